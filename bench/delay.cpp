@@ -1,0 +1,44 @@
+// Prints the CPU share of a 2-second Delay and the mean length of Delay(0.002).
+#include "lesson_window/helpers.h"
+#include "platform/clock.h"
+
+#include <QApplication>
+#include <algorithm>
+#include <cstdio>
+#include <ctime>
+#include <vector>
+
+using namespace corvanta;
+
+static double cpuSeconds()
+{
+    timespec ts{};
+    clock_gettime(CLOCK_PROCESS_CPUTIME_ID, &ts);
+    return ts.tv_sec + ts.tv_nsec / 1e9;
+}
+
+int main(int argc, char** argv)
+{
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
+        qputenv("QT_QPA_PLATFORM", "offscreen");
+    QApplication app(argc, argv);
+
+    std::vector<double> cpu;
+    for (int run = 0; run < 3; ++run) {
+        const double c0 = cpuSeconds(), t0 = monotonicSeconds();
+        Delay(2.0);
+        cpu.push_back(100.0 * (cpuSeconds() - c0) / (monotonicSeconds() - t0));
+    }
+    std::vector<double> mean;
+    for (int run = 0; run < 5; ++run) {
+        const double t0 = monotonicSeconds();
+        for (int i = 0; i < 200; ++i)
+            Delay(0.002);
+        mean.push_back((monotonicSeconds() - t0) / 200 * 1000);
+    }
+    std::sort(cpu.begin(), cpu.end());
+    std::sort(mean.begin(), mean.end());
+    std::printf("delay_cpu_percent: %.3f %%\n", cpu[cpu.size() / 2]);
+    std::printf("delay_2ms_mean_ms: %.3f ms\n", mean[mean.size() / 2]);
+    return 0;
+}

@@ -1,0 +1,197 @@
+#include "lesson_window/number_format.h"
+
+#include "platform/fatal.h"
+
+#include <algorithm>
+#include <cctype>
+#include <charconv>
+#include <cmath>
+
+namespace corvanta {
+namespace {
+
+// %.15G in the classic locale: fixed unless the exponent is below -4 or
+// at least 15, then "1.5E+20" / "1E-05".
+std::string fifteenDigits(double value)
+{
+    if (value == 0 || std::isnan(value))
+        return "0";
+    char buf[64];
+    auto res = std::to_chars(buf, buf + sizeof buf, value, std::chars_format::general, 15);
+    std::string s(buf, res.ptr);
+    for (char& c : s)
+        if (c == 'e')
+            c = 'E';
+    return s;
+}
+
+std::string dropLeadingZero(std::string s)
+{
+    if (s.rfind("0.", 0) == 0)
+        s.erase(0, 1);
+    else if (s.rfind("-0.", 0) == 0)
+        s.erase(1, 1);
+    return s;
+}
+
+double roundTo(double x, double place) { return std::floor(x / place + 0.5000001) * place; }
+
+// Splits a signed number text into its sign, its integer digits and its
+// fraction (with the "."), so that separators never count the sign.
+struct NumberParts {
+    bool negative = false;
+    std::string integer;
+    std::string fraction;
+};
+
+NumberParts splitNumber(const std::string& text)
+{
+    NumberParts p;
+    std::string s = text;
+    if (!s.empty() && s[0] == '-') {
+        p.negative = true;
+        s.erase(0, 1);
+    }
+    const auto dot = s.find('.');
+    if (dot == std::string::npos) {
+        p.integer = s;
+    } else {
+        p.integer = s.substr(0, dot);
+        p.fraction = s.substr(dot);
+    }
+    return p;
+}
+
+std::string joinMoney(const NumberParts& p, int minDigits)
+{
+    return (p.negative ? "-$" : "$") + GroupThousands(p.integer, minDigits) + p.fraction;
+}
+
+}  // namespace
+
+std::string NumberText(double value)
+{
+    std::string s = dropLeadingZero(fifteenDigits(value));
+    return s[0] == '-' ? s : " " + s;
+}
+
+std::string NumToStr(double value)
+{
+    std::string s = NumberText(value);
+    return s[0] == ' ' ? s.substr(1) : s;
+}
+
+std::string GeneralFormat(double value) { return fifteenDigits(value); }
+
+double Round0(double x) { return roundTo(x, 1); }
+double Round1(double x) { return roundTo(x, 0.1); }
+double Round2(double x) { return roundTo(x, 0.01); }
+double Round3(double x) { return roundTo(x, 0.001); }
+double Round4(double x) { return roundTo(x, 0.0001); }
+
+std::string GroupThousands(const std::string& digits, int minDigits)
+{
+    if (static_cast<int>(digits.size()) < minDigits || digits.find('E') != std::string::npos)
+        return digits;
+    std::string out;
+    const int n = static_cast<int>(digits.size());
+    for (int i = 0; i < n; ++i) {
+        if (i > 0 && (n - i) % 3 == 0)
+            out += ',';
+        out += digits[static_cast<std::size_t>(i)];
+    }
+    return out;
+}
+
+std::string FormatDollars(double amount)
+{
+    std::string s = NumToStr(amount);
+    const auto dot = s.find('.');
+    if (dot == std::string::npos)
+        s += ".00";
+    else if (dot == s.size() - 2)
+        s += "0";
+    return joinMoney(splitNumber(s), 4);
+}
+
+std::string FormatDollarsNoCents(double amount)
+{
+    if (amount == 0)
+        return "$0";
+    std::string s = GeneralFormat(amount);
+    if (CountDecimalPlaces(s) == 1)
+        s += "0";
+    return joinMoney(splitNumber(s), 5);
+}
+
+std::string FormatWholeDollars(double amount) { return joinMoney(splitNumber(NumToStr(amount)), 4); }
+
+std::string FormatTwoDecimals(double x)
+{
+    const double n = std::floor(x * 100 + 0.5);
+    NumberParts p = splitNumber(NumToStr(n));
+    // Pad to at least two digits so that amounts under ten cents keep them.
+    while (p.integer.size() < 2)
+        p.integer.insert(0, "0");
+    const std::string whole = p.integer.substr(0, p.integer.size() - 2);
+    return (p.negative ? "-" : "") + whole + "." + p.integer.substr(p.integer.size() - 2);
+}
+
+void SplitDollarsAndCents(double amount, std::string& dollars, std::string& cents)
+{
+    const std::string s = NumberText(amount);
+    const auto dot = s.find('.');
+    if (dot == std::string::npos) {
+        dollars = s;
+        cents = "00";
+        return;
+    }
+    dollars = s.substr(0, dot);
+    cents = s.substr(dot + 1);
+    if (cents.size() == 1)
+        cents += "0";
+}
+
+std::string TwoDigitString(int n)
+{
+    if (n < 0 || n > 99)
+        fatalEnd(QStringLiteral("TwoDigitString was given %1, outside 0 to 99").arg(n));
+    const std::string s = "00" + NumToStr(n);
+    return s.substr(s.size() - 2);
+}
+
+int CountDecimalPlaces(const std::string& numberText)
+{
+    const auto dot = numberText.find('.');
+    return dot == std::string::npos ? 0 : static_cast<int>(numberText.size() - dot - 1);
+}
+
+std::string PluralS(long count) { return count == 1 ? "" : "s"; }
+
+std::string Quote(const std::string& text) { return "\"" + text + "\""; }
+
+std::string CapitalizeFirst(const std::string& text)
+{
+    std::string s = text;
+    if (!s.empty())
+        s[0] = static_cast<char>(std::toupper(static_cast<unsigned char>(s[0])));
+    return s;
+}
+
+std::string StripChars(const std::string& text, const std::string& set)
+{
+    std::string out;
+    for (char c : text)
+        if (set.find(c) == std::string::npos)
+            out += c;
+    return out;
+}
+
+int CharCount(const std::string& text, const std::string& ch)
+{
+    if (ch.size() != 1)
+        return 0;
+    return static_cast<int>(std::count(text.begin(), text.end(), ch[0]));
+}
+
+}  // namespace corvanta

@@ -1,0 +1,42 @@
+#pragma once
+#include <string>
+
+namespace corvanta {
+
+// Number and money texts. All write at most 15 significant digits and no
+// trailing zeros after the decimal point; texts are Windows-1252 bytes.
+
+// The standard number text: a blank before a value of zero or more, "-"
+// before a negative one, no zero before the decimal point (" 12.5", " .5").
+std::string NumberText(double value);
+// The number text without its leading blank ("5", "-3", ".5", "-.5").
+std::string NumToStr(double value);
+// The general number format: like NumToStr but keeps the zero before the
+// decimal point of a value under one ("0.5").
+std::string GeneralFormat(double value);
+
+// Add 0.5000001 of the last kept place and take the whole part below.
+double Round0(double x);
+double Round1(double x);
+double Round2(double x);
+double Round3(double x);
+double Round4(double x);
+
+std::string FormatDollars(double amount);
+std::string FormatDollarsNoCents(double amount);
+std::string FormatWholeDollars(double amount);
+std::string FormatTwoDecimals(double x);
+void SplitDollarsAndCents(double amount, std::string& dollars, std::string& cents);
+std::string TwoDigitString(int n);
+int CountDecimalPlaces(const std::string& numberText);
+std::string PluralS(long count);
+std::string Quote(const std::string& text);
+std::string CapitalizeFirst(const std::string& text);
+std::string StripChars(const std::string& text, const std::string& set);
+int CharCount(const std::string& text, const std::string& ch);
+
+// Inserts thousands separators into a run of digits: from four digits up
+// when minDigits is 4, from five when it is 5.
+std::string GroupThousands(const std::string& digits, int minDigits);
+
+}  // namespace corvanta

@@ -1,0 +1,120 @@
+#include "platform/dialogs.h"
+
+#include <QApplication>
+#include <QInputDialog>
+#include <QMessageBox>
+
+namespace corvanta {
+namespace {
+Dialogs* installed = nullptr;
+
+QMessageBox::StandardButtons standardButtons(MsgButtons buttons)
+{
+    switch (buttons) {
+    case MsgButtons::Ok: return QMessageBox::Ok;
+    case MsgButtons::OkCancel: return QMessageBox::Ok | QMessageBox::Cancel;
+    case MsgButtons::YesNo: return QMessageBox::Yes | QMessageBox::No;
+    case MsgButtons::YesNoCancel: return QMessageBox::Yes | QMessageBox::No | QMessageBox::Cancel;
+    case MsgButtons::RetryCancel: return QMessageBox::Retry | QMessageBox::Cancel;
+    case MsgButtons::AbortRetryIgnore: return QMessageBox::Abort | QMessageBox::Retry | QMessageBox::Ignore;
+    }
+    return QMessageBox::Ok;
+}
+
+MsgResult firstButtonResult(MsgButtons buttons)
+{
+    switch (buttons) {
+    case MsgButtons::YesNo:
+    case MsgButtons::YesNoCancel: return MsgResult::Yes;
+    case MsgButtons::RetryCancel: return MsgResult::Retry;
+    case MsgButtons::AbortRetryIgnore: return MsgResult::Abort;
+    default: return MsgResult::Ok;
+    }
+}
+}  // namespace
+
+QString defaultDialogTitle() { return QStringLiteral("Corvanta"); }
+
+MsgResult Dialogs::message(const QString& text, MsgButtons buttons, MsgIcon icon, const QString& title)
+{
+    QMessageBox box(QApplication::activeWindow());
+    box.setWindowTitle(title.isEmpty() ? defaultDialogTitle() : title);
+    box.setText(text);
+    box.setStandardButtons(standardButtons(buttons));
+    switch (icon) {
+    case MsgIcon::None: break;
+    case MsgIcon::Critical: box.setIcon(QMessageBox::Critical); break;
+    case MsgIcon::Question: box.setIcon(QMessageBox::Question); break;
+    case MsgIcon::Exclamation: box.setIcon(QMessageBox::Warning); break;
+    case MsgIcon::Information: box.setIcon(QMessageBox::Information); break;
+    }
+    switch (box.exec()) {
+    case QMessageBox::Ok: return MsgResult::Ok;
+    case QMessageBox::Yes: return MsgResult::Yes;
+    case QMessageBox::No: return MsgResult::No;
+    case QMessageBox::Retry: return MsgResult::Retry;
+    case QMessageBox::Abort: return MsgResult::Abort;
+    case QMessageBox::Ignore: return MsgResult::Ignore;
+    default:
+        // Closing the box by its title bar is its cancel (or its only button).
+        return buttons == MsgButtons::Ok ? MsgResult::Ok
+             : buttons == MsgButtons::YesNo ? MsgResult::No
+             : buttons == MsgButtons::AbortRetryIgnore ? MsgResult::Abort
+                                                        : MsgResult::Cancel;
+    }
+}
+
+std::optional<QString> Dialogs::input(const QString& prompt, const QString& title, const QString& initial,
+                                      bool password)
+{
+    bool ok = false;
+    QString text = QInputDialog::getText(QApplication::activeWindow(),
+                                         title.isEmpty() ? defaultDialogTitle() : title, prompt,
+                                         password ? QLineEdit::Password : QLineEdit::Normal, initial, &ok);
+    if (!ok)
+        return std::nullopt;
+    return text;
+}
+
+void Dialogs::beep() { QApplication::beep(); }
+
+void Dialogs::setWaitCursor(bool on)
+{
+    if (on)
+        QApplication::setOverrideCursor(Qt::WaitCursor);
+    else
+        QApplication::restoreOverrideCursor();
+}
+
+Dialogs& Dialogs::instance()
+{
+    static Dialogs real;
+    return installed ? *installed : real;
+}
+
+void Dialogs::install(Dialogs* dialogs) { installed = dialogs; }
+
+MsgResult ScriptedDialogs::message(const QString& text, MsgButtons buttons, MsgIcon icon, const QString& title)
+{
+    shown.push_back({text, title, buttons, icon});
+    if (answers.empty())
+        return firstButtonResult(buttons);
+    MsgResult r = answers.front();
+    answers.pop_front();
+    return r;
+}
+
+std::optional<QString> ScriptedDialogs::input(const QString& prompt, const QString&, const QString& initial, bool)
+{
+    prompts.push_back(prompt);
+    if (inputs.empty())
+        return initial;
+    const bool cancelled = !inputs.front().has_value();
+    const QString text = cancelled ? QString() : *inputs.front();
+    inputs.pop_front();
+    if (cancelled)
+        return std::nullopt;
+    return text;
+}
+
+}  // namespace corvanta

@@ -1,0 +1,61 @@
+#pragma once
+#include <QString>
+#include <deque>
+#include <optional>
+#include <vector>
+
+class QWidget;
+
+namespace corvanta {
+
+enum class MsgButtons { Ok, OkCancel, YesNo, YesNoCancel, RetryCancel, AbortRetryIgnore };
+enum class MsgIcon { None, Critical, Question, Exclamation, Information };
+enum class MsgResult { Ok, Cancel, Yes, No, Retry, Abort, Ignore };
+
+// Title of every message box that names no title of its own.
+QString defaultDialogTitle();
+
+// Message boxes, input boxes, the beep and the wait cursor behind one
+// service, so that tests can script the answers and read the texts.
+class Dialogs {
+public:
+    virtual ~Dialogs() = default;
+    virtual MsgResult message(const QString& text, MsgButtons buttons = MsgButtons::Ok,
+                              MsgIcon icon = MsgIcon::None, const QString& title = {});
+    // The typed text, or nothing when the user cancelled.
+    virtual std::optional<QString> input(const QString& prompt, const QString& title = {},
+                                         const QString& initial = {}, bool password = false);
+    virtual void beep();
+    virtual void setWaitCursor(bool on);
+
+    static Dialogs& instance();
+    // Installs a replacement (not owned); nullptr restores the real dialogs.
+    static void install(Dialogs* dialogs);
+};
+
+// Answers queued by a test; a message with no queued answer takes the first
+// button's result (OK, Yes, Retry, Abort). Every text shown is kept.
+class ScriptedDialogs : public Dialogs {
+public:
+    struct Shown {
+        QString text;
+        QString title;
+        MsgButtons buttons;
+        MsgIcon icon;
+    };
+
+    MsgResult message(const QString& text, MsgButtons buttons, MsgIcon icon, const QString& title) override;
+    std::optional<QString> input(const QString& prompt, const QString& title, const QString& initial,
+                                 bool password) override;
+    void beep() override { ++beeps; }
+    void setWaitCursor(bool on) override { waitCursor = on; }
+
+    std::deque<MsgResult> answers;
+    std::deque<std::optional<QString>> inputs;
+    std::vector<Shown> shown;
+    std::vector<QString> prompts;
+    int beeps = 0;
+    bool waitCursor = false;
+};
+
+}  // namespace corvanta

@@ -1,0 +1,39 @@
+#include "platform/fonts.h"
+
+#include <cmath>
+
+namespace corvanta {
+
+int pointsToPixels(double points) { return static_cast<int>(std::lround(points * 96.0 / 72.0)); }
+
+QString mappedFamily(const QString& name)
+{
+    const QString n = name.trimmed().toLower();
+    if (n == "courier new" || n == "courier")
+        return QStringLiteral("Liberation Mono");
+    if (n == "times new roman" || n == "tnr" || n == "times")
+        return QStringLiteral("Liberation Serif");
+    if (n == "arial" || n == "ms sans serif" || n == "microsoft sans serif")
+        return QStringLiteral("Liberation Sans");
+    if (n == "verdana" || n == "symbol")
+        return QStringLiteral("DejaVu Sans");
+    return name;
+}
+
+QFont mappedFont(const QString& name, double points, bool bold, bool italic, bool underline, bool strikeOut)
+{
+    QFont f(mappedFamily(name));
+    f.setPixelSize(std::max(1, pointsToPixels(points)));
+    f.setBold(bold);
+    f.setItalic(italic);
+    f.setUnderline(underline);
+    f.setStrikeOut(strikeOut);
+    f.setHintingPreference(QFont::PreferFullHinting);
+    f.setStyleStrategy(QFont::StyleStrategy(QFont::NoAntialias | QFont::PreferMatch));
+    f.setKerning(false);
+    return f;
+}
+
+QFont lessonFont() { return mappedFont(QStringLiteral("Courier New"), 20, true); }
+
+}  // namespace corvanta

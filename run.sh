@@ -1,0 +1,13 @@
+#!/usr/bin/env bash
+# Installs what is missing, builds in Release and starts Corvanta.
+set -euo pipefail
+cd "$(dirname "$0")"
+tools/install-deps.sh
+cmake -S . -B build-release -G Ninja -DCMAKE_BUILD_TYPE=Release -DCORVANTA_TESTS=OFF -DCORVANTA_BENCH=OFF >/dev/null
+cmake --build build-release --target corvanta
+if [ -z "${DISPLAY:-}" ] && [ -z "${WAYLAND_DISPLAY:-}" ] && [ -z "${QT_QPA_PLATFORM:-}" ]; then
+  echo "No display is set. To run Corvanta on a virtual display:"
+  echo "  xvfb-run -s '-screen 0 1024x768x24' ./build-release/app/corvanta"
+  exit 1
+fi
+exec ./build-release/app/corvanta "$@"
