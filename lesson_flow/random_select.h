@@ -1,0 +1,14 @@
+#pragma once
+#include <vector>
+
+namespace corvanta {
+
+class Random;
+
+// Fills entries 1 to k of result with k distinct whole numbers from 1 to n in
+// random order: one draw per number from a shrinking pool, exactly k draws.
+// result is resized to k + 1 (entry 0 unused). k greater than n ends the program.
+void RandomSelect(int n, int k, std::vector<int>& result);
+void RandomSelect(Random& random, int n, int k, std::vector<int>& result);
+
+}  // namespace corvanta
