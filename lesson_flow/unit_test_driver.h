@@ -2,7 +2,13 @@
 
 namespace corvanta {
 
-// The unit-test driver the dispatcher calls for the "UNIT TEST" entry.
+// The unit-test driver the dispatcher calls for the "UNIT TEST" entry: at the
+// start it asks for the number of problems per lesson, after the last problem
+// it shows the results (from which any problem can be reviewed).
 void RunUnitTest();
+
+// Create, show modally and unload the unit-test start and results windows.
+void ShowFrmChapterTestStart();
+void ShowFrmChapterTestResults();
 
 }  // namespace corvanta

@@ -116,6 +116,7 @@ struct EngineState {
     int gDiagnosticState = 0;
     int gDiagnosticEndedEarly = 0;  // 1-flag
     int gDiagnosticRecordPos = 0;
+    int gPracticeReplayMode = 0;  // practice mode a rules replay returns to (2 until answered, 3); 0 none
 
     // Answer-box parameters.
     Table1<int, 1, 5> gAnswerBoxX;
@@ -138,6 +139,7 @@ struct EngineState {
     int gUnitNum = 0;
     int gLessonNum = 0;
     long gActivityStartTime = 0;  // seconds since midnight, whole
+    double gActivityStartMono = -1;  // monotonic seconds at the activity's start; -1 when not noted
     Text gPrevSectionText;
     Table1<Text, 1, 99> gClassList;
     Table1<Text, 1, 99> gStudentList;
@@ -149,7 +151,9 @@ struct EngineState {
     Text gEnteredName;
 
     // Course tables (filled by the shell at start-up).
+    int gUnitCount = 0;
     Table1<Text, 1, 20> gUnitName;
+    Table1<Text, 1, 20> gUnitShortName;
     Table1<int, 1, 20> gEntryCount;
     Table2<Text, 1, 20, 1, 20> gCatalogTitle;
     Table2<Text, 1, 20, 1, 20> gCatalogShortTitle;
@@ -177,10 +181,12 @@ struct EngineState {
     double gIndentCol = 0;
     int gNarrowOn = 0;  // 1-flag
     double gNarrowWidth = 0;
+    Text gWrapPiece, gWrapLookAhead; int gWrapPieceIsExponent = 0, gWrapSplitMode = 0, gWrapSpaceBefore = 0, gWrapSpaceBefore2 = 0;
     int gWbWrapExtraGap = 0, guResetFlag = 0;
     int gNonLorixWordWrapReady = 0;  // -1-flag
     Table1<double, 1, 2> gControlCenter;
     int gDrawOnce = 0;
+    Table2<double, 1, 10, 1, 2> gPoly;  // voDrawPoly corners: row, column
     std::array<int, 8> gArrowheadPoints{};
     int gSmallArrowheads = 0;  // -1-flag
     int gAnimSpeed = 0;

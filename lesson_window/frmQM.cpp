@@ -1,9 +1,12 @@
 #include "lesson_window/frmQM.h"
 
 #include "lesson_window/helpers.h"
+#include "lesson_window/lesson_artwork.h"
+#include "lesson_window/text_output.h"
 #include "platform/fonts.h"
 
 #include <QAction>
+#include <QPixmap>
 #include <QFrame>
 #include <QGroupBox>
 #include <QLabel>
@@ -54,6 +57,7 @@ LessonWindow::LessonWindow()
     setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint |
                    Qt::MSWindowsFixedSizeDialogHint);
     createControls();
+    connectHandlers();
     Form_Load();
 }
 
@@ -92,7 +96,8 @@ void LessonWindow::createControls()
                                                "END EXPLANATION", "END EXPLANATION", "BEGIN EXAMPLE",
                                                "BEGIN EXPLANATION", "BEGIN EXPLANATION"};
     for (int i = 0; i < 11; ++i) {
-        cmdNavigate[i] = new QPushButton(QString::fromLatin1(kNavLabels[i]), form);
+        const QString label = QString::fromLatin1(kNavLabels[i]);
+        cmdNavigate[i] = i == 3 ? new QPushButton(label, form) : new PictureButton(label, form);
         cmdNavigate[i]->setFocusPolicy(Qt::NoFocus);
         if (i >= 5)
             cmdNavigate[i]->hide();
@@ -105,13 +110,20 @@ void LessonWindow::createControls()
     fraNav->setAutoFillBackground(true);
     fraNav->setStyleSheet(QStringLiteral("background-color: %1;").arg(QColor(toRgb(0xEBD6D1)).name()));
     const int navTops[4] = {285, 1890, 3495, 5100};
+    for (int k = 0; k < 3; ++k)
+        for (int tab = 1; tab <= 4; ++tab)
+            picHoldImage[k * 4 + tab] = tabPicture(tab, k);
     for (int i = 1; i <= 4; ++i) {
         picNav[i] = new Surface(fraNav);
         picNav[i]->setGeometryPx(twips(45), twips(navTops[i - 1]), 100, 100);
+        picNav[i]->blit(0, 0, 100, 100, picHoldImage[4 + i], 0, 0);
     }
 
     picScreenBox = hiddenSurface(form, 0xC0C0C0);
     placeTw(picScreenBox, 1650, 9000, 4440, 870);
+    picScreenBox->setFont(mappedFont(QStringLiteral("Arial"), 9, true));
+    picScreenBox->outlineRect(0, 0, picScreenBox->bufferWidth() - 1, picScreenBox->bufferHeight() - 1, kBlack);
+    picScreenBox->drawText(8, 1, QStringLiteral("Lesson Concept Screen #"), kBlue);
     for (int i = 1; i <= 9; ++i) {
         picScreenNum[i] = hiddenSurface(picScreenBox, kRed);
         picScreenNum[i]->setFont(mappedFont(QStringLiteral("Arial"), 12, true));
@@ -229,11 +241,12 @@ void LessonWindow::createControls()
 
 void LessonWindow::Form_Load()
 {
-    engine().initLessonMetrics();
+    InitLessonMetrics();
     lblStudent->hide();
     CenterForm(this);
     QPalette pal = form->palette();
     pal.setColor(QPalette::Window, QColor(toRgb(0xC0C0C0)));
+    pal.setBrush(QPalette::Window, QBrush(QPixmap::fromImage(windowBackground(892, 663))));
     form->setPalette(pal);
 
     pnlLesson->setBackColor(kBlue);
@@ -248,10 +261,15 @@ void LessonWindow::Form_Load()
     placeTw(lblScreenNumber, 11760, 100, 1335, 1240);
     placeTw(lblPracticeResults, 3990, 9175, 4000, 650);
     pnlLesson->resetScale();
+    const int speed = engine().gAnimSpeed;
+    if (speed >= 1 && speed <= 3)
+        optAnimSpeed[speed]->setChecked(true);  // raises its click when it changes
     picScreenBox->move(twips(1650), twips(9000));
     picScreenBox->hide();
     for (int i = 1; i <= 9; ++i) {
         picScreenNum[i]->setGeometryPx((i - 1) * 30 + 13, 18, 26, 26);
+        picScreenNum[i]->cls();
+        picScreenNum[i]->drawText(8, 2, QString::number(i), kWhite);
         picScreenNum[i]->hide();
     }
 }

@@ -6,6 +6,9 @@
 #include "platform/surface.h"
 
 class QAction;
+class QCloseEvent;
+class QKeyEvent;
+class QShowEvent;
 class QFrame;
 class QGroupBox;
 class QLabel;
@@ -81,13 +84,49 @@ public:
     QAction* mnuHelpTechSupport = nullptr;
     QAction* mnuHelpAbout = nullptr;
 
+    // Handlers. They only set the shared flags (after a confirmation while a
+    // test runs), and drop clicks while a timed pause or an animation runs.
+    void Form_Activate();
+    void cmdNavigate_Click(int index);
+    void picNav_Click(int index);
+    void picScreenNum_Click(int index);
+    void pnlLesson_Click();
+    void cmdAnswer_Click(int index);
+    void picAnswer_Click(int index);
+    // Only Esc is handled; returns the key code, 0 when it was consumed.
+    int Form_KeyPress(int keyAscii);
+    void optAnimSpeed_Click(int index);
+    void cmdShowRulesandReminders_Click();
+    void cmdShowRulesAndHints_Click();
+    void lstRules1_Click();
+    void lstDrawingSubs_Click();
+    void mnuFileRestart_Click();
+    void mnuFileReturn_Click();
+    void mnuFileExit_Click();
+    void mnuHelpProgramOverview_Click();
+    void mnuHelpTechSupport_Click();
+    void mnuHelpAbout_Click();
+
+protected:
+    void showEvent(QShowEvent* event) override;
+    void changeEvent(QEvent* event) override;
+    void closeEvent(QCloseEvent* event) override;
+    void keyPressEvent(QKeyEvent* event) override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
 private:
     void createControls();
+    void connectHandlers();
     void Form_Load();
+    // Navigation button 3 and Esc: the test confirmations, then leave.
+    bool confirmLeave();
 };
 
 // The lesson window, created (loaded hidden) on first use.
 LessonWindow& frmQM();
+// Busy: a timed pause or an animation runs, so clicks are dropped.
+bool LessonWindowBusy();
+
 // True while a lesson window exists.
 bool frmQMLoaded();
 // Destroys the lesson window (the dispatcher does this after every run).

@@ -1,22 +1,204 @@
 #include "records/activity_records.h"
 
 #include "lesson_window/engine_state.h"
+#include "platform/clock.h"
+#include "platform/dialogs.h"
+#include "platform/fatal.h"
+#include "records/activity_record.h"
+#include "records/progress_marks.h"
+#include "records/records_io.h"
+#include "records/settings.h"
+
+#include <cmath>
+#include <cstdio>
 
 namespace corvanta {
-
-// Placeholders until the records are built: they only reset the counters.
-void SavePracticeRecord()
+namespace {
+std::vector<std::string>& sessions()
 {
+    static std::vector<std::string> list;
+    return list;
+}
+
+std::vector<std::string>& pending()
+{
+    static std::vector<std::string> list;
+    return list;
+}
+
+std::function<QDate()>& dateSource()
+{
+    static std::function<QDate()> source;
+    return source;
+}
+
+QDate today() { return dateSource() ? dateSource()() : QDate::currentDate(); }
+
+// The menu may clear the list through gSessionRecordCount alone; the engine's
+// table mirrors the first 100 entries for readers of the old layout.
+void syncSessionsFromEngine()
+{
+    EngineState& e = engine();
+    if (e.gSessionRecordCount < static_cast<int>(sessions().size()))
+        sessions().resize(static_cast<std::size_t>(std::max(e.gSessionRecordCount, 0)));
+}
+
+void addSessionEntry(const std::string& entry)
+{
+    syncSessionsFromEngine();
+    sessions().push_back(entry);
+    EngineState& e = engine();
+    e.gSessionRecordCount = static_cast<int>(sessions().size());
+    if (e.gSessionRecordCount <= 100)
+        e.gSessionRecords[e.gSessionRecordCount] = entry;
+}
+
+int activityMinutes()
+{
+    const EngineState& e = engine();
+    // The monotonic start is immune to midnight and clock changes; the time
+    // of day is the fallback when the dispatcher did not note it.
+    const double elapsed = e.gActivityStartMono >= 0
+                               ? monotonicSeconds() - e.gActivityStartMono
+                               : ElapsedSinceTimeOfDay(secondsSinceMidnight(), static_cast<double>(e.gActivityStartTime));
+    return ActivityMinutes(elapsed);
+}
+
+std::string timeTag()
+{
+    char buf[16];
+    std::snprintf(buf, sizeof buf, "%05ld", static_cast<long>(std::floor(secondsSinceMidnight())) % 86400);
+    return buf;
+}
+
+bool saveGateOpen()
+{
+    const EngineState& e = engine();
+    if (e.gRecordKeepingEnabled != 1 || e.gStudentName.empty())
+        return false;
+    return !networkMode() || !e.gClassName.empty();
+}
+
+// Builds the record and its session entry, or ends the program when a
+// number does not fit its field.
+std::string buildRecord(int unitField, int lessonField, int attempted, int correct)
+{
+    const EngineState& e = engine();
+    ActivityFields f;
+    f.classNum = e.gClassNum;
+    f.studentNum = e.gStudentNum;
+    const QDate d = today();
+    f.month = d.month();
+    f.day = d.day();
+    f.year = d.year();
+    f.unit = unitField;
+    f.lesson = lessonField;
+    f.attempted = attempted;
+    f.correct = correct;
+    f.minutes = activityMinutes();
+    const auto record = FormatActivityRecord(f);
+    if (!record)
+        fatalEnd(QStringLiteral("Incorrect Record Length."));
+    return *record;
+}
+
+void saveRecord(const std::string& record, char kind)
+{
+    addSessionEntry(record + kind + timeTag());
+    if (saveGateOpen())
+        AppendRecord(record);
+}
+
+void finishSave()
+{
+    SummarizeUnitProgress();
     engine().gProblemsAttempted = 0;
     engine().gProblemsCorrect = 0;
+}
+}  // namespace
+
+void SavePracticeRecord()
+{
+    EngineState& e = engine();
+    if (e.gProblemsAttempted <= 0)
+        return;
+    int attempted = e.gProblemsAttempted, correct = e.gProblemsCorrect;
+    CapCounts(attempted, correct);
+    saveRecord(buildRecord(e.gUnitNum, e.gLessonNum, attempted, correct), 'P');
+    progressGrid().notePractice(e.gUnitNum, e.gLessonNum);
+    finishSave();
 }
 
 void SaveTestRecord()
 {
+    EngineState& e = engine();
+    const bool unitTest = e.gUnitTestActive == 1, lessonTest = e.gLessonTestActive == 1;
+    if (unitTest == lessonTest)
+        fatalEnd(QStringLiteral("Not clear if you are doing a test or not"));
+    if (e.gProblemsAttempted <= 0)
+        return;
+    int attempted = e.gProblemsAttempted, correct = e.gProblemsCorrect;
+    CapCounts(attempted, correct);
+    const int unitField = e.gUnitNum + (unitTest ? 50 : 0);
+    const int lessonField = e.gLessonNum + (lessonTest ? 50 : 0);
+    saveRecord(buildRecord(unitField, lessonField, attempted, correct), 'T');
+    progressGrid().noteTest(e.gUnitNum, e.gLessonNum, TestPasses(correct, attempted, e.gTestPassingPercent));
+    finishSave();
+}
+
+void SaveDiagnosticRecord(int&)
+{
+    // The diagnostic results file is built with the records display; until
+    // then a diagnostic test leaves only its counters reset.
     engine().gProblemsAttempted = 0;
     engine().gProblemsCorrect = 0;
 }
 
-void SaveDiagnosticRecord(int&) {}
+void AppendRecord(const std::string& record)
+{
+    pending().push_back(record);
+    const std::string folder = dataFolder();
+    for (;;) {
+        recfile::FileError err;
+        while (!pending().empty() &&
+               withRetry([&](recfile::FileError& e) { return recfile::appendRecord(folder, kRecordsFileName, pending().front(), e); },
+                         err))
+            pending().erase(pending().begin());
+        if (pending().empty())
+            return;
+        const QString text = QStringLiteral("We have tried to save your data, \r\nbut after 45 seconds it is still not "
+                                            "possible.\r\n\r\nError message: ") +
+                             fileErrorText(err) +
+                             QStringLiteral("\r\n\r\nChoose Retry to try again, or Cancel to go on: the record is "
+                                            "kept and saved with the next one.");
+        if (Dialogs::instance().message(text, MsgButtons::RetryCancel, MsgIcon::Exclamation) != MsgResult::Retry)
+            return;
+    }
+}
+
+const std::vector<std::string>& pendingRecords() { return pending(); }
+
+const std::vector<std::string>& sessionEntries()
+{
+    syncSessionsFromEngine();
+    return sessions();
+}
+
+void ClearSessionRecords()
+{
+    sessions().clear();
+    engine().gSessionRecords.clear();
+    engine().gSessionRecordCount = 0;
+}
+
+void setRecordDateSource(std::function<QDate()> source) { dateSource() = std::move(source); }
+
+void resetRecordsState()
+{
+    sessions().clear();
+    pending().clear();
+    progressGrid().clear();
+    dateSource() = {};
+}
 
 }  // namespace corvanta

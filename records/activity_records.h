@@ -1,4 +1,8 @@
 #pragma once
+#include <QDate>
+#include <functional>
+#include <string>
+#include <vector>
 
 namespace corvanta {
 
@@ -8,5 +12,25 @@ void SavePracticeRecord();
 void SaveTestRecord();
 // Writes the diagnostic result at record position pos (-1 appends; updated).
 void SaveDiagnosticRecord(int& pos);
+
+// Appends one activity record to RECORDS.DAT, retrying for 45 seconds. When
+// it still cannot be written the user is told and may try again; otherwise
+// the record is kept and written before the next one, so nothing is lost.
+void AppendRecord(const std::string& record);
+// Records kept back by a failed save, oldest first.
+const std::vector<std::string>& pendingRecords();
+
+// The session entries of this run, oldest first: the 25-character record,
+// "P" or "T", and the save's whole seconds since midnight in five digits.
+// The menu's "Clear Session Records" may clear them or set gSessionRecordCount to 0.
+const std::vector<std::string>& sessionEntries();
+void ClearSessionRecords();
+
+// The day written into records; tests install a fixed one (empty restores today).
+void setRecordDateSource(std::function<QDate()> source);
+
+// Back to the state of program start (session entries, pending records,
+// progress grid); for tests.
+void resetRecordsState();
 
 }  // namespace corvanta

@@ -1,8 +1,55 @@
 #include "records/sign_in.h"
 
+#include "records/login_windows.h"
+#include "records/modal.h"
+#include "records/progress_draw.h"
+#include "records/progress_marks.h"
+#include "records/roster_window.h"
+#include "records/session_window.h"
+#include "records/settings.h"
+#include "shell/menu_links.h"
+#include "shell/menu_window.h"
+
 namespace corvanta {
 
-// Placeholder until sign-in is built: record keeping stays on, no student.
-void ShowSignIn() {}
+void InstallRecordsMenuLinks()
+{
+    MenuLinks& links = menuLinks();
+    links.loadLessonProgress = [](int classNum, int studentNum) { LoadLessonProgress(classNum, studentNum); };
+    links.summarizeUnitProgress = [] { SummarizeUnitProgress(); };
+    links.drawProgressMarks = [](int unit) {
+        MenuWindow& menu = frmMenu();
+        if (menu.picProgress1 && menu.picProgress2)
+            DrawProgressMarks(*menu.picProgress2, *menu.picProgress1, unit);
+    };
+    links.showStudents = [] { ShowStudents(); };
+    links.showSessionRecords = [] { ShowSessionRecords(); };
+    setProgressChangedHandler([] {
+        if (frmMenuLoaded())
+            frmMenu().DisplayLessonData();
+    });
+}
+
+void ShowSignIn()
+{
+    InstallRecordsMenuLinks();
+    progressGrid().clear();
+    if (networkMode()) {
+        NetworkLoginWindow window;
+        window.load();
+        runModal(window);
+    } else {
+        LoginWindow window;
+        window.load();
+        runModal(window);
+    }
+}
+
+void ShowStudents()
+{
+    RosterWindow window;
+    window.load();
+    runModal(window);
+}
 
 }  // namespace corvanta

@@ -2,7 +2,16 @@
 
 namespace corvanta {
 
-// The sign-in of the start-up: logo, then single-user or network sign-in.
+// The sign-in of the start-up, chosen by the record-keeping mode: frmLogin
+// (single-user) or frmNetworkLogin, each opening with the logo window. It
+// also installs the records' entries of the menu window's links.
 void ShowSignIn();
+
+// The roster window, opened by Records > Manage Student Names.
+void ShowStudents();
+
+// Connects the menu window's progress marks, roster and session entries to
+// the records (ShowSignIn does it; tests and other start-ups may call it).
+void InstallRecordsMenuLinks();
 
 }  // namespace corvanta

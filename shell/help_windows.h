@@ -9,4 +9,9 @@ void ShowFrmAbout();
 // The lesson-font character table.
 void ShowFrmLorixCharsDisplay();
 
+// The sign-in's windows: the welcome notice for an empty roster, and the logo
+// window that opens every sign-in ("Click to Continue" closes it).
+void ShowFrmWelcome();
+void ShowFrmLogo();
+
 }  // namespace corvanta

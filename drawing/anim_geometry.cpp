@@ -1,0 +1,85 @@
+#include "drawing/anim_geometry.h"
+
+#include "drawing/grid.h"
+#include "lesson_window/engine_state.h"
+
+namespace corvanta {
+
+AnimMode animMode(int er, int dr)
+{
+    if (dr < 1 || dr > 4)
+        return AnimMode::None;
+    const bool vertical = animVertical(dr);
+    switch (er) {
+    case 1: return AnimMode::Move;
+    case 0: return vertical ? AnimMode::Copy : AnimMode::Move;
+    case -1: return vertical ? AnimMode::None : AnimMode::Copy;
+    default: return AnimMode::None;
+    }
+}
+
+AnimBlock animBlock(int rp, int cp, int wd, int ht, int dr, int ds)
+{
+    const auto& e = engine();
+    AnimBlock b;
+    b.x = (cp - 1) * e.gColWidth + e.gLeftMargin;
+    b.y = (rp - 2) * e.gRowHeight + e.gTopMargin + 4;
+    b.w = wd * e.gColWidth;
+    b.h = ht * e.gRowHeight;
+    b.steps = ds * (animVertical(dr) ? e.gRowHeight : e.gColWidth);
+    return b;
+}
+
+AnimBlock anim2Block(double rp, double cp, double wd, double ht, int dr, double ds)
+{
+    const auto& e = engine();
+    AnimBlock b;
+    b.x = roundEven((cp - 1) * e.gColWidth + e.gLeftMargin);
+    b.y = roundEven((rp - 2) * e.gRowHeight + e.gTopMargin + 4);
+    b.w = roundEven(wd * e.gColWidth);
+    b.h = roundEven(ht * e.gRowHeight);
+    b.steps = floorInt(ds * (animVertical(dr) ? e.gRowHeight : e.gColWidth));
+    return b;
+}
+
+AnimBlock anim3Block(double rp, double cp, double wd, double ht, bool vertical1, double ds)
+{
+    const auto& e = engine();
+    AnimBlock b;
+    b.x = roundEven((cp - 1) * e.gColWidth + e.gLeftMargin);
+    b.y = roundEven((rp - 2) * e.gRowHeight + e.gTopMargin + 6);
+    b.w = roundEven(wd * e.gColWidth);
+    b.h = roundEven(ht * e.gRowHeight);
+    b.steps = roundEven(ds * (vertical1 ? e.gRowHeight : e.gColWidth));
+    return b;
+}
+
+bool genlCaseBlock(int surface, double rp, double cp, double wd, double ht, int dr, double ds, AnimBlock& out)
+{
+    const auto& e = engine();
+    switch (surface) {
+    case 1: out = anim2Block(rp, cp, wd, ht, dr, ds); return true;
+    case 2:
+    case 3:
+        out = anim2Block(rp, cp, wd, ht, dr, ds);
+        if (surface == 2) {
+            out.x = roundEven((cp - 1) * e.gColWidth + e.gWbLeftMargin);
+            out.y = roundEven((rp - 1) * e.gRowHeight + e.gWbTopMargin + 4);
+        } else {
+            // A comment box keeps the panel's 16 x 25 cells whatever its font.
+            out.x = roundEven((cp - 1) * e.gColWidth + 4);
+            out.y = roundEven((rp - 1) * e.gRowHeight + 7);
+        }
+        return true;
+    case 4:
+        out.x = roundEven(cp);
+        out.y = roundEven(rp);
+        out.w = roundEven(wd);
+        out.h = roundEven(ht);
+        out.steps = floorInt(ds);
+        return true;
+    default: return false;
+    }
+}
+
+}  // namespace corvanta

@@ -1,0 +1,44 @@
+#pragma once
+#include <vector>
+
+#include "lesson_flow/random_select.h"
+#include "lesson_window/engine_state.h"
+
+namespace corvanta {
+
+// Pure problem-generation helpers: everything they draw comes from
+// Random::program() in a fixed order, so a seed rebuilds the same result.
+// No widget header here, so the all-seeds sweeps run without a window.
+
+// The five choice texts of a question (element 1 normally the right one).
+using ChoiceTexts = Table1<Text, 1, 5>;
+// Display order of the answer boxes: element i is the choice shown in box i.
+using ChoiceOrder = Table1<int, 1, 5>;
+
+// The box order of a multiple-choice step: 1..5 in place, then for kind >= 0
+// the first four (all five for kind 3) shuffled.
+void ShuffleAnswerOrder(int kind, ChoiceOrder& order);
+
+// Turns the right amount in element 1 (a number text) into five distinct
+// positive dollar texts: four wrong ones within spread of it; one time in ten
+// the right one moves to element 5 (correct = 5), else correct = 1.
+void MakeMoneyChoices(ChoiceTexts& choices, int& correct, double spread);
+
+// What FillWordProblemTemplate drew: persons (1 to 9) and goods (1 to 5).
+struct WordProblemFill {
+    Table1<Text, 1, 9> names;
+    Table1<int, 1, 9> sexes;  // 1 male, 2 female
+    int personCount = 0;
+    Table1<Text, 1, 5> items;
+    Table1<double, 1, 5> prices;  // dollars, whole cents
+    int itemCount = 0;
+};
+
+// Fills "[name]", "[he]", "[item]", "[price1]" … tags of a word problem.
+// priceClass 1 to 3 picks cheap, medium or dear goods.
+Text FillWordProblemTemplate(const Text& wordTemplate, WordProblemFill& fill, int priceClass);
+
+// The numeric value of a text: its leading number, 0 when there is none.
+double NumericValue(const Text& text);
+
+}  // namespace corvanta

@@ -1,0 +1,25 @@
+#pragma once
+#include <string>
+
+namespace corvanta {
+
+// Called first by every lesson run (after the lesson seeded the generator
+// from the clock): turns gSection and the pending option flags into
+// gLessonMode 1-13, restarts the generator from the problem's seed, saves the
+// practice record when practice was just left, and dresses the section tabs
+// and the practice and test labels of the lesson window.
+void LessonModeSetup();
+
+// Draws a new seed 0-32766 into gProblemSeed from a clock-seeded generator.
+void NewProblemSeed();
+
+// Restarts the program's generator so that what follows depends on the seed alone.
+void UseProblemSeed(int seed);
+
+// Fills gLessonTestSeeds 1-5 with five distinct seeds (the Lesson Test tab).
+void MakeLessonTestSeeds();
+
+// The practice label's caption from the two practice counters.
+std::string PracticeResultsCaption();
+
+}  // namespace corvanta

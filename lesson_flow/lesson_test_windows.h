@@ -1,0 +1,73 @@
+#pragma once
+#include <QDialog>
+
+#include "lesson_window/engine_state.h"
+
+class QLabel;
+class QPushButton;
+
+namespace corvanta {
+
+// The results of a lesson test: five rows of letters, the percent correct,
+// a Review button per problem and Continue. Closing it by its title bar acts
+// as Continue.
+class FrmLessonTestResults : public QDialog {
+    Q_OBJECT
+public:
+    FrmLessonTestResults();
+
+    QLabel* lblTitle = nullptr;
+    QLabel* lblLessonName = nullptr;
+    Table1<QLabel*, 1, 4> Label1;
+    QWidget* Picture1 = nullptr;
+    Table1<QLabel*, 1, 5> lblTestProbNo;
+    Table1<QLabel*, 1, 5> lblCorrectAns;
+    Table1<QLabel*, 1, 5> lblYourAns;
+    Table1<QLabel*, 1, 5> lblIsCorrect;
+    Table1<QPushButton*, 1, 5> cmdReview;
+    QLabel* lblPercent = nullptr;
+    QPushButton* cmdContinue = nullptr;
+
+    void cmdReview_Click(int index);
+    void cmdContinue_Click();
+
+    void reject() override;
+
+private:
+    void Form_Load();
+    bool handled_ = false;
+};
+
+// Shown in place of the answer step while a lesson-test or unit-test problem
+// is reviewed. Closing it by its title bar acts as Continue.
+class FrmTestProbReview : public QDialog {
+    Q_OBJECT
+public:
+    FrmTestProbReview();
+
+    QWidget* picHeading = nullptr;
+    QLabel* lblHeading = nullptr;
+    QLabel* lblTestProbNo1 = nullptr;
+    QLabel* lblTestProbNo2 = nullptr;
+    QLabel* lblCorrectAns1 = nullptr;
+    QLabel* lblCorrectAns2 = nullptr;
+    QLabel* lblYourAns1 = nullptr;
+    QLabel* lblYourAns2 = nullptr;
+    QPushButton* cmdExplanation = nullptr;
+    QPushButton* cmdContinue = nullptr;
+
+    void cmdExplanation_Click();
+    void cmdContinue_Click();
+
+    void reject() override;
+
+private:
+    void Form_Load();
+    bool handled_ = false;
+};
+
+// Create, show modally and unload; pending events are served once afterwards.
+void ShowFrmLessonTestResults();
+void ShowFrmTestProbReview();
+
+}  // namespace corvanta

@@ -1,0 +1,116 @@
+#include "lesson_flow/navigation.h"
+
+#include "drawing/fills.h"
+#include "lesson_window/engine_state.h"
+#include "lesson_window/frmQM.h"
+#include "lesson_window/other_printing.h"
+#include "platform/fatal.h"
+#include "platform/fonts.h"
+
+#include <QPushButton>
+
+namespace corvanta {
+namespace {
+
+void setLeftTwips(QWidget* w, int left) { w->move(twips(left), w->y()); }
+
+int screenBoxLeft(int i, int count)
+{
+    if (count <= 6)
+        return 27 + 40 * (i - 1);
+    if (count == 7)
+        return 27 + 35 * (i - 1);
+    if (count == 8)
+        return 20 + 32 * (i - 1);
+    return 13 + 30 * (i - 1);
+}
+
+void showButtons(std::initializer_list<int> indexes)
+{
+    for (int i : indexes)
+        frmQM().cmdNavigate[static_cast<std::size_t>(i)]->show();
+}
+
+}  // namespace
+
+void NavigationSetup()
+{
+    const auto& e = engine();
+    LessonWindow& w = frmQM();
+    w.picScreenBox->hide();
+    setLeftTwips(w.cmdNavigate[2], 5805);
+    switch (e.gLessonMode) {
+    case 9: {
+        setLeftTwips(w.cmdNavigate[2], 6480);
+        for (int i = 1; i <= 9; ++i)
+            w.picScreenNum[i]->hide();
+        // Nine boxes are all the window has; further screens get none.
+        for (int i = 1; i <= std::min(e.gScreenCount, 9); ++i) {
+            Surface* box = w.picScreenNum[i];
+            const bool current = i == e.gScreenNum;
+            const int size = current ? 26 : 27;
+            box->setGeometryPx(box->x(), box->y(), size, size);
+            box->setBackColor(current ? kRed : kWhite);
+            box->setForeColor(current ? kWhite : kRed);
+            if (!current)
+                box->outlineRect(1, 1, 26, 26, kRed);
+            if (e.gScreenCount <= 9)
+                box->move(screenBoxLeft(i, e.gScreenCount), box->y());
+            box->currentX = 7;
+            box->currentY = 2;
+            box->drawText(7, 2, QString::number(i), box->foreColor());
+            box->refresh();
+            box->show();
+        }
+        w.picScreenBox->show();
+        w.cmdNavigate[2]->show();
+        w.cmdNavigate[2]->setEnabled(true);
+        break;
+    }
+    case 3:
+        showButtons({2, 6, 9});
+        break;
+    case 4:
+        showButtons({2, 5, 8});
+        break;
+    case 8:
+    case 12:
+        showButtons({2, 7, 10});
+        break;
+    default:
+        break;
+    }
+}
+
+std::string ProblemHeadingCaption()
+{
+    const auto& e = engine();
+    switch (e.gLessonMode) {
+    case 1:
+    case 2: return "Try the following problem";
+    case 3: return "Explanation of previous problem";
+    case 4: return "Here's an example";
+    case 6: return "Lesson Test Problem " + std::to_string(e.gLessonTestProblem);
+    case 7: return "Lesson Test Problem " + std::to_string(e.gLessonTestReviewProblem);
+    case 8: return "Explanation: Lesson Test Problem " + std::to_string(e.gLessonTestReviewProblem);
+    case 10: return "Unit Test Problem " + std::to_string(e.gUnitTestProblem);
+    case 11: return "Unit Test Problem " + std::to_string(e.gUnitTestReviewProblem);
+    case 12: return "Explanation: Unit Test Problem " + std::to_string(e.gUnitTestReviewProblem);
+    case 13: return "Diagnostic Test Problem " + std::to_string(e.gDiagnosticItem);
+    default: fatalEnd();
+    }
+}
+
+void PrintProblemHeading(double rowOffset)
+{
+    const std::string caption = ProblemHeadingCaption();
+    LessonWindow& w = frmQM();
+    Surface* measure = w.picTextWidth;
+    measure->setFont(mappedFont(QStringLiteral("Times New Roman"), 18, true));
+    const double columns = measure->textWidth(QString::fromLatin1(caption.c_str())) / 16.0;
+    const Colour headingCyan = 0xFFFF80;  // RGB(128, 255, 255)
+    voDrawRoundRectFilled(rowOffset + 2.3, 1, rowOffset + 2.6, columns + 2, 1, headingCyan, headingCyan, 5);
+    PrintNiceHeading(0, " " + caption + " ", rowOffset + 2.4, 1.5, QString(), true, false, 18, kBlue, kBlue, 0, 0);
+}
+
+}  // namespace corvanta

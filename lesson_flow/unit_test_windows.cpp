@@ -1,0 +1,271 @@
+#include "lesson_flow/unit_test_windows.h"
+
+#include "lesson_flow/choice_generation.h"
+#include "lesson_flow/window_kit.h"
+#include "lesson_window/frmQM.h"
+#include "lesson_window/helpers.h"
+#include "lesson_window/number_format.h"
+#include "platform/dialogs.h"
+#include "platform/fonts.h"
+
+#include <QFrame>
+#include <QRadioButton>
+#include <algorithm>
+
+namespace corvanta {
+namespace {
+constexpr Colour kLightYellow = 0x80FFFF;
+constexpr Colour kLightCyan = 0xFFFFC0;
+constexpr int kResultRows = 20;
+
+QString fromText(const Text& t) { return QString::fromLatin1(t.c_str()); }
+
+// The running unit's title; empty when no unit is chosen.
+QString unitTitle()
+{
+    const auto& e = engine();
+    return e.gUnitNum >= 1 && e.gUnitNum <= 20 ? fromText(e.gUnitName[e.gUnitNum]) : QString();
+}
+}  // namespace
+
+FrmChapterTestStart::FrmChapterTestStart()
+{
+    setupDialog(this, QStringLiteral("frmChapterTestStart"), 8205, 5265, kLightYellow);
+    setWindowTitle(QStringLiteral("Unit Test"));
+
+    cmdStart = makeButton(this, QStringLiteral("Begin Unit Test"), 4200, 4320, 1575, 495);
+    cmdStart->setObjectName(QStringLiteral("cmdStart"));
+    cmdStart->setDefault(true);
+    cmdCancel = makeButton(this, QStringLiteral("Cancel"), 2160, 4320, 1215, 495);
+    cmdCancel->setObjectName(QStringLiteral("cmdCancel"));
+
+    lblTitle = makeLabel(this, QStringLiteral("Unit Test"),
+                         {QStringLiteral("Times New Roman"), 18, true, kBlue, kLightYellow, Qt::AlignCenter}, 2280, 120,
+                         3615, 450);
+    lblChapterName = makeLabel(
+        this, {}, {QStringLiteral("MS Sans Serif"), 12, true, kRed, kLightYellow, Qt::AlignHCenter | Qt::AlignTop, true},
+        795, 720, 6645, 330);
+    const LabelLook plain{QStringLiteral("MS Sans Serif"), 9.75, true, kBlack, kLightYellow};
+    LabelLook wrapped = plain;
+    wrapped.wrap = true;
+    lblNumberofProbsPerLesson = makeLabel(
+        this, QStringLiteral("Select Number of Problems from Each Lesson in the Unit"), wrapped, 1920, 1500, 4695, 495);
+
+    fraNumberOfProbs = new QFrame(this);
+    fraNumberOfProbs->setFrameShape(QFrame::Box);
+    placeTwips(fraNumberOfProbs, 1920, 2000, 3975, 855);
+    const int optLefts[3] = {360, 1800, 3120};
+    for (int i = 1; i <= 3; ++i) {
+        optNumProbs[i] = new QRadioButton(QString::number(i + 1), fraNumberOfProbs);
+        optNumProbs[i]->setObjectName(QStringLiteral("optNumProbs%1").arg(i));
+        optNumProbs[i]->setFont(mappedFont(QStringLiteral("MS Sans Serif"), 12, true));
+        placeTwips(optNumProbs[i], optLefts[i - 1], 240, 735, 375);
+        connect(optNumProbs[i], &QRadioButton::clicked, this, [this, i] { optNumProbs_Click(i); });
+    }
+
+    lblNumberOfLessons = makeLabel(this, QStringLiteral("Number of Lessons in Unit:"), plain, 2280, 3120, 2895, 300);
+    lblNum1 = makeLabel(this, QStringLiteral("0"), plain, 5280, 3120, 735, 300);
+    lblNumberOfProbsOnTest = makeLabel(this, QStringLiteral("Number of Problems on Test:"), plain, 2040, 3480, 3135, 300);
+    lblNum2 = makeLabel(this, QStringLiteral("0"), plain, 5280, 3480, 735, 300);
+
+    connect(cmdStart, &QPushButton::clicked, this, &FrmChapterTestStart::cmdStart_Click);
+    connect(cmdCancel, &QPushButton::clicked, this, &FrmChapterTestStart::cmdCancel_Click);
+    Form_Load();
+}
+
+void FrmChapterTestStart::Form_Load()
+{
+    auto& e = engine();
+    CenterForm(this);
+    lblChapterName->setText(unitTitle());
+    e.gUnitTestLessonCount = e.gUnitNum >= 1 && e.gUnitNum <= 20 ? e.gEntryCount[e.gUnitNum] - 1 : 0;
+    lblNum1->setText(QString::number(e.gUnitTestLessonCount));
+    for (int i = 1; i <= 3; ++i)
+        optNumProbs[i]->setEnabled(true);
+    // At most 20 problems: the rows of the results window.
+    if (e.gUnitTestLessonCount > 6) {
+        optNumProbs[2]->setEnabled(false);
+        optNumProbs[3]->setEnabled(false);
+    } else if (e.gUnitTestLessonCount > 5) {
+        optNumProbs[3]->setEnabled(false);
+    }
+}
+
+void FrmChapterTestStart::optNumProbs_Click(int index)
+{
+    auto& e = engine();
+    e.gUnitTestProblemsPerLesson = index + 1;
+    e.gUnitTestProblemCount = e.gUnitTestLessonCount * e.gUnitTestProblemsPerLesson;
+    lblNum2->setText(QString::number(e.gUnitTestProblemCount));
+}
+
+void FrmChapterTestStart::cmdStart_Click()
+{
+    auto& e = engine();
+    if (NumericValue(lblNum2->text().toStdString()) > 0) {
+        handled_ = true;
+        e.gSection = 5;
+        e.gUnitTestActive = 1;
+        e.gChapterTestStatus = 1;
+        e.gRerunLesson = 1;
+        e.gLeaveLesson = 0;
+        accept();
+        return;
+    }
+    Dialogs::instance().message(QStringLiteral("You must select the number of problems from each lesson\r\n"
+                                               "that will appear on the test."),
+                                MsgButtons::Ok, MsgIcon::Exclamation);
+}
+
+void FrmChapterTestStart::cmdCancel_Click()
+{
+    auto& e = engine();
+    handled_ = true;
+    e.gUnitTestActive = 0;
+    e.gLeaveLesson = 1;
+    e.gRerunLesson = 0;
+    reject();
+}
+
+void FrmChapterTestStart::reject()
+{
+    // The title bar's close box is Cancel: otherwise the next activity would
+    // still be dispatched as this unit test.
+    if (!handled_) {
+        cmdCancel_Click();
+        return;
+    }
+    QDialog::reject();
+}
+
+FrmChapterTestResults::FrmChapterTestResults()
+{
+    setupDialog(this, QStringLiteral("frmChapterTestResults"), 9885, 8625, kLightCyan);
+    setWindowTitle(QStringLiteral(" "));
+
+    cmdContinue = makeButton(this, QStringLiteral("Continue"), 8040, 7920, 1335, 495);
+    cmdContinue->setObjectName(QStringLiteral("cmdContinue"));
+    cmdContinue->setDefault(true);
+    lblTitle = makeLabel(this, QStringLiteral("Unit Test Results"),
+                         {QStringLiteral("Times New Roman"), 18, true, kBlue, kLightCyan, Qt::AlignCenter}, 1440, 120,
+                         3015, 450);
+    lblChapterName = makeLabel(this, {}, {QStringLiteral("MS Sans Serif"), 12, true, kRed, kLightCyan,
+                                          Qt::AlignLeft | Qt::AlignTop, true},
+                               4800, 120, 4215, 735);
+
+    const LabelLook head{QStringLiteral("MS Sans Serif"), 8.25, true, kBlue, kLightCyan, Qt::AlignCenter, true};
+    const char* heads[5] = {"Prob #", "Lesson Name", "Corr Ans", "Your Ans", "Corr- ect?"};
+    const int leftLefts[5] = {120, 600, 2280, 2880, 3360};
+    const int rightLefts[5] = {5040, 5520, 7200, 7800, 8280};
+    for (int k = 0; k < 5; ++k) {
+        const int top = k == 1 ? 1320 : 1080;
+        const int width = k == 1 ? 1695 : 495;
+        makeLabel(this, QString::fromLatin1(heads[k]), head, leftLefts[k], top, width, k == 4 ? 495 : 255);
+        makeLabel(this, QString::fromLatin1(heads[k]), head, rightLefts[k], top, width, k == 4 ? 495 : 255);
+    }
+
+    picLeft = new QWidget(this);
+    placeTwips(picLeft, 75, 1620, 4845, 6165);
+    setBackColour(picLeft, kWhite);
+    picRight = new QWidget(this);
+    placeTwips(picRight, 4995, 1620, 4845, 6165);
+    setBackColour(picRight, kWhite);
+
+    const LabelLook big{QStringLiteral("MS Sans Serif"), 12, true, kBlack, kWhite, Qt::AlignLeft | Qt::AlignTop};
+    LabelLook number = big;
+    number.align = Qt::AlignRight | Qt::AlignTop;
+    const LabelLook desc{QStringLiteral("MS Sans Serif"), 8.25, true, kBlack, kWhite, Qt::AlignLeft | Qt::AlignTop, true};
+    for (int i = 1; i <= kResultRows; ++i) {
+        QWidget* box = i <= 10 ? picLeft : picRight;
+        const int r = i <= 10 ? i : i - 10;
+        const int top = 225 + (r - 1) * 600;
+        lblTestProbNo[i] = makeLabel(box, {}, number, 30, top, 300, 300);
+        lblLessonDesc[i] = makeLabel(box, {}, desc, 480, top, 1695, 495);
+        lblCorrectAns[i] = makeLabel(box, {}, big, 2280, top, 375, 300);
+        lblYourAns[i] = makeLabel(box, {}, big, 2760, top, 375, 300);
+        lblIsCorrect[i] = makeLabel(box, {}, big, 3240, top, 375, 300);
+        cmdReview[i] = makeButton(box, QStringLiteral("Review\nProblem"), i <= 10 ? 3675 : 3690, 150 + (r - 1) * 600,
+                                  990, 495);
+        cmdReview[i]->setObjectName(QStringLiteral("cmdReview%1").arg(i));
+        connect(cmdReview[i], &QPushButton::clicked, this, [this, i] { cmdReview_Click(i); });
+    }
+    lblPercent = makeLabel(this, {}, {QStringLiteral("MS Sans Serif"), 12, true, kBlue, kLightYellow}, 120, 7950, 4695,
+                           495);
+    connect(cmdContinue, &QPushButton::clicked, this, &FrmChapterTestResults::cmdContinue_Click);
+    Form_Load();
+}
+
+void FrmChapterTestResults::Form_Load()
+{
+    auto& e = engine();
+    if (frmQMLoaded())
+        move(frmQM().x() + twips(1585), frmQM().y() + twips(745));
+    lblChapterName->setText(unitTitle());
+    e.gUnitTestReviewProblem = 0;
+    e.gUnitTestReviewExplain = 0;
+    for (int i = 1; i <= kResultRows; ++i) {
+        for (QWidget* w : {static_cast<QWidget*>(lblTestProbNo[i]), static_cast<QWidget*>(lblLessonDesc[i]),
+                           static_cast<QWidget*>(lblCorrectAns[i]), static_cast<QWidget*>(lblYourAns[i]),
+                           static_cast<QWidget*>(lblIsCorrect[i]), static_cast<QWidget*>(cmdReview[i])})
+            w->hide();
+    }
+    const int count = e.gUnitTestProblemCount;
+    const int rows = std::min(count, kResultRows);
+    int right = 0;
+    for (int i = 1; i <= count; ++i) {
+        const bool same = e.gUnitTestTable(i, 4) == e.gUnitTestTable(i, 3);
+        right += same ? 1 : 0;
+        if (i > rows)
+            continue;
+        lblTestProbNo[i]->setText(QString::number(i));
+        lblLessonDesc[i]->setText(fromText(e.gUnitTestTable(i, 5)));
+        lblCorrectAns[i]->setText(fromText(e.gUnitTestTable(i, 3)));
+        lblYourAns[i]->setText(fromText(e.gUnitTestTable(i, 4)));
+        lblIsCorrect[i]->setText(same ? QStringLiteral("Y") : QStringLiteral("N"));
+    }
+    for (int i = 1; i <= rows; ++i) {
+        for (QWidget* w : {static_cast<QWidget*>(lblTestProbNo[i]), static_cast<QWidget*>(lblLessonDesc[i]),
+                           static_cast<QWidget*>(lblCorrectAns[i]), static_cast<QWidget*>(lblYourAns[i]),
+                           static_cast<QWidget*>(lblIsCorrect[i]), static_cast<QWidget*>(cmdReview[i])})
+            w->show();
+        const int r = i > 10 ? i - 10 : i;
+        // A long title wraps to two lines and starts a little higher.
+        const int top = (r - 1) * 40 + (e.gUnitTestTable(i, 1).size() > 16 ? 14 : 18);
+        lblLessonDesc[i]->move(lblLessonDesc[i]->x(), top);
+    }
+    const double percent = count > 0 ? Round0(static_cast<double>(right) / count * 100) : 0;
+    lblPercent->setText(QStringLiteral(" Percent Correct: %1% (%2 out of %3)")
+                            .arg(QString::fromStdString(NumToStr(percent)))
+                            .arg(right)
+                            .arg(count));
+}
+
+void FrmChapterTestResults::cmdReview_Click(int index)
+{
+    auto& e = engine();
+    handled_ = true;
+    e.gRerunLesson = 1;
+    e.gUnitTestReviewProblem = index;
+    accept();
+}
+
+void FrmChapterTestResults::cmdContinue_Click()
+{
+    auto& e = engine();
+    handled_ = true;
+    e.gUnitTestActive = 0;
+    e.gUnitTestProblem = 0;
+    e.gUnitTestReviewProblem = 0;
+    e.gUnitTestReviewExplain = 0;
+    e.gSection = 0;
+    accept();
+}
+
+void FrmChapterTestResults::reject()
+{
+    // Closed by its title bar: Continue, so the test is left and the menu returns.
+    if (!handled_)
+        cmdContinue_Click();
+}
+
+}  // namespace corvanta

@@ -1,0 +1,73 @@
+#pragma once
+#include <QDialog>
+
+#include "lesson_window/engine_state.h"
+
+class QLabel;
+class QPushButton;
+class QRadioButton;
+class QFrame;
+
+namespace corvanta {
+
+// The unit-test start window: how many problems from each lesson. Closing it
+// by its title bar acts as Cancel.
+class FrmChapterTestStart : public QDialog {
+    Q_OBJECT
+public:
+    FrmChapterTestStart();
+
+    QLabel* lblTitle = nullptr;
+    QLabel* lblChapterName = nullptr;
+    QLabel* lblNumberofProbsPerLesson = nullptr;
+    QFrame* fraNumberOfProbs = nullptr;
+    Table1<QRadioButton*, 1, 3> optNumProbs;
+    QLabel* lblNumberOfLessons = nullptr;
+    QLabel* lblNum1 = nullptr;
+    QLabel* lblNumberOfProbsOnTest = nullptr;
+    QLabel* lblNum2 = nullptr;
+    QPushButton* cmdCancel = nullptr;
+    QPushButton* cmdStart = nullptr;
+
+    void optNumProbs_Click(int index);
+    void cmdStart_Click();
+    void cmdCancel_Click();
+
+    void reject() override;
+
+private:
+    void Form_Load();
+    bool handled_ = false;
+};
+
+// The unit-test results: up to 20 rows in two columns, the percent correct,
+// a Review button per problem and Continue. Closing it acts as Continue.
+class FrmChapterTestResults : public QDialog {
+    Q_OBJECT
+public:
+    FrmChapterTestResults();
+
+    QLabel* lblTitle = nullptr;
+    QLabel* lblChapterName = nullptr;
+    QWidget* picLeft = nullptr;
+    QWidget* picRight = nullptr;
+    Table1<QLabel*, 1, 20> lblTestProbNo;
+    Table1<QLabel*, 1, 20> lblLessonDesc;
+    Table1<QLabel*, 1, 20> lblCorrectAns;
+    Table1<QLabel*, 1, 20> lblYourAns;
+    Table1<QLabel*, 1, 20> lblIsCorrect;
+    Table1<QPushButton*, 1, 20> cmdReview;
+    QLabel* lblPercent = nullptr;
+    QPushButton* cmdContinue = nullptr;
+
+    void cmdReview_Click(int index);
+    void cmdContinue_Click();
+
+    void reject() override;
+
+private:
+    void Form_Load();
+    bool handled_ = false;
+};
+
+}  // namespace corvanta

@@ -1,0 +1,100 @@
+#include "lesson_window/header.h"
+
+#include "lesson_flow/answer_boxes.h"
+#include "lesson_window/engine_state.h"
+#include "lesson_window/frmQM.h"
+#include "lesson_window/lesson_dialogs.h"
+#include "lesson_window/text_grid.h"
+#include "lesson_window/text_output.h"
+#include "panels/panel_services.h"
+
+#include <QCoreApplication>
+#include <QFrame>
+#include <QGroupBox>
+#include <QLabel>
+#include <QPushButton>
+
+namespace corvanta {
+namespace {
+bool asksForAnswer(int mode)
+{
+    switch (mode) {
+    case 1: case 2: case 6: case 7: case 10: case 11: case 13: return true;
+    default: return false;
+    }
+}
+}  // namespace
+
+void Header(const Text& title)
+{
+    EngineState& e = engine();
+    LessonWindow& w = frmQM();
+
+    ResetDontEraseBackground();
+    wbResetDontEraseBackground();
+    wb2ResetDontEraseBackground();
+    guResetDontEraseBackground();
+
+    RestoreLorixFont();
+    wbRestoreLorixFont();
+    wb2RestoreLorixFont();
+    guRestoreLorixFont();
+    RestoreLessonBackColor();
+
+    e.gDrawOnce = 0;
+    e.gAnswerParamsSet = 0;
+    e.gWbWrapExtraGap = 0;
+    e.guResetFlag = 0;
+
+    wbHide();
+    wb2Hide();
+    for (int i = 1; i <= 5; ++i) {
+        w.picGraph2D[i]->hide();
+        picCommentBoxHide(i);
+        lblNotesHide(i);
+        picGalleryImageHide(i);
+        picAnswerRestoreLorixFont(i);
+    }
+    for (int i = 1; i <= 8; ++i)
+        w.picTrigFunctions[i]->hide();
+    for (int i = 0; i <= 10; ++i)
+        w.cmdNavigate[i]->hide();
+    w.cmdNavigate[3]->show();
+    picPrintCellBoxHide();
+    lstDrawingSubsHide();
+
+    w.cmdShowRulesAndHints->hide();
+    unloadFrmRulesAndHints();
+    w.picRules1->hide();
+
+    w.fraNav->setVisible(e.gNavBarHidden != -1);
+    w.picGeoProof1->hide();
+
+    w.pnlLesson->cls();
+    w.setWindowTitle(TextToQString(title));
+    Locate(2, 1);
+
+    w.pnlLesson->refresh();
+    QCoreApplication::processEvents();
+
+    w.fraAnimSpeed->setVisible(!asksForAnswer(e.gLessonMode));
+
+    if (e.gLessonMode == 9) {
+        w.lblScreenNumber->setText(QStringLiteral("Lesson\nConcept\nScreen\n%1 of %2").arg(e.gScreenNum).arg(e.gScreenCount));
+        w.lblScreenNumber->show();
+    } else {
+        w.lblScreenNumber->hide();
+    }
+
+    if (e.gLessonMode < 3 && e.gLessonHasRules == -1) {
+        w.cmdShowRulesandReminders->setText(e.gRulesShown == -1 ? QStringLiteral("Hide Rules and Reminders")
+                                                                : QStringLiteral("Show Rules and Reminders"));
+        w.cmdShowRulesandReminders->show();
+    } else {
+        w.cmdShowRulesandReminders->hide();
+    }
+
+    e.gNonLorixWordWrapReady = 0;
+}
+
+}  // namespace corvanta

@@ -1,0 +1,70 @@
+#include "lesson_window/surface_font.h"
+
+#include "platform/fonts.h"
+#include "platform/surface.h"
+
+#include <QVariant>
+
+namespace corvanta {
+namespace {
+constexpr const char* kName = "cvFontName";
+constexpr const char* kSize = "cvFontSize";
+constexpr const char* kFlags = "cvFontFlags";
+}  // namespace
+
+FontSpec fontSpecOf(const Surface& surface)
+{
+    FontSpec spec;
+    const QVariant name = surface.property(kName);
+    if (!name.isValid()) {
+        // Never set through here: take what the QFont says.
+        const QFont& f = surface.font();
+        spec.name = f.family();
+        spec.size = f.pixelSize() > 0 ? f.pixelSize() * 72.0 / 96.0 : f.pointSizeF();
+        spec.bold = f.bold();
+        spec.italic = f.italic();
+        spec.underline = f.underline();
+        spec.strikeOut = f.strikeOut();
+        return spec;
+    }
+    spec.name = name.toString();
+    spec.size = surface.property(kSize).toDouble();
+    const int flags = surface.property(kFlags).toInt();
+    spec.bold = flags & 1;
+    spec.italic = flags & 2;
+    spec.underline = flags & 4;
+    spec.strikeOut = flags & 8;
+    return spec;
+}
+
+void applyFontSpec(Surface& surface, const FontSpec& spec)
+{
+    surface.setProperty(kName, spec.name);
+    surface.setProperty(kSize, spec.size);
+    surface.setProperty(kFlags, (spec.bold ? 1 : 0) | (spec.italic ? 2 : 0) | (spec.underline ? 4 : 0) |
+                                    (spec.strikeOut ? 8 : 0));
+    surface.setFont(mappedFont(spec.name, spec.size, spec.bold, spec.italic, spec.underline, spec.strikeOut));
+}
+
+void setSurfaceFontName(Surface& surface, const QString& name)
+{
+    FontSpec spec = fontSpecOf(surface);
+    spec.name = name;
+    applyFontSpec(surface, spec);
+}
+
+void setSurfaceFontSize(Surface& surface, double size)
+{
+    FontSpec spec = fontSpecOf(surface);
+    spec.size = size;
+    applyFontSpec(surface, spec);
+}
+
+void setSurfaceFontBold(Surface& surface, bool bold)
+{
+    FontSpec spec = fontSpecOf(surface);
+    spec.bold = bold;
+    applyFontSpec(surface, spec);
+}
+
+}  // namespace corvanta

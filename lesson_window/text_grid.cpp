@@ -1,0 +1,165 @@
+#include "lesson_window/text_grid.h"
+
+#include "lesson_window/engine_state.h"
+#include "lesson_window/frmQM.h"
+#include "lesson_window/number_format.h"
+#include "lesson_window/text_output.h"
+
+#include <QWidget>
+
+namespace corvanta {
+
+void GridLocate(const TextGrid& g, double row, double col)
+{
+    *g.curX = RoundHalfEven((col - 1) * g.colWidth + g.leftMargin);
+    *g.curY = RoundHalfEven((row - g.firstRow) * g.rowHeight + g.topMargin);
+}
+
+double GridColumn(const TextGrid& g)
+{
+    return static_cast<float>(static_cast<double>(*g.curX - g.leftMargin) / g.colWidth + 1);
+}
+
+double GridRow(const TextGrid& g)
+{
+    return static_cast<float>(static_cast<double>(*g.curY - g.topMargin) / g.rowHeight + g.firstRow);
+}
+
+void GridNewLine(const TextGrid& g)
+{
+    *g.curX = g.leftMargin;
+    *g.curY += g.rowHeight;
+}
+
+namespace {
+void printLine(const TextGrid& g, Text s, bool stayOnLine)
+{
+    double c = GridColumn(g);
+    // A print that starts right of the margin column starts on the next line.
+    if (RoundHalfEven(g.maxCol - c + 1) < 0) {
+        GridNewLine(g);
+        c = 1;
+    }
+    while (static_cast<double>(s.size()) > g.maxCol - c + 1) {
+        // A fresh line always takes at least one character, so a margin
+        // narrower than one column cannot stall the print.
+        const int fits = RoundHalfEven(g.maxCol - c + 1);
+        const auto n = static_cast<std::size_t>(std::max(c == 1 ? 1 : 0, fits));
+        g.textOut(s.substr(0, n));
+        s.erase(0, n);
+        GridNewLine(g);
+        c = 1;
+    }
+    g.textOut(s);
+    if (!stayOnLine)
+        GridNewLine(g);
+    else
+        *g.curX += static_cast<int>(s.size()) * g.colWidth;
+}
+}  // namespace
+
+void GridPrint(const TextGrid& g, const Text& text, bool stayOnLine)
+{
+    std::size_t start = 0;
+    for (;;) {
+        const std::size_t cr = text.find('\r', start);
+        if (cr == Text::npos) {
+            printLine(g, text.substr(start), stayOnLine);
+            return;
+        }
+        printLine(g, text.substr(start, cr - start), stayOnLine);
+        start = cr + 1;
+    }
+}
+
+TextGrid lessonGrid()
+{
+    EngineState& e = engine();
+    TextGrid g;
+    g.curX = &e.gCurX;
+    g.curY = &e.gCurY;
+    g.colWidth = e.gColWidth;
+    g.rowHeight = e.gRowHeight;
+    g.leftMargin = e.gLeftMargin;
+    g.topMargin = e.gTopMargin;
+    g.firstRow = 2;
+    g.maxCol = e.gMaxCol;
+    g.textOut = voTextOut;
+    return g;
+}
+
+void Locate(double row, double col)
+{
+    EngineState& e = engine();
+    GridLocate(lessonGrid(), row, col);
+    e.gLocateX = e.gCurX;
+    e.gLocateY = e.gCurY;
+}
+
+void voPrint() { GridNewLine(lessonGrid()); }
+
+void voPrint(const Text& text) { GridPrint(lessonGrid(), text, engine().gNoNewLine == 1); }
+
+void voPrint(const char* text) { voPrint(Text(text)); }
+
+void voPrintNumber(double number) { voPrint(NumberText(number)); }
+
+void voPrints(const Text& text)
+{
+    EngineState& e = engine();
+    const int keep = e.gNoNewLine;
+    e.gNoNewLine = 1;
+    voPrint(text);
+    e.gNoNewLine = keep;
+}
+
+void SkipLines() { voPrint(Text()); }
+
+void SkipLines(double count)
+{
+    EngineState& e = engine();
+    e.gCurX = e.gLeftMargin;
+    e.gCurY = RoundHalfEven(count * e.gRowHeight + e.gCurY);
+}
+
+void GetCursorColRow()
+{
+    EngineState& e = engine();
+    const TextGrid g = lessonGrid();
+    e.gCurCol = GridColumn(g);
+    e.gCurRow = GridRow(g);
+}
+
+void wbGetCursorColRow()
+{
+    EngineState& e = engine();
+    e.gWbCurCol = static_cast<float>(static_cast<double>(e.gWbCurX - e.gWbLeftMargin) / e.gColWidth + 1);
+    e.gWbCurRow = static_cast<float>(static_cast<double>(e.gWbCurY - e.gWbTopMargin) / e.gRowHeight + 1);
+}
+
+int ColEighthToPixel(double e8)
+{
+    const EngineState& e = engine();
+    return RoundHalfEven(e8 * (e.gColWidth / 8.0) + e.gLeftMargin);
+}
+
+int RowEighthToPixel(double e8)
+{
+    const EngineState& e = engine();
+    return std::max(0, RoundHalfEven((e8 - 8) * (e.gRowHeight / 8.0) + e.gTopMargin));
+}
+
+void ControlCenterRowCol(const QWidget* control)
+{
+    // Layout positions are whole pixels here (15 twips each), so the twips of
+    // the formula cancel out.
+    EngineState& e = engine();
+    const QWidget* panel = frmQM().pnlLesson;
+    const QRect r = control->geometry();
+    const double cx = r.left() + r.width() / 2.0;
+    const double cy = r.top() + r.height() / 2.0;
+    e.gControlCenter[2] = (cx - panel->x() - e.gLeftMargin) / e.gColWidth + 1;
+    e.gControlCenter[1] = (cy - panel->y() - e.gTopMargin) / e.gRowHeight + 2;
+}
+
+}  // namespace corvanta

@@ -1,0 +1,119 @@
+#include "lesson_window/text_output.h"
+
+#include "lesson_window/engine_state.h"
+#include "lesson_window/frmQM.h"
+#include "lesson_window/surface_font.h"
+#include "platform/surface.h"
+
+namespace corvanta {
+
+void DrawCellText(Surface& surface, int x, int y, const Text& text, Colour fore, int colWidth)
+{
+    for (std::size_t i = 0; i < text.size(); ++i) {
+        const auto byte = static_cast<unsigned char>(text[i]);
+        if (byte == ' ')
+            continue;
+        surface.drawText(x + static_cast<int>(i) * colWidth, y, QString(QChar(Cp1252ToUnicode(byte))), fore);
+    }
+}
+
+void GridTextOut(Surface& surface, int x0, int y, const Text& text, const TextOutStyle& style)
+{
+    if (style.band && !text.empty()) {
+        const int width = static_cast<int>(text.size()) * style.colWidth;
+        surface.fillRect(x0, y + style.bandTop, x0 + width - 1, y + style.bandTop + style.rowHeight - 1,
+                         style.bandColour);
+    }
+    int x = x0;
+    std::size_t i = 0;
+    do {
+        std::size_t j = i;
+        while (j < text.size() && !IsSpecialChar(static_cast<unsigned char>(text[j])))
+            ++j;
+        if (j > i || text.empty()) {
+            DrawCellText(surface, x, y, text.substr(i, j - i), surface.foreColor(), style.colWidth);
+            x += static_cast<int>(j - i) * style.colWidth;
+        } else {
+            DrawSpecialChar(surface, static_cast<unsigned char>(text[j]), x, y, style.glyphs);
+            x += style.colWidth;
+            ++j;
+        }
+        surface.refresh();
+        i = j;
+    } while (i < text.size());
+}
+
+TextOutStyle lessonTextOutStyle()
+{
+    const EngineState& e = engine();
+    TextOutStyle style;
+    style.band = e.gDontEraseBackground != 1;
+    style.bandColour = 0xFF0000;
+    style.colWidth = e.gColWidth;
+    style.rowHeight = e.gRowHeight;
+    style.glyphs.sheetSurface = 1;
+    style.glyphs.afterSymbolLetter = RestoreLorixFont;
+    style.glyphs.setFontSize = [](int size) { SetFontSize(size); };
+    style.glyphs.restoreFontSize = RestoreFontSize;
+    return style;
+}
+
+void voTextOut(const Text& text)
+{
+    const EngineState& e = engine();
+    GridTextOut(*frmQM().pnlLesson, e.gCurX, e.gCurY, text, lessonTextOutStyle());
+}
+
+void SetLessonFont(const QString& name, bool bold, double size)
+{
+    Surface& panel = *frmQM().pnlLesson;
+    FontSpec spec = fontSpecOf(panel);
+    spec.name = name;
+    spec.bold = bold;
+    spec.size = size;
+    applyFontSpec(panel, spec);
+}
+
+void SetColor(Colour colour)
+{
+    frmQM().pnlLesson->setForeColor(colour);
+    engine().gForeColor = colour;
+}
+
+void RestoreColor() { frmQM().pnlLesson->setForeColor(engine().gForeColor); }
+
+void SetFontSize(double size) { setSurfaceFontSize(*frmQM().pnlLesson, size); }
+
+void RestoreFontSize() { SetFontSize(20); }
+
+void RestoreLorixFont()
+{
+    Surface& panel = *frmQM().pnlLesson;
+    applyFontSpec(panel, FontSpec{});
+    panel.setForeColor(0xFFFFFF);
+    engine().gForeColor = 0xFFFFFF;
+}
+
+void RestoreLessonBackColor() { engine().gLessonBackColor = 0xFF0000; }
+void SetDontEraseBackground() { engine().gDontEraseBackground = 1; }
+void ResetDontEraseBackground() { engine().gDontEraseBackground = 0; }
+void wbResetDontEraseBackground() { engine().gWbDontEraseBackground = 0; }
+
+void InitLessonMetrics()
+{
+    SetLessonFont(QStringLiteral("Courier New"), true, 20);
+    engine().initLessonMetrics();
+}
+
+}  // namespace corvanta
+
+namespace corvanta {
+QString TextToQString(const Text& text)
+{
+    QString out;
+    out.reserve(static_cast<qsizetype>(text.size()));
+    for (unsigned char c : text)
+        out.append(QChar(Cp1252ToUnicode(c)));
+    return out;
+}
+}  // namespace corvanta

@@ -1,0 +1,139 @@
+#include "lessons/unit1/Dividing_Decimal_Numbers.h"
+
+#include "lesson_window/number_format.h"
+
+#include <array>
+
+namespace corvanta::unit1 {
+namespace {
+
+Text NumberDigits(std::int64_t value) { return NumToStr(static_cast<double>(value)); }
+
+int Length(const Text& t) { return static_cast<int>(t.size()); }
+
+Text NearbyNumber(std::int64_t quotient) { return NumberDigits(quotient - DrawBelow(102) + 50); }
+
+// A choice fails against an earlier one when it is the same text or the same
+// value, or when it is not above 0.
+bool Fails(const Text& choice, const Text& earlier)
+{
+    const Micros v = TextMicros(choice);
+    return choice == earlier || v == TextMicros(earlier) || v <= 0;
+}
+
+}  // namespace
+
+void CompleteDividingProblem(DividingProblem& p)
+{
+    p.DivisorPlaces = Length(p.DivisorDigits) - p.DivisorPointPos;
+    p.DividendPlaces = Length(p.DividendDigits) - p.DividendPointPos;
+    p.QuotientDigits = NumberDigits(p.DividendValue / p.DivisorValue);
+    p.QuotientPlaces = p.DividendPlaces - p.DivisorPlaces;
+    p.AnswerPointPos = Length(p.QuotientDigits) - p.QuotientPlaces;
+    p.AnswerText = InsertDecimalPoint(p.QuotientDigits, p.AnswerPointPos);
+}
+
+Text InsertDecimalPoint(const Text& digits, int n)
+{
+    if (n >= Length(digits))
+        return digits;
+    return digits.substr(0, static_cast<std::size_t>(n)) + "." + digits.substr(static_cast<std::size_t>(n));
+}
+
+bool DividingPointsAccepted(const Text& divisorDigits, const Text& dividendDigits, int divisorPointPos,
+                            int dividendPointPos)
+{
+    const int divisorPlaces = Length(divisorDigits) - divisorPointPos;
+    const int dividendPlaces = Length(dividendDigits) - dividendPointPos;
+    if (dividendPlaces < divisorPlaces || (divisorPlaces == 1 && dividendPointPos == 0))
+        return false;
+    const std::int64_t quotient = DigitsValue(dividendDigits) / DigitsValue(divisorDigits);
+    return Length(NumberDigits(quotient)) >= dividendPlaces - divisorPlaces;
+}
+
+DividingProblem DividingGenerator::generateProblem() const
+{
+    DividingProblem p;
+    RedrawGuard guard(kDividingTitle);
+    for (;;) {
+        guard.nextTry();
+        const long divisor = Draw() < 0.5 ? DrawBelow(90) + 10 : DrawBelow(900) + 100;
+        const long quotient = DrawBelow(990) + 10;
+        const long dividend = quotient * divisor;
+        if (NumberDigits(quotient).find('0') != Text::npos || dividend > 99999)
+            continue;
+        p.DivisorValue = divisor;
+        p.DividendValue = dividend;
+        p.DivisorDigits = NumberDigits(divisor);
+        p.DividendDigits = NumberDigits(dividend);
+        break;
+    }
+
+    RedrawGuard pointGuard(kDividingTitle);
+    do {
+        pointGuard.nextTry();
+        p.DivisorPointPos = DrawBelow(Length(p.DivisorDigits));
+        p.DividendPointPos = DrawBelow(Length(p.DivisorDigits));
+    } while (!DividingPointsAccepted(p.DivisorDigits, p.DividendDigits, p.DivisorPointPos, p.DividendPointPos));
+
+    CompleteDividingProblem(p);
+    return p;
+}
+
+DividingQuestion DividingGenerator::generate() const
+{
+    DividingQuestion q;
+    q.problem = generateProblem();
+    const DividingProblem& p = q.problem;
+    const std::int64_t quotient = DigitsValue(p.QuotientDigits);
+    auto& choice = q.choices.ChoiceText;
+    choice[1] = p.AnswerText;
+
+    for (int i = 2; i <= 5; ++i) {
+        RedrawGuard guard(kDividingTitle);
+        for (;;) {
+            guard.nextTry();
+            Text digits;
+            if (i == 2) {
+                digits = p.QuotientDigits;
+            } else if (i == 3) {
+                q.NearbyDigits = NearbyNumber(quotient);
+                digits = q.NearbyDigits;
+            } else if (i == 4) {
+                digits = q.NearbyDigits;
+            } else if (Draw() < 0.5 && Length(p.QuotientDigits) >= 3) {
+                digits = p.QuotientDigits;
+            } else if (Draw() < 0.5 && Length(q.NearbyDigits) >= 3) {
+                digits = q.NearbyDigits;
+            } else {
+                digits = NearbyNumber(quotient);
+            }
+            const int point = DrawBelow(Length(digits));
+            choice[i] = InsertDecimalPoint(digits, point);
+
+            // Each failing comparison nudges the digits; the choice is rebuilt
+            // from them once the pass is over.
+            bool failed = false;
+            for (int m = 1; m < i; ++m) {
+                if (Fails(choice[i], choice[m])) {
+                    failed = true;
+                    digits = NumberDigits(TextMicros(digits) / kMicrosPerUnit + DrawBelow(10) - 5);
+                }
+            }
+            if (!failed)
+                break;
+            choice[i] = InsertDecimalPoint(digits, point);
+            bool stillFails = false;
+            for (int m = 1; m < i; ++m)
+                stillFails = stillFails || Fails(choice[i], choice[m]);
+            if (!stillFails)
+                break;
+        }
+    }
+
+    q.choices.ChoiceKind = 3;
+    q.choices.CorrectChoice = 1;
+    return q;
+}
+
+}  // namespace corvanta::unit1

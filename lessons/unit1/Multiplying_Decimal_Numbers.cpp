@@ -1,0 +1,103 @@
+#include "lessons/unit1/Multiplying_Decimal_Numbers.h"
+
+#include "lesson_window/number_format.h"
+
+#include <array>
+
+namespace corvanta::unit1 {
+namespace {
+
+Text DrawDigits(int count)
+{
+    Text digits;
+    for (int i = 0; i < count; ++i)
+        digits += static_cast<char>('0' + DrawBelow(10));
+    return digits;
+}
+
+Micros DigitsMicros(const Text& digits, int places) { return DigitsValue(digits) * kMicrosPerUnit / Pow10(places); }
+
+// value * 10 or value / 10 exactly; the answer has at most three places.
+Micros Times(Micros value, int ten) { return ten > 0 ? value * 10 : value / 10; }
+
+}  // namespace
+
+Text SpaceDigits(const Text& digits, int places, int gap)
+{
+    Text out;
+    const int n = static_cast<int>(digits.size());
+    for (int i = 0; i < n; ++i) {
+        if (n - i == places)
+            out += '.';
+        else
+            out += Text(static_cast<std::size_t>(gap), ' ');
+        out += digits[static_cast<std::size_t>(i)];
+    }
+    return out;
+}
+
+MultiplyingProblem MultiplyingGenerator::generateProblem() const
+{
+    MultiplyingProblem p;
+    p.Factor1Places = DrawBelow(2) + 1;
+    p.Factor2Places = DrawBelow(2);
+    p.Factor1Digits = DrawDigits(3);
+    p.Factor2Digits = DrawDigits(2);
+    if (p.Factor1Digits[0] == '0')
+        p.Factor1Digits[0] = '1';
+    if (p.Factor2Digits[0] == '0')
+        p.Factor2Digits[0] = '1';
+    p.TotalPlaces = p.Factor1Places + p.Factor2Places;
+    p.ProductDigits = NumToStr(static_cast<double>(DigitsValue(p.Factor1Digits) * DigitsValue(p.Factor2Digits)));
+    p.AnswerText = SpaceDigits(p.ProductDigits, p.TotalPlaces, 0);
+    return p;
+}
+
+MultiplyingQuestion MultiplyingGenerator::generate() const
+{
+    MultiplyingQuestion q;
+    q.problem = generateProblem();
+    const MultiplyingProblem& p = q.problem;
+    ChoiceSet& c = q.choices;
+    c.ChoiceKind = 2;
+    c.CorrectChoice = 1;
+    c.ChoiceText[1] = p.AnswerText;
+
+    const Micros answer = DigitsMicros(p.ProductDigits, p.TotalPlaces);
+    const Micros factor1 = DigitsMicros(p.Factor1Digits, p.Factor1Places);
+    const std::int64_t factor2Digits = DigitsValue(p.Factor2Digits);
+    std::array<Micros, 6> value{};
+    value[1] = answer;
+
+    RedrawGuard guard(kMultiplyingTitle);
+    for (;;) {
+        guard.nextTry();
+        const int ten = Draw() < 0.5 ? -1 : 1;
+        value[2] = Times(answer, ten);
+        value[5] = Times(answer, -ten);
+        value[3] = answer - (DrawBelow(102) - 50) * kMicrosPerUnit;
+        const Micros step = Draw() < 0.5 ? kMicrosPerUnit / 10 : -kMicrosPerUnit / 10;
+        value[4] = (factor1 + step) * factor2Digits / Pow10(p.Factor2Places);
+
+        for (int i : {2, 3, 5})
+            c.ChoiceText[i] = MicrosText(value[i]);
+        // Only this choice is written in the general number format.
+        c.ChoiceText[4] = MicrosGeneralText(value[4]);
+
+        bool rejected = false;
+        for (int i = 2; i <= 5 && !rejected; ++i) {
+            for (int j = 1; j < i && !rejected; ++j)
+                rejected = c.ChoiceText[i] == c.ChoiceText[j] || value[i] == value[j] || value[i] <= 0;
+        }
+        if (!rejected)
+            break;
+    }
+
+    if (Draw() < 0.2) {
+        c.ChoiceText[1] = c.ChoiceText[5];
+        c.CorrectChoice = 5;
+    }
+    return q;
+}
+
+}  // namespace corvanta::unit1

@@ -1,0 +1,249 @@
+#include "lessons/unit1/Order_of_Operations.h"
+
+#include "lesson_window/helpers.h"
+#include "lesson_window/number_format.h"
+#include "platform/fatal.h"
+
+namespace corvanta::unit1 {
+namespace {
+
+const Text kOperators = {'+', '-', kTimesSign, kDivisionSign};
+
+int RandInt(int low, int high) { return static_cast<int>(Rand(low, high)); }
+
+int Power(int base, int exponent)
+{
+    int v = 1;
+    for (int i = 0; i < exponent; ++i)
+        v *= base;
+    return v;
+}
+
+Text NumberText(long long v) { return NumToStr(static_cast<double>(v)); }
+
+class ExpressionDrawer {
+public:
+    explicit ExpressionDrawer(OrderOfOperationsProblem& p) : p_(p) {}
+
+    void draw()
+    {
+        Expression& e = p_.Saved;
+        e.TermCount = DrawBelow(2) + 3;
+        p_.ExponentsAllowed = Draw() > 0.75;
+        e.Operator[1] = Text(1, kOperators[static_cast<std::size_t>(DrawBelow(4))]);
+        int multiplyCount = e.Operator[1][0] == kTimesSign ? 1 : 0;
+        for (int k = 2; k <= e.TermCount - 1; ++k) {
+            RedrawGuard guard(kOrderOfOperationsTitle);
+            char op;
+            do {
+                guard.nextTry();
+                const int choices = e.Operator[k - 1][0] == kDivisionSign ? 3 : 4;
+                op = kOperators[static_cast<std::size_t>(DrawBelow(choices))];
+            } while (op == kTimesSign && multiplyCount > 0);
+            if (op == kTimesSign)
+                ++multiplyCount;
+            e.Operator[k] = Text(1, op);
+        }
+        p_.ParenthesesCount = 0;
+        p_.ExponentUsed = false;
+        p_.ParenthesesUsed = false;
+        // From the last term to the first, so that a dividend is built from
+        // the term after it.
+        for (int i = e.TermCount; i >= 1; --i)
+            generateTerm(i);
+    }
+
+private:
+    bool divisionFollows(int i) const
+    {
+        return i < p_.Saved.TermCount && p_.Saved.Operator[i][0] == kDivisionSign;
+    }
+
+    void generateTerm(int i)
+    {
+        ExpressionTerm& t = p_.Saved.Term[i];
+        randomizeTermOperator(i);
+        t.Exponent = 1;
+        if (divisionFollows(i) || !p_.ExponentsAllowed)
+            return;
+        // A term of value 1 takes exponent 1 without a draw, so the problem
+        // depends on its seed alone.
+        int choice = 1;
+        switch (t.Value) {
+        case 1: break;
+        case 2: choice = RandInt(1, 6); break;
+        case 3: choice = RandInt(1, 4); break;
+        case 4: choice = RandInt(1, 3); break;
+        default: choice = RandInt(1, 2); break;
+        }
+        if (!p_.ExponentUsed) {
+            t.Exponent = choice;
+            p_.ExponentUsed = choice > 1;
+        }
+    }
+
+    void randomizeTermOperator(int i)
+    {
+        ExpressionTerm& t = p_.Saved.Term[i];
+        const float r = static_cast<float>(Draw());
+        if (r > 0.8f && !divisionFollows(i) && p_.ParenthesesCount < 2 && !p_.ParenthesesUsed) {
+            p_.ParenthesesUsed = true;
+            t.InnerOp = RandInt(1, 2) == 1 ? '+' : '-';
+            if (t.InnerOp == '+') {
+                t.Number1 = RandInt(1, 4);
+                t.Number2 = RandInt(1, 5);
+                t.Value = t.Number1 + t.Number2;
+            } else {
+                t.Number2 = RandInt(1, 4);
+                t.Number1 = RandInt(2, 5) + t.Number2;
+                t.Value = t.Number1 - t.Number2;
+            }
+            ++p_.ParenthesesCount;
+            return;
+        }
+        if (divisionFollows(i)) {
+            const ExpressionTerm& next = p_.Saved.Term[i + 1];
+            t.Number1 = RandInt(2, 8) * Power(next.Value, next.Exponent);
+        } else {
+            t.Number1 = RandInt(1, 9);
+        }
+        t.Number2 = 0;
+        t.InnerOp = ' ';
+        t.Value = t.Number1;
+    }
+
+    OrderOfOperationsProblem& p_;
+};
+
+// Combines term i with term i + 1 by operator i.
+void Combine(Expression& e, int i)
+{
+    int& left = e.Term[i].Value;
+    const int right = e.Term[i + 1].Value;
+    switch (e.Operator[i][0]) {
+    case '+': left += right; break;
+    case '-': left -= right; break;
+    case kTimesSign: left *= right; break;
+    default:
+        // Every dividend is a multiple of the value after it.
+        if (right == 0 || left % right != 0)
+            fatalEnd();
+        left /= right;
+        break;
+    }
+    RemoveTerm(e, i + 1);
+    --e.TermCount;
+}
+
+void CombinePass(Expression& e, char op1, char op2)
+{
+    int i = 1;
+    while (i < e.TermCount && e.TermCount > 1) {
+        const char op = e.Operator[i][0];
+        if (op == op1 || op == op2)
+            Combine(e, i);
+        else
+            ++i;
+    }
+}
+
+}  // namespace
+
+OrderOfOperationsProblem OrderOfOperationsGenerator::generateProblem() const
+{
+    OrderOfOperationsProblem p;
+    ExpressionDrawer(p).draw();
+    return p;
+}
+
+OrderOfOperationsQuestion OrderOfOperationsGenerator::generate() const
+{
+    OrderOfOperationsQuestion q;
+    q.problem = generateProblem();
+    auto& text = q.choices.ChoiceText;
+    Expression working = RestoreExpression(q.problem);
+    const Text correct = EvaluateExpression(working);
+    const long long value = static_cast<long long>(TextMicros(correct) / kMicrosPerUnit);
+    text[1] = correct;
+    for (int k = 2; k <= 5; ++k)
+        text[k] = NumberText(DrawBelow(100) + value - 50);
+
+    q.choices.ChoiceKind = 2;
+    q.choices.CorrectChoice = 1;
+    const bool noneOfTheAbove = Draw() <= 0.2;
+    if (noneOfTheAbove) {
+        q.choices.CorrectChoice = 5;
+        // No shown box may hold the correct value when box E is right.
+        RedrawGuard guard(kOrderOfOperationsTitle);
+        do {
+            guard.nextTry();
+            const int x = DrawBelow(100) - 50;
+            text[1] = NumberText(x + DrawBelow(30) + 1);
+        } while (text[1] == correct);
+    }
+
+    const long long entry1 = TextMicros(text[1]) / kMicrosPerUnit;
+    for (int k = 2; k <= 4; ++k) {
+        RedrawGuard guard(kOrderOfOperationsTitle);
+        for (;;) {
+            bool clash = noneOfTheAbove && text[k] == correct;
+            for (int j = 1; j < k; ++j)
+                clash = clash || text[k] == text[j];
+            if (!clash)
+                break;
+            guard.nextTry();
+            text[k] = NumberText(DrawBelow(100) + entry1 - 50);
+        }
+    }
+    return q;
+}
+
+Expression RestoreExpression(const OrderOfOperationsProblem& problem) { return problem.Saved; }
+
+Text ExpressionText(const Expression& e)
+{
+    Text out;
+    for (int i = 1; i <= e.TermCount; ++i) {
+        const ExpressionTerm& t = e.Term[i];
+        if (t.Number2 == 0)
+            out += NumberText(t.Number1);
+        else
+            out += "(" + NumberText(t.Number1) + t.InnerOp + NumberText(t.Number2) + ")";
+        if (t.Exponent > 1)
+            out += static_cast<char>(t.Exponent + kExponentGlyphBase);
+        if (i < e.TermCount)
+            out += e.Operator[i];
+    }
+    return out + " = ?";
+}
+
+void RemoveTerm(Expression& e, int k)
+{
+    for (int j = k; j <= e.TermCount - 1; ++j) {
+        e.Term[j] = e.Term[j + 1];
+        e.Operator[j - 1] = e.Operator[j];
+    }
+}
+
+Text EvaluateExpression(Expression& e)
+{
+    for (int i = 1; i <= e.TermCount; ++i) {
+        ExpressionTerm& t = e.Term[i];
+        if (t.Number2 != 0) {
+            t.Number1 = t.Value;
+            t.Number2 = 0;
+        }
+    }
+    for (int i = 1; i <= e.TermCount; ++i) {
+        ExpressionTerm& t = e.Term[i];
+        if (t.Exponent > 1) {
+            t.Value = Power(t.Value, t.Exponent);
+            t.Exponent = 1;
+        }
+    }
+    CombinePass(e, kTimesSign, kDivisionSign);
+    CombinePass(e, '+', '-');
+    return NumberText(e.Term[1].Value);
+}
+
+}  // namespace corvanta::unit1

@@ -1,0 +1,77 @@
+#pragma once
+#include "lessons/unit1/problem_support.h"
+
+#include <array>
+
+namespace corvanta::unit1 {
+
+inline constexpr const char* kOrderOfOperationsTitle = "Order of Operations";
+
+// The lesson font's operator signs and the first exponent glyph: exponent n
+// is the single character kExponentGlyphBase + n.
+inline constexpr char kTimesSign = static_cast<char>(141);
+inline constexpr char kDivisionSign = static_cast<char>(134);
+inline constexpr int kExponentGlyphBase = 143;
+
+// One term: a single number, or a sum or difference in parentheses, with an
+// exponent (1: none shown). Value leaves the exponent unapplied.
+struct ExpressionTerm {
+    int Number1 = 0;
+    int Number2 = 0;  // 0: no parentheses
+    char InnerOp = ' ';
+    int Exponent = 1;
+    int Value = 0;
+
+    bool operator==(const ExpressionTerm&) const = default;
+};
+
+// Terms 1 to TermCount and the operators between them (operator i follows
+// term i). The saved expression and its working copies have this shape.
+struct Expression {
+    std::array<ExpressionTerm, 11> Term{};
+    std::array<Text, 11> Operator{};
+    int TermCount = 0;
+
+    bool operator==(const Expression&) const = default;
+};
+
+// One problem as GenerateProblem leaves it.
+struct OrderOfOperationsProblem {
+    Expression Saved;  // gSavedTerm, gSavedOperator, gSavedTermCount
+    bool ExponentsAllowed = false;
+    bool ParenthesesUsed = false;
+    int ParenthesesCount = 0;
+    bool ExponentUsed = false;
+
+    bool operator==(const OrderOfOperationsProblem&) const = default;
+};
+
+struct OrderOfOperationsQuestion {
+    OrderOfOperationsProblem problem;
+    ChoiceSet choices;  // entry 5 is never shown
+
+    bool operator==(const OrderOfOperationsQuestion&) const = default;
+};
+
+class OrderOfOperationsGenerator {
+public:
+    // GenerateProblem alone: the draws of the worked solution.
+    OrderOfOperationsProblem generateProblem() const;
+    // GenerateProblem then BuildChoices.
+    OrderOfOperationsQuestion generate() const;
+};
+
+// A working copy of the saved expression; every display and evaluation starts
+// from one, so the saved expression never changes.
+Expression RestoreExpression(const OrderOfOperationsProblem& problem);
+// The display text, one column per character, ending in " = ?": 8×(4+2)²-6 = ?
+Text ExpressionText(const Expression& expression);
+// Closes the gap after terms k - 1 and k were combined into term k - 1; the
+// caller lowers the count.
+void RemoveTerm(Expression& expression, int k);
+// Evaluates the working copy completely (parentheses, exponents, then
+// multiplication and division, then addition and subtraction, each left to
+// right) and returns the value's text. Consumes the copy.
+Text EvaluateExpression(Expression& expression);
+
+}  // namespace corvanta::unit1

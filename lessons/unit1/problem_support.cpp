@@ -1,0 +1,67 @@
+#include "lessons/unit1/problem_support.h"
+
+#include "lesson_window/number_format.h"
+#include "platform/fatal.h"
+#include "platform/random.h"
+
+#include <cmath>
+
+namespace corvanta::unit1 {
+
+void RedrawGuard::nextTry()
+{
+    if (++tries_ > kMaxTries)
+        fatalEnd(QStringLiteral("%1: no problem could be drawn from this seed.").arg(QString::fromLatin1(lessonTitle_)));
+}
+
+double Draw() { return static_cast<double>(Random::program().next()); }
+
+int DrawBelow(int n) { return static_cast<int>(std::floor(Draw() * n)); }
+
+std::int64_t Pow10(int n)
+{
+    std::int64_t p = 1;
+    for (int i = 0; i < n; ++i)
+        p *= 10;
+    return p;
+}
+
+std::int64_t DigitsValue(const Text& digits)
+{
+    std::int64_t v = 0;
+    for (char c : digits)
+        v = v * 10 + (c - '0');
+    return v;
+}
+
+// A value of at most 15 significant digits converts to the double nearest to
+// it, which the 15-digit number text writes back exactly.
+Text MicrosText(Micros value) { return NumToStr(static_cast<double>(value) / kMicrosPerUnit); }
+
+Text MicrosGeneralText(Micros value) { return GeneralFormat(static_cast<double>(value) / kMicrosPerUnit); }
+
+Micros TextMicros(const Text& text)
+{
+    std::size_t i = 0;
+    while (i < text.size() && text[i] == ' ')
+        ++i;
+    bool negative = false;
+    if (i < text.size() && (text[i] == '-' || text[i] == '+'))
+        negative = text[i++] == '-';
+    Micros whole = 0;
+    while (i < text.size() && text[i] >= '0' && text[i] <= '9')
+        whole = whole * 10 + (text[i++] - '0');
+    Micros fraction = 0;
+    Micros place = kMicrosPerUnit;
+    if (i < text.size() && text[i] == '.') {
+        ++i;
+        while (i < text.size() && text[i] >= '0' && text[i] <= '9') {
+            place /= 10;
+            fraction += (text[i++] - '0') * place;
+        }
+    }
+    const Micros v = whole * kMicrosPerUnit + fraction;
+    return negative ? -v : v;
+}
+
+}  // namespace corvanta::unit1

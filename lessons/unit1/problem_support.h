@@ -1,0 +1,67 @@
+#pragma once
+#include <array>
+#include <cstdint>
+#include <string>
+
+#include "lesson_window/engine_state.h"
+
+// What the unit 1 problem generators share: the answer-choice set they hand to
+// the answer step, the cap on redraw loops, single draws of the program's
+// generator and exact decimal values. Pure code: no widget header.
+
+namespace corvanta::unit1 {
+
+// The answer texts of one problem as the answer step takes them. Kind 2 shows
+// entries 1 to 4 shuffled and "None of the above" in box E; kind 3 shows all
+// five shuffled. CorrectChoice names the entry that is right (5 with kind 2:
+// "None of the above").
+struct ChoiceSet {
+    int ChoiceKind = 0;
+    Table1<Text, 1, 5> ChoiceText;
+    int CorrectChoice = 0;
+
+    bool operator==(const ChoiceSet& o) const
+    {
+        return ChoiceKind == o.ChoiceKind && ChoiceText.cells == o.ChoiceText.cells && CorrectChoice == o.CorrectChoice;
+    }
+};
+
+// Counts the tries of one redraw loop. None should ever reach the cap (the
+// all-seeds sweep proves it); if one did, the program ends naming the lesson
+// instead of hanging.
+class RedrawGuard {
+public:
+    explicit RedrawGuard(const char* lessonTitle) : lessonTitle_(lessonTitle) {}
+    void nextTry();
+
+    static constexpr int kMaxTries = 10000;
+
+private:
+    const char* lessonTitle_;
+    int tries_ = 0;
+};
+
+// One draw r of the program's generator, 0 <= r < 1.
+double Draw();
+// Int(n * r) from one draw: 0 to n - 1.
+int DrawBelow(int n);
+
+// A decimal number held exactly as a whole number of millionths, so that
+// sums, shifts and nudges never pick up binary noise digits.
+using Micros = std::int64_t;
+constexpr Micros kMicrosPerUnit = 1000000;
+
+// 10 to the power n, 0 <= n <= 18.
+std::int64_t Pow10(int n);
+// The whole-number value of a digit text.
+std::int64_t DigitsValue(const Text& digits);
+// NumToStr of the exact value (".35", "5.83", "-12", "0").
+Text MicrosText(Micros value);
+// The general number format of the exact value: NumToStr but keeping the
+// zero before the point of a value under one ("0.9").
+Text MicrosGeneralText(Micros value);
+// The value of a number text read from its start as far as it forms a
+// number (sign, digits, point, digits); anything else reads as 0.
+Micros TextMicros(const Text& text);
+
+}  // namespace corvanta::unit1

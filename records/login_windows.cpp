@@ -1,0 +1,430 @@
+#include "records/login_windows.h"
+
+#include "lesson_window/engine_state.h"
+#include "lesson_window/helpers.h"
+#include "platform/dialogs.h"
+#include "platform/fatal.h"
+#include "records/cp1252.h"
+#include "records/list_lines.h"
+#include "records/modal.h"
+#include "records/records_io.h"
+#include "records/roster_file.h"
+#include "records/roster_window.h"
+#include "records/settings.h"
+
+#include <QFrame>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QListWidget>
+#include <QPushButton>
+
+namespace corvanta {
+namespace {
+int okClicks = 0;
+
+// Sizes of the design are in twips; 15 twips make a pixel.
+constexpr int px(int twips) { return twips / 15; }
+
+const QString kStudentsShown = QStringLiteral("STUDENTS.DAT");
+
+// Reads a list file of the data folder; a file that cannot be read ends the run.
+template <typename Entry, typename ReadFn>
+std::vector<Entry> readOrEnd(const QString& shownName, ReadFn read)
+{
+    std::vector<Entry> entries;
+    recfile::FileError err;
+    const std::string folder = dataFolder();
+    if (!withRetry([&](recfile::FileError& e) { return read(folder, entries, e); }, err))
+        fatalEnd(QStringLiteral("Failed in attempt to read file ") + shownName);
+    return entries;
+}
+
+std::string trimBlanks(std::string_view s)
+{
+    const auto first = s.find_first_not_of(' ');
+    if (first == std::string_view::npos)
+        return {};
+    return std::string(s.substr(first, s.find_last_not_of(' ') - first + 1));
+}
+
+QPushButton* button(const QString& text, QWidget* parent, int x, int y, int w, int h)
+{
+    auto* b = new QPushButton(text, parent);
+    b->setGeometry(x, y, w, h);
+    return b;
+}
+
+QLabel* label(const QString& text, QWidget* parent, int x, int y, int w, int h)
+{
+    auto* l = new QLabel(text, parent);
+    l->setGeometry(x, y, w, h);
+    l->setWordWrap(true);
+    return l;
+}
+
+void connectClicks(QListWidget* list, const std::function<void()>& handler)
+{
+    QObject::connect(list, &QListWidget::itemClicked, list, [handler](QListWidgetItem*) { handler(); });
+    QObject::connect(list, &QListWidget::itemSelectionChanged, list, handler);
+}
+}  // namespace
+
+void WipeSecret(std::string& secret)
+{
+    volatile char* p = secret.data();
+    for (std::size_t i = 0; i < secret.size(); ++i)
+        p[i] = 0;
+    secret.clear();
+}
+
+int passwordOkClicks() { return okClicks; }
+void resetPasswordOkClicks() { okClicks = 0; }
+
+// ---- frmLogin ----
+
+LoginWindow::LoginWindow()
+{
+    setWindowTitle(QStringLiteral("Student Login"));
+    setFixedSize(px(5700), px(5010));
+    picInstructions = new QFrame(this);
+    picInstructions->setGeometry(0, 0, width(), 64);
+    picInstructions->setFrameShape(QFrame::Box);
+    lblInstructions = label(QStringLiteral("In order to keep records for a student, select the student's name and "
+                                           "click \"Login\"."),
+                            picInstructions, 12, 8, width() - 24, 48);
+    lstStudents = new QListWidget(this);
+    lstStudents->setGeometry(40, 76, width() - 80, 190);
+    cmdLogin = button(QStringLiteral("&Login"), this, 40, 282, 130, 34);
+    cmdLogin->setEnabled(false);
+    cmdLogin->setDefault(true);
+    cmdSkip = button(QStringLiteral("&Skip Login"), this, width() - 170, 282, 130, 34);
+    cmdSkip->setAutoDefault(false);
+    connectClicks(lstStudents, [this] { lstStudents_Click(); });
+    connect(cmdLogin, &QPushButton::clicked, this, [this] { cmdLogin_Click(); });
+    connect(cmdSkip, &QPushButton::clicked, this, [this] { cmdSkip_Click(); });
+}
+
+void LoginWindow::load()
+{
+    CenterForm(this);
+    showSignInLogo();
+    const auto roster = readOrEnd<RosterEntry>(kStudentsShown, ReadRoster);
+    if (roster.empty()) {
+        showSignInWelcome();
+        RosterWindow names;
+        names.load();
+        runModal(names);
+    }
+    ReadStudents();
+    FillStudentList();
+}
+
+void LoginWindow::ReadStudents()
+{
+    EngineState& e = engine();
+    e.gStudentList.clear();
+    const auto roster = readOrEnd<RosterEntry>(kStudentsShown, ReadRoster);
+    if (static_cast<int>(roster.size()) > kMaxStudents)
+        fatalEnd(QStringLiteral("Failed in attempt to read file STUDENTS.DAT"));
+    studentCount = static_cast<int>(roster.size());
+    for (int i = 1; i <= studentCount; ++i)
+        e.gStudentList[i] = roster[static_cast<std::size_t>(i - 1)].line();
+}
+
+void LoginWindow::FillStudentList()
+{
+    std::vector<std::string> lines;
+    for (int i = 1; i <= studentCount; ++i)
+        lines.push_back(engine().gStudentList[i]);
+    FillNameList(lstStudents, lines, kNameWidth);
+}
+
+void LoginWindow::lstStudents_Click()
+{
+    if (!trimBlanks(SelectedLine(lstStudents)).empty())
+        cmdLogin->setEnabled(true);
+}
+
+void LoginWindow::cmdLogin_Click()
+{
+    const std::string line = SelectedLine(lstStudents);
+    if (line.empty()) {
+        Dialogs::instance().message(QStringLiteral("Be sure to select a student before clicking the LOGIN button"),
+                                    MsgButtons::Ok, MsgIcon::Exclamation, QStringLiteral("Login Warning"));
+        return;
+    }
+    EngineState& e = engine();
+    e.gClassName = "Non-Network";
+    e.gClassNum = 99;
+    e.gStudentName = line.substr(0, kNameWidth);
+    e.gStudentNum = recfile::fieldInt(std::string_view(line).substr(line.size() - 2));
+    QDialog::done(Accepted);
+}
+
+void LoginWindow::cmdSkip_Click()
+{
+    engine().gRecordKeepingEnabled = 0;
+    QDialog::done(Rejected);
+}
+
+void LoginWindow::reject() { cmdSkip_Click(); }
+
+// ---- frmNetworkLogin ----
+
+NetworkLoginWindow::NetworkLoginWindow()
+{
+    setWindowTitle(QStringLiteral("Student Login"));
+    setFixedSize(px(8325), px(5655));
+    lblClasses = label(QStringLiteral("CLASSES"), this, 20, 10, 250, 22);
+    lblClasses->setAlignment(Qt::AlignCenter);
+    lstClasses = new QListWidget(this);
+    lstClasses->setGeometry(20, 34, 250, 236);
+    lblClassHint = label(QStringLiteral("First Select Your Class From The List Above"), this, 20, 274, 250, 40);
+    lblClassHint->setAlignment(Qt::AlignCenter);
+    lblStudents = label(QStringLiteral("STUDENTS"), this, 285, 10, 250, 22);
+    lblStudents->setAlignment(Qt::AlignCenter);
+    lstStudents = new QListWidget(this);
+    lstStudents->setGeometry(285, 34, 250, 236);
+    lblStudentHint = label(QStringLiteral("Then Select Your Name in the Student List Above"), this, 285, 274, 250, 40);
+    lblStudentHint->setAlignment(Qt::AlignCenter);
+    cmdLogin = button(QStringLiteral("&Login"), this, 100, 326, 140, 34);
+    cmdLogin->setEnabled(false);
+    cmdLogin->setDefault(true);
+    cmdSkip = button(QStringLiteral("&Skip Login"), this, 315, 326, 140, 34);
+    cmdSkip->setAutoDefault(false);
+    connect(lstClasses, &QListWidget::itemClicked, this, [this](QListWidgetItem*) { lstClasses_Click(); });
+    connect(lstClasses, &QListWidget::currentRowChanged, this, [this](int row) {
+        if (row >= 0)
+            lstClasses_Click();
+    });
+    connectClicks(lstStudents, [this] { lstStudents_Click(); });
+    connect(cmdLogin, &QPushButton::clicked, this, [this] { cmdLogin_Click(); });
+    connect(cmdSkip, &QPushButton::clicked, this, [this] { cmdSkip_Click(); });
+}
+
+void NetworkLoginWindow::load()
+{
+    CenterForm(this);
+    showSignInLogo();
+    ReadClasses();
+    FillClassList();
+}
+
+void NetworkLoginWindow::ReadClasses()
+{
+    EngineState& e = engine();
+    e.gClassName.clear();
+    e.gClassNum = 0;
+    e.gClassList.clear();
+    const auto classes = readOrEnd<ClassEntry>(QStringLiteral("CLASSES.DAT"), &corvanta::ReadClasses);
+    if (static_cast<int>(classes.size()) > kMaxClasses)
+        fatalEnd(QStringLiteral("Failed in attempt to read file CLASSES.DAT"));
+    classCount = static_cast<int>(classes.size());
+    for (int i = 1; i <= classCount; ++i)
+        e.gClassList[i] = classes[static_cast<std::size_t>(i - 1)].line();
+}
+
+void NetworkLoginWindow::FillClassList()
+{
+    std::vector<std::string> lines;
+    for (int i = 1; i <= classCount; ++i)
+        lines.push_back(engine().gClassList[i]);
+    FillNameList(lstClasses, lines, kClassNameWidth);
+}
+
+void NetworkLoginWindow::lstClasses_Click()
+{
+    const std::string line = SelectedLine(lstClasses);
+    if (line.size() < kClassNameWidth + kListPad + 5)
+        return;
+    EngineState& e = engine();
+    const std::string_view v(line);
+    e.gClassNum = recfile::fieldInt(v.substr(v.size() - 2));
+    e.gTestPassingPercent = ClassEntry{{}, std::string(v.substr(kClassNameWidth + kListPad, 3)), {}}.passingPercent();
+    ReadStudents(e.gClassNum);
+    FillStudentList();
+}
+
+void NetworkLoginWindow::ReadStudents(int classNum)
+{
+    EngineState& e = engine();
+    e.gStudentName.clear();
+    e.gStudentNum = 0;
+    e.gStudentList.clear();
+    const auto students = readOrEnd<RosterEntry>(kStudentsShown, [classNum](const std::string& folder,
+                                                                            std::vector<RosterEntry>& out,
+                                                                            recfile::FileError& err) {
+        return ReadNetworkRoster(folder, classNum, out, err);
+    });
+    if (static_cast<int>(students.size()) > kMaxStudents)
+        fatalEnd(QStringLiteral("Failed in attempt to read file STUDENTS.DAT"));
+    studentCount = static_cast<int>(students.size());
+    for (int i = 1; i <= studentCount; ++i)
+        e.gStudentList[i] = students[static_cast<std::size_t>(i - 1)].line();
+}
+
+void NetworkLoginWindow::FillStudentList()
+{
+    std::vector<std::string> lines;
+    for (int i = 1; i <= studentCount; ++i)
+        lines.push_back(engine().gStudentList[i]);
+    FillNameList(lstStudents, lines, kNameWidth);
+}
+
+void NetworkLoginWindow::lstStudents_Click()
+{
+    if (!trimBlanks(SelectedLine(lstStudents)).empty())
+        cmdLogin->setEnabled(true);
+}
+
+void NetworkLoginWindow::cmdLogin_Click()
+{
+    const std::string studentLine = SelectedLine(lstStudents);
+    const std::string classLine = SelectedLine(lstClasses);
+    constexpr std::size_t kStudentLineLength = kNameWidth + kListPad + 2 + 6;
+    if (trimBlanks(studentLine).empty() || studentLine.size() < kStudentLineLength || classLine.size() < 2) {
+        Dialogs::instance().message(QStringLiteral("You must first select a class and then\rselect your name"));
+        return;
+    }
+    const std::string className = classLine.substr(0, kClassNameWidth);
+    const int classNum = recfile::fieldInt(std::string_view(classLine).substr(classLine.size() - 2));
+    const std::string studentName = studentLine.substr(0, kNameWidth);
+    const int studentNum = recfile::fieldInt(std::string_view(studentLine).substr(kNameWidth + kListPad, 2));
+    std::string password =
+        UnscramblePassword(std::string_view(studentLine).substr(studentLine.size() - 6), passwordOffset());
+
+    EngineState& e = engine();
+    bool accepted = password.empty();
+    if (!accepted) {
+        e.gDialogAccepted = 0;
+        {
+            PasswordDialog dialog(studentName, password);
+            runModal(dialog);
+        }
+        accepted = e.gDialogAccepted != 0;
+    }
+    WipeSecret(password);
+    if (!accepted)
+        return;
+    e.gClassName = className;
+    e.gClassNum = classNum;
+    e.gStudentName = studentName;
+    e.gStudentNum = studentNum;
+    QDialog::done(Accepted);
+}
+
+void NetworkLoginWindow::cmdSkip_Click()
+{
+    EngineState& e = engine();
+    e.gClassName.clear();
+    e.gStudentName.clear();
+    e.gClassNum = 0;
+    e.gStudentNum = 0;
+    e.gRecordKeepingEnabled = 0;
+    QDialog::done(Rejected);
+}
+
+void NetworkLoginWindow::reject() { cmdSkip_Click(); }
+
+// ---- frmPassword ----
+
+PasswordEdit::PasswordEdit(QWidget* parent) : QLineEdit(parent)
+{
+    setMaxLength(6);
+    setEchoMode(QLineEdit::Password);
+    setStyleSheet(QStringLiteral("lineedit-password-character: 42"));  // "*"
+    setContextMenuPolicy(Qt::NoContextMenu);
+    setAcceptDrops(false);
+}
+
+void PasswordEdit::typeKey(int key, const QString& text)
+{
+    QKeyEvent event(QEvent::KeyPress, key, Qt::NoModifier, text);
+    keyPressEvent(&event);
+}
+
+void PasswordEdit::keyPressEvent(QKeyEvent* event)
+{
+    if (event->key() == Qt::Key_Backspace) {
+        QString t = text();
+        t.chop(1);
+        setText(t);
+        setCursorPosition(static_cast<int>(t.size()));
+        return;
+    }
+    const QString typed = event->text();
+    if (typed.size() == 1) {
+        const QChar c = typed.front();
+        if ((c >= QLatin1Char('0') && c <= QLatin1Char('9')) || (c >= QLatin1Char('a') && c <= QLatin1Char('z')) ||
+            (c >= QLatin1Char('A') && c <= QLatin1Char('Z')))
+            insert(c.toUpper());
+        return;
+    }
+    // Moving the caret is allowed; anything that would put other text in is not.
+    if (typed.isEmpty() && !event->matches(QKeySequence::Paste) && event->key() != Qt::Key_Insert)
+        QLineEdit::keyPressEvent(event);
+}
+
+PasswordDialog::PasswordDialog(const std::string& nameField, std::string password) : password_(std::move(password))
+{
+    setWindowTitle(QStringLiteral("Password"));
+    setFixedSize(px(5175), px(2205));
+    Label1 = label(QStringLiteral("Enter Password For:\n") + FromCp1252(nameField), this, 12, 8, 200, 44);
+    Label2 = label(QStringLiteral(" Allowable    password    characters:   A - Z and    0 - 9"), this, 222, 4, 112, 82);
+    txtPassword = new PasswordEdit(this);
+    txtPassword->setGeometry(12, 58, 196, 26);
+    cmdOK = button(QStringLiteral("OK"), this, 30, 100, 100, 32);
+    cmdCancel = button(QStringLiteral("Cancel"), this, 190, 100, 100, 32);
+    cmdOK->setAutoDefault(false);
+    cmdCancel->setAutoDefault(false);
+    connect(cmdOK, &QPushButton::clicked, this, [this] { cmdOK_Click(); });
+    connect(cmdCancel, &QPushButton::clicked, this, [this] { cmdCancel_Click(); });
+    CenterForm(this);
+}
+
+PasswordDialog::~PasswordDialog() { WipeSecret(password_); }
+
+void PasswordDialog::cmdOK_Click()
+{
+    ++okClicks;
+    std::string typed = txtPassword->text().trimmed().toStdString();
+    const bool right = typed == password_;
+    WipeSecret(typed);
+    if (right) {
+        engine().gDialogAccepted = -1;
+        done(Accepted);
+        return;
+    }
+    if (okClicks < 3) {
+        Dialogs::instance().message(QStringLiteral("Password is incorrect."), MsgButtons::Ok, MsgIcon::None,
+                                    QStringLiteral("Password"));
+        txtPassword->clear();
+        txtPassword->setFocus();
+        return;
+    }
+    Dialogs::instance().message(QStringLiteral("3 Password attempts have failed."), MsgButtons::Ok, MsgIcon::None,
+                                QStringLiteral("Password"));
+    done(Rejected);
+}
+
+void PasswordDialog::cmdCancel_Click() { done(Rejected); }
+
+void PasswordDialog::done(int r)
+{
+    WipeSecret(password_);
+    txtPassword->clear();
+    closed_ = true;
+    QDialog::done(r);
+}
+
+void PasswordDialog::keyPressEvent(QKeyEvent* event)
+{
+    switch (event->key()) {
+    case Qt::Key_Return:
+    case Qt::Key_Enter:
+    case Qt::Key_Escape: event->accept(); return;
+    default: QDialog::keyPressEvent(event);
+    }
+}
+
+}  // namespace corvanta

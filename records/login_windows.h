@@ -1,0 +1,114 @@
+#pragma once
+#include <QDialog>
+#include <QLineEdit>
+#include <string>
+
+class QLabel;
+class QListWidget;
+class QPushButton;
+class QFrame;
+
+namespace corvanta {
+
+// frmLogin: the single-user sign-in. load() runs the window's load step.
+class LoginWindow : public QDialog {
+    Q_OBJECT
+public:
+    LoginWindow();
+    void load();
+    void ReadStudents();
+    void FillStudentList();
+    void lstStudents_Click();
+    void cmdLogin_Click();
+    void cmdSkip_Click();
+
+    QFrame* picInstructions = nullptr;
+    QLabel* lblInstructions = nullptr;
+    QListWidget* lstStudents = nullptr;
+    QPushButton* cmdLogin = nullptr;
+    QPushButton* cmdSkip = nullptr;
+    int studentCount = 0;
+
+    // Esc and the frame's close button act as Skip Login.
+    void reject() override;
+};
+
+// frmNetworkLogin: sign-in by class, with the student's password when the
+// roster gives one.
+class NetworkLoginWindow : public QDialog {
+    Q_OBJECT
+public:
+    NetworkLoginWindow();
+    void load();
+    void ReadClasses();
+    void FillClassList();
+    void lstClasses_Click();
+    void ReadStudents(int classNum);
+    void FillStudentList();
+    void lstStudents_Click();
+    void cmdLogin_Click();
+    void cmdSkip_Click();
+
+    QLabel* lblClasses = nullptr;
+    QListWidget* lstClasses = nullptr;
+    QLabel* lblClassHint = nullptr;
+    QLabel* lblStudents = nullptr;
+    QListWidget* lstStudents = nullptr;
+    QLabel* lblStudentHint = nullptr;
+    QPushButton* cmdLogin = nullptr;
+    QPushButton* cmdSkip = nullptr;
+    int classCount = 0;
+    int studentCount = 0;
+
+    void reject() override;
+};
+
+// The password box: only A-Z and 0-9 (small letters become capitals), at
+// most six, shown as stars; Backspace always removes the last character.
+class PasswordEdit : public QLineEdit {
+    Q_OBJECT
+public:
+    explicit PasswordEdit(QWidget* parent = nullptr);
+    // One typed key, as txtPassword_KeyPress handles it.
+    void typeKey(int key, const QString& text);
+
+protected:
+    void keyPressEvent(QKeyEvent* event) override;
+};
+
+// frmPassword. It compares with the password it is given, reports success
+// in gDialogAccepted and clears its copy of the password when it closes.
+class PasswordDialog : public QDialog {
+    Q_OBJECT
+public:
+    PasswordDialog(const std::string& nameField, std::string password);
+    ~PasswordDialog() override;
+    void cmdOK_Click();
+    void cmdCancel_Click();
+    bool closed() const { return closed_; }
+
+    QLabel* Label1 = nullptr;
+    QLabel* Label2 = nullptr;
+    PasswordEdit* txtPassword = nullptr;
+    QPushButton* cmdOK = nullptr;
+    QPushButton* cmdCancel = nullptr;
+
+    void done(int r) override;
+
+protected:
+    // Enter and Esc do nothing in this dialog.
+    void keyPressEvent(QKeyEvent* event) override;
+
+private:
+    std::string password_;
+    bool closed_ = false;
+};
+
+// The OK clicks of the password dialog count over the whole run.
+int passwordOkClicks();
+void resetPasswordOkClicks();
+
+// Overwrites a secret's bytes before it is released.
+void WipeSecret(std::string& secret);
+
+}  // namespace corvanta

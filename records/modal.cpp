@@ -1,0 +1,56 @@
+#include "records/modal.h"
+
+#include "lesson_window/helpers.h"
+#include "shell/help_windows.h"
+
+#include <QDialog>
+
+namespace corvanta {
+namespace {
+std::function<void(QDialog&)>& handler()
+{
+    static std::function<void(QDialog&)> h;
+    return h;
+}
+std::function<void()> logoOverride, welcomeOverride;
+bool overridden = false;
+}  // namespace
+
+void runModal(QDialog& dialog)
+{
+    if (handler()) {
+        handler()(dialog);
+        return;
+    }
+    dialog.setModal(true);
+    dialog.adjustSize();
+    CenterForm(&dialog);
+    dialog.exec();
+}
+
+void setModalHandler(std::function<void(QDialog&)> h) { handler() = std::move(h); }
+
+void setSignInNotices(std::function<void()> showLogo, std::function<void()> showWelcome)
+{
+    overridden = showLogo || showWelcome;
+    logoOverride = std::move(showLogo);
+    welcomeOverride = std::move(showWelcome);
+}
+
+void showSignInLogo()
+{
+    if (!overridden)
+        ShowFrmLogo();
+    else if (logoOverride)
+        logoOverride();
+}
+
+void showSignInWelcome()
+{
+    if (!overridden)
+        ShowFrmWelcome();
+    else if (welcomeOverride)
+        welcomeOverride();
+}
+
+}  // namespace corvanta

@@ -1,0 +1,47 @@
+#include "records/records_io.h"
+
+#include "lesson_window/engine_state.h"
+#include "lesson_window/helpers.h"
+#include "platform/dialogs.h"
+#include "platform/fatal.h"
+
+namespace corvanta {
+
+recfile::RetryPolicy& recordsRetryPolicy()
+{
+    // Delay lengthens the 0.001 s to its minimum and lets window events run.
+    static recfile::RetryPolicy policy{45.0, [] { Delay(0.001); }};
+    return policy;
+}
+
+std::string dataFolder() { return engine().gDataPath; }
+
+bool withRetry(const std::function<bool(recfile::FileError&)>& op, recfile::FileError& err)
+{
+    return recfile::retry(recordsRetryPolicy(), op, err);
+}
+
+QString fileErrorText(const recfile::FileError& err)
+{
+    return QString::number(err.code) + QStringLiteral(" - ") + QString::fromLocal8Bit(err.text.c_str());
+}
+
+std::string readDataFileOrEnd(const std::string& name, const QString& shownName)
+{
+    std::string contents;
+    recfile::FileError err;
+    const std::string folder = dataFolder();
+    if (!withRetry([&](recfile::FileError& e) { return recfile::readFile(folder, name, contents, e); }, err))
+        fatalEnd(QStringLiteral("Failed in attempt to read file ") + shownName);
+    return contents;
+}
+
+void reportWriteFailure(const QString& shownName, const recfile::FileError& err)
+{
+    Dialogs::instance().message(QStringLiteral("Failed in attempt to write file ") + shownName +
+                                    QStringLiteral("; nothing was changed.\r\n\r\nError message: ") +
+                                    fileErrorText(err),
+                                MsgButtons::Ok, MsgIcon::Exclamation);
+}
+
+}  // namespace corvanta

@@ -1,0 +1,27 @@
+#pragma once
+#include "records/record_file.h"
+
+#include <QString>
+#include <functional>
+#include <string>
+
+// How the records routines reach the data files of the run: the data folder
+// gDataPath, the 45-second retry that serves events while it pauses, and
+// the messages for files that cannot be read or written.
+namespace corvanta {
+
+// 45 seconds of attempts, pausing through Delay between them (tests shorten it).
+recfile::RetryPolicy& recordsRetryPolicy();
+// gDataPath of the engine state.
+std::string dataFolder();
+// Runs a file operation until it succeeds or the retry time is over.
+bool withRetry(const std::function<bool(recfile::FileError&)>& op, recfile::FileError& err);
+// "<number> - <description>" of a failure.
+QString fileErrorText(const recfile::FileError& err);
+// Reads a data file of the data folder with the retry; a file that still
+// cannot be read ends the program with "Failed in attempt to read file <shownName>".
+std::string readDataFileOrEnd(const std::string& name, const QString& shownName);
+// Tells the user that a file of the data folder could not be written; nothing was changed.
+void reportWriteFailure(const QString& shownName, const recfile::FileError& err);
+
+}  // namespace corvanta

@@ -1,0 +1,72 @@
+#pragma once
+#include "records/record_file.h"
+
+#include <string>
+#include <string_view>
+#include <vector>
+
+// The roster STUDENTS.DAT (single-user records of 25 characters, network
+// records of 31) and the class list CLASSES.DAT (32 characters, network).
+// Only the single-user roster is written by this program.
+namespace corvanta {
+
+constexpr std::size_t kRosterRecordLength = 25;
+constexpr std::size_t kNetworkRosterRecordLength = 31;
+constexpr std::size_t kClassRecordLength = 32;
+constexpr int kNameWidth = 21;
+constexpr int kClassNameWidth = 25;
+constexpr int kMaxStudents = 99;
+constexpr int kMaxClasses = 99;
+constexpr const char* kRosterFileName = "STUDENTS.DAT";
+constexpr const char* kRosterWorkFileName = "STUDENTS.TMP";
+constexpr const char* kClassFileName = "CLASSES.DAT";
+
+// The text left-justified in a field of `width`, cut when longer.
+std::string PadString(std::string_view text, int width);
+// Name (21), number in decimal left-justified (2), "99".
+std::string MakeStudentRecord(std::string_view name, int number);
+std::string StudentNameFromRecord(std::string_view record);
+// Whether any roster record's number field reads as `number`.
+bool StudentNumberExists(std::string_view rosterContents, int number);
+
+// A list line: the name, 100 blanks, then the record's key fields, so that
+// a list shows only the name and the fields are taken back by position.
+struct RosterEntry {
+    std::string nameField;      // 21 characters, blanks kept
+    std::string numberField;    // 2 characters
+    std::string passwordField;  // network roster only: 6 characters, scrambled
+    int number() const { return recfile::fieldInt(numberField); }
+    std::string line() const;
+};
+struct ClassEntry {
+    std::string nameField;     // 25 characters
+    std::string percentField;  // 3 characters
+    std::string numberField;   // 2 characters
+    int number() const { return recfile::fieldInt(numberField); }
+    // The class's passing percentage; 60 when the field holds no number.
+    int passingPercent() const;
+    std::string line() const;  // name, 100 blanks, the record's last five characters
+};
+constexpr int kListPad = 100;
+
+bool ReadRoster(const std::string& folder, std::vector<RosterEntry>& out, recfile::FileError& err);
+bool ReadClasses(const std::string& folder, std::vector<ClassEntry>& out, recfile::FileError& err);
+// Students of one class from the network roster.
+bool ReadNetworkRoster(const std::string& folder, int classNum, std::vector<RosterEntry>& out,
+                       recfile::FileError& err);
+
+enum class AddResult { Added, Full, Failed };
+// Appends a student with the lowest free number 1-99, finding the number and
+// appending under one lock so two copies never give out the same number.
+AddResult FileAddStudent(const std::string& folder, std::string_view name, int& number, recfile::FileError& err);
+// Mode 1 removes every record of the number (the survivors are written to
+// STUDENTS.TMP first), mode 2 empties the roster, other modes do nothing.
+bool FileDeleteStudent(const std::string& folder, int number, int mode, recfile::FileError& err);
+// Gives every record of the number the new name.
+bool FileEditStudent(const std::string& folder, int number, std::string_view name, recfile::FileError& err);
+
+// The password of a network roster record's field: blanks at both ends
+// removed, each character's code lowered by the offset.
+std::string UnscramblePassword(std::string_view stored, int offset);
+
+}  // namespace corvanta

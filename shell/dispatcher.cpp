@@ -1,0 +1,206 @@
+#include "shell/dispatcher.h"
+
+#include "lesson_flow/unit_test_driver.h"
+#include "lesson_window/engine_state.h"
+#include "lesson_window/frmQM.h"
+#include "lesson_window/lesson_wait.h"
+#include "platform/clock.h"
+#include "platform/fatal.h"
+#include "platform/random.h"
+#include "platform/surface.h"
+#include "records/activity_records.h"
+#include "shell/course_tables.h"
+#include "shell/lesson_registry.h"
+#include "shell/menu_links.h"
+#include "shell/menu_window.h"
+
+#include <QLabel>
+#include <QListWidget>
+#include <QPushButton>
+#include <QTimer>
+#include <cmath>
+
+namespace corvanta {
+
+// Every "Unit Test" entry of the lessons list runs the unit-test driver.
+CORVANTA_REGISTER_LESSON("Unit Test", RunUnitTest);
+
+namespace {
+bool running = false;
+
+struct RunningGuard {
+    RunningGuard() { running = true; }
+    ~RunningGuard() { running = false; }
+};
+
+const Text kUnitTestKey = "UNIT TEST";
+const Text kDiagnosticTitle = "DIAGNOSTIC TEST";
+constexpr int kTableRows = 30;
+
+Text selectedText(const QListWidget* list)
+{
+    const QListWidgetItem* item = list->currentItem();
+    return item ? item->text().toLatin1().toStdString() : Text{};
+}
+
+// Column 1 of a unit-test row; a row outside the table is a state that
+// cannot occur and ends the program instead of reading past it.
+const Text& unitTestRowTitle(int row)
+{
+    if (row < 1 || row > kTableRows)
+        fatalEnd(QStringLiteral("Unit test problem %1 is outside the problem list.").arg(row));
+    return engine().gUnitTestTable(row, 1);
+}
+
+// Status 1: one row per problem, lessons in order, each with a fresh seed.
+void BuildUnitTestList()
+{
+    auto& e = engine();
+    const int perLesson = e.gUnitTestProblemsPerLesson;
+    if (e.gUnitTestLessonCount < 1 || perLesson < 1 || e.gUnitTestLessonCount * perLesson > kTableRows)
+        fatalEnd(QStringLiteral("The unit test cannot hold %1 lessons of %2 problems.")
+                     .arg(e.gUnitTestLessonCount)
+                     .arg(perLesson));
+    Random& random = Random::program();
+    random.seedFromClock();
+    for (int i = 1; i <= e.gUnitTestLessonCount; ++i) {
+        for (int j = 1; j <= perLesson; ++j) {
+            const int r = (i - 1) * perLesson + j;
+            const int seed = static_cast<int>(std::floor(static_cast<double>(random.next()) * 32767.0));
+            e.gUnitTestTable(r, 1) = e.gCatalogTitle(e.gUnitNum, i);
+            e.gUnitTestTable(r, 2) = std::to_string(seed);
+            e.gUnitTestTable(r, 5) = e.gCatalogShortTitle(e.gUnitNum, i);
+        }
+    }
+}
+
+void callLesson(const LessonProcedure& procedure)
+{
+    try {
+        procedure();
+    } catch (const LessonUnwind&) {
+        // The lesson ended its pass at a wait; gRerunLesson says what follows.
+    }
+}
+
+void resetLessonWindowForPass()
+{
+    LessonWindow& qm = frmQM();
+    qm.pnlLesson->cls();
+    qm.pnlLesson->refresh();
+    for (QPushButton* b : qm.cmdAnswer)
+        b->hide();
+    for (int i = 1; i <= 5; ++i)
+        qm.picAnswer[i]->hide();
+    qm.lblSelect->hide();
+}
+
+void dispatch(const Text& upperTitle)
+{
+    auto& e = engine();
+    const LessonProcedure procedure = FindLesson(upperTitle);
+    if (upperTitle == kUnitTestKey) {
+        e.gNavBarHidden = -1;
+        if (procedure)
+            callLesson(procedure);
+        if (e.gUnitTestActive == 0)
+            e.gNavBarHidden = 0;
+        return;
+    }
+    if (procedure)
+        callLesson(procedure);
+}
+
+// One pass's choice of the title; false when the diagnostic test is over.
+bool choosePassTitle()
+{
+    auto& e = engine();
+    if (e.gUnitTestActive == 1) {
+        if (e.gUnitTestReviewProblem > 0) {
+            e.gDispatchTitle = unitTestRowTitle(e.gUnitTestReviewProblem);
+            return true;
+        }
+        switch (e.gChapterTestStatus) {
+        case 0:
+        case 3: e.gDispatchTitle = kUnitTestKey; break;
+        case 1:
+            BuildUnitTestList();
+            e.gChapterTestStatus = 2;
+            e.gUnitTestProblem = 1;
+            e.gDispatchTitle = unitTestRowTitle(1);
+            break;
+        case 2: e.gDispatchTitle = unitTestRowTitle(e.gUnitTestProblem); break;
+        default: fatalEnd();
+        }
+    }
+    if (e.gDiagnosticActive == 1) {
+        switch (e.gDiagnosticState) {
+        case 0: LoadDiagnosticTopics(); [[fallthrough]];
+        case 1:
+            if (e.gDiagnosticItem < 1 || e.gDiagnosticItem > kTableRows)
+                fatalEnd(QStringLiteral("Diagnostic item %1 is outside the topic list.").arg(e.gDiagnosticItem));
+            e.gDispatchTitle = e.gDiagnosticTable(e.gDiagnosticItem, 1);
+            e.gSection = 6;
+            break;
+        case 2: return false;
+        default: fatalEnd();
+        }
+    }
+    return true;
+}
+}  // namespace
+
+bool ActivityRunning() { return running; }
+
+void StartLesson()
+{
+    if (running)
+        return;
+    auto& e = engine();
+    MenuWindow& menu = frmMenu();
+
+    if (e.gOpenDocs == 0 && e.gDiagnosticActive != 1)
+        e.gDispatchTitle = selectedText(menu.lstLesson);
+    else if (e.gOpenDocs == -1)
+        e.gDispatchTitle = kDocumentationTitle;
+    else if (e.gDiagnosticActive == 1)
+        e.gDispatchTitle = kDiagnosticTitle;
+    else
+        fatalEnd();
+
+    RunningGuard guard;
+    frmQM().show();
+    menu.hide();
+    const Text upper = UpperCaseTitle(e.gDispatchTitle);
+    e.startActivity(menu.lstChapter->currentRow() + 1, menu.lstLesson->currentRow() + 1,
+                    std::lround(secondsSinceMidnight()), upper == kUnitTestKey, upper == kDiagnosticTitle);
+
+    do {
+        resetLessonWindowForPass();
+        e.beforeLessonCall();
+        if (!choosePassTitle())
+            break;
+        dispatch(UpperCaseTitle(e.gDispatchTitle));
+    } while (e.gRerunLesson == 1);
+
+    SavePracticeRecord();
+    if (const auto& draw = menuLinks().drawProgressMarks)
+        draw(e.gUnitNum);
+    menu.show();
+    unloadFrmQM();
+}
+
+void PostStartLesson(void (*before)(), void (*after)())
+{
+    QTimer::singleShot(0, [before, after] {
+        if (running)
+            return;
+        if (before)
+            before();
+        StartLesson();
+        if (after)
+            after();
+    });
+}
+
+}  // namespace corvanta

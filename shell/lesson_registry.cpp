@@ -1,0 +1,53 @@
+#include "shell/lesson_registry.h"
+
+#include <cstdio>
+#include <map>
+
+namespace corvanta {
+namespace {
+// Lessons register from static initialisers, so the map is built on first use.
+std::map<Text, LessonProcedure>& registry()
+{
+    static std::map<Text, LessonProcedure> lessons;
+    return lessons;
+}
+}  // namespace
+
+Text UpperCaseTitle(const Text& title)
+{
+    Text upper = title;
+    for (char& c : upper)
+        if (c >= 'a' && c <= 'z')
+            c = static_cast<char>(c - 'a' + 'A');
+    return upper;
+}
+
+bool RegisterLesson(const Text& title, LessonProcedure procedure)
+{
+    const Text key = UpperCaseTitle(title);
+    if (!registry().emplace(key, std::move(procedure)).second)
+        std::fprintf(stderr, "corvanta: lesson title registered twice: %s\n", key.c_str());
+    return true;
+}
+
+LessonProcedure FindLesson(const Text& upperTitle)
+{
+    const auto it = registry().find(upperTitle);
+    return it == registry().end() ? LessonProcedure{} : it->second;
+}
+
+ScopedLessonRegistration::ScopedLessonRegistration(const Text& title, LessonProcedure procedure)
+    : key_(UpperCaseTitle(title)), previous_(FindLesson(key_))
+{
+    registry()[key_] = std::move(procedure);
+}
+
+ScopedLessonRegistration::~ScopedLessonRegistration()
+{
+    if (previous_)
+        registry()[key_] = std::move(previous_);
+    else
+        registry().erase(key_);
+}
+
+}  // namespace corvanta

@@ -1,0 +1,11 @@
+#include "shell/menu_links.h"
+
+namespace corvanta {
+
+MenuLinks& menuLinks()
+{
+    static MenuLinks links;
+    return links;
+}
+
+}  // namespace corvanta

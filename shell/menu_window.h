@@ -1,0 +1,99 @@
+#pragma once
+#include <QMainWindow>
+
+#include "lesson_window/engine_state.h"
+
+class QAction;
+class QFrame;
+class QLabel;
+class QListWidget;
+class QMenu;
+class QPushButton;
+
+namespace corvanta {
+class Surface;
+
+// The menu window: the program's main window. Creating it runs the whole
+// start-up (defaults, data folder, sign-in, course tables, progress marks,
+// lists); its first showing runs the screen checks.
+class MenuWindow : public QMainWindow {
+    Q_OBJECT
+public:
+    MenuWindow();
+    ~MenuWindow() override;
+
+    QWidget* form = nullptr;  // client area
+    QListWidget* lstChapter = nullptr;
+    QListWidget* lstLesson = nullptr;
+    QPushButton* cmdStart = nullptr;
+    QLabel* lblInstructions = nullptr;
+    QLabel* lblProgramMenu = nullptr;
+    Table1<QLabel*, 1, 3> Label1;
+    QLabel* lblLessons1 = nullptr;
+    QLabel* lblLessons2 = nullptr;
+    QLabel* lblLessons3 = nullptr;
+    QLabel* lblLessons4 = nullptr;
+    QLabel* lblLessons5 = nullptr;
+    QFrame* linLessons1 = nullptr;
+    Surface* picProgress1 = nullptr;  // unit marks, 1 x 14 units
+    Surface* picProgress2 = nullptr;  // lesson marks, 1 x 10 units
+    Surface* picLegend = nullptr;
+    QLabel* lblStudent = nullptr;
+    QLabel* lblTestPassPercent = nullptr;
+
+    QMenu* mnuFile = nullptr;
+    QAction* mnuFileExit = nullptr;
+    QMenu* mnuRecords = nullptr;
+    QAction* mnuRecordsStudents = nullptr;
+    QAction* mnuRecordsRecords = nullptr;
+    QAction* mnuRecordsSessionSee = nullptr;
+    QAction* mnuRecordsSessionClear = nullptr;
+    QAction* mnuRecordsProgress = nullptr;
+    QMenu* mnuDiagnostics = nullptr;
+    QAction* mnuDiagnosticsTest = nullptr;
+    QAction* mnuDiagnosticsResults = nullptr;
+    QMenu* mnuHelp = nullptr;
+    QAction* mnuHelpProgramOverview = nullptr;
+    QAction* mnuHelpProgramTour = nullptr;
+    QAction* mnuHelpSeparator2 = nullptr;
+    QAction* mnuHelpTechSupport = nullptr;
+    QAction* mnuHelpAbout = nullptr;
+
+    // Fills the lessons list and the unit labels for the selected unit.
+    void DisplayLessonData();
+
+    // The menu's handlers, callable as a click would call them.
+    void cmdStart_Click();
+    void Form_KeyPress(int keyCode);
+    void mnuRecordsSessionClear_Click();
+    void mnuRecordsProgress_Click();
+    void Form_Activate();
+
+protected:
+    void showEvent(QShowEvent* event) override;
+    void closeEvent(QCloseEvent* event) override;
+    void keyPressEvent(QKeyEvent* event) override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
+private:
+    void createControls();
+    void createMenus();
+    void Form_Load();
+    void FillUnitsList();
+    void ShowLorixCharsDisplay();
+};
+
+// The menu window, created (running the start-up) on first use.
+MenuWindow& frmMenu();
+bool frmMenuLoaded();
+// Destroys the menu window without ending the program (tests).
+void unloadFrmMenu();
+
+// Shows or hides the progress column, legend and passing percentage by
+// gRecordKeepingEnabled and gShowProgressCodes.
+void ShowProgressControls();
+
+// The reserved key code that opens the developer documentation.
+inline constexpr int kDocumentationKeyCode = 233;
+
+}  // namespace corvanta

@@ -1,0 +1,356 @@
+// Drives the demonstration lesson headless through practice, a lesson test
+// and a unit test. An autopilot timer plays the student: it fires inside the
+// lesson's waits and the modal windows' loops, and does the next scripted
+// step when its situation has come (an answer wait, a pause, a window).
+#include "demo_lesson.h"
+#include "lesson_flow/lesson_test_windows.h"
+#include "lesson_flow/unit_test_windows.h"
+#include "lesson_window/engine_state.h"
+#include "lesson_window/frmQM.h"
+#include "lesson_window/lesson_dialogs.h"
+#include "platform/dialogs.h"
+#include "platform/random.h"
+#include "records/activity_record.h"
+#include "../support/test_support.h"
+
+#include <QAbstractButton>
+#include <QPushButton>
+#include <QApplication>
+#include <QLabel>
+#include <QTimer>
+#include <deque>
+#include <gtest/gtest.h>
+
+using namespace corvanta;
+using demo::Waiting;
+
+namespace {
+
+using Step = std::function<bool()>;  // true once it has acted
+
+class Autopilot {
+public:
+    explicit Autopilot(std::deque<Step> steps) : steps_(std::move(steps))
+    {
+        timer_.setInterval(1);
+        QObject::connect(&timer_, &QTimer::timeout, [this] { tick(); });
+        timer_.start();
+    }
+    bool finished() const { return steps_.empty(); }
+    bool ranOut() const { return ranOut_; }
+
+private:
+    void tick()
+    {
+        if (engine().gDelaying == 1)
+            return;
+        if (!steps_.empty()) {
+            if (steps_.front()())
+                steps_.pop_front();
+            return;
+        }
+        // The script is over but the lesson still waits: leave, so a broken
+        // flow fails the test instead of hanging it.
+        if (QWidget* modal = QApplication::activeModalWidget()) {
+            ranOut_ = true;
+            modal->close();
+        } else if (demo::waiting() != Waiting::Nothing) {
+            ranOut_ = true;
+            engine().gLeaveLesson = 1;
+        }
+    }
+
+    std::deque<Step> steps_;
+    QTimer timer_;
+    bool ranOut_ = false;
+};
+
+QWidget* modalNamed(const char* name)
+{
+    QWidget* m = QApplication::activeModalWidget();
+    return m && m->objectName() == QLatin1String(name) ? m : nullptr;
+}
+
+Step answer(bool right)
+{
+    return [right] {
+        if (demo::waiting() != Waiting::Answer || engine().gAnswerChoice != 0)
+            return false;
+        const demo::Shown& s = demo::shownRuns().back();
+        int box = 1;
+        while (box <= 5 && (s.order[box] == s.correct) != right)
+            ++box;
+        engine().gAnswerChoice = box;
+        return true;
+    };
+}
+
+Step continuePause()
+{
+    return [] {
+        if (demo::waiting() != Waiting::Pause)
+            return false;
+        engine().gContinue = 1;
+        return true;
+    };
+}
+
+Step leaveAtPause()
+{
+    return [] {
+        if (demo::waiting() != Waiting::Pause)
+            return false;
+        engine().gLeaveLesson = 1;
+        return true;
+    };
+}
+
+// The feedback dialog: option 0-4; the verdict it showed goes to `seen`.
+Step feedback(int option, QString* seen = nullptr)
+{
+    return [option, seen] {
+        auto* dialog = qobject_cast<CorrectDialog*>(QApplication::activeModalWidget());
+        if (!dialog)
+            return false;
+        if (seen)
+            *seen = dialog->lblInfo2->isVisibleTo(dialog) ? dialog->lblInfo2->text() : QStringLiteral("(options)");
+        dialog->cmdOption[static_cast<std::size_t>(option)]->click();
+        return true;
+    };
+}
+
+// Clicks a control of a window; inspect runs first, while the window is open.
+Step click(const char* window, const char* control, std::function<void(QWidget*)> inspect = {})
+{
+    return [=] {
+        QWidget* w = modalNamed(window);
+        if (!w)
+            return false;
+        if (inspect)
+            inspect(w);
+        auto* button = w->findChild<QAbstractButton*>(QLatin1String(control));
+        if (!button)
+            return false;
+        button->click();
+        return true;
+    };
+}
+
+class LessonFlowDriveTest : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        resetForTest();
+        Dialogs::install(&dialogs);
+        demo::shownRuns().clear();
+        demo::waiting() = Waiting::Nothing;
+        auto& e = engine();
+        e.gUnitNum = 1;
+        e.gLessonNum = 2;
+        e.gTestPassingPercent = 60;
+        e.startActivity(1, 2, 0, false, false);
+        frmQM().show();
+        e.gLessonWindowReady = 1;
+    }
+    void TearDown() override
+    {
+        unloadFrmQM();
+        Dialogs::install(nullptr);
+    }
+
+    ScriptedDialogs dialogs;
+};
+
+template <typename W>
+W* as(QWidget* w)
+{
+    return static_cast<W*>(w);
+}
+
+}  // namespace
+
+TEST_F(LessonFlowDriveTest, PracticeTryAgainExplanationAndADifferentProblem)
+{
+    auto& e = engine();
+    e.gSection = 3;
+    QString verdict1, verdict2, verdict3;
+    Autopilot pilot({answer(false), feedback(0, &verdict1),  // Try problem again
+                     answer(true), feedback(2, &verdict2),   // See Explanation of Problem
+                     continuePause(), feedback(1, &verdict3),  // Try a Different   Problem
+                     answer(true), feedback(4)});             // Leave Lesson
+    demo::RunActivity(demo::DemoLesson);
+    ASSERT_TRUE(pilot.finished());
+    EXPECT_FALSE(pilot.ranOut());
+
+    const auto& runs = demo::shownRuns();
+    ASSERT_EQ(runs.size(), 4u);
+    EXPECT_EQ(runs[0].mode, 2);
+    EXPECT_EQ(runs[1].mode, 1);
+    EXPECT_EQ(runs[2].mode, 3);
+    EXPECT_EQ(runs[3].mode, 2);
+    // The same problem in the same boxes for the retry and the explanation.
+    EXPECT_EQ(runs[1].choices.cells, runs[0].choices.cells);
+    EXPECT_EQ(runs[1].order.cells, runs[0].order.cells);
+    EXPECT_EQ(runs[2].choices.cells, runs[0].choices.cells);
+    EXPECT_NE(runs[3].choices.cells, runs[0].choices.cells);
+    EXPECT_EQ(verdict1, "Incorrect");
+    EXPECT_EQ(verdict2, "Correct");
+    EXPECT_EQ(verdict3, "(options)");
+    // The retry was judged but not counted.
+    EXPECT_EQ(e.gProblemsAttempted, 2);
+    EXPECT_EQ(e.gProblemsCorrect, 1);
+    EXPECT_EQ(frmQM().lblPracticeResults->text(), " Practice Probs Attempted: 2  Correct: 1 ");
+}
+
+TEST_F(LessonFlowDriveTest, LessonTestToResultsReviewAndBack)
+{
+    auto& e = engine();
+    frmQM().picNav_Click(4);
+    ASSERT_EQ(e.gLessonTestActive, 1);
+    e.gRerunLesson = 0;
+    QString percent, rows, reviewHeading, reviewLetters;
+    auto readResults = [&](QWidget* w) {
+        auto* r = as<FrmLessonTestResults>(w);
+        percent = r->lblPercent->text();
+        rows.clear();
+        for (int i = 1; i <= 5; ++i)
+            rows += r->lblIsCorrect[i]->text() + " ";
+    };
+    auto readReview = [&](QWidget* w) {
+        auto* r = as<FrmTestProbReview>(w);
+        reviewHeading = r->lblHeading->text() + " " + r->lblTestProbNo2->text();
+        reviewLetters = r->lblCorrectAns2->text() + r->lblYourAns2->text();
+    };
+    const int sessionsBefore = e.gSessionRecordCount;
+    Autopilot pilot({answer(true), answer(true), answer(false), answer(true), answer(true),
+                     click("frmLessonTestResults", "cmdReview3", readResults),
+                     click("frmTestProbReview", "cmdExplanation", readReview), continuePause(),
+                     click("frmLessonTestResults", "cmdContinue"), leaveAtPause()});
+    demo::RunActivity(demo::DemoLesson);
+    ASSERT_TRUE(pilot.finished());
+    EXPECT_FALSE(pilot.ranOut());
+
+    EXPECT_EQ(percent, "Percent Correct: 80% (4 out of 5)");
+    EXPECT_EQ(rows, "Yes Yes No Yes Yes ");
+    EXPECT_EQ(reviewHeading, "Lesson Test Problem Review 3");
+    EXPECT_EQ(reviewLetters, QString::fromStdString(e.gLessonTestAnswers(3, 1) + e.gLessonTestAnswers(3, 2)));
+    const auto& runs = demo::shownRuns();
+    ASSERT_EQ(runs.size(), 7u);
+    for (int i = 0; i < 5; ++i)
+        EXPECT_EQ(runs[static_cast<std::size_t>(i)].mode, 6);
+    EXPECT_EQ(runs[5].mode, 7);
+    EXPECT_EQ(runs[6].mode, 8);
+    EXPECT_EQ(runs[5].choices.cells, runs[2].choices.cells);
+    EXPECT_EQ(runs[5].order.cells, runs[2].order.cells);
+    EXPECT_EQ(runs[6].choices.cells, runs[2].choices.cells);
+    for (int i = 0; i < 5; ++i)
+        for (int j = i + 1; j < 5; ++j)
+            EXPECT_NE(runs[static_cast<std::size_t>(i)].choices.cells, runs[static_cast<std::size_t>(j)].choices.cells);
+
+    // The test record: lesson + 50, 5 attempted, 4 correct; nothing of the test is left set.
+    ASSERT_EQ(e.gSessionRecordCount, sessionsBefore + 1);
+    const Text entry = e.gSessionRecords[e.gSessionRecordCount];
+    const ParsedRecord saved = ParseActivityRecord(std::string_view(entry).substr(0, kActivityRecordLength));
+    EXPECT_TRUE(saved.lessonTest);
+    EXPECT_EQ(saved.lesson, 2);
+    EXPECT_EQ(saved.attempted, 5);
+    EXPECT_EQ(saved.correct, 4);
+    EXPECT_EQ(e.gLessonTestActive, 0);
+    EXPECT_EQ(e.gLessonTestProblem, 0);
+    EXPECT_EQ(e.gLessonTestReviewProblem, 0);
+    EXPECT_EQ(e.gLessonTestReviewExplain, 0);
+    EXPECT_EQ(e.gLessonMode, 9);
+}
+
+TEST_F(LessonFlowDriveTest, UnitTestOverDemonstrationLessonsToItsResults)
+{
+    auto& e = engine();
+    e.startActivity(1, 0, 0, true, false);
+    e.gChapterTestType = 1;
+    e.gUnitName[1] = "Demonstration Unit";
+    e.gEntryCount[1] = 4;  // three lessons and the "Unit Test" entry
+    QString percent, reviewHeading;
+    int shownRows = 0;
+    auto readResults = [&](QWidget* w) {
+        auto* r = as<FrmChapterTestResults>(w);
+        percent = r->lblPercent->text();
+        shownRows = 0;
+        for (int i = 1; i <= 20; ++i)
+            shownRows += r->lblIsCorrect[i]->isVisibleTo(r) ? 1 : 0;
+    };
+    std::deque<Step> steps{click("frmChapterTestStart", "cmdStart"),  // nothing chosen yet: refused
+                           click("frmChapterTestStart", "optNumProbs2"), click("frmChapterTestStart", "cmdStart")};
+    const bool rights[9] = {true, true, false, true, true, true, false, true, true};
+    for (bool right : rights)
+        steps.push_back(answer(right));
+    steps.push_back(click("frmChapterTestResults", "cmdReview2", readResults));
+    steps.push_back(click("frmTestProbReview", "cmdContinue", [&](QWidget* w) {
+        reviewHeading = as<FrmTestProbReview>(w)->lblHeading->text();
+    }));
+    steps.push_back(click("frmChapterTestResults", "cmdContinue"));
+    const int sessionsBefore = e.gSessionRecordCount;
+    Autopilot pilot(std::move(steps));
+    demo::RunActivity(demo::DemoLesson);
+    ASSERT_TRUE(pilot.finished());
+    EXPECT_FALSE(pilot.ranOut());
+
+    ASSERT_FALSE(dialogs.shown.empty());
+    EXPECT_EQ(dialogs.shown[0].text,
+              "You must select the number of problems from each lesson\r\nthat will appear on the test.");
+    EXPECT_EQ(e.gUnitTestProblemCount, 9);
+    EXPECT_EQ(percent, " Percent Correct: 78% (7 out of 9)");
+    EXPECT_EQ(shownRows, 9);
+    EXPECT_EQ(reviewHeading, "Unit Test Problem Review");
+    const auto& runs = demo::shownRuns();
+    ASSERT_EQ(runs.size(), 10u);
+    EXPECT_EQ(runs[9].mode, 11);
+    EXPECT_EQ(runs[9].choices.cells, runs[1].choices.cells);
+    EXPECT_EQ(runs[9].order.cells, runs[1].order.cells);
+
+    ASSERT_EQ(e.gSessionRecordCount, sessionsBefore + 1);
+    const ParsedRecord saved =
+        ParseActivityRecord(std::string_view(e.gSessionRecords[e.gSessionRecordCount]).substr(0, kActivityRecordLength));
+    EXPECT_TRUE(saved.unitTest);
+    EXPECT_EQ(saved.attempted, 9);
+    EXPECT_EQ(saved.correct, 7);
+    EXPECT_EQ(e.gUnitTestActive, 0);
+    EXPECT_EQ(e.gChapterTestStatus, 3);
+}
+
+TEST_F(LessonFlowDriveTest, ClosingTheTestWindowsByTheirTitleBar)
+{
+    auto& e = engine();
+    auto closeWindow = [](const char* name) {
+        return Step([name] {
+            QWidget* w = modalNamed(name);
+            if (!w)
+                return false;
+            w->close();
+            return true;
+        });
+    };
+    {
+        // The unit-test start window: Cancel.
+        e.startActivity(1, 0, 0, true, false);
+        e.gChapterTestType = 1;
+        e.gEntryCount[1] = 5;
+        Autopilot pilot({closeWindow("frmChapterTestStart")});
+        demo::RunActivity(demo::DemoLesson);
+        EXPECT_TRUE(pilot.finished());
+        EXPECT_EQ(e.gUnitTestActive, 0);
+        EXPECT_EQ(e.gLeaveLesson, 1);
+    }
+    {
+        // The lesson-test results window: Continue.
+        e.gLeaveLesson = 0;
+        frmQM().picNav_Click(4);
+        e.gRerunLesson = 0;
+        Autopilot pilot({answer(true), answer(true), answer(true), answer(true), answer(true),
+                         closeWindow("frmLessonTestResults"), leaveAtPause()});
+        demo::RunActivity(demo::DemoLesson);
+        EXPECT_TRUE(pilot.finished());
+        EXPECT_EQ(e.gLessonTestActive, 0);
+        EXPECT_EQ(e.gLessonTestProblem, 0);
+        EXPECT_EQ(e.gSection, 1);
+    }
+}

@@ -1,0 +1,169 @@
+// The results, review and unit-test start windows on their own, and the
+// diagnostic start up to the point where the dispatcher would take over.
+#include "lesson_flow/diagnostic_start.h"
+#include "lesson_flow/lesson_test_windows.h"
+#include "lesson_flow/unit_test_windows.h"
+#include "lesson_window/engine_state.h"
+#include "lesson_window/frmQM.h"
+#include "platform/dialogs.h"
+#include "platform/fatal.h"
+#include "../support/test_support.h"
+
+#include <QDir>
+#include <QFile>
+#include <QLabel>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QTemporaryDir>
+#include <gtest/gtest.h>
+
+using namespace corvanta;
+
+namespace {
+
+class TestWindowsTest : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        resetForTest();
+        Dialogs::install(&dialogs);
+    }
+    void TearDown() override
+    {
+        Dialogs::install(nullptr);
+        unloadFrmQM();
+    }
+    ScriptedDialogs dialogs;
+};
+
+}  // namespace
+
+TEST_F(TestWindowsTest, LessonTestResultsCountExactLetterMatches)
+{
+    auto& e = engine();
+    const struct {
+        const char* chosen;
+        const char* percent;
+    } cases[] = {{"ABCDE", "Percent Correct: 100% (5 out of 5)"},
+                 {"BCDEA", "Percent Correct: 0% (0 out of 5)"},
+                 {"AbCDE", "Percent Correct: 80% (4 out of 5)"}};
+    for (const auto& c : cases) {
+        for (int i = 1; i <= 5; ++i) {
+            e.gLessonTestAnswers(i, 1) = Text(1, static_cast<char>('A' + i - 1));
+            e.gLessonTestAnswers(i, 2) = Text(1, c.chosen[i - 1]);
+        }
+        e.gLessonTestReviewProblem = 2;
+        FrmLessonTestResults w;
+        EXPECT_EQ(w.lblPercent->text(), c.percent);
+        EXPECT_EQ(w.windowTitle(), "Lesson Test");
+        EXPECT_EQ(e.gLessonTestReviewProblem, 0);
+    }
+}
+
+TEST_F(TestWindowsTest, ReviewWindowNeedsARunningTest)
+{
+    EXPECT_THROW(FrmTestProbReview w, FatalEndError);
+    auto& e = engine();
+    e.gUnitTestActive = 1;
+    e.gUnitTestReviewProblem = 11;
+    e.gUnitTestTable(11, 3) = "C";
+    e.gUnitTestTable(11, 4) = "A";
+    e.gDispatchTitle = "Hourly Pay";
+    FrmTestProbReview w;
+    EXPECT_EQ(w.lblHeading->text(), "Unit Test Problem Review");
+    EXPECT_EQ(w.lblTestProbNo2->text(), "11");
+    EXPECT_EQ(w.lblCorrectAns2->text() + w.lblYourAns2->text(), "CA");
+    EXPECT_EQ(w.windowTitle(), "Hourly Pay");
+    w.show();
+    w.close();  // the title bar: Continue, so the review does not come back
+    EXPECT_EQ(e.gUnitTestReviewProblem, 0);
+}
+
+TEST_F(TestWindowsTest, StartWindowOffersAtMostTwentyProblems)
+{
+    auto& e = engine();
+    e.gUnitNum = 3;
+    const struct {
+        int entries;
+        bool three, four;
+    } cases[] = {{8, false, false}, {7, true, false}, {6, true, true}, {5, true, true}};
+    for (const auto& c : cases) {
+        e.gEntryCount[3] = c.entries;
+        FrmChapterTestStart w;
+        EXPECT_TRUE(w.optNumProbs[1]->isEnabled());
+        EXPECT_EQ(w.optNumProbs[2]->isEnabled(), c.three) << c.entries;
+        EXPECT_EQ(w.optNumProbs[3]->isEnabled(), c.four) << c.entries;
+    }
+    e.gEntryCount[3] = 6;
+    FrmChapterTestStart w;
+    w.optNumProbs[3]->click();
+    w.optNumProbs[1]->click();
+    EXPECT_EQ(e.gUnitTestProblemsPerLesson, 2);
+    EXPECT_EQ(w.lblNum2->text(), "10");
+}
+
+TEST_F(TestWindowsTest, UnitResultsPercentAndLongTitles)
+{
+    auto& e = engine();
+    const struct {
+        int right, count;
+        const char* percent;
+    } cases[] = {{13, 18, " Percent Correct: 72% (13 out of 18)"},
+                 {11, 14, " Percent Correct: 79% (11 out of 14)"},
+                 {1, 14, " Percent Correct: 7% (1 out of 14)"}};
+    for (const auto& c : cases) {
+        e.gUnitTestProblemCount = c.count;
+        for (int i = 1; i <= c.count; ++i) {
+            e.gUnitTestTable(i, 1) = i == 1 ? "Weekly Time Cards I" : "Hourly Pay";
+            e.gUnitTestTable(i, 3) = "B";
+            e.gUnitTestTable(i, 4) = i <= c.right ? "B" : "D";
+        }
+        FrmChapterTestResults w;
+        EXPECT_EQ(w.lblPercent->text(), c.percent);
+        EXPECT_EQ(w.lblLessonDesc[1]->y(), 14);
+        EXPECT_EQ(w.lblLessonDesc[2]->y(), 58);
+        EXPECT_EQ(w.cmdReview[c.count]->isVisibleTo(&w), true);
+        if (c.count < 20) {
+            EXPECT_FALSE(w.cmdReview[c.count + 1]->isVisibleTo(&w));
+        }
+        EXPECT_EQ(w.lblTestProbNo[11]->parentWidget(), w.picRight);
+    }
+}
+
+TEST_F(TestWindowsTest, DiagnosticStartLooksForTheFirstEarlierResult)
+{
+    auto& e = engine();
+    // No to the introduction: nothing is opened or changed.
+    dialogs.answers = {MsgResult::No};
+    StartDiagnosticTest();
+    EXPECT_EQ(dialogs.shown.size(), 1u);
+    EXPECT_TRUE(dialogs.shown[0].text.startsWith("The Corvanta Diagnostic Test contains 30 questions."));
+    EXPECT_EQ(e.gDiagnosticActive, 0);
+
+    // Without a signed-in student the program ends.
+    dialogs.answers = {MsgResult::Yes};
+    try {
+        StartDiagnosticTest();
+        FAIL();
+    } catch (const FatalEndError& err) {
+        EXPECT_EQ(err.message, "gClassNum% or gStudentNum% do not have proper values");
+    }
+
+    QTemporaryDir dir;
+    e.gDataPath = (dir.path() + "/").toStdString();
+    e.gClassNum = 3;
+    e.gStudentNum = 7;
+    QFile f(dir.filePath("Diag.dat"));
+    ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+    auto record = [](const char* head) { return QByteArray(head).leftJustified(72, 'A'); };
+    f.write(record("K20307") + record("K10308") + record("K10307") + record("K10307"));
+    f.close();
+    dialogs.shown.clear();
+    dialogs.answers = {MsgResult::Yes, MsgResult::No};
+    StartDiagnosticTest();
+    EXPECT_EQ(e.gDiagnosticRecordPos, 3);
+    ASSERT_EQ(dialogs.shown.size(), 2u);
+    EXPECT_TRUE(dialogs.shown[1].text.startsWith("You have already taken a Corvanta Diagnostic Test."));
+    EXPECT_EQ(e.gDiagnosticActive, 0);
+    EXPECT_EQ(frmQM().cmdNavigate[3]->text(), "Return to Menu");
+}

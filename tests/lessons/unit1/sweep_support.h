@@ -1,0 +1,199 @@
+#pragma once
+// Helpers of the all-seeds sweeps: the answer step's shuffle as the answer
+// boxes make it, exact decimal arithmetic of the tests' own, and the checks
+// that every lesson's shown boxes must pass.
+#include "lesson_flow/random_select.h"
+#include "lessons/unit1/problem_support.h"
+#include "platform/random.h"
+
+#include <gtest/gtest.h>
+
+#include <array>
+#include <cstdint>
+#include <sstream>
+#include <string>
+#include <vector>
+
+namespace corvanta::unit1::sweep {
+
+constexpr int kLastSeed = 32766;
+constexpr int kBoxColumns = 16;
+constexpr int kGridColumns = 40;
+inline const Text kNoneOfTheAbove = "None of the above";
+
+// What the answer boxes show: box 1 to 5 (A to E) and the box judged right.
+struct ShownBoxes {
+    std::array<Text, 6> text{};
+    int count = 0;
+    int correctBox = 0;
+    bool operator==(const ShownBoxes&) const = default;
+};
+
+// The answer step's shuffle, drawn right after the lesson's own draws.
+inline ShownBoxes ShowBoxes(const ChoiceSet& c)
+{
+    std::array<int, 6> order{0, 1, 2, 3, 4, 5};
+    const int n = c.ChoiceKind == 3 ? 5 : 4;
+    std::vector<int> picks;
+    RandomSelect(n, n, picks);
+    for (int i = 1; i <= n; ++i)
+        order[static_cast<std::size_t>(i)] = picks[static_cast<std::size_t>(i)];
+    ShownBoxes b;
+    b.count = 5;
+    for (int box = 1; box <= 5; ++box) {
+        const int entry = order[static_cast<std::size_t>(box)];
+        b.text[static_cast<std::size_t>(box)] = c.ChoiceKind == 2 && box == 5 ? kNoneOfTheAbove : c.ChoiceText[entry];
+        if (entry == c.CorrectChoice)
+            b.correctBox = box;
+    }
+    return b;
+}
+
+// An exact decimal: value = units / 10^6.
+using Millionths = std::int64_t;
+constexpr Millionths kUnit = 1000000;
+
+inline Millionths Scale(int places)
+{
+    Millionths p = 1;
+    for (int i = 0; i < places; ++i)
+        p *= 10;
+    return p;
+}
+
+// Reads a plain decimal text ("-.35", "16.520", "7"); false for anything else.
+inline bool ParseDecimal(const Text& text, Millionths& out)
+{
+    std::size_t i = 0;
+    const bool negative = !text.empty() && text[0] == '-';
+    if (negative)
+        ++i;
+    Millionths whole = 0, fraction = 0, place = kUnit;
+    bool digits = false, point = false;
+    for (; i < text.size(); ++i) {
+        const char ch = text[i];
+        if (ch == '.' && !point) {
+            point = true;
+        } else if (ch >= '0' && ch <= '9') {
+            digits = true;
+            if (point) {
+                place /= 10;
+                fraction += (ch - '0') * place;
+            } else {
+                whole = whole * 10 + (ch - '0');
+            }
+        } else {
+            return false;
+        }
+    }
+    if (!digits)
+        return false;
+    out = (whole * kUnit + fraction) * (negative ? -1 : 1);
+    return true;
+}
+
+// The number text the lessons write: no zero before the point, no trailing
+// zeros, "0" for zero.
+inline Text DecimalText(Millionths v)
+{
+    if (v == 0)
+        return "0";
+    Text sign = v < 0 ? "-" : "";
+    if (v < 0)
+        v = -v;
+    Text whole = v / kUnit ? std::to_string(v / kUnit) : "";
+    Text fraction = std::to_string(kUnit + v % kUnit).substr(1);
+    while (!fraction.empty() && fraction.back() == '0')
+        fraction.pop_back();
+    return sign + whole + (fraction.empty() ? "" : "." + fraction);
+}
+
+// Binary noise shows as an exponent or as a long run of 0s or 9s.
+inline bool HasNoiseDigits(const Text& t)
+{
+    if (t.find("E-") != Text::npos || t.find("E+") != Text::npos)
+        return true;
+    return t.find("000000") != Text::npos || t.find("999999") != Text::npos;
+}
+
+// Collects the first few failures of a sweep so that a broken generator does
+// not print thirty thousand lines.
+class Findings {
+public:
+    template <typename... Parts>
+    void add(int seed, const Parts&... parts)
+    {
+        ++count_;
+        if (count_ <= 10) {
+            std::ostringstream s;
+            s << "seed " << seed << ": ";
+            (s << ... << parts);
+            ADD_FAILURE() << s.str();
+        }
+    }
+    int count() const { return count_; }
+
+private:
+    int count_ = 0;
+};
+
+// The checks every lesson's shown boxes pass: the right count, texts that fit
+// a box and show no noise, no two boxes alike by text or by value.
+inline void CheckShownBoxes(const ShownBoxes& b, int seed, Findings& f)
+{
+    if (b.correctBox < 1 || b.correctBox > b.count)
+        f.add(seed, "no box is judged right");
+    for (int i = 1; i <= b.count; ++i) {
+        const Text& t = b.text[static_cast<std::size_t>(i)];
+        // Box E's own "None of the above" is the answer step's text, not the lesson's.
+        if (t.empty() || (t != kNoneOfTheAbove && static_cast<int>(t.size()) > kBoxColumns))
+            f.add(seed, "box ", i, " text '", t, "' does not fit");
+        if (HasNoiseDigits(t))
+            f.add(seed, "box ", i, " shows noise: ", t);
+        for (int j = 1; j < i; ++j) {
+            const Text& u = b.text[static_cast<std::size_t>(j)];
+            Millionths vt = 0, vu = 0;
+            if (t == u)
+                f.add(seed, "boxes ", j, " and ", i, " both show ", t);
+            else if (ParseDecimal(t, vt) && ParseDecimal(u, vu) && vt == vu)
+                f.add(seed, "boxes ", j, " and ", i, " have the same value: ", u, " ", t);
+        }
+    }
+}
+
+// Every seed on the question path (with the shuffle) and the explanation path:
+// both give the same problem, and a second pass in another order, so that a
+// different problem always came just before, gives the same results again.
+template <typename Generator, typename Check>
+void SweepAllSeeds(const Generator& generator, Check check)
+{
+    using Question = decltype(generator.generate());
+    Findings findings;
+    std::vector<Question> questions;
+    std::vector<ShownBoxes> boxes;
+    questions.reserve(kLastSeed + 1);
+    boxes.reserve(kLastSeed + 1);
+    for (int seed = 0; seed <= kLastSeed; ++seed) {
+        Random::program().seed(static_cast<std::uint32_t>(seed));
+        Question q = generator.generate();
+        ShownBoxes b = ShowBoxes(q.choices);
+        Random::program().seed(static_cast<std::uint32_t>(seed));
+        if (!(generator.generateProblem() == q.problem))
+            findings.add(seed, "the explanation path draws another problem");
+        CheckShownBoxes(b, seed, findings);
+        check(q, b, seed, findings);
+        questions.push_back(std::move(q));
+        boxes.push_back(b);
+    }
+    for (int k = 0; k <= kLastSeed; ++k) {
+        const int seed = static_cast<int>((static_cast<std::int64_t>(k) * 7919 + 12345) % (kLastSeed + 1));
+        Random::program().seed(static_cast<std::uint32_t>(seed));
+        const Question q = generator.generate();
+        const ShownBoxes b = ShowBoxes(q.choices);
+        if (!(q == questions[static_cast<std::size_t>(seed)]) || !(b == boxes[static_cast<std::size_t>(seed)]))
+            findings.add(seed, "a replay differs after another problem");
+    }
+    EXPECT_EQ(findings.count(), 0);
+}
+
+}  // namespace corvanta::unit1::sweep

@@ -1,0 +1,211 @@
+// The saves: exact record bytes, minutes, the save gate, progress marks of
+// the saves, counts beyond the fields, and a file that cannot be written.
+#include "records_fixture.h"
+
+#include "platform/clock.h"
+#include "platform/fatal.h"
+#include "records/activity_record.h"
+#include "records/progress_marks.h"
+
+using namespace corvanta;
+
+namespace {
+
+class SaveTest : public RecordsTest {
+protected:
+    void SetUp() override
+    {
+        RecordsTest::SetUp();
+        auto& e = engine();
+        e.gClassName = "Non-Network";
+        e.gClassNum = 99;
+        e.gStudentName = "Dana                 ";
+        e.gStudentNum = 7;
+        e.gUnitNum = 3;
+        e.gLessonNum = 2;
+        setMonotonicSource([this] { return mono; });
+        setTimeOfDaySource([this] { return tod; });
+        e.gActivityStartMono = 1000;
+        mono = 1000 + 12 * 60 + 5;  // 12 minutes and 5 seconds: 13 minutes
+        tod = 3600 + 5.4;
+    }
+    void attempt(int attempted, int correct)
+    {
+        engine().gProblemsAttempted = attempted;
+        engine().gProblemsCorrect = correct;
+    }
+    double mono = 0, tod = 0;
+};
+
+TEST_F(SaveTest, RecordsOfEveryKindHaveTheirExactBytes)
+{
+    auto& e = engine();
+    attempt(6, 4);
+    SavePracticeRecord();
+    e.gLessonTestActive = 1;
+    attempt(5, 4);
+    SaveTestRecord();
+    e.gLessonTestActive = 0;
+    e.gUnitTestActive = 1;
+    e.gLessonNum = 6;  // the unit's "Unit Test" entry
+    attempt(20, 14);
+    SaveTestRecord();
+
+    const std::string practice = std::string("K1") + "99" + "07" + "030409" + "03" + "02" + "006" + "004" + "013";
+    const std::string lessonTest = std::string("K1") + "99" + "07" + "030409" + "03" + "52" + "005" + "004" + "013";
+    const std::string unitTest = std::string("K1") + "99" + "07" + "030409" + "53" + "06" + "020" + "014" + "013";
+    EXPECT_EQ(practice + lessonTest + unitTest, read("RECORDS.DAT"));
+    ASSERT_EQ(3u, sessionEntries().size());
+    EXPECT_EQ(practice + "P03605", sessionEntries()[0]);
+    EXPECT_EQ(lessonTest + "T03605", sessionEntries()[1]);
+    EXPECT_EQ(unitTest + "T03605", sessionEntries()[2]);
+    EXPECT_EQ(3, e.gSessionRecordCount);
+    EXPECT_EQ(0, e.gProblemsAttempted);
+    EXPECT_EQ(0, e.gProblemsCorrect);
+}
+
+TEST_F(SaveTest, MinutesRoundTheSecondsAndCountFromOne)
+{
+    const struct {
+        double seconds;
+        int minutes;
+    } cases[] = {{0, 1}, {59.4, 1}, {59.5, 2}, {60.5, 2}, {119.6, 3}, {999 * 60.0, 999}, {5e6, 999}};
+    for (const auto& c : cases)
+        EXPECT_EQ(c.minutes, ActivityMinutes(c.seconds)) << c.seconds;
+    // Without a monotonic start the time of day serves, across midnight too.
+    EXPECT_EQ(9, ActivityMinutes(ElapsedSinceTimeOfDay(100, 86400 - 400)));
+    engine().gActivityStartMono = -1;
+    engine().gActivityStartTime = 86400 - 400;
+    tod = 100;
+    attempt(1, 1);
+    SavePracticeRecord();
+    EXPECT_EQ("009", read("RECORDS.DAT").substr(22, 3));
+}
+
+TEST_F(SaveTest, MinutesComeFromTheMonotonicClockWhenTheTimeOfDayJumps)
+{
+    engine().gActivityStartTime = 3600;
+    tod = 3000;  // the clock was set back: the time of day would give 999
+    attempt(1, 1);
+    SavePracticeRecord();
+    EXPECT_EQ("013", read("RECORDS.DAT").substr(22, 3));
+}
+
+TEST_F(SaveTest, NothingAttemptedSavesNothing)
+{
+    SavePracticeRecord();
+    engine().gLessonTestActive = 1;
+    SaveTestRecord();
+    EXPECT_TRUE(sessionEntries().empty());
+    EXPECT_FALSE(QFile::exists(QString::fromStdString(path("RECORDS.DAT"))));
+}
+
+TEST_F(SaveTest, ClosedGateStillKeepsTheSessionEntryAndTheMark)
+{
+    const auto saveWith = [&](auto setUp) {
+        resetRecordsState();
+        SetUp();
+        setUp();
+        attempt(3, 2);
+        SavePracticeRecord();
+        EXPECT_EQ(1u, sessionEntries().size());
+        EXPECT_EQ(ProgressMark::Worked, LessonProgressMark(3, 2));
+        EXPECT_EQ("", read("RECORDS.DAT"));
+        EXPECT_EQ(0, engine().gProblemsAttempted);
+    };
+    saveWith([] { engine().gRecordKeepingEnabled = 0; });
+    saveWith([] { engine().gStudentName.clear(); });
+    saveWith([] {
+        setRecordKeepingMode(RecordKeepingMode::Network);
+        engine().gClassName.clear();
+    });
+}
+
+TEST_F(SaveTest, CountsBeyondTheFieldsAreCapped)
+{
+    attempt(1200, 1100);
+    SavePracticeRecord();
+    EXPECT_EQ("999999", read("RECORDS.DAT").substr(16, 6));
+    attempt(5, 9);  // correct can never exceed attempted
+    SavePracticeRecord();
+    EXPECT_EQ("005005", read("RECORDS.DAT").substr(25 + 16, 6));
+}
+
+TEST_F(SaveTest, TestMarksFollowTheLatestTestAndPracticeNeverLowersThem)
+{
+    auto& e = engine();
+    e.gLessonTestActive = 1;
+    attempt(5, 3);  // 60 % at 60: passes
+    SaveTestRecord();
+    EXPECT_EQ(ProgressMark::Passed, LessonProgressMark(3, 2));
+    e.gLessonTestActive = 0;
+    attempt(4, 1);
+    SavePracticeRecord();
+    EXPECT_EQ(ProgressMark::Passed, LessonProgressMark(3, 2));
+    e.gLessonTestActive = 1;
+    attempt(5, 2);
+    SaveTestRecord();
+    EXPECT_EQ(ProgressMark::Taken, LessonProgressMark(3, 2));
+    EXPECT_EQ(ProgressMark::Worked, LessonProgressMark(3, 0));
+
+    e.gLessonTestActive = 0;
+    e.gUnitTestActive = 1;
+    e.gTestPassingPercent = 70;
+    e.gLessonNum = 5;
+    attempt(20, 14);
+    SaveTestRecord();
+    EXPECT_EQ(ProgressMark::Passed, LessonProgressMark(3, 5));
+}
+
+TEST_F(SaveTest, ATestSaveMustKnowWhichTestItIs)
+{
+    for (const int both : {0, 1}) {
+        engine().gLessonTestActive = both;
+        engine().gUnitTestActive = both;
+        try {
+            SaveTestRecord();
+            ADD_FAILURE() << "no end";
+        } catch (const FatalEndError& e) {
+            EXPECT_EQ(QStringLiteral("Not clear if you are doing a test or not"), e.message);
+        }
+    }
+}
+
+TEST_F(SaveTest, ARecordThatCannotBeWrittenIsKeptAndWrittenWithTheNextOne)
+{
+    QDir(tmp.path()).mkdir("RECORDS.DAT");  // cannot be opened as a file
+    setMonotonicSource({});                 // the retry waits on the real clock
+    engine().gActivityStartMono = -1;
+    dialogs.answers = {MsgResult::Retry, MsgResult::Cancel};
+    attempt(2, 1);
+    SavePracticeRecord();
+    ASSERT_EQ(2u, dialogs.shown.size());
+    EXPECT_TRUE(dialogs.shown[0].text.startsWith(
+        "We have tried to save your data, \r\nbut after 45 seconds it is still not possible."));
+    EXPECT_EQ(MsgButtons::RetryCancel, dialogs.shown[0].buttons);
+    EXPECT_EQ(1u, pendingRecords().size());
+    EXPECT_EQ(1u, sessionEntries().size());
+
+    QDir(tmp.path()).rmdir("RECORDS.DAT");
+    attempt(3, 3);
+    SavePracticeRecord();
+    EXPECT_TRUE(pendingRecords().empty());
+    const std::string file = read("RECORDS.DAT");
+    ASSERT_EQ(50u, file.size());
+    EXPECT_EQ("002001", file.substr(16, 6));
+    EXPECT_EQ("003003", file.substr(25 + 16, 6));
+}
+
+TEST_F(SaveTest, ClearingTheCountFromTheMenuEmptiesTheSession)
+{
+    attempt(1, 1);
+    SavePracticeRecord();
+    engine().gSessionRecordCount = 0;
+    EXPECT_TRUE(sessionEntries().empty());
+    attempt(2, 2);
+    SavePracticeRecord();
+    EXPECT_EQ(1u, sessionEntries().size());
+    EXPECT_EQ(1, engine().gSessionRecordCount);
+}
+
+}  // namespace

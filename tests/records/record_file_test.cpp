@@ -1,0 +1,267 @@
+// The data-file layer: names without regard to case, the numeric-value rule,
+// locks held by other open file descriptions, atomic rewrites, and several
+// processes at once (children are forked and end with _exit).
+#include "records/activity_record.h"
+#include "records/erase_records.h"
+#include "records/record_file.h"
+#include "records/roster_file.h"
+
+#include <QTemporaryDir>
+#include <cerrno>
+#include <chrono>
+#include <csignal>
+#include <fcntl.h>
+#include <fstream>
+#include <gtest/gtest.h>
+#include <random>
+#include <sys/wait.h>
+#include <unistd.h>
+
+using namespace corvanta;
+using namespace corvanta::recfile;
+
+namespace {
+
+class RecordFileTest : public ::testing::Test {
+protected:
+    QTemporaryDir tmp;
+    std::string dir() const { return tmp.path().toStdString(); }
+    std::string path(const std::string& name) const { return dir() + "/" + name; }
+    void write(const std::string& name, const std::string& bytes) const
+    {
+        std::ofstream(path(name), std::ios::binary) << bytes;
+    }
+    std::string read(const std::string& name) const
+    {
+        std::ifstream in(path(name), std::ios::binary);
+        return std::string(std::istreambuf_iterator<char>(in), {});
+    }
+};
+
+// An OFD lock held by a descriptor of our own, as another copy would hold it.
+struct HeldLock {
+    int fd;
+    HeldLock(const std::string& p, short type)
+    {
+        fd = ::open(p.c_str(), (type == F_WRLCK ? O_RDWR : O_RDONLY) | O_CREAT, 0666);
+        struct flock l {};
+        l.l_type = type;
+        l.l_whence = SEEK_SET;
+        EXPECT_EQ(0, ::fcntl(fd, F_OFD_SETLK, &l));
+    }
+    void release()
+    {
+        if (fd >= 0)
+            ::close(fd);
+        fd = -1;
+    }
+    ~HeldLock() { release(); }
+};
+
+std::string record(int student, int n)
+{
+    ActivityFields f;
+    f.classNum = 99;
+    f.studentNum = student;
+    f.unit = 1 + n % 8;
+    f.lesson = 1 + n % 5;
+    f.attempted = n % 1000;
+    f.correct = 0;
+    return *FormatActivityRecord(f);
+}
+
+TEST(NumericValue, FollowsTheRule)
+{
+    const struct {
+        const char* field;
+        double value;
+    } cases[] = {{"07", 7}, {"7 ", 7}, {" 7", 7}, {"  ", 0}, {"", 0}, {"ab", 0}, {"12x4", 12},
+                 {"1 2", 12}, {"-3", -3}, {"2.5", 2.5}, {"0", 0}, {"99", 99}};
+    for (const auto& c : cases)
+        EXPECT_DOUBLE_EQ(c.value, numericValue(c.field)) << '"' << c.field << '"';
+    EXPECT_EQ(7, fieldInt("7 "));
+    EXPECT_EQ(fieldInt("07"), fieldInt("7 "));
+}
+
+TEST_F(RecordFileTest, NamesMatchWithoutRegardToCaseAndNewFilesTakeTheGivenSpelling)
+{
+    EXPECT_EQ(path("RECORDS.DAT"), resolvePath(dir(), "RECORDS.DAT"));
+    write("students.dat", "x");
+    EXPECT_EQ(path("students.dat"), resolvePath(dir(), "STUDENTS.DAT"));
+    FileError err;
+    ASSERT_TRUE(appendRecord(dir(), "RECORDS.DAT", record(1, 1), err));
+    EXPECT_EQ(record(1, 1), read("RECORDS.DAT"));
+    std::string contents;
+    ASSERT_TRUE(readFile(dir(), "records.dat", contents, err));
+    EXPECT_EQ(record(1, 1), contents);
+}
+
+TEST_F(RecordFileTest, MissingFileReadsAsEmptyAndIsNotCreated)
+{
+    std::string contents = "old";
+    FileError err;
+    ASSERT_TRUE(readFile(dir(), "RECORDS.DAT", contents, err));
+    EXPECT_TRUE(contents.empty());
+    EXPECT_FALSE(QFile::exists(QString::fromStdString(path("RECORDS.DAT"))));
+}
+
+TEST_F(RecordFileTest, AppendGoesAfterTheWholeRecordsOverAPartialOne)
+{
+    write("RECORDS.DAT", record(1, 1) + "K19901");
+    FileError err;
+    ASSERT_TRUE(appendRecord(dir(), "RECORDS.DAT", record(2, 2), err));
+    EXPECT_EQ(record(1, 1) + record(2, 2), read("RECORDS.DAT"));
+}
+
+TEST_F(RecordFileTest, LocksOfAnotherOpenFileDescriptionAreRespected)
+{
+    write("RECORDS.DAT", record(1, 1));
+    std::string contents;
+    FileError err;
+    {
+        HeldLock writer(path("RECORDS.DAT"), F_WRLCK);
+        EXPECT_FALSE(readFile(dir(), "RECORDS.DAT", contents, err));
+        EXPECT_TRUE(err.locked);
+        EXPECT_FALSE(appendRecord(dir(), "RECORDS.DAT", record(2, 2), err));
+        EXPECT_TRUE(err.locked);
+        EXPECT_FALSE(rewriteFile(dir(), "RECORDS.DAT", "", [](std::string&) { return true; }, err));
+    }
+    {
+        HeldLock reader(path("RECORDS.DAT"), F_RDLCK);
+        EXPECT_TRUE(readFile(dir(), "RECORDS.DAT", contents, err));  // readers share
+        EXPECT_FALSE(appendRecord(dir(), "RECORDS.DAT", record(2, 2), err));
+        EXPECT_TRUE(err.locked);
+    }
+    EXPECT_EQ(record(1, 1), read("RECORDS.DAT"));
+}
+
+TEST_F(RecordFileTest, RetryWaitsForTheLockAndGivesUpAfterItsTime)
+{
+    HeldLock writer(path("RECORDS.DAT"), F_WRLCK);
+    int pauses = 0;
+    RetryPolicy policy{5.0, [&] {
+                           if (++pauses == 3)
+                               writer.release();
+                       }};
+    FileError err;
+    std::string contents;
+    EXPECT_TRUE(retry(policy, [&](FileError& e) { return readFile(dir(), "RECORDS.DAT", contents, e); }, err));
+    EXPECT_EQ(3, pauses);
+
+    HeldLock again(path("RECORDS.DAT"), F_WRLCK);
+    RetryPolicy shortPolicy{0.05, {}};
+    EXPECT_FALSE(retry(shortPolicy, [&](FileError& e) { return appendRecord(dir(), "RECORDS.DAT", "x", e); }, err));
+    EXPECT_TRUE(err.locked);
+}
+
+TEST_F(RecordFileTest, RewriteWritesTheWorkFileAndReplacesTheDataFile)
+{
+    write("STUDENTS.TMP", std::string(200, 'z'));  // an older, longer work file
+    write("STUDENTS.DAT", MakeStudentRecord("Ann", 1) + MakeStudentRecord("Bob", 2) + MakeStudentRecord("Cy", 3));
+    FileError err;
+    ASSERT_TRUE(FileDeleteStudent(dir(), 2, 1, err));
+    const std::string kept = MakeStudentRecord("Ann", 1) + MakeStudentRecord("Cy", 3);
+    EXPECT_EQ(kept, read("STUDENTS.DAT"));
+    EXPECT_EQ(kept, read("STUDENTS.TMP"));
+    ASSERT_TRUE(FileDeleteStudent(dir(), 0, 2, err));
+    EXPECT_EQ("", read("STUDENTS.DAT"));
+    EXPECT_EQ(0, QDir(tmp.path()).entryList(QStringList{".cv-replace-*"}, QDir::Hidden | QDir::Files).size());
+}
+
+TEST_F(RecordFileTest, FailedRewriteLeavesTheFileAsItWas)
+{
+    write("RECORDS.DAT", record(1, 1) + record(2, 2));
+    QDir(tmp.path()).mkdir("RECORDS.TMP");  // the work file cannot be written
+    FileError err;
+    EXPECT_FALSE(EraseRecordsFile(dir(), 1, 1, err));
+    EXPECT_NE(0, err.code);
+    EXPECT_EQ(record(1, 1) + record(2, 2), read("RECORDS.DAT"));
+}
+
+TEST_F(RecordFileTest, EightProcessesAppendingLeaveEveryRecordWhole)
+{
+    constexpr int kProcs = 8, kEach = 200;
+    std::vector<pid_t> kids;
+    // One more process keeps replacing the file (an erase of nobody) so that
+    // appenders meet renamed files as well as locks.
+    const pid_t eraser = ::fork();
+    if (eraser == 0) {
+        for (int i = 0; i < 40; ++i) {
+            FileError err;
+            retry({30, {}}, [&](FileError& e) { return EraseRecordsFile(dir(), 77, 1, e); }, err);
+        }
+        ::_exit(0);
+    }
+    for (int p = 0; p < kProcs; ++p) {
+        const pid_t pid = ::fork();
+        if (pid == 0) {
+            for (int i = 0; i < kEach; ++i) {
+                FileError err;
+                if (!retry({30, {}}, [&](FileError& e) { return appendRecord(dir(), "RECORDS.DAT", record(p + 1, i), e); },
+                           err))
+                    ::_exit(1);
+            }
+            ::_exit(0);
+        }
+        kids.push_back(pid);
+    }
+    kids.push_back(eraser);
+    for (const pid_t pid : kids) {
+        int status = 0;
+        ::waitpid(pid, &status, 0);
+        EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0);
+    }
+    const std::string all = read("RECORDS.DAT");
+    ASSERT_EQ(std::size_t{kProcs * kEach * kActivityRecordLength}, all.size());
+    std::vector<int> next(kProcs + 1, 0);
+    for (std::size_t n = 1; n <= recordCount(all, kActivityRecordLength); ++n) {
+        const ParsedRecord r = ParseActivityRecord(recordAt(all, kActivityRecordLength, n));
+        ASSERT_GE(r.studentNum, 1);
+        ASSERT_LE(r.studentNum, kProcs);
+        // Each process's records are whole and in its own order.
+        EXPECT_EQ(std::string(recordAt(all, kActivityRecordLength, n)), record(r.studentNum, next[r.studentNum]));
+        ++next[r.studentNum];
+    }
+}
+
+TEST_F(RecordFileTest, KilledDeletesLeaveTheRosterBeforeOrAfterNeverShort)
+{
+    std::string before;
+    for (int i = 1; i <= 60; ++i)
+        before += MakeStudentRecord("Student " + std::to_string(i), i);
+    std::string after;
+    for (int i = 1; i <= 60; ++i)
+        if (i != 30)
+            after += MakeStudentRecord("Student " + std::to_string(i), i);
+    auto startDelete = [&] {
+        write("STUDENTS.DAT", before);
+        const pid_t pid = ::fork();
+        if (pid == 0) {
+            FileError err;
+            ::_exit(FileDeleteStudent(dir(), 30, 1, err) ? 0 : 1);
+        }
+        return pid;
+    };
+    // Kill moments spread over the time one whole delete takes here.
+    const auto t0 = std::chrono::steady_clock::now();
+    ::waitpid(startDelete(), nullptr, 0);
+    const int spanUs = static_cast<int>(
+        std::chrono::duration_cast<std::chrono::microseconds>(std::chrono::steady_clock::now() - t0).count());
+    ASSERT_EQ(after, read("STUDENTS.DAT"));
+    std::mt19937 gen(12345);
+    int sawBefore = 0, sawAfter = 0;
+    for (int round = 0; round < 120; ++round) {
+        const pid_t pid = startDelete();
+        ::usleep(std::uniform_int_distribution<int>(0, spanUs * 6 / 5)(gen));
+        ::kill(pid, SIGKILL);
+        ::waitpid(pid, nullptr, 0);
+        const std::string now = read("STUDENTS.DAT");
+        ASSERT_TRUE(now == before || now == after) << "round " << round << ": " << now.size() << " bytes";
+        (now == before ? sawBefore : sawAfter)++;
+    }
+    // Both outcomes occur, so the kills landed on both sides of the rename.
+    EXPECT_GT(sawBefore, 0);
+    EXPECT_GT(sawAfter, 0);
+}
+
+}  // namespace
