@@ -5,7 +5,7 @@
 #include "lesson_window/frmQM.h"
 #include "lesson_window/markup.h"
 #include "lesson_window/number_format.h"
-#include "lesson_window/special_chars.h"
+#include "lesson_window/lesson_font_chars.h"
 #include "lesson_window/surface_font.h"
 #include "platform/fatal.h"
 

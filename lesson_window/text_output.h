@@ -2,7 +2,7 @@
 #include <QString>
 
 #include "lesson_window/markup.h"
-#include "lesson_window/special_chars.h"
+#include "lesson_window/lesson_font_chars.h"
 
 namespace corvanta {
 class Surface;

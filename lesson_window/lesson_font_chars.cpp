@@ -1,4 +1,4 @@
-#include "lesson_window/special_chars.h"
+#include "lesson_window/lesson_font_chars.h"
 
 #include "lesson_window/frmQM.h"
 #include "lesson_window/markup.h"

@@ -1,0 +1,294 @@
+// Sign-in, driven through the windows' members with scripted message boxes:
+// single-user outcomes, network classes and passwords, the password box.
+#include "records_fixture.h"
+
+#include "platform/fatal.h"
+#include "records/roster_file.h"
+#include "records/roster_window.h"
+#include "records/sign_in.h"
+
+#include <QLabel>
+#include <QListWidget>
+#include <QPushButton>
+
+using namespace corvanta;
+
+namespace {
+
+int rowOf(QListWidget* list, const QString& name)
+{
+    for (int r = 0; r < list->count(); ++r)
+        if (list->item(r)->text() == name)
+            return r;
+    return -1;
+}
+
+void click(QListWidget* list, const QString& name)
+{
+    const int row = rowOf(list, name);
+    ASSERT_GE(row, 0) << name.toStdString();
+    list->setCurrentRow(row);
+    emit list->itemClicked(list->item(row));
+}
+
+std::vector<QString> items(QListWidget* list)
+{
+    std::vector<QString> out;
+    for (int r = 0; r < list->count(); ++r)
+        out.push_back(list->item(r)->text());
+    return out;
+}
+
+// Network roster record: name, number, class, password scrambled by the offset.
+std::string networkStudent(const std::string& name, int number, int cls, const std::string& password)
+{
+    std::string scrambled;
+    for (const char c : password)
+        scrambled += static_cast<char>(c + kDefaultPasswordOffset);
+    return PadString(name, 21) + PadString(std::to_string(number), 2) + PadString(std::to_string(cls), 2) +
+           PadString(scrambled, 6);
+}
+
+std::string classRecord(const std::string& name, const std::string& percent, int number)
+{
+    char num[4];
+    std::snprintf(num, sizeof num, "%02d", number);
+    return PadString(name, 25) + "xx" + PadString(percent, 3) + num;
+}
+
+class SignInTest : public RecordsTest {
+protected:
+    void SetUp() override
+    {
+        RecordsTest::SetUp();
+        setModalHandler([this](QDialog& d) { onModal(d); });
+    }
+    void onModal(QDialog& d)
+    {
+        if (auto* w = dynamic_cast<LoginWindow*>(&d))
+            login ? login(*w) : void();
+        else if (auto* n = dynamic_cast<NetworkLoginWindow*>(&d))
+            network ? network(*n) : void();
+        else if (auto* p = dynamic_cast<PasswordDialog*>(&d))
+            password ? password(*p) : void();
+        else if (dynamic_cast<RosterWindow*>(&d))
+            ++rosterShown;
+    }
+    std::function<void(LoginWindow&)> login;
+    std::function<void(NetworkLoginWindow&)> network;
+    std::function<void(PasswordDialog&)> password;
+    int rosterShown = 0;
+};
+
+TEST_F(SignInTest, SingleUserLoginSetsTheIdentityFromTheSortedList)
+{
+    write("STUDENTS.DAT", MakeStudentRecord("zoe", 1) + MakeStudentRecord("Bob", 2) + MakeStudentRecord("anna", 12));
+    int logos = 0;
+    setSignInNotices([&] { ++logos; }, [] { ADD_FAILURE() << "welcome for a filled roster"; });
+    login = [](LoginWindow& w) {
+        EXPECT_EQ((std::vector<QString>{"anna", "Bob", "zoe"}), items(w.lstStudents));
+        EXPECT_FALSE(w.cmdLogin->isEnabled());
+        click(w.lstStudents, "anna");
+        EXPECT_TRUE(w.cmdLogin->isEnabled());
+        w.cmdLogin->click();
+    };
+    ShowSignIn();
+    const auto& e = engine();
+    EXPECT_EQ(1, logos);
+    EXPECT_EQ("Non-Network", e.gClassName);
+    EXPECT_EQ(99, e.gClassNum);
+    EXPECT_EQ(PadString("anna", 21), e.gStudentName);
+    EXPECT_EQ(12, e.gStudentNum);
+    EXPECT_EQ(1, e.gRecordKeepingEnabled);
+}
+
+TEST_F(SignInTest, LoginWithoutASelectionWarnsAndSkipOrClosingTurnsRecordsOff)
+{
+    write("STUDENTS.DAT", MakeStudentRecord("Bob", 2));
+    login = [](LoginWindow& w) {
+        w.cmdLogin_Click();
+        EXPECT_EQ(0, w.result());
+        w.reject();  // the frame's close button
+    };
+    ShowSignIn();
+    ASSERT_EQ(1u, dialogs.shown.size());
+    EXPECT_EQ("Be sure to select a student before clicking the LOGIN button", dialogs.shown[0].text);
+    EXPECT_EQ("Login Warning", dialogs.shown[0].title);
+    EXPECT_EQ(0, engine().gRecordKeepingEnabled);
+    EXPECT_TRUE(engine().gStudentName.empty());
+    EXPECT_EQ(0, engine().gStudentNum);
+}
+
+TEST_F(SignInTest, AnEmptyRosterShowsTheWelcomeAndTheRosterWindowFirst)
+{
+    std::vector<std::string> order;
+    setSignInNotices([&] { order.push_back("logo"); }, [&] { order.push_back("welcome"); });
+    login = [&](LoginWindow& w) {
+        order.push_back("login");
+        EXPECT_EQ(0, w.lstStudents->count());
+        EXPECT_FALSE(w.cmdLogin->isEnabled());
+        w.cmdSkip->click();
+    };
+    ShowSignIn();
+    EXPECT_EQ((std::vector<std::string>{"logo", "welcome", "login"}), order);
+    EXPECT_EQ(1, rosterShown);
+    EXPECT_EQ(0, engine().gRecordKeepingEnabled);
+}
+
+TEST_F(SignInTest, ARosterOfMoreThan99StudentsEndsTheRun)
+{
+    std::string roster;
+    for (int i = 1; i <= 99; ++i)
+        roster += MakeStudentRecord("S" + std::to_string(i), i);
+    write("STUDENTS.DAT", roster);
+    login = [](LoginWindow& w) { EXPECT_EQ(99, w.lstStudents->count()); };
+    EXPECT_NO_THROW(ShowSignIn());
+    write("STUDENTS.DAT", roster + MakeStudentRecord("S100", 1));
+    try {
+        ShowSignIn();
+        ADD_FAILURE() << "no end";
+    } catch (const FatalEndError& e) {
+        EXPECT_EQ("Failed in attempt to read file STUDENTS.DAT", e.message);
+    }
+}
+
+class NetworkSignInTest : public SignInTest {
+protected:
+    void SetUp() override
+    {
+        SignInTest::SetUp();
+        setRecordKeepingMode(RecordKeepingMode::Network);
+        write("CLASSES.DAT", classRecord("Period 3", "75 ", 12) + classRecord("Period 1", "   ", 4));
+        write("STUDENTS.DAT", networkStudent("Maya", 3, 12, "AB1") + networkStudent("Leo", 5, 12, "") +
+                                  networkStudent("Ivy", 9, 4, "ZZ9"));
+    }
+};
+
+TEST_F(NetworkSignInTest, ClassesSetThePassingPercentAndListTheirStudents)
+{
+    network = [](NetworkLoginWindow& w) {
+        EXPECT_EQ((std::vector<QString>{"Period 1", "Period 3"}), items(w.lstClasses));
+        click(w.lstClasses, "Period 1");
+        EXPECT_EQ(60, engine().gTestPassingPercent);  // blank field
+        EXPECT_EQ((std::vector<QString>{"Ivy"}), items(w.lstStudents));
+        click(w.lstClasses, "Period 3");
+        EXPECT_EQ(75, engine().gTestPassingPercent);
+        EXPECT_EQ(12, engine().gClassNum);
+        EXPECT_EQ((std::vector<QString>{"Leo", "Maya"}), items(w.lstStudents));
+        w.cmdSkip->click();
+    };
+    ShowSignIn();
+    const auto& e = engine();
+    EXPECT_EQ(75, e.gTestPassingPercent);  // stays after Skip
+    EXPECT_EQ(0, e.gClassNum);
+    EXPECT_TRUE(e.gClassName.empty());
+    EXPECT_EQ(0, e.gRecordKeepingEnabled);
+}
+
+TEST_F(NetworkSignInTest, AStudentWithoutPasswordSignsInWithOneClick)
+{
+    network = [](NetworkLoginWindow& w) {
+        click(w.lstClasses, "Period 3");
+        w.cmdLogin_Click();  // no student chosen yet
+        click(w.lstStudents, "Leo");
+        w.cmdLogin->click();
+    };
+    password = [](PasswordDialog&) { ADD_FAILURE() << "password asked"; };
+    ShowSignIn();
+    ASSERT_EQ(1u, dialogs.shown.size());
+    EXPECT_EQ("You must first select a class and then\rselect your name", dialogs.shown[0].text);
+    const auto& e = engine();
+    EXPECT_EQ(PadString("Period 3", 25), e.gClassName);
+    EXPECT_EQ(12, e.gClassNum);
+    EXPECT_EQ(PadString("Leo", 21), e.gStudentName);
+    EXPECT_EQ(5, e.gStudentNum);
+    EXPECT_EQ(1, e.gRecordKeepingEnabled);
+}
+
+TEST_F(NetworkSignInTest, TheRightPasswordSignsInAndIsNotKept)
+{
+    network = [](NetworkLoginWindow& w) {
+        click(w.lstClasses, "Period 3");
+        click(w.lstStudents, "Maya");
+        w.cmdLogin->click();
+    };
+    password = [](PasswordDialog& p) {
+        EXPECT_EQ("Enter Password For:\nMaya                 ", p.Label1->text());
+        p.txtPassword->typeKey(Qt::Key_A, "a");
+        p.txtPassword->typeKey(Qt::Key_B, "b");
+        p.txtPassword->typeKey(Qt::Key_1, "1");
+        EXPECT_EQ("AB1", p.txtPassword->text());
+        p.cmdOK->click();
+        EXPECT_TRUE(p.closed());
+        EXPECT_TRUE(p.txtPassword->text().isEmpty());
+    };
+    ShowSignIn();
+    EXPECT_TRUE(dialogs.shown.empty());
+    EXPECT_EQ(3, engine().gStudentNum);
+    EXPECT_TRUE(engine().gStudentPassword.empty());
+}
+
+TEST_F(NetworkSignInTest, ThreeWrongPasswordsInTheRunCloseTheDialog)
+{
+    int loginClicks = 0;
+    network = [&](NetworkLoginWindow& w) {
+        click(w.lstClasses, "Period 3");
+        click(w.lstStudents, "Maya");
+        for (loginClicks = 1; loginClicks <= 2; ++loginClicks) {
+            w.cmdLogin->click();
+            EXPECT_EQ(0, w.result()) << "still open";
+            EXPECT_TRUE(engine().gStudentName.empty());
+        }
+        w.cmdSkip->click();
+    };
+    int round = 0;
+    password = [&](PasswordDialog& p) {
+        ++round;
+        p.txtPassword->setText("WRONG");
+        p.cmdOK_Click();
+        if (round == 1) {  // two wrong, then Cancel
+            EXPECT_FALSE(p.closed());
+            EXPECT_TRUE(p.txtPassword->text().isEmpty());
+            p.txtPassword->setText("AB2");
+            p.cmdOK_Click();
+            EXPECT_FALSE(p.closed());
+            p.cmdCancel_Click();
+        } else {  // the third wrong entry of the run closes the dialog
+            EXPECT_TRUE(p.closed());
+        }
+    };
+    ShowSignIn();
+    EXPECT_EQ(2, round);
+    EXPECT_EQ((std::vector<QString>{"Password is incorrect.", "Password is incorrect.",
+                                    "3 Password attempts have failed."}),
+              texts());
+    EXPECT_EQ("Password", dialogs.shown[2].title);
+    EXPECT_EQ(3, passwordOkClicks());
+}
+
+TEST(PasswordBoxTest, TakesOnlyCapitalsAndDigitsUpToSix)
+{
+    PasswordEdit box;
+    for (const char* key : {"a", "B", "-", " ", "3", "z", "9", "q", "w"})
+        box.typeKey(0, QString::fromLatin1(key));
+    EXPECT_EQ("AB3Z9Q", box.text());
+    box.setCursorPosition(1);
+    box.typeKey(Qt::Key_Backspace, "\b");
+    EXPECT_EQ("AB3Z9", box.text());  // the last character goes, wherever the caret is
+    EXPECT_EQ(5, box.cursorPosition());
+    EXPECT_EQ(QLineEdit::Password, box.echoMode());
+}
+
+TEST(UnscrambleTest, LowersEachCodeByTheOffset)
+{
+    EXPECT_EQ("", UnscramblePassword("      ", 7));
+    EXPECT_EQ("AB1", UnscramblePassword("HI8   ", 7));
+    EXPECT_EQ("Z9", UnscramblePassword(" a@   ", 7));
+    EXPECT_EQ(kDefaultPasswordOffset, ParsePasswordOffset("[x]\nRecordKeepingMode=network\n"));
+    EXPECT_EQ(11, ParsePasswordOffset("passwordoffset = 11\r\n"));
+    std::string problem;
+    EXPECT_EQ(kDefaultPasswordOffset, ParsePasswordOffset("PasswordOffset=abc\n", &problem));
+    EXPECT_FALSE(problem.empty());
+}
+
+}  // namespace
