@@ -1,5 +1,7 @@
 #include "lesson_window/engine_state.h"
 
+#include "platform/clock.h"
+
 #include <memory>
 
 namespace corvanta {
@@ -47,6 +49,7 @@ void EngineState::startActivity(int unitNum, int lessonNum, long startTimeOfDay,
     gSection = diagnostic ? 6 : 0;
     gSmallArrowheads = 0;
     gActivityStartTime = startTimeOfDay;
+    gActivityStartMono = monotonicSeconds();
     gPrevSectionText.clear();
     gRetryAttempt = 0;
     gProblemsAttempted = 0;

@@ -131,6 +131,10 @@ void BltSpecialChar(int code, int x, int y, int surface, int box)
 void DrawSpecialChar(Surface& s, unsigned char code, int X, int Y, const GlyphStyle& style)
 {
     Pen p{s, X, Y, s.foreColor()};
+    if (style.drawOwn && style.drawOwn(s, code, X, Y)) {
+        s.setDrawWidth(1);
+        return;
+    }
     if (style.fromSheet.count(code)) {
         BltSpecialCharTo(s, code, X, Y, style.sheetSurface);
         return;

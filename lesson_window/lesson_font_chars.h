@@ -23,6 +23,9 @@ struct GlyphStyle {
     std::function<void()> afterSymbolLetter;
     std::function<void(int)> setFontSize;
     std::function<void()> restoreFontSize;
+    // A surface's own shape for a code, drawn in place of the shared one;
+    // returns false for the codes it leaves to the shared table.
+    std::function<bool(Surface&, unsigned char code, int x, int y)> drawOwn;
 };
 
 // Draws the special character `code` in the cell whose top-left is (x, y), in

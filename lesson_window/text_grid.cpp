@@ -9,27 +9,37 @@
 
 namespace corvanta {
 
+namespace {
+double posX(const TextGrid& g) { return g.curXf ? *g.curXf : *g.curX; }
+double posY(const TextGrid& g) { return g.curYf ? *g.curYf : *g.curY; }
+void setPos(const TextGrid& g, double x, double y)
+{
+    if (g.curXf) {
+        *g.curXf = x;
+        *g.curYf = y;
+    } else {
+        *g.curX = RoundHalfEven(x);
+        *g.curY = RoundHalfEven(y);
+    }
+}
+}  // namespace
+
 void GridLocate(const TextGrid& g, double row, double col)
 {
-    *g.curX = RoundHalfEven((col - 1) * g.colWidth + g.leftMargin);
-    *g.curY = RoundHalfEven((row - g.firstRow) * g.rowHeight + g.topMargin);
+    setPos(g, (col - 1) * g.colWidth + g.leftMargin, (row - g.firstRow) * g.rowHeight + g.topMargin);
 }
 
 double GridColumn(const TextGrid& g)
 {
-    return static_cast<float>(static_cast<double>(*g.curX - g.leftMargin) / g.colWidth + 1);
+    return static_cast<float>((posX(g) - g.leftMargin) / g.colWidth + 1);
 }
 
 double GridRow(const TextGrid& g)
 {
-    return static_cast<float>(static_cast<double>(*g.curY - g.topMargin) / g.rowHeight + g.firstRow);
+    return static_cast<float>((posY(g) - g.topMargin) / g.rowHeight + g.firstRow);
 }
 
-void GridNewLine(const TextGrid& g)
-{
-    *g.curX = g.leftMargin;
-    *g.curY += g.rowHeight;
-}
+void GridNewLine(const TextGrid& g) { setPos(g, g.leftMargin, posY(g) + g.rowHeight); }
 
 namespace {
 void printLine(const TextGrid& g, Text s, bool stayOnLine)
@@ -54,7 +64,7 @@ void printLine(const TextGrid& g, Text s, bool stayOnLine)
     if (!stayOnLine)
         GridNewLine(g);
     else
-        *g.curX += static_cast<int>(s.size()) * g.colWidth;
+        setPos(g, posX(g) + static_cast<double>(s.size()) * g.colWidth, posY(g));
 }
 }  // namespace
 

@@ -16,6 +16,10 @@ namespace corvanta {
 struct TextGrid {
     int* curX = nullptr;
     int* curY = nullptr;
+    // A grid that keeps its position in fractions of a pixel (the print
+    // contexts) names these instead; Locate then does not round.
+    double* curXf = nullptr;
+    double* curYf = nullptr;
     int colWidth = 16;
     int rowHeight = 25;
     int leftMargin = 16;

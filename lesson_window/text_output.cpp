@@ -24,11 +24,12 @@ void GridTextOut(Surface& surface, int x0, int y, const Text& text, const TextOu
         surface.fillRect(x0, y + style.bandTop, x0 + width - 1, y + style.bandTop + style.rowHeight - 1,
                          style.bandColour);
     }
+    const auto special = [&style](unsigned char c) { return style.isSpecial ? style.isSpecial(c) : IsSpecialChar(c); };
     int x = x0;
     std::size_t i = 0;
     do {
         std::size_t j = i;
-        while (j < text.size() && !IsSpecialChar(static_cast<unsigned char>(text[j])))
+        while (j < text.size() && !special(static_cast<unsigned char>(text[j])))
             ++j;
         if (j > i || text.empty()) {
             DrawCellText(surface, x, y, text.substr(i, j - i), surface.foreColor(), style.colWidth);

@@ -1,5 +1,6 @@
 #pragma once
 #include <QString>
+#include <functional>
 
 #include "lesson_window/markup.h"
 #include "lesson_window/lesson_font_chars.h"
@@ -16,6 +17,8 @@ struct TextOutStyle {
     int colWidth = 16;
     int rowHeight = 25;
     GlyphStyle glyphs;
+    // The codes this surface draws itself; empty means the lesson font's set.
+    std::function<bool(unsigned char)> isSpecial;
 };
 
 // Draws ordinary characters one per cell from (x, y), the cell's top-left
