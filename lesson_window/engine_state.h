@@ -192,6 +192,7 @@ struct EngineState {
     int gAnimSpeed = 0;
     double gAnimStepDelay = 0;
     Table1<int, 1, 4> gTransparentImageArea;
+    Text gReasonStatementNum, gReasonText;  // shown by the reasons window; nothing assigns them
 
     // --- Group 5: environment ---
     long gScreenDPI = 0;

@@ -9,10 +9,10 @@
 
 namespace corvanta {
 
-namespace {
-double posX(const TextGrid& g) { return g.curXf ? *g.curXf : *g.curX; }
-double posY(const TextGrid& g) { return g.curYf ? *g.curYf : *g.curY; }
-void setPos(const TextGrid& g, double x, double y)
+double GridX(const TextGrid& g) { return g.curXf ? *g.curXf : *g.curX; }
+double GridY(const TextGrid& g) { return g.curYf ? *g.curYf : *g.curY; }
+
+void GridSetPos(const TextGrid& g, double x, double y)
 {
     if (g.curXf) {
         *g.curXf = x;
@@ -22,24 +22,23 @@ void setPos(const TextGrid& g, double x, double y)
         *g.curY = RoundHalfEven(y);
     }
 }
-}  // namespace
 
 void GridLocate(const TextGrid& g, double row, double col)
 {
-    setPos(g, (col - 1) * g.colWidth + g.leftMargin, (row - g.firstRow) * g.rowHeight + g.topMargin);
+    GridSetPos(g, (col - 1) * g.colWidth + g.leftMargin, (row - g.firstRow) * g.rowHeight + g.topMargin);
 }
 
 double GridColumn(const TextGrid& g)
 {
-    return static_cast<float>((posX(g) - g.leftMargin) / g.colWidth + 1);
+    return static_cast<float>((GridX(g) - g.leftMargin) / g.colWidth + 1);
 }
 
 double GridRow(const TextGrid& g)
 {
-    return static_cast<float>((posY(g) - g.topMargin) / g.rowHeight + g.firstRow);
+    return static_cast<float>((GridY(g) - g.topMargin) / g.rowHeight + g.firstRow);
 }
 
-void GridNewLine(const TextGrid& g) { setPos(g, g.leftMargin, posY(g) + g.rowHeight); }
+void GridNewLine(const TextGrid& g) { GridSetPos(g, g.leftMargin, GridY(g) + g.rowHeight); }
 
 namespace {
 void printLine(const TextGrid& g, Text s, bool stayOnLine)
@@ -64,7 +63,7 @@ void printLine(const TextGrid& g, Text s, bool stayOnLine)
     if (!stayOnLine)
         GridNewLine(g);
     else
-        setPos(g, posX(g) + static_cast<double>(s.size()) * g.colWidth, posY(g));
+        GridSetPos(g, GridX(g) + static_cast<double>(s.size()) * g.colWidth, GridY(g));
 }
 }  // namespace
 

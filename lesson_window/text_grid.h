@@ -30,6 +30,10 @@ struct TextGrid {
 };
 
 // Grid routines shared by every grid printer.
+double GridX(const TextGrid& grid);
+double GridY(const TextGrid& grid);
+// Whole-pixel grids round the position to the nearest pixel (half to even).
+void GridSetPos(const TextGrid& grid, double x, double y);
 void GridLocate(const TextGrid& grid, double row, double col);
 double GridColumn(const TextGrid& grid);
 double GridRow(const TextGrid& grid);

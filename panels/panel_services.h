@@ -1,44 +1,16 @@
 #pragma once
-#include <QImage>
+// The explanation panels as the lesson window, the lessons and the
+// documentation reach them: the wiper box, the print contexts and comment
+// boxes, notes and gallery images, print cells, transparent images, move
+// strings, the drawing-routines list, the rules-and-hints picture, the held
+// pictures, and the utility picture of the reasons window.
 
-#include "lesson_window/engine_state.h"
-
-namespace corvanta {
-class Surface;
-
-// The least of the explanation panels that the lesson window's new-screen
-// step and heading printer need; the panels' own routines come later.
-
-// Print settings per print context: row -1 the wiper box, 0 the lesson
-// panel, 1-5 the comment boxes; column 1 font size, 8 text colour.
-using PrintInfoTable = Table2<double, -1, 5, 1, 12>;
-PrintInfoTable& gpicCommentBoxPrintInfo();
-
-// Don't-erase flags of the second wiper box and the utility picture.
-int& wb2DontEraseBackground();
-int& guDontEraseBackground();
-
-void wbHide();
-void wb2Hide();
-void picCommentBoxHide(int index);
-void lblNotesHide(int index);
-void picGalleryImageHide(int index);
-void picPrintCellBoxHide();
-void lstDrawingSubsHide();
-
-void wbRestoreLorixFont();
-void wb2RestoreLorixFont();
-void guRestoreLorixFont();
-void wb2ResetDontEraseBackground();
-void guResetDontEraseBackground();
-
-// The utility picture of the reasons window: created hidden on first use.
-Surface& picUtility();
-
-// The held Rules and Hints pictures (1-3).
-QImage& picRulesGallery(int index);
-// Copies held picture `index` into the Rules and Hints window's picture box,
-// with border 0 (none) or 1 (single); a larger border ends the program.
-void picRulesAndHintsShow(int index, int border);
-
-}  // namespace corvanta
+#include "panels/held_pictures.h"
+#include "panels/move_strings.h"
+#include "panels/notes_gallery.h"
+#include "panels/print_cells.h"
+#include "panels/print_contexts.h"
+#include "panels/rules_and_hints.h"
+#include "panels/transparent_images.h"
+#include "panels/utility_text.h"
+#include "panels/wiper_box.h"

@@ -71,13 +71,19 @@ std::string timeTag()
     return buf;
 }
 
-bool saveGateOpen()
+}  // namespace
+
+bool SaveGateOpen()
 {
     const EngineState& e = engine();
     if (e.gRecordKeepingEnabled != 1 || e.gStudentName.empty())
         return false;
     return !networkMode() || !e.gClassName.empty();
 }
+
+QDate RecordDate() { return today(); }
+
+namespace {
 
 // Builds the record and its session entry, or ends the program when a
 // number does not fit its field.
@@ -105,7 +111,7 @@ std::string buildRecord(int unitField, int lessonField, int attempted, int corre
 void saveRecord(const std::string& record, char kind)
 {
     addSessionEntry(record + kind + timeTag());
-    if (saveGateOpen())
+    if (SaveGateOpen())
         AppendRecord(record);
 }
 
@@ -144,14 +150,6 @@ void SaveTestRecord()
     saveRecord(buildRecord(unitField, lessonField, attempted, correct), 'T');
     progressGrid().noteTest(e.gUnitNum, e.gLessonNum, TestPasses(correct, attempted, e.gTestPassingPercent));
     finishSave();
-}
-
-void SaveDiagnosticRecord(int&)
-{
-    // The diagnostic results file is built with the records display; until
-    // then a diagnostic test leaves only its counters reset.
-    engine().gProblemsAttempted = 0;
-    engine().gProblemsCorrect = 0;
 }
 
 void AppendRecord(const std::string& record)

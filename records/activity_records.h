@@ -10,8 +10,15 @@ namespace corvanta {
 void SavePracticeRecord();
 // Saves the record of a finished lesson or unit test.
 void SaveTestRecord();
-// Writes the diagnostic result at record position pos (-1 appends; updated).
+// Writes the diagnostic result of the running test (diag_file.h); pos is
+// the record it replaces (-1 appends) and becomes the record written.
 void SaveDiagnosticRecord(int& pos);
+
+// Whether a save reaches the data files: record keeping on and a student
+// signed in (in network mode with a class).
+bool SaveGateOpen();
+// The day written into records.
+QDate RecordDate();
 
 // Appends one activity record to RECORDS.DAT, retrying for 45 seconds. When
 // it still cannot be written the user is told and may try again; otherwise

@@ -150,6 +150,14 @@ void syncFolder(const std::string& folder)
         ::fsync(dir.get());
 }
 
+std::function<int(const std::string&)>& rewriteFault()
+{
+    static std::function<int(const std::string&)> fault;
+    return fault;
+}
+
+int injectedFault(const std::string& step) { return rewriteFault() ? rewriteFault()(step) : 0; }
+
 // Writes `contents` whole to a new file beside `path` and renames it over
 // `path`; the new file takes the old one's permissions.
 bool replaceAtomically(const std::string& path, int oldFd, std::string_view contents, FileError& err)
@@ -161,6 +169,10 @@ bool replaceAtomically(const std::string& path, int oldFd, std::string_view cont
     struct stat st {};
     if (::fstat(oldFd, &st) == 0)
         ::fchmod(tmp.get(), st.st_mode & 07777);
+    if (const int fault = injectedFault("replace")) {
+        ::unlink(tmpl.c_str());
+        return fail(err, fault);
+    }
     if (!writeAllAt(tmp.get(), contents, 0, err) || ::fsync(tmp.get()) != 0 ||
         ::rename(tmpl.c_str(), path.c_str()) != 0) {
         if (err.code == 0)
@@ -176,6 +188,8 @@ bool replaceAtomically(const std::string& path, int oldFd, std::string_view cont
 bool writeWorkFile(const std::string& folder, const std::string& workName, std::string_view contents,
                    FileError& err)
 {
+    if (const int fault = injectedFault("work"))
+        return fail(err, fault);
     const std::string path = resolvePath(folder, workName);
     Fd fd(::open(path.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0666));
     if (fd.get() < 0)
@@ -292,6 +306,11 @@ bool rewriteFile(const std::string& folder, const std::string& name, const std::
     if (!workName.empty() && !writeWorkFile(folder, workName, contents, err))
         return false;
     return replaceAtomically(path, fd.get(), contents, err);
+}
+
+void setRewriteFaultForTest(std::function<int(const std::string& step)> fault)
+{
+    rewriteFault() = std::move(fault);
 }
 
 bool retry(const RetryPolicy& policy, const std::function<bool(FileError&)>& attempt, FileError& err)

@@ -56,6 +56,9 @@ bool appendRecord(const std::string& folder, const std::string& name, std::strin
 using Change = std::function<bool(std::string& contents)>;
 bool rewriteFile(const std::string& folder, const std::string& name, const std::string& workName,
                  const Change& change, FileError& err);
+// Tests make a step of rewriteFile fail with an error number: "work" (the
+// work file) or "replace" (the new data file); returning 0 lets the step run.
+void setRewriteFaultForTest(std::function<int(const std::string& step)> fault);
 
 // Repeats `attempt` until it succeeds or `limitSeconds` have passed on the
 // monotonic clock, pausing between attempts. The last failure is left in err.

@@ -7,6 +7,7 @@
 #include "records/cp1252.h"
 #include "records/modal.h"
 #include "records/record_file.h"
+#include "records/records_display.h"
 
 #include <QEvent>
 #include <QLabel>
@@ -32,13 +33,6 @@ std::string rightAligned(int v, int width)
     return buf;
 }
 
-std::string twoDigits(int v)
-{
-    char buf[16];
-    std::snprintf(buf, sizeof buf, "%02d", v);
-    return buf;
-}
-
 QLabel* heading(const QString& text, QWidget* parent, int x, int y, int w, int h)
 {
     auto* l = new QLabel(text, parent);
@@ -52,26 +46,9 @@ QLabel* heading(const QString& text, QWidget* parent, int x, int y, int w, int h
 std::vector<std::string> SessionDisplayEntries()
 {
     std::vector<std::string> out;
-    for (const std::string& session : sessionEntries()) {
-        std::string record = session.substr(0, 25);
-        if (record.size() < 25)
-            continue;
-        if (record.compare(0, 2, "K1") == 0)
-            record.replace(0, 2, "R7");
-        char kind = ' ';
-        if (record[0] == 'R' || record[0] == 'V') {
-            const int lesson = recfile::fieldInt(std::string_view(record).substr(14, 2));
-            const int unit = recfile::fieldInt(std::string_view(record).substr(12, 2));
-            if (lesson >= 51) {
-                kind = 'T';
-                record.replace(14, 2, twoDigits(lesson - 50));
-            } else if (unit >= 51) {
-                kind = 'U';
-                record.replace(12, 2, twoDigits(unit - 50));
-            }
-        }
-        out.push_back(std::string(27, ' ') + record.substr(0, 2) + record.substr(12, 13) + kind);
-    }
+    for (const std::string& session : sessionEntries())
+        if (session.size() >= 25)
+            out.push_back(MakeSessionEntry(std::string_view(session).substr(0, 25)));
     return out;
 }
 

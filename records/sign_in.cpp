@@ -1,9 +1,12 @@
 #include "records/sign_in.h"
 
+#include "lesson_flow/diagnostic_start.h"
+#include "records/diag_windows.h"
 #include "records/login_windows.h"
 #include "records/modal.h"
 #include "records/progress_draw.h"
 #include "records/progress_marks.h"
+#include "records/records_window.h"
 #include "records/roster_window.h"
 #include "records/session_window.h"
 #include "records/settings.h"
@@ -24,6 +27,9 @@ void InstallRecordsMenuLinks()
     };
     links.showStudents = [] { ShowStudents(); };
     links.showSessionRecords = [] { ShowSessionRecords(); };
+    links.showRecords = [] { ShowRecords(); };
+    links.showDiagnosticResults = [] { ShowDiagnosticResults(); };
+    links.startDiagnosticTest = [] { StartDiagnosticTest(); };
     setProgressChangedHandler([] {
         if (frmMenuLoaded())
             frmMenu().DisplayLessonData();

@@ -115,8 +115,21 @@ private:
     OrderOfOperationsProblem& p_;
 };
 
-// Combines term i with term i + 1 by operator i.
-void Combine(Expression& e, int i)
+void CombinePass(Expression& e, char op1, char op2)
+{
+    int i = 1;
+    while (i < e.TermCount && e.TermCount > 1) {
+        const char op = e.Operator[i][0];
+        if (op == op1 || op == op2)
+            CombineWithNext(e, i);
+        else
+            ++i;
+    }
+}
+
+}  // namespace
+
+void CombineWithNext(Expression& e, int i)
 {
     int& left = e.Term[i].Value;
     const int right = e.Term[i + 1].Value;
@@ -135,19 +148,11 @@ void Combine(Expression& e, int i)
     --e.TermCount;
 }
 
-void CombinePass(Expression& e, char op1, char op2)
+void ApplyExponent(ExpressionTerm& term)
 {
-    int i = 1;
-    while (i < e.TermCount && e.TermCount > 1) {
-        const char op = e.Operator[i][0];
-        if (op == op1 || op == op2)
-            Combine(e, i);
-        else
-            ++i;
-    }
+    term.Value = Power(term.Value, term.Exponent);
+    term.Exponent = 1;
 }
-
-}  // namespace
 
 OrderOfOperationsProblem OrderOfOperationsGenerator::generateProblem() const
 {
@@ -236,10 +241,8 @@ Text EvaluateExpression(Expression& e)
     }
     for (int i = 1; i <= e.TermCount; ++i) {
         ExpressionTerm& t = e.Term[i];
-        if (t.Exponent > 1) {
-            t.Value = Power(t.Value, t.Exponent);
-            t.Exponent = 1;
-        }
+        if (t.Exponent > 1)
+            ApplyExponent(t);
     }
     CombinePass(e, kTimesSign, kDivisionSign);
     CombinePass(e, '+', '-');

@@ -69,6 +69,11 @@ Text ExpressionText(const Expression& expression);
 // Closes the gap after terms k - 1 and k were combined into term k - 1; the
 // caller lowers the count.
 void RemoveTerm(Expression& expression, int k);
+// Combines term i with term i + 1 by operator i into term i and closes the
+// gap; the count goes down by one.
+void CombineWithNext(Expression& expression, int i);
+// The term's value raised to its exponent; the exponent becomes 1.
+void ApplyExponent(ExpressionTerm& term);
 // Evaluates the working copy completely (parentheses, exponents, then
 // multiplication and division, then addition and subtraction, each left to
 // right) and returns the value's text. Consumes the copy.

@@ -12,6 +12,8 @@
 #include "lesson_window/header.h"
 #include "lesson_window/lesson_wait.h"
 #include "lesson_window/text_grid.h"
+#include "lesson_window/text_output.h"
+#include "lesson_window/word_wrap.h"
 #include "platform/dialogs.h"
 #include "platform/fatal.h"
 #include "platform/random.h"
@@ -105,6 +107,24 @@ void LessonFrame::AnimateValue()
         distance = -ds;
     }
     Anim(rp, cp, wd, ht, direction, distance, sp, er);
+}
+
+void LessonFrame::HighlightedSteps(const std::vector<Text>& items, const std::vector<double>& rows)
+{
+    const Text marker = "\xFD";
+    for (std::size_t k = 0; k < items.size(); ++k) {
+        if (k > 0) {
+            rp = rows.at(k - 1);
+            cp = 1;
+            LocateRC();
+            SetColor(kWhite);
+            WordWrapIndent(marker + items[k - 1], 3);
+        }
+        SkipLines();
+        SetColor(kCyan);
+        WordWrapIndent(marker + items[k], 3);
+        EndOfStep();
+    }
 }
 
 void LessonFrame::EndOfStep()

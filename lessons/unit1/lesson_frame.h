@@ -3,6 +3,8 @@
 
 #include "lesson_flow/choice_generation.h"
 
+#include <vector>
+
 namespace corvanta::unit1 {
 
 // The lesson procedure shared by the lessons of units 1 and 2. One object
@@ -50,6 +52,10 @@ protected:
     void NewScreen();
     // Anim (rp, cp, wd, ht, dr, ds, sp, er), a negative ds reversing dr.
     void AnimateValue();
+    // A list of steps shown one per pause, each behind a filled box with a
+    // hanging indent of 3: the newest in cyan, the one before it printed
+    // again in white at its own row (rows[k] for item k + 1, from 0).
+    void HighlightedSteps(const std::vector<Text>& items, const std::vector<double>& rows);
 
     // Print position and the rectangle AnimateValue moves.
     double rp = 0, cp = 0;

@@ -52,8 +52,9 @@ TEST(CourseTables, ShortTitlesEqualLongTitlesExceptPlaceValue)
     EXPECT_EQ(e.gCatalogShortTitle(1, 1), "Place Value");
     for (int u = 1; u <= 8; ++u)
         for (int i = 1; i <= e.gEntryCount[u]; ++i) {
-            if (u != 1 || i != 1)
+            if (u != 1 || i != 1) {
                 EXPECT_EQ(e.gCatalogShortTitle(u, i), e.gCatalogTitle(u, i)) << u << "," << i;
+            }
         }
 }
 

@@ -1,0 +1,186 @@
+#include "lessons/unit1/Adding_Decimal_Numbers_lesson.h"
+
+#include "drawing/animation.h"
+#include "drawing/lines_boxes.h"
+#include "lesson_window/helpers.h"
+#include "lesson_window/number_format.h"
+#include "lesson_window/text_grid.h"
+#include "lesson_window/word_wrap.h"
+#include "panels/wiper_box.h"
+#include "shell/lesson_registry.h"
+
+namespace corvanta::unit1 {
+namespace {
+
+void ClearWorkArea()
+{
+    for (int r = 15; r <= 17; ++r) {
+        Locate(r, 1);
+        voPrint(Text(40, ' '));
+    }
+}
+
+}  // namespace
+
+void AddingLesson::GenerateQuestion()
+{
+    const AddingQuestion q = AddingGenerator{}.generate();
+    problem_ = q.problem;
+    TakeChoices(q.choices);
+}
+
+void AddingLesson::GenerateProblem() { problem_ = AddingGenerator{}.generateProblem(); }
+
+void AddingLesson::PrintProblem()
+{
+    rp = 5;
+    cp = 3;
+    LocateRC();
+    voPrint(AddingProblemLine(problem_));
+}
+
+void AddingLesson::WorkedSolution()
+{
+    PrintProblem();
+    EndOfStep();
+    wbPrepare(20, 38, 4, kWhite, kBlack);
+    wbShow();
+    wbWordWrap("To add these decimal numbers, let's rewrite the problem in vertical form with the decimal points "
+               "lined up.");
+    EndOfStep();
+
+    for (int n = 1; n <= 2; ++n)
+        for (int p = 1; p <= 3; ++p) {
+            rp = 2 * n + 7;
+            cp = 2 * p + 17;
+            LocateRC();
+            voPrints(problem_.AddDigitText[n][p]);
+        }
+    Locate(9, 20);
+    voPrint(".");
+    Locate(11, 20);
+    voPrint(".");
+    cp = 17;
+    LocateRC();
+    voPrints("+ ");
+    voDrawHorizLineWithColor(12, 17, 23, 2, kWhite);
+    EndOfStep();
+
+    int carry = 0;
+    for (int placeIndex = 3; placeIndex >= 1; --placeIndex)
+        AddColumn(placeIndex, carry);
+
+    ClearWorkArea();
+    wbWipe();
+    wbWordWrap("Let's show the decimal point in the answer in its proper position.");
+    EndOfStep();
+    Locate(13, 20);
+    voPrints(".");
+    EndOfStep();
+    wbWipe();
+    wbWordWrap("The final answer is " + MicrosText(problem_.SumHundredths() * (kMicrosPerUnit / 100)) + ".");
+    EndOfStep();
+}
+
+// One column from the right: the work line, the sum slid into the answer
+// row, and a carried 1 taken to the top of the next column.
+void AddingLesson::AddColumn(int placeIndex, int& carry)
+{
+    ClearWorkArea();
+    wbWipe();
+    wbWordWrap(placeIndex == 3 ? "First, let's add the column on the right." : "Now let's add the next column.");
+    EndOfStep();
+    if (carry != 0) {
+        wbWipe();
+        wbWordWrap("Don't forget that we carried a 1 when we added the previous column.");
+        EndOfStep();
+    }
+
+    int columnSum = 0;
+    if (carry == 0) {
+        Locate(17, 15);
+    } else {
+        columnSum = 1;
+        Locate(17, 11);
+        voPrints("1 ");
+        Delay(0.5);
+        voPrints("+ ");
+        Delay(0.5);
+    }
+    for (int n = 1; n <= 2; ++n) {
+        voPrints(problem_.AddDigitText[n][placeIndex] + " ");
+        Delay(0.5);
+        columnSum += problem_.AddDigitValue[n][placeIndex];
+        voPrints(n == 1 ? "+ " : "= ");
+        Delay(0.5);
+        carry = columnSum > 9 ? 1 : 0;
+    }
+    voPrint(NumToStr(columnSum));
+    EndOfStep();
+
+    wbWipe();
+    wbWordWrap("Let's put the sum in the proper column.");
+    EndOfStep();
+    Anim(17, 23, 2, 1, 1, 2, 255, 0);
+    const int sumColumn = 2 * placeIndex + 17 - carry;
+    Anim(15, 23, 2, 1, 3, 23 - sumColumn, 255, 1);
+    Anim(15, sumColumn, 2, 1, 1, 2, 255, 1);
+    EndOfStep();
+
+    if (carry == 1 && placeIndex > 1) {
+        wbWipe();
+        wbWordWrap("Since the sum is greater than 9, we will have to carry.");
+        EndOfStep();
+        Anim(13, sumColumn, 1, 1, 3, sumColumn - 15, 255, 1);
+        Anim(13, 15, 1, 1, 1, 5, 255, 1);
+        Anim(8, 15, 1, 1, 4, sumColumn - 16, 255, 1);
+        EndOfStep();
+    } else if (carry == 1) {
+        wbWipe();
+        wbWordWrap("The sum is greater than 9.  But since there are no more columns to the left we will not carry.");
+        EndOfStep();
+        wbWipe();
+        wbWordWrap("We will move the 1 over to the next column.");
+        EndOfStep();
+        Anim(13, sumColumn, 1, 1, 3, 1, 255, 1);
+        EndOfStep();
+    }
+}
+
+void AddingLesson::ConceptScreen(int k)
+{
+    if (k == 1) {
+        rp = 2;
+        cp = 1;
+        LocateRC();
+        WordWrap("In this lesson we will learn how to add decimal numbers.");
+        EndOfStep();
+        WordWrap("\rAdding decimal numbers is similar to adding whole numbers, "
+                 "except that we must consider the decimal point in the two numbers.");
+        EndOfStep();
+        WordWrap("\rTo add two decimal numbers, follow these four steps:");
+        EndOfStep();
+        HighlightedSteps({" Write the numbers one on top of the other", " Adjust the numbers so the decimal points line up",
+                          " Add and carry as if you were dealing with whole numbers",
+                          " Bring the decimal point directly down into the answer"},
+                         {13, 16, 19});
+    } else {
+        rp = 3;
+        cp = 1;
+        LocateRC();
+        WordWrap("Now let's practice addition problems involving decimal numbers.");
+        EndOfStep();
+    }
+}
+
+namespace Adding_Decimal_Numbers {
+void RunLesson()
+{
+    AddingLesson lesson;
+    lesson.Run();
+}
+}  // namespace Adding_Decimal_Numbers
+
+CORVANTA_REGISTER_LESSON(kAddingTitle, Adding_Decimal_Numbers::RunLesson);
+
+}  // namespace corvanta::unit1

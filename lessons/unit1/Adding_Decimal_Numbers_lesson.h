@@ -1,0 +1,29 @@
+#pragma once
+#include "lessons/unit1/Adding_Decimal_Numbers.h"
+#include "lessons/unit1/lesson_frame.h"
+
+namespace corvanta::unit1 {
+
+// The lesson "Adding Decimal Numbers" on the shared frame.
+class AddingLesson : public LessonFrame {
+protected:
+    Text LessonTitle() const override { return kAddingTitle; }
+    int ScreenCount() const override { return 2; }
+    int LessonChoiceKind() const override { return 2; }
+    void GenerateQuestion() override;
+    void GenerateProblem() override;
+    void PrintProblem() override;
+    void WorkedSolution() override;
+    void ConceptScreen(int k) override;
+
+    AddingProblem problem_;
+
+private:
+    void AddColumn(int placeIndex, int& carry);
+};
+
+namespace Adding_Decimal_Numbers {
+void RunLesson();
+}
+
+}  // namespace corvanta::unit1

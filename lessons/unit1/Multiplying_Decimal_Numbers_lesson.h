@@ -1,0 +1,33 @@
+#pragma once
+#include "lessons/unit1/Multiplying_Decimal_Numbers.h"
+#include "lessons/unit1/lesson_frame.h"
+
+namespace corvanta::unit1 {
+
+// The lesson "Multiplying Decimal Numbers" on the shared frame.
+class MultiplyingLesson : public LessonFrame {
+protected:
+    Text LessonTitle() const override { return kMultiplyingTitle; }
+    int ScreenCount() const override { return 2; }
+    int LessonChoiceKind() const override { return 2; }
+    void GenerateQuestion() override;
+    void GenerateProblem() override;
+    void PrintProblem() override;
+    void WorkedSolution() override;
+    void ConceptScreen(int k) override;
+
+    MultiplyingProblem problem_;
+
+private:
+    // One of the six digit-by-digit multiplications (1 to 6) of the long
+    // multiplication; carry is the digit carried into it and out of it.
+    void Multiplication(int step, Text& carry);
+    void AddPartialProducts();
+    void PlaceDecimalPoint();
+};
+
+namespace Multiplying_Decimal_Numbers {
+void RunLesson();
+}
+
+}  // namespace corvanta::unit1

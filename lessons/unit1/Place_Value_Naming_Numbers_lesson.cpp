@@ -1,0 +1,333 @@
+#include "lessons/unit1/Place_Value_Naming_Numbers_lesson.h"
+
+#include "drawing/arrows.h"
+#include "drawing/lines_boxes.h"
+#include "lesson_flow/random_select.h"
+#include "lesson_window/engine_state.h"
+#include "lesson_window/text_grid.h"
+#include "lesson_window/word_wrap.h"
+#include "panels/wiper_box.h"
+#include "shell/lesson_registry.h"
+
+namespace corvanta::unit1 {
+namespace {
+
+const Text kTimes = "\xFF\xF8\xFF";  // the multiplication dot between its spacers
+const Text kEquals = "\xFF=\xFF";
+
+Text Digit(int d) { return Text(1, static_cast<char>('0' + d)); }
+
+// Grid positions of the place chart (the number's point always in column 11).
+int DigitColumn(int place) { return place + 6 + (place > 4 ? 1 : 0); }
+int LabelRow(const PlaceValueProblem& p, int place) { return 4 + p.WholeDigits + place; }
+double NumberRow(const PlaceValueProblem& p) { return 10 + p.WholeDigits + p.DecimalDigits; }
+double ArrowLabelRow(const PlaceValueProblem& p, int place) { return LabelRow(p, place) + 0.1; }
+double ArrowLabelColumn(const PlaceValueProblem& p) { return 13 + p.DecimalDigits; }
+double ArrowDigitRow(const PlaceValueProblem& p) { return 9 + p.WholeDigits + p.DecimalDigits + 0.4; }
+
+}  // namespace
+
+void PlaceValueLesson::EntrySteps() { engine().gSmallArrowheads = -1; }
+
+void PlaceValueLesson::GenerateQuestion()
+{
+    const PlaceValueQuestion q = PlaceValueGenerator{}.generate();
+    problem_ = q.problem;
+    TakeChoices(q.choices);
+}
+
+void PlaceValueLesson::GenerateProblem() { problem_ = PlaceValueGenerator{}.generateProblem(); }
+
+void PlaceValueLesson::PrintProblem()
+{
+    rp = 4;
+    cp = 1;
+    LocateRC();
+    WordWrap(PlaceValueQuestionText(problem_));
+    rp = 7;
+    cp = 2;
+    LocateRC();
+    voPrint(problem_.NumberText);
+}
+
+void PlaceValueLesson::ShowPlaceLabels()
+{
+    const PlaceValueProblem& p = problem_;
+    // Whole places from the point leftwards, then the decimal places rightwards.
+    std::vector<int> places;
+    for (int j = 1; j <= p.WholeDigits; ++j)
+        places.push_back(5 - j);
+    for (int j = 1; j <= p.DecimalDigits; ++j)
+        places.push_back(4 + j);
+    for (int place : places) {
+        rp = LabelRow(p, place);
+        cp = 14 + p.DecimalDigits;
+        LocateRC();
+        voPrint(kPlaceNames[place] + " place");
+        if (p.TraceDirection == "up")
+            voDrawArrow2Segment(ArrowDigitRow(p), DigitColumn(place), ArrowLabelRow(p, place), ArrowLabelColumn(p),
+                                kCyan, "NA", "A", "V");
+        else
+            voDrawArrow2Segment(ArrowLabelRow(p, place), ArrowLabelColumn(p), ArrowDigitRow(p), DigitColumn(place),
+                                kCyan, "NA", "A", "H");
+        EndOfStep();
+    }
+}
+
+void PlaceValueLesson::WorkedSolution()
+{
+    const PlaceValueProblem& p = problem_;
+    rp = 4;
+    cp = 1;
+    LocateRC();
+    WordWrap(PlaceValueQuestionText(p));
+    rp = NumberRow(p);
+    cp = 11 - p.WholeDigits;
+    LocateRC();
+    voPrint(p.NumberText);
+    EndOfStep();
+
+    wbPrepare(20.3, 38, 4.6, kWhite, kBlack);
+    wbShow();
+    wbWordWrap("First of all, let's define all of the places, starting at the decimal point.");
+    EndOfStep();
+    ShowPlaceLabels();
+
+    const Text& name = kPlaceNames[p.AskedPlace];
+    const Text digit = Digit(p.PlaceDigit[p.AskedPlace]);
+    if (p.ProblemKind == 1) {
+        wbWipe();
+        wbWordWrap("Now, just trace down from the " + name + " place.");
+        EndOfStep();
+        voDrawArrow2Segment(ArrowLabelRow(p, p.AskedPlace), ArrowLabelColumn(p), ArrowDigitRow(p),
+                            DigitColumn(p.AskedPlace), kYellow, "NA", "A", "H");
+        EndOfStep();
+        wbWipe();
+        wbWordWrap("The digit in the " + name + " place is, therefore, " + digit + ".");
+        EndOfStep();
+    } else {
+        wbWipe();
+        wbWordWrap("Now, just trace up from the " + digit + ".");
+        EndOfStep();
+        voDrawArrow2Segment(ArrowDigitRow(p), DigitColumn(p.AskedPlace), ArrowLabelRow(p, p.AskedPlace),
+                            ArrowLabelColumn(p), kYellow, "NA", "A", "V");
+        EndOfStep();
+        wbWipe();
+        wbWordWrap("The " + digit + " is found in the " + name + " place.");
+        EndOfStep();
+    }
+}
+
+void PlaceValueLesson::ConceptScreen(int k)
+{
+    const auto at = [this](double row, double col) {
+        rp = row;
+        cp = col;
+        LocateRC();
+    };
+    const Text blanks18(18, ' ');
+    switch (k) {
+    case 1:
+        at(3, 1);
+        WordWrap38("Our number system is the \\cDECIMAL SYSTEM\\z.  It is based on the number 10.  There are only 10 "
+                   "digits in our number system:  0,1,2,3,4,5,6,7,8, and 9.");
+        EndOfStep();
+        at(8, 1);
+        WordWrap38("Combinations of these digits, along with a decimal point (.), can represent any number.");
+        EndOfStep();
+        break;
+    case 2: {
+        // The digits of 6315 from the ones place up.
+        const Text picks[5] = {"", "5", "1", "3", "6"};
+        at(3, 1);
+        voPrint("Let's look at the number below:");
+        voPrint(Text{});
+        voPrints(blanks18);
+        for (int i = 4; i >= 1; --i)
+            voPrints(picks[i]);
+        EndOfStep();
+        at(7, 1);
+        voPrint("This can also be expressed as");
+        voPrint(Text{});
+        voPrint(Text(10, ' ') + picks[4] + "000" + " + " + picks[3] + "00" + " + " + picks[2] + "0" + " + " + picks[1]);
+        EndOfStep();
+        at(11, 1);
+        WordWrap38("We can go even further and write it like this:");
+        at(14, 1);
+        voPrint("     " + picks[4] + "(1000)" + " + " + picks[3] + "(100)" + " + " + picks[2] + "(10)" + " + " +
+                picks[1] + "(1)");
+        EndOfStep();
+        Locate(16, 1);
+        for (int i = 4; i >= 1; --i) {
+            WordWrap("  The \\y" + picks[i] + "\\z is in the \\y" + kPlaceNames[5 - i] + "\\z place.");
+            EndOfStep();
+        }
+        at(21, 1);
+        WordWrap("The value of each of the 4 digits depends on its position.");
+        EndOfStep();
+        break;
+    }
+    case 3:
+        at(3, 1);
+        WordWrap("Sometimes you will see numbers that contain a \\ydecimal point\\z, such as the following number:");
+        at(8, 17);
+        voPrint("31.765");
+        EndOfStep();
+        at(11, 1);
+        WordWrap("The part of the number to the left of the decimal point is the \\ywhole number part\\z.  The part to "
+                 "the right of the decimal point is the \\yfractional part\\z.");
+        EndOfStep();
+        break;
+    case 4: {
+        // Three different digits 1 to 9, new at every showing.
+        std::vector<int> picks;
+        RandomSelect(9, 3, picks);
+        const Text a = Digit(picks[3]), b = Digit(picks[2]), c = Digit(picks[1]);
+        at(3, 1);
+        voPrint("Let's look at the number below:");
+        voPrint(Text{});
+        voPrints(blanks18 + ".");
+        voPrints(a);
+        voPrints(b);
+        voPrints(c);
+        voPrint(Text{});
+        EndOfStep();
+        at(7, 1);
+        voPrint("This can also be expressed as");
+        voPrint(Text{});
+        voPrint(Text(12, ' ') + "." + a + " + " + ".0" + b + " + " + ".00" + c);
+        EndOfStep();
+        at(11, 1);
+        WordWrap("We can go even further and write it like this:");
+        at(14, 1);
+        voPrint(Text(8, ' ') + a + "(.1)" + " + " + b + "(.01)" + " + " + c + "(.001)");
+        EndOfStep();
+        for (int row = 16; row <= 18; ++row) {
+            at(row, 1);
+            WordWrap("  The \\y" + Digit(picks[static_cast<std::size_t>(19 - row)]) + "\\z is in the \\y" +
+                     kPlaceNames[row - 11] + "\\z place.");
+            EndOfStep();
+        }
+        at(20, 1);
+        WordWrap("The value of each of the 3 digits in our number, " + a + ", " + b + " and " + c +
+                 ", depends on its position.");
+        EndOfStep();
+        break;
+    }
+    case 5: ValueScreen(); break;
+    case 6:
+        at(3, 1);
+        voPrint("Let's look at some examples.");
+        EndOfStep();
+        break;
+    default: break;
+    }
+}
+
+// 954.27 taken apart into the values of its places and added up again.
+void PlaceValueLesson::ValueScreen()
+{
+    PlaceValueProblem& p = problem_;
+    p = PlaceValueProblem{};
+    p.PlaceDigit = {0, 0, 9, 5, 4, 2, 7, 0};
+    p.WholeDigits = 3;
+    p.DecimalDigits = 2;
+    p.NumberText = "954.27";
+    p.TraceDirection = "down";
+
+    wbPrepare(2.5, 38, 5, kWhite, kBlack);
+    wbShow();
+    wbWordWrap("Let's study the idea of \\rplace value\\z further by looking at the number below, which has both a "
+               "whole part and a fractional part.");
+    Locate(15, 8);
+    voPrint(p.NumberText);
+    EndOfStep();
+    wbWipe();
+    wbWordWrap("Let's identify the position of each of the digits, starting at the decimal point.");
+    EndOfStep();
+    ShowPlaceLabels();
+    wbWipe();
+    wbWordWrap("Now let's identify the value of each of the digits.");
+    EndOfStep();
+
+    rp = 9;
+    cp = 11 - p.WholeDigits;
+    wd = 27;
+    ht = 9;
+    dr = 3;
+    ds = 10 - p.WholeDigits;
+    sp = 50;
+    er = 1;
+    AnimateValue();
+    EndOfStep();
+
+    struct Printed {
+        int row, equalsColumn, valueColumn;
+    };
+    std::vector<std::pair<int, Printed>> printed;
+    for (int place = 5 - p.WholeDigits; place <= 4 + p.DecimalDigits; ++place) {
+        const Text& name = kPlaceNames[place];
+        const int row = LabelRow(p, place);
+        const int equalsColumn = p.WholeDigits + p.DecimalDigits + 11 + static_cast<int>(name.size());
+        Locate(row, equalsColumn);
+        voPrint("=");
+        const Text d = Digit(p.PlaceDigit[place]);
+        const Text placeValue = MicrosText(Pow10(10 - place));
+        const Text value = MicrosText(p.PlaceDigit[place] * Pow10(10 - place));
+        wbWipe();
+        wbWordWrap("Since " + d + " is in the " + name + " place," + " the value of that place is " + d + kTimes +
+                   placeValue + kEquals + value + ".");
+        EndOfStep();
+        Locate(row, equalsColumn + 2);
+        voPrint(place <= 4 ? value + "." : value);
+        printed.push_back({place, {row, equalsColumn, equalsColumn + 2}});
+        EndOfStep();
+    }
+
+    Locate(7.5, 35);
+    voColorPrint("value", kCyan);
+    // Every value slides right until its point stands in column 40 - D.
+    for (const auto& [place, at] : printed) {
+        const int target = place <= 4 ? 35 - p.DecimalDigits + place : 40 - p.DecimalDigits;
+        rp = at.row;
+        cp = at.valueColumn;
+        ht = 1;
+        wd = place == 2 ? 4 : 3;  // "900." is four wide
+        dr = 4;
+        ds = target - at.valueColumn;
+        sp = 20;
+        er = 1;
+        AnimateValue();
+    }
+
+    Locate(13, 35);
+    voPrint("+");
+    voDrawHorizLine(14, 35, 40, 2);
+    for (const auto& entry : printed) {
+        Locate(entry.second.row, entry.second.equalsColumn);
+        voPrint(" ");
+    }
+    EndOfStep();
+    wbWipe();
+    wbWordWrap("Now, add the values of each of the places.");
+    EndOfStep();
+    Locate(15, 35);
+    voPrint("954.27");
+    EndOfStep();
+    wbWipe();
+    wbWordWrap("This value is the same as the original value.");
+    voDrawArrow1Segment(15, 7, 15, 34, kYellow, "A", "A");
+    EndOfStep();
+}
+
+namespace Place_Value_Naming_Numbers {
+void RunLesson()
+{
+    PlaceValueLesson lesson;
+    lesson.Run();
+}
+}  // namespace Place_Value_Naming_Numbers
+
+CORVANTA_REGISTER_LESSON(kPlaceValueTitle, Place_Value_Naming_Numbers::RunLesson);
+
+}  // namespace corvanta::unit1

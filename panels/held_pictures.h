@@ -1,0 +1,19 @@
+#pragma once
+#include <QImage>
+
+namespace corvanta {
+
+// The program's held pictures, drawn by our own code the first time they are
+// asked for, at the sizes of the pictures they stand for. A picture the
+// course never shows is an empty (null) image.
+
+// frmHoldPictures.picGallery, elements 0 to 35 (19 is the lesson font's
+// character sheet). Any other index ends the program.
+const QImage& picGallery(int index);
+// frmHoldRulesAndHintsPics.picRulesGallery, elements 1 to 3.
+QImage& picRulesGallery(int index);
+// The program tour's pictures: screens 1-10, arrows 1-4, texts 0-4.
+enum class TourPicture { Screen, Arrow, Text };
+const QImage& picTour(TourPicture kind, int index);
+
+}  // namespace corvanta

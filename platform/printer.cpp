@@ -1,0 +1,236 @@
+#include "platform/printer.h"
+
+#include "platform/fonts.h"
+
+#include <QFontMetricsF>
+#include <QPageLayout>
+#include <QPageSize>
+#include <QPainter>
+#include <QPrintDialog>
+#include <QPrinter>
+#include <cmath>
+
+namespace corvanta {
+namespace {
+std::function<std::unique_ptr<Printer>(const QString&)>& factory()
+{
+    static std::function<std::unique_ptr<Printer>(const QString&)> f;
+    return f;
+}
+
+// Metrics at a fine resolution stand in for a device the fake does not have.
+constexpr double kFakeDotsPerInch = 1200;
+}  // namespace
+
+Printer::~Printer() = default;
+
+PrinterError Printer::setOrientation(int orientation)
+{
+    if (const PrinterError err = deviceSetOrientation(orientation))
+        return err;
+    orientation_ = orientation;
+    return {};
+}
+
+PrinterError Printer::deviceSetOrientation(int) { return {}; }
+
+void Printer::setFont(const QString& name, double points)
+{
+    font_ = QFont(mappedFamily(name));
+    font_.setPointSizeF(points);
+    font_.setStyleHint(QFont::TypeWriter, QFont::PreferDefault);
+    font_.setKerning(false);
+}
+
+double Printer::textHeight() const { return deviceLineHeight(font_); }
+
+double Printer::deviceLineHeight(const QFont& font) const
+{
+    QFont f = font;
+    f.setPixelSize(static_cast<int>(std::lround(font.pointSizeF() * kFakeDotsPerInch / 72.0)));
+    return QFontMetricsF(f).lineSpacing() / kFakeDotsPerInch;
+}
+
+PrinterError Printer::print(const QString& text)
+{
+    if (const PrinterError err = deviceDraw(currentX, currentY, text, pagePending_))
+        return err;
+    pagePending_ = false;
+    started_ = true;
+    currentX = 0;
+    currentY += textHeight();
+    return {};
+}
+
+PrinterError Printer::newPage()
+{
+    // A page break before anything was printed, or twice in a row, makes no sheet.
+    if (started_ && !pagePending_) {
+        pagePending_ = true;
+        ++page_;
+    }
+    currentX = 0;
+    currentY = 0;
+    return {};
+}
+
+PrinterError Printer::endDoc()
+{
+    if (const PrinterError err = deviceEnd())
+        return err;
+    page_ = 1;
+    pagePending_ = false;
+    started_ = false;
+    return {};
+}
+
+void Printer::abortDoc()
+{
+    deviceAbort();
+    page_ = 1;
+    pagePending_ = false;
+    started_ = false;
+}
+
+// ---- FakePrinter ----
+
+void FakePrinter::failAt(Fault op, int call, int code, int times) { faults_.push_back({op, call, code, times}); }
+
+int FakePrinter::orientation() const { return forcedOrientation_ ? forcedOrientation_ : Printer::orientation(); }
+
+PrinterError FakePrinter::check(Fault op)
+{
+    const int n = ++calls_[static_cast<int>(op)];
+    for (Planned& f : faults_)
+        if (f.op == op && n >= f.call && f.times > 0) {
+            --f.times;
+            return {f.code, QStringLiteral("injected printer error %1").arg(f.code)};
+        }
+    return {};
+}
+
+PrinterError FakePrinter::deviceDraw(double x, double y, const QString& text, bool startPage)
+{
+    if (const PrinterError err = check(Fault::Print))
+        return err;
+    if (pages.empty() || startPage)
+        pages.emplace_back();
+    pages.back().push_back({x, y, text});
+    return {};
+}
+
+PrinterError FakePrinter::deviceEnd()
+{
+    if (const PrinterError err = check(Fault::EndDoc))
+        return err;
+    ended = true;
+    return {};
+}
+
+void FakePrinter::deviceAbort() { aborted = true; }
+
+PrinterError FakePrinter::deviceSetOrientation(int) { return check(Fault::Orientation); }
+
+// ---- QtPrinter ----
+
+QtPrinter::QtPrinter(std::unique_ptr<QPrinter> printer) : printer_(std::move(printer))
+{
+    printer_->setPageSize(QPageSize(QPageSize::Letter));
+    printer_->setFullPage(true);
+    printer_->setPageMargins(QMarginsF(0, 0, 0, 0), QPageLayout::Inch);
+    orientation_ = printer_->pageLayout().orientation() == QPageLayout::Landscape ? kLandscape : kPortrait;
+}
+
+QtPrinter::~QtPrinter()
+{
+    if (painter_ && painter_->isActive())
+        painter_->end();
+}
+
+PrinterError QtPrinter::failure(const QString& what) const
+{
+    QString text = what;
+    if (!printer_->printerName().isEmpty())
+        text += QStringLiteral(" (printer \"%1\")").arg(printer_->printerName());
+    else if (!printer_->outputFileName().isEmpty())
+        text += QStringLiteral(" (file \"%1\")").arg(printer_->outputFileName());
+    return {kPrinterFailed, text};
+}
+
+PrinterError QtPrinter::deviceSetOrientation(int orientation)
+{
+    if (painter_ && painter_->isActive())
+        return {};  // the document's pages keep the orientation they began with
+    printer_->setPageOrientation(orientation == kLandscape ? QPageLayout::Landscape : QPageLayout::Portrait);
+    return {};
+}
+
+double QtPrinter::deviceLineHeight(const QFont& font) const
+{
+    return QFontMetricsF(font, printer_.get()).lineSpacing() / printer_->resolution();
+}
+
+PrinterError QtPrinter::deviceDraw(double x, double y, const QString& text, bool startPage)
+{
+    if (!painter_) {
+        painter_ = std::make_unique<QPainter>();
+        if (!painter_->begin(printer_.get())) {
+            painter_.reset();
+            return failure(QStringLiteral("The printer could not start the document"));
+        }
+    } else if (startPage && !printer_->newPage()) {
+        return failure(QStringLiteral("The printer could not start a new page"));
+    }
+    if (printer_->printerState() == QPrinter::Error)
+        return failure(QStringLiteral("The printer reported an error"));
+    const double dpi = printer_->resolution();
+    painter_->setFont(font_);
+    painter_->setPen(Qt::black);
+    const QFontMetricsF metrics(font_, printer_.get());
+    painter_->drawText(QPointF(x * dpi, y * dpi + metrics.ascent()), text);
+    return {};
+}
+
+PrinterError QtPrinter::deviceEnd()
+{
+    if (!painter_)
+        return {};  // nothing was printed: no document to send
+    const bool ok = painter_->end();
+    painter_.reset();
+    if (!ok || printer_->printerState() == QPrinter::Error)
+        return failure(QStringLiteral("The printer could not finish the document"));
+    return {};
+}
+
+void QtPrinter::deviceAbort()
+{
+    printer_->abort();
+    if (painter_ && painter_->isActive())
+        painter_->end();
+    painter_.reset();
+}
+
+std::unique_ptr<Printer> makePdfPrinter(const QString& path)
+{
+    auto printer = std::make_unique<QPrinter>(QPrinter::HighResolution);
+    printer->setOutputFormat(QPrinter::PdfFormat);
+    printer->setOutputFileName(path);
+    return std::make_unique<QtPrinter>(std::move(printer));
+}
+
+std::unique_ptr<Printer> choosePrinter(const QString& documentName)
+{
+    if (factory())
+        return factory()(documentName);
+    auto printer = std::make_unique<QPrinter>(QPrinter::HighResolution);
+    printer->setDocName(documentName);
+    QPrintDialog dialog(printer.get());
+    dialog.setWindowTitle(documentName);
+    if (dialog.exec() != QDialog::Accepted)
+        return nullptr;
+    return std::make_unique<QtPrinter>(std::move(printer));
+}
+
+void setPrinterFactory(std::function<std::unique_ptr<Printer>(const QString&)> f) { factory() = std::move(f); }
+
+}  // namespace corvanta

@@ -1,0 +1,117 @@
+#include "records/diag_file.h"
+
+#include "lesson_window/engine_state.h"
+#include "platform/fatal.h"
+#include "records/activity_records.h"
+#include "records/records_io.h"
+#include "records/settings.h"
+
+#include <cstdio>
+
+namespace corvanta {
+namespace {
+bool isOwnRecord(std::string_view r, int classNum, int studentNum)
+{
+    return r.substr(0, 2) == "K1" && recfile::fieldInt(r.substr(2, 2)) == classNum &&
+           recfile::fieldInt(r.substr(4, 2)) == studentNum;
+}
+}  // namespace
+
+std::optional<std::string> MakeDiagnosticRecord(int classNum, int studentNum, int month, int day, int year,
+                                                std::string_view chosen, std::string_view correct)
+{
+    char head[32];
+    const int n = std::snprintf(head, sizeof head, "K1%02d%02d%02d%02d%02d", classNum, studentNum, month, day,
+                                ((year % 100) + 100) % 100);
+    std::string record(head, static_cast<std::size_t>(std::max(n, 0)));
+    record += chosen;
+    record += correct;
+    if (record.size() != kDiagRecordLength)
+        return std::nullopt;
+    return record;
+}
+
+bool WriteDiagnosticFile(const std::string& folder, std::string_view record, int& position, recfile::FileError& err)
+{
+    const int classNum = recfile::fieldInt(record.substr(2, 2));
+    const int studentNum = recfile::fieldInt(record.substr(4, 2));
+    int written = -1;
+    const bool ok = recfile::rewriteFile(folder, kDiagFileName, {}, [&](std::string& contents) {
+        const std::size_t count = recfile::recordCount(contents, kDiagRecordLength);
+        contents.resize(count * kDiagRecordLength);  // a trailing partial record is not kept
+        for (std::size_t n = 1; n <= count; ++n)
+            if (isOwnRecord(recfile::recordAt(contents, kDiagRecordLength, n), classNum, studentNum)) {
+                contents.replace((n - 1) * kDiagRecordLength, kDiagRecordLength, record);
+                written = static_cast<int>(n);
+                return true;
+            }
+        contents += record;
+        written = static_cast<int>(count + 1);
+        return true;
+    }, err);
+    if (ok)
+        position = written;
+    return ok;
+}
+
+bool EraseDiagnosticFile(const std::string& folder, int studentNum, int classNum, recfile::FileError& err)
+{
+    return recfile::rewriteFile(folder, kDiagFileName, kDiagWorkFileName, [&](std::string& contents) {
+        std::string kept;
+        if (studentNum != -1) {
+            const std::size_t count = recfile::recordCount(contents, kDiagRecordLength);
+            for (std::size_t n = 1; n <= count; ++n) {
+                const auto r = recfile::recordAt(contents, kDiagRecordLength, n);
+                const bool theirs = recfile::fieldInt(r.substr(4, 2)) == studentNum &&
+                                    (classNum < 0 || recfile::fieldInt(r.substr(2, 2)) == classNum);
+                if (!theirs)
+                    kept += r;
+            }
+        }
+        contents = std::move(kept);
+        return true;
+    }, err);
+}
+
+void WriteDiagnosticRecord(const std::string& record, int& position)
+{
+    recfile::FileError err;
+    const std::string folder = dataFolder();
+    if (withRetry([&](recfile::FileError& e) { return WriteDiagnosticFile(folder, record, position, e); }, err))
+        return;
+    fatalEnd(QStringLiteral("We have tried to save your data, \r\nbut after 45 seconds it is still not "
+                            "possible.\r\n\r\nError message: ") +
+             fileErrorText(err));
+}
+
+void SaveDiagnosticRecord(int& position)
+{
+    EngineState& e = engine();
+    std::string chosen, correct;
+    for (int item = 1; item <= 30; ++item) {
+        chosen += e.gDiagnosticTable(item, 3);
+        correct += e.gDiagnosticTable(item, 4);
+    }
+    const QDate d = RecordDate();
+    const auto record = MakeDiagnosticRecord(e.gClassNum, e.gStudentNum, d.month(), d.day(), d.year(), chosen, correct);
+    if (!record)
+        fatalEnd(QStringLiteral("Incorrect Record Length."));
+    if (SaveGateOpen())
+        WriteDiagnosticRecord(*record, position);
+    e.gProblemsAttempted = 0;
+    e.gProblemsCorrect = 0;
+}
+
+bool EraseDiagnosticRecords(int studentNum, int classNum)
+{
+    if (studentNum != -1 && studentNum < 1)
+        fatalEnd(QStringLiteral("Student number not correct"));
+    recfile::FileError err;
+    const std::string folder = dataFolder();
+    if (withRetry([&](recfile::FileError& e) { return EraseDiagnosticFile(folder, studentNum, classNum, e); }, err))
+        return true;
+    reportWriteFailure(QStringLiteral("Diag.dat"), err);
+    return false;
+}
+
+}  // namespace corvanta

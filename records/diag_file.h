@@ -1,0 +1,40 @@
+#pragma once
+#include "records/record_file.h"
+
+#include <optional>
+#include <string>
+#include <string_view>
+
+// The diagnostic results file Diag.dat: one 72-character record per student
+// and series (code, class, student, mmddyy, 30 chosen letters, 30 correct
+// letters), written by the diagnostic test and erased through Diag.TMP.
+namespace corvanta {
+
+constexpr std::size_t kDiagRecordLength = 72;
+constexpr const char* kDiagFileName = "Diag.dat";
+constexpr const char* kDiagWorkFileName = "Diag.TMP";
+
+// The record of the letters, or nothing when it does not come to 72 characters.
+std::optional<std::string> MakeDiagnosticRecord(int classNum, int studentNum, int month, int day, int year,
+                                                std::string_view chosen, std::string_view correct);
+
+// Writes the record over this course's record of the same class and student,
+// looked up under the file's lock when writing, or appends it when there is
+// none. `position` becomes the record number written.
+bool WriteDiagnosticFile(const std::string& folder, std::string_view record, int& position, recfile::FileError& err);
+
+// Keeps every record except those of the student (-1: keeps none); with
+// classNum >= 0 only the student's records of that class go. The kept records
+// are written whole to Diag.TMP first and replace Diag.dat atomically.
+bool EraseDiagnosticFile(const std::string& folder, int studentNum, int classNum, recfile::FileError& err);
+
+// WriteDiagnosticFile on the data folder with the 45-second retry; a record
+// that still cannot be written ends the program with the failure's number and text.
+void WriteDiagnosticRecord(const std::string& record, int& position);
+
+// Erases the results of one student (the selected entry's class too in
+// network mode) or of all (-1); any other number ends the program. A failed
+// erase is reported and leaves Diag.dat as it was. Returns whether it erased.
+bool EraseDiagnosticRecords(int studentNum, int classNum = -1);
+
+}  // namespace corvanta

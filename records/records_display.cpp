@@ -1,0 +1,360 @@
+#include "records/records_display.h"
+
+#include "lesson_window/engine_state.h"
+#include "records/activity_record.h"
+#include "records/records_io.h"
+
+#include <algorithm>
+#include <cmath>
+#include <cstdio>
+#include <numeric>
+
+namespace corvanta {
+namespace {
+
+std::string padTo(std::string_view s, std::size_t width)
+{
+    std::string out(s.substr(0, width));
+    out.resize(width, ' ');
+    return out;
+}
+
+// Appends v right-aligned in width (wider numbers are written whole).
+void appendRight(std::string& out, int v, int width)
+{
+    char buf[16];
+    int n = 0;
+    const bool negative = v < 0;
+    unsigned u = negative ? 0u - static_cast<unsigned>(v) : static_cast<unsigned>(v);
+    do {
+        buf[n++] = static_cast<char>('0' + u % 10);
+        u /= 10;
+    } while (u);
+    if (negative)
+        buf[n++] = '-';
+    for (int i = n; i < width; ++i)
+        out += ' ';
+    while (n)
+        out += buf[--n];
+}
+
+// The numeric-value rule, quick for the usual all-digit field.
+int fieldValue(std::string_view field)
+{
+    int v = 0;
+    for (const char c : field) {
+        if (c < '0' || c > '9')
+            return recfile::fieldInt(field);
+        v = v * 10 + (c - '0');
+    }
+    return v;
+}
+
+void appendPadded(std::string& out, std::string_view s, std::size_t width)
+{
+    const std::size_t n = std::min(s.size(), width);
+    out.append(s.data(), n);
+    out.append(width - n, ' ');
+}
+
+std::string zeroPadded(long long v, int width)
+{
+    char buf[32];
+    std::snprintf(buf, sizeof buf, "%0*lld", width, v);
+    return buf;
+}
+
+bool knownCell(int unit, int lesson) { return unit >= 1 && unit <= 20 && lesson >= 1 && lesson <= 20; }
+
+bool seriesRV(std::string_view series) { return !series.empty() && (series[0] == 'R' || series[0] == 'V'); }
+
+std::string unitShortName(int unit) { return unit >= 1 && unit <= 20 ? engine().gUnitShortName[unit] : std::string(); }
+
+std::string shortTitle(int unit, int lesson)
+{
+    return knownCell(unit, lesson) ? engine().gCatalogShortTitle(unit, lesson) : std::string();
+}
+
+std::string kindText(char kind) { return kind == 'T' ? "Lesson Test" : kind == 'U' ? "Unit Test" : "Practice"; }
+
+char practiceGrade(int attempted, int percent)
+{
+    if (attempted < 5)
+        return ' ';
+    return percent >= 90 ? 'A' : percent >= 80 ? 'B' : percent >= 70 ? 'C' : 'D';
+}
+
+
+}  // namespace
+
+RecordsDisplay& recordsDisplay()
+{
+    static RecordsDisplay display;
+    return display;
+}
+
+void resetRecordsDisplay() { recordsDisplay() = RecordsDisplay{}; }
+
+RosterNames::RosterNames(const std::vector<RosterEntry>& roster) : byNumber_(100)
+{
+    std::vector<bool> seen(100, false);
+    for (const RosterEntry& r : roster) {
+        const int n = r.number();
+        if (n < 0 || n > 99 || seen[static_cast<std::size_t>(n)])
+            continue;  // the first record with a number names it
+        seen[static_cast<std::size_t>(n)] = true;
+        byNumber_[static_cast<std::size_t>(n)] = StudentNameFromRecord(r.nameField);
+    }
+}
+
+std::string RosterNames::GetStudentName(int number) const
+{
+    if (number < 0 || static_cast<std::size_t>(number) >= byNumber_.size())
+        return {};
+    return byNumber_[static_cast<std::size_t>(number)];
+}
+
+RosterNames ReadRosterNames()
+{
+    std::vector<RosterEntry> roster;
+    recfile::FileError err;
+    const std::string folder = dataFolder();
+    if (!withRetry([&](recfile::FileError& e) { return ReadRoster(folder, roster, e); }, err))
+        roster.clear();
+    return RosterNames(roster);
+}
+
+std::string GetStudentName(int number) { return ReadRosterNames().GetStudentName(number); }
+
+EntryFields ParseDisplayEntry(std::string_view e)
+{
+    std::string padded;
+    if (e.size() < kDisplayEntryLength) {
+        padded = padTo(e, kDisplayEntryLength);
+        e = padded;
+    }
+    EntryFields f;
+    f.name = e.substr(0, 21);
+    f.year = e.substr(21, 2);
+    f.monthDay = e.substr(23, 4);
+    f.series = e.substr(27, 2);
+    f.unit = fieldValue(e.substr(29, 2));
+    f.lesson = fieldValue(e.substr(31, 2));
+    f.attempted = fieldValue(e.substr(33, 3));
+    f.correct = fieldValue(e.substr(36, 3));
+    f.minutes = fieldValue(e.substr(39, 3));
+    f.kind = e[42];
+    return f;
+}
+
+std::string MakeDisplayEntry(std::string_view record, std::string_view nameField)
+{
+    std::string r = padTo(record, kActivityRecordLength);
+    if (r.compare(0, 2, "K1") == 0)
+        r.replace(0, 2, "R7");
+    char kind = ' ';
+    if (seriesRV(r)) {
+        const std::string_view v(r);
+        const int lesson = fieldValue(v.substr(14, 2));
+        const int unit = fieldValue(v.substr(12, 2));
+        if (lesson >= 51) {
+            kind = 'T';
+            r.replace(14, 2, zeroPadded(lesson - 50, 2));
+        } else if (unit >= 51) {
+            kind = 'U';
+            r.replace(12, 2, zeroPadded(unit - 50, 2));
+        }
+    }
+    std::string entry;
+    entry.reserve(kDisplayEntryLength);
+    appendPadded(entry, nameField, 21);
+    entry.append(r, 10, 2).append(r, 6, 4).append(r, 0, 2).append(r, 12, 13);
+    entry += kind;
+    return entry;
+}
+
+std::string MakeSessionEntry(std::string_view record)
+{
+    std::string entry = MakeDisplayEntry(record, {});
+    std::fill(entry.begin(), entry.begin() + 27, ' ');
+    return entry;
+}
+
+std::vector<std::string> CollectDisplayEntries(std::string_view contents, int selection, const RosterNames& names)
+{
+    std::vector<std::string> out;
+    const std::size_t count = recfile::recordCount(contents, kActivityRecordLength);
+    for (std::size_t n = 1; n <= count; ++n) {
+        const std::string_view r = recfile::recordAt(contents, kActivityRecordLength, n);
+        const int student = fieldValue(r.substr(4, 2));
+        if (selection != -1 && student != selection)
+            continue;
+        out.push_back(MakeDisplayEntry(r, names.GetStudentName(student)));
+    }
+    return out;
+}
+
+int EntryPercent(int attempted, int correct)
+{
+    if (attempted == 0)
+        return 100;
+    return static_cast<int>(std::floor(100.0 * correct / attempted + 0.5));
+}
+
+std::string GetActivityTitle(std::string_view series, int unit, int lesson, char kind)
+{
+    if (kind == 'U')
+        return "Unit Test: " + unitShortName(unit);
+    if (seriesRV(series))
+        return shortTitle(unit, lesson);
+    return lesson == 99 ? "Test...various prob types" : std::string();
+}
+
+std::string LineActivityTitle(const EntryFields& f)
+{
+    if (seriesRV(f.series)) {
+        if (f.kind == 'U')
+            return "Unit " + std::to_string(f.unit) + ": " + unitShortName(f.unit);
+        return shortTitle(f.unit, f.lesson);
+    }
+    return f.unit == 99 ? "Test...various prob types" : std::string();
+}
+
+std::string DisplaySortKey(std::string_view entry, int sortType, std::size_t position, int positionWidth)
+{
+    std::string padded;
+    if (entry.size() < kDisplayEntryLength) {
+        padded = padTo(entry, kDisplayEntryLength);
+        entry = padded;
+    }
+    const std::string pos = zeroPadded(static_cast<long long>(position), std::max(positionWidth, 4));
+    const std::string_view name = entry.substr(0, 21), date = entry.substr(21, 6);
+    std::string key;
+    key.reserve(64);
+    switch (sortType) {
+    case 1: key.append(name).append(date).append(pos); return key;
+    case 3: key.append(date).append(name).append(pos); return key;
+    default: break;
+    }
+    const EntryFields f = ParseDisplayEntry(entry);
+    switch (sortType) {
+    case 2: {
+        std::string percent = "   ";
+        if (f.attempted != 0)  // halves away from zero
+            percent = zeroPadded(std::llround(100.0 * f.correct / f.attempted), 3);
+        key.append(percent).append(name).append(date).append(pos);
+        return key;
+    }
+    case 4:
+        key.append(GetActivityTitle(f.series, f.unit, f.lesson, f.kind)).append(name).append(date).append(pos);
+        return key;
+    default: return {};
+    }
+}
+
+void SortRecordList(std::vector<std::string>& keys, std::vector<std::string>& entries, int direction)
+{
+    if (direction != 1 && direction != 2)
+        return;
+    const std::size_t n = std::min(keys.size(), entries.size());
+    std::vector<std::size_t> order(n);
+    std::iota(order.begin(), order.end(), std::size_t{0});
+    // The keys differ from one another, so this is the order the pairwise
+    // exchange of the records window gives, in n log n.
+    std::stable_sort(order.begin(), order.end(), [&](std::size_t a, std::size_t b) {
+        return direction == 1 ? keys[a] < keys[b] : keys[b] < keys[a];
+    });
+    std::vector<std::string> k(n), e(n);
+    for (std::size_t i = 0; i < n; ++i) {
+        k[i] = std::move(keys[order[i]]);
+        e[i] = std::move(entries[order[i]]);
+    }
+    std::move(k.begin(), k.end(), keys.begin());
+    std::move(e.begin(), e.end(), entries.begin());
+}
+
+std::size_t BuildRecordsDisplay(std::string_view contents, const RosterNames& names, int selection)
+{
+    RecordsDisplay& d = recordsDisplay();
+    if (selection == -99)
+        selection = d.selection;
+    d.selection = selection;
+    if (selection != -1 && d.sortType == 1)
+        d.sortType = 3;
+    d.entries = CollectDisplayEntries(contents, selection, names);
+    d.keys.clear();
+    d.keys.reserve(d.entries.size());
+    const int width = static_cast<int>(std::to_string(d.entries.size()).size());
+    for (std::size_t i = 0; i < d.entries.size(); ++i)
+        d.keys.push_back(DisplaySortKey(d.entries[i], d.sortType, i + 1, width));
+    if (!d.entries.empty() && d.sortType >= 1 && d.sortType <= 4)
+        SortRecordList(d.keys, d.entries, d.sortDirection);
+    return d.entries.size();
+}
+
+namespace {
+// The columns both lines share after the title: activity, counts, percent.
+void appendCounts(std::string& line, const EntryFields& f, int percent, int correctWidth)
+{
+    line += "  ";
+    appendPadded(line, kindText(f.kind), 11);
+    line += ' ';
+    appendRight(line, f.attempted, 3);
+    line += "  ";
+    appendRight(line, f.correct, correctWidth);
+    line += "  ";
+    appendRight(line, percent, 4);
+    line += "  ";
+}
+
+void appendNameDateTitle(std::string& line, const EntryFields& f, std::size_t titleWidth)
+{
+    appendPadded(line, f.name, 16);
+    line += "  ";
+    line += f.monthDay;
+    line += f.year;
+    line += "  ";
+    appendPadded(line, LineActivityTitle(f), titleWidth);
+}
+}  // namespace
+
+std::string FormatRecordLine(std::string_view entry, int passingPercent)
+{
+    const EntryFields f = ParseDisplayEntry(entry);
+    const int percent = EntryPercent(f.attempted, f.correct);
+    std::string line;
+    line.reserve(100);
+    appendNameDateTitle(line, f, 24);
+    appendCounts(line, f, percent, 4);
+    if (f.kind == 'T' || f.kind == 'U') {
+        line += percent >= passingPercent ? "         Yes  " : "         No   ";
+    } else {
+        line += "   ";
+        line += practiceGrade(f.attempted, percent);
+        line.append(10, ' ');
+    }
+    appendRight(line, f.minutes, 3);
+    return line;
+}
+
+std::string FormatPrintLine(std::string_view entry, int passingPercent)
+{
+    const EntryFields f = ParseDisplayEntry(entry);
+    const int percent = EntryPercent(f.attempted, f.correct);
+    std::string line;
+    line.reserve(116);
+    appendNameDateTitle(line, f, 36);
+    appendCounts(line, f, percent, 4);
+    if (f.kind == 'T' || f.kind == 'U') {
+        line.append(11, ' ');
+        line += percent >= passingPercent ? "Yes  " : "No   ";
+    } else {
+        line.append(4, ' ');
+        line += practiceGrade(f.attempted, percent);
+        line.append(11, ' ');
+    }
+    appendRight(line, f.minutes, 4);
+    return line;
+}
+
+}  // namespace corvanta

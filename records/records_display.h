@@ -1,0 +1,90 @@
+#pragma once
+#include "records/roster_file.h"
+
+#include <string>
+#include <string_view>
+#include <vector>
+
+// The records display without its window: display entries built from
+// activity records, their sort keys, the sort, and the lines of the records
+// window and of the printed report.
+namespace corvanta {
+
+// Name (21), yy, mmdd, series code, unit, lesson, attempted, correct,
+// minutes, kind (" ", "T" lesson test, "U" unit test).
+constexpr std::size_t kDisplayEntryLength = 43;
+
+// The display buffers and sort settings; they outlive the records window.
+struct RecordsDisplay {
+    std::vector<std::string> entries;  // gDisplayEntries
+    std::vector<std::string> keys;     // gDisplayKeys
+    int sortType = 1;                  // gSortType: 1 Name, 2 Percent, 3 Date, 4 Lesson
+    int sortDirection = 1;             // gSortDirection: 1 increasing, 2 decreasing
+    int selection = -1;                // the remembered student number, -1 for all
+    std::size_t count() const { return entries.size(); }  // gDisplayEntryCount
+};
+RecordsDisplay& recordsDisplay();
+void resetRecordsDisplay();
+
+// Student names by number, read once from the roster for a whole display.
+class RosterNames {
+public:
+    RosterNames() = default;
+    explicit RosterNames(const std::vector<RosterEntry>& roster);
+    // The 21-character name of the first roster record with the number; empty when none.
+    std::string GetStudentName(int number) const;
+
+private:
+    std::vector<std::string> byNumber_;  // index = number; numbers 0-99 only
+};
+
+// The roster of the data folder; a roster that cannot be read gives no names.
+RosterNames ReadRosterNames();
+// The name of one student from STUDENTS.DAT in the data folder (empty when none).
+std::string GetStudentName(int number);
+
+// The fields of a display entry.
+struct EntryFields {
+    std::string name, year, monthDay, series;
+    int unit = 0, lesson = 0, attempted = 0, correct = 0, minutes = 0;
+    char kind = ' ';
+};
+EntryFields ParseDisplayEntry(std::string_view entry);
+
+// The entry of one 25-character activity record: "K1" shows as "R7", and for
+// R and V series the test offsets move into the kind. A name missing from the
+// roster becomes 21 blanks so the layout holds.
+std::string MakeDisplayEntry(std::string_view record, std::string_view nameField);
+// The same with blanks for the name and the date (the session list).
+std::string MakeSessionEntry(std::string_view record);
+
+// The entries of the records whose student field reads as `selection` (all for -1), in file order.
+std::vector<std::string> CollectDisplayEntries(std::string_view recordsContents, int selection,
+                                               const RosterNames& names);
+
+// 100 when nothing was attempted, else 100 x correct / attempted with halves raised.
+int EntryPercent(int attempted, int correct);
+// Title used in the Lesson sort order.
+std::string GetActivityTitle(std::string_view series, int unit, int lesson, char kind);
+// Title shown in the records window and the printed report.
+std::string LineActivityTitle(const EntryFields& f);
+
+// Key of an entry for a sort type, ending in its position among the selected
+// records; positions are written with `positionWidth` digits (at least 4) so
+// that every key differs and equal fields keep the file order.
+std::string DisplaySortKey(std::string_view entry, int sortType, std::size_t position, int positionWidth);
+// Sorts entries and keys together by the keys: direction 1 increasing, 2
+// decreasing, anything else leaves them as they are.
+void SortRecordList(std::vector<std::string>& keys, std::vector<std::string>& entries, int direction);
+
+// Collects, keys and sorts the display of `selection` (-1 all, -99 the
+// remembered one) into recordsDisplay(); returns the count. A single
+// student's records are never sorted by name: the Name order becomes Date.
+std::size_t BuildRecordsDisplay(std::string_view recordsContents, const RosterNames& names, int selection);
+
+// The 98-character line of the records window.
+std::string FormatRecordLine(std::string_view entry, int passingPercent);
+// The 113-character line of the printed report (wider numbers push the rest right).
+std::string FormatPrintLine(std::string_view entry, int passingPercent);
+
+}  // namespace corvanta

@@ -1,0 +1,117 @@
+#pragma once
+// Reads printed text back from a surface's pixels: each grid cell is compared
+// with the glyphs of the lesson font drawn the way the text printers draw
+// them, one character per 16 x 25 cell. Worked examples are pinned with it.
+#include "lesson_window/engine_state.h"
+#include "lesson_window/surface_font.h"
+#include "lesson_window/text_output.h"
+#include "platform/surface.h"
+
+#include <QImage>
+#include <cmath>
+#include <map>
+#include <memory>
+
+namespace corvanta::unit1::reader {
+
+// The part of a cell a glyph's ink is compared on: below what the row above
+// can reach, above where the row below begins.
+// Its own glyph may reach a pixel or two into the next cell, so the edges
+// of each cell are left out.
+constexpr int kInkTop = 5, kInkBottom = 29, kInkLeft = 2, kInkRight = 14, kCellWidth = 16;
+
+inline int RoundPixel(double v) { return static_cast<int>(std::nearbyint(v)); }
+
+// The lesson panel's cell of a (row, column), both possibly fractional.
+inline QPoint PanelCell(double row, double col) { return {RoundPixel((col - 1) * 16 + 16), RoundPixel((row - 2) * 25 + 5)}; }
+
+// Ink masks of the printable characters of the lesson font, drawn once.
+class GlyphMasks {
+public:
+    static const GlyphMasks& instance()
+    {
+        static GlyphMasks masks;
+        return masks;
+    }
+    // The character whose mask matches the cell at (x, y) best, or '?'.
+    char recognise(const QImage& img, int x, int y, Colour background) const
+    {
+        const std::vector<bool> cell = maskOf(img, x, y, toRgb(background));
+        int bestMiss = 1 << 30;
+        char best = '?';
+        for (const auto& [ch, mask] : masks_) {
+            int miss = 0;
+            for (std::size_t i = 0; i < mask.size(); ++i)
+                miss += mask[i] != cell[i] ? 1 : 0;
+            if (miss < bestMiss) {
+                bestMiss = miss;
+                best = ch;
+            }
+        }
+        return bestMiss <= 6 ? best : '?';
+    }
+
+private:
+    GlyphMasks()
+    {
+        Surface scratch(64, 64);
+        applyFontSpec(scratch, FontSpec{});
+        for (int c = 32; c < 127; ++c) {
+            scratch.setBackColor(kBlue);
+            scratch.cls();
+            DrawCellText(scratch, 16, 16, Text(1, static_cast<char>(c)), kWhite, kCellWidth);
+            masks_[static_cast<char>(c)] = maskOf(scratch.image(), 16, 16, toRgb(kBlue));
+        }
+    }
+
+    // Ink is what stands far from the background; a faint tint is not ink.
+    static int Distance(QRgb a, QRgb b)
+    {
+        return std::abs(qRed(a) - qRed(b)) + std::abs(qGreen(a) - qGreen(b)) + std::abs(qBlue(a) - qBlue(b));
+    }
+
+    static std::vector<bool> maskOf(const QImage& img, int x, int y, QRgb background)
+    {
+        std::vector<bool> mask;
+        for (int yy = y + kInkTop; yy < y + kInkBottom; ++yy)
+            for (int xx = x + kInkLeft; xx < x + kInkRight; ++xx)
+                mask.push_back(img.valid(xx, yy) && Distance(img.pixel(xx, yy), background) > 200);
+        return mask;
+    }
+
+    std::map<char, std::vector<bool>> masks_;
+};
+
+// `length` characters of the lesson panel from (row, col).
+inline Text PanelText(const QImage& panel, double row, double col, int length)
+{
+    Text out;
+    for (int i = 0; i < length; ++i) {
+        const QPoint at = PanelCell(row, col + i);
+        out += GlyphMasks::instance().recognise(panel, at.x(), at.y(), kBlue);
+    }
+    return out;
+}
+
+// The whole text of the wiper box: its rows read at its own grid, trailing
+// blanks dropped, joined by single blanks.
+inline Text WiperText(const QImage& box, int leftMargin, int topMargin, int cols, int rows)
+{
+    Text out;
+    for (int r = 1; r <= rows; ++r) {
+        Text line;
+        for (int c = 1; c <= cols; ++c)
+            line += GlyphMasks::instance().recognise(box, leftMargin + (c - 1) * kCellWidth, topMargin + (r - 1) * 25,
+                                                     kWhite);
+        while (!line.empty() && line.back() == ' ')
+            line.pop_back();
+        if (line.empty())
+            continue;
+        if (!out.empty())
+            out += ' ';
+        out += line;
+    }
+    return out;
+}
+
+}  // namespace corvanta::unit1::reader

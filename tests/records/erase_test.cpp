@@ -1,0 +1,126 @@
+// Erasing activity records: what is kept, the work file, failures that
+// must leave RECORDS.DAT as it was, and kills at random moments.
+#include "report_fixture.h"
+
+#include "records/erase_records.h"
+#include "records/progress_marks.h"
+
+#include <chrono>
+#include <csignal>
+#include <random>
+#include <sys/wait.h>
+#include <unistd.h>
+
+using namespace corvanta;
+
+namespace {
+
+class EraseTest : public ReportTest {
+protected:
+    void TearDown() override
+    {
+        recfile::setRewriteFaultForTest({});
+        ReportTest::TearDown();
+    }
+};
+
+TEST_F(EraseTest, OneStudentOrAll)
+{
+    // Student 1 of another class and another course goes too; a trailing partial record does not stay.
+    const std::string a = record({1}), b = record({2}), c = record({1, 3, 4, 5, 5, 5, 3, 4, 2009, "W2", 7}),
+                      d = record({3});
+    write("RECORDS.TMP", std::string(500, 'z'));
+    write("RECORDS.DAT", a + b + c + d + "K1");
+    ASSERT_TRUE(EraseStudentRecords(1, 1));
+    EXPECT_EQ(b + d, read("RECORDS.DAT"));
+    EXPECT_EQ(b + d, read("RECORDS.TMP"));
+    // A student with no records: the file is rewritten unchanged.
+    ASSERT_TRUE(EraseStudentRecords(9, 1));
+    EXPECT_EQ(b + d, read("RECORDS.DAT"));
+    // Other modes change nothing.
+    ASSERT_TRUE(EraseStudentRecords(2, 3));
+    EXPECT_EQ(b + d, read("RECORDS.DAT"));
+    ASSERT_TRUE(EraseStudentRecords(0, 2));
+    EXPECT_EQ("", read("RECORDS.DAT"));
+    EXPECT_TRUE(texts().empty());
+}
+
+TEST_F(EraseTest, ErasingTheSignedInStudentClearsTheMarksAndKeepsTheSession)
+{
+    auto& e = engine();
+    e.gRecordKeepingEnabled = 1;
+    e.gClassNum = 99;
+    e.gStudentNum = 1;
+    e.gStudentName = "Ann";
+    e.gUnitNum = 1;
+    e.gLessonNum = 2;
+    e.gProblemsAttempted = 3;
+    SavePracticeRecord();
+    ASSERT_EQ(ProgressMark::Worked, progressGrid().mark(1, 2));
+    ASSERT_TRUE(EraseStudentRecords(1, 1));
+    EXPECT_EQ(ProgressMark::None, progressGrid().mark(1, 2));
+    EXPECT_EQ(1u, sessionEntries().size());
+}
+
+TEST_F(EraseTest, AFailedWriteLeavesTheFileAsItWas)
+{
+    const std::string before = record({1}) + record({2}) + record({1, 2, 2});
+    for (const char* step : {"work", "replace"}) {
+        write("RECORDS.DAT", before);
+        dialogs.shown.clear();
+        recfile::setRewriteFaultForTest([step](const std::string& s) { return s == step ? ENOSPC : 0; });
+        EXPECT_FALSE(EraseStudentRecords(1, 1)) << step;
+        EXPECT_EQ(before, read("RECORDS.DAT")) << step;
+        ASSERT_EQ(1u, texts().size());
+        EXPECT_TRUE(texts()[0].contains(QStringLiteral("RECORDS.DAT"))) << texts()[0].toStdString();
+    }
+    // Erasing all writes no work file; its replacement failing keeps everything.
+    EXPECT_FALSE(EraseStudentRecords(0, 2));
+    EXPECT_EQ(before, read("RECORDS.DAT"));
+    // The work file was written whole before the replacement failed.
+    EXPECT_EQ(record({2}), read("RECORDS.TMP"));
+    EXPECT_EQ(0, QDir(tmp.path()).entryList(QStringList{".cv-replace-*"}, QDir::Hidden | QDir::Files).size());
+}
+
+TEST_F(EraseTest, KilledErasesLeaveRecordsBeforeOrAfterNeverShort)
+{
+    std::string before, after;
+    for (int i = 0; i < 400; ++i) {
+        const std::string r = record({1 + i % 20, 1 + i % 8, 1 + i % 5, 5, i % 6, 1 + i % 50});
+        before += r;
+        if (1 + i % 20 != 7)
+            after += r;
+    }
+    const std::string folder = dir();
+    auto startErase = [&] {
+        write("RECORDS.DAT", before);
+        const pid_t pid = ::fork();
+        if (pid == 0) {
+            recfile::FileError err;
+            ::_exit(EraseRecordsFile(folder, 7, 1, err) ? 0 : 1);
+        }
+        return pid;
+    };
+    const auto t0 = std::chrono::steady_clock::now();
+    int status = 0;
+    ::waitpid(startErase(), &status, 0);
+    ASSERT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0);
+    ASSERT_EQ(after, read("RECORDS.DAT"));
+    const int spanUs = static_cast<int>(
+        std::chrono::duration_cast<std::chrono::microseconds>(std::chrono::steady_clock::now() - t0).count());
+    std::mt19937 gen(2024);
+    int sawBefore = 0, sawAfter = 0;
+    for (int round = 0; round < 150; ++round) {
+        const pid_t pid = startErase();
+        ::usleep(static_cast<useconds_t>(std::uniform_int_distribution<int>(0, spanUs * 6 / 5)(gen)));
+        ::kill(pid, SIGKILL);
+        ::waitpid(pid, nullptr, 0);
+        const std::string now = read("RECORDS.DAT");
+        ASSERT_TRUE(now == before || now == after) << "round " << round << ": " << now.size() << " bytes";
+        (now == before ? sawBefore : sawAfter)++;
+    }
+    EXPECT_GT(sawBefore, 0);
+    EXPECT_GT(sawAfter, 0);
+}
+
+}  // namespace
