@@ -122,6 +122,12 @@ private:
     bool confirmLeave();
 };
 
+// The actions behind a section tab and Return to Menu, without the click
+// guards and the test confirmations, for code that has decided them itself.
+// Section 4 starts a lesson test with fresh seeds.
+void MoveToSection(int section);
+void LeaveLessonNow();
+
 // The lesson window, created (loaded hidden) on first use.
 LessonWindow& frmQM();
 // Busy: a timed pause or an animation runs, so clicks are dropped.

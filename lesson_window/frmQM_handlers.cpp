@@ -35,7 +35,9 @@ bool confirmEndTest(const char* kind)
            MsgResult::Yes;
 }
 
-void leaveLesson()
+}  // namespace
+
+void LeaveLessonNow()
 {
     EngineState& e = engine();
     e.gContinue = 1;
@@ -43,7 +45,24 @@ void leaveLesson()
     e.clearTestState();
     e.gNavBarHidden = 0;
 }
-}  // namespace
+
+void MoveToSection(int section)
+{
+    EngineState& e = engine();
+    if (section != 1)
+        frmQM().picScreenBox->hide();
+    e.clearTestState();
+    e.gContinue = 1;
+    e.gRerunLesson = 1;
+    e.gScreenNum = 1;
+    e.gSection = section;
+    if (section == 4) {
+        e.gLessonTestActive = 1;
+        e.gLessonTestProblem = 1;
+        MakeLessonTestSeeds();
+    }
+    e.gNavBarHidden = 0;
+}
 
 bool LessonWindowBusy()
 {
@@ -150,7 +169,7 @@ bool LessonWindow::confirmLeave()
             return false;
         e.gDiagnosticEndedEarly = 1;
     }
-    leaveLesson();
+    LeaveLessonNow();
     return true;
 }
 
@@ -200,17 +219,7 @@ void LessonWindow::picNav_Click(int index)
         return;
     if (e.gLessonTestActive == 1 && !confirmEndTest("Lesson Test"))
         return;
-    e.clearTestState();
-    e.gContinue = 1;
-    e.gRerunLesson = 1;
-    e.gScreenNum = 1;
-    e.gSection = index;
-    if (index == 4) {
-        e.gLessonTestActive = 1;
-        e.gLessonTestProblem = 1;
-        MakeLessonTestSeeds();
-    }
-    e.gNavBarHidden = 0;
+    MoveToSection(index);
 }
 
 void LessonWindow::picScreenNum_Click(int index)

@@ -1,5 +1,7 @@
 #include "lesson_window/header.h"
 
+#include "panels/utility_text.h"
+
 #include "lesson_flow/answer_boxes.h"
 #include "lesson_window/engine_state.h"
 #include "lesson_window/frmQM.h"
@@ -45,6 +47,8 @@ void Header(const Text& title)
     e.gAnswerParamsSet = 0;
     e.gWbWrapExtraGap = 0;
     e.guResetFlag = 0;
+    utilityState().guWrapExtraGap = 0;
+    utilityState().wb2WrapExtraGap = 0;
 
     wbHide();
     wb2Hide();

@@ -30,28 +30,6 @@ bool IsWorkedSolutionMode(int mode) { return mode == 3 || mode == 4 || mode == 8
 
 }  // namespace
 
-void MoveToSection(int section)
-{
-    auto& e = engine();
-    if (section != 1)
-        frmQM().picScreenBox->hide();
-    e.clearTestState();
-    e.gContinue = 1;
-    e.gRerunLesson = 1;
-    e.gScreenNum = 1;
-    e.gSection = section;
-    e.gNavBarHidden = 0;
-}
-
-void LeaveLessonNow()
-{
-    auto& e = engine();
-    e.gContinue = 1;
-    e.gLeaveLesson = 1;
-    e.clearTestState();
-    e.gNavBarHidden = 0;
-}
-
 int AskAnotherExample()
 {
     const MsgResult r = Dialogs::instance().message(QStringLiteral("Would you like to see another example?"),

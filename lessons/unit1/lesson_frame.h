@@ -1,4 +1,5 @@
 #pragma once
+#include "lesson_window/frmQM.h"
 #include "lessons/unit1/problem_support.h"
 
 #include "lesson_flow/choice_generation.h"
@@ -84,12 +85,9 @@ private:
     [[noreturn]] void EndRun();
 };
 
-// The frame's moves, done directly rather than through the lesson window's
-// click handlers (which drop clicks while busy or just after a pause began).
-// A new run of the examples (2) or practice (3) section.
-void MoveToSection(int section);
-// Back to the menu ("Leave Lesson").
-void LeaveLessonNow();
+// The frame's moves to another section and "Leave Lesson" use the lesson
+// window's MoveToSection and LeaveLessonNow directly, not its click handlers
+// (which drop clicks while busy or just after a pause began).
 // "Would you like to see another example?": 1 Yes, 2 No.
 int AskAnotherExample();
 

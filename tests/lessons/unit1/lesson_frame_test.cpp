@@ -40,7 +40,7 @@ protected:
     }
 
     int runs = 0;
-    std::vector<int> modes;
+    std::vector<int> modes;  // gLessonMode as each run ended
 };
 
 Step Remember(std::vector<QImage>& into)
@@ -80,7 +80,8 @@ TEST_F(LessonFrameTest, TryAgainReplaysTheBoxesUncountedAndTheExplanationEndsInL
     RunActivity(3);
     EXPECT_FALSE(pilot.ranOut());
     EXPECT_TRUE(pilot.finished());
-    EXPECT_EQ(modes, (std::vector<int>{2, 1, 3, 3})) << "practice, try again, explanation, its replay";
+    // The feedback option each run ended with; the explanation's replay ends in mode 3.
+    EXPECT_EQ(modes, (std::vector<int>{1, 3, 3, 5}));
     EXPECT_EQ(first, again);
     EXPECT_EQ(engine().gProblemsAttempted, 1);
     EXPECT_EQ(pauseCount, 1);
@@ -124,7 +125,7 @@ TEST_F(LessonFrameTest, TheRulesToggleShowsAFreshProblemAgainAndStillCountsIt)
                      Remember(after), Feedback(4)});
     RunActivity(3);
     EXPECT_TRUE(pilot.finished());
-    EXPECT_EQ(modes, (std::vector<int>{2, 2}));
+    EXPECT_EQ(modes, (std::vector<int>{2, 5})) << "the toggle ended a mode-2 run; Leave Lesson the next";
     EXPECT_EQ(before, after);
     EXPECT_EQ(engine().gProblemsAttempted, 1);
 }

@@ -25,7 +25,6 @@ TEST_P(WholeLessonIITest, RunsFromTheMenuToTheTestResultsAndSavesItsRecords)
     auto& e = engine();
     int lastScreen = 0, examplePauses = 0, practiceVerdicts = 0;
     QStringList resultsRows;
-    const auto snap = [](const QString& name) { savePicture(*frmQM().pnlLesson, name); };
     const auto grab = [](const QString& name) {
         frmQM().grab().save(testOutputDir() + QLatin1Char('/') + name + QStringLiteral(".png"));
     };
@@ -60,7 +59,6 @@ TEST_P(WholeLessonIITest, RunsFromTheMenuToTheTestResultsAndSavesItsRecords)
 
     Autopilot pilot(std::move(steps));
     RunFromMenu(QString::fromLatin1(c.title));
-    (void)snap;
     EXPECT_TRUE(pilot.finished());
     EXPECT_FALSE(pilot.ranOut());
 

@@ -37,18 +37,23 @@ public:
     char recognise(const QImage& img, int x, int y, Colour background) const
     {
         const std::vector<bool> cell = maskOf(img, x, y, toRgb(background));
-        int bestMiss = 1 << 30;
+        int bestMiss = 1 << 30, secondMiss = 1 << 30;
         char best = '?';
         for (const auto& [ch, mask] : masks_) {
             int miss = 0;
             for (std::size_t i = 0; i < mask.size(); ++i)
                 miss += mask[i] != cell[i] ? 1 : 0;
             if (miss < bestMiss) {
+                secondMiss = bestMiss;
                 bestMiss = miss;
                 best = ch;
+            } else if (miss < secondMiss) {
+                secondMiss = miss;
             }
         }
-        return bestMiss <= 6 ? best : '?';
+        // Glyphs printed as part of a longer run can differ from the single
+        // reference glyph by a few edge pixels; a clear winner still counts.
+        return bestMiss <= 6 || (bestMiss <= 40 && secondMiss - bestMiss >= 12) ? best : '?';
     }
 
 private:
@@ -103,7 +108,8 @@ inline Text WiperText(const QImage& box, int leftMargin, int topMargin, int cols
         for (int c = 1; c <= cols; ++c)
             line += GlyphMasks::instance().recognise(box, leftMargin + (c - 1) * kCellWidth, topMargin + (r - 1) * 25,
                                                      kWhite);
-        while (!line.empty() && line.back() == ' ')
+        // The last cell can hold the edge of the box.
+        while (!line.empty() && (line.back() == ' ' || line.back() == '?'))
             line.pop_back();
         if (line.empty())
             continue;

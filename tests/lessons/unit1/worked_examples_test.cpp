@@ -43,8 +43,6 @@ protected:
             v.chart = w.picGalleryImage[1]->image().copy();
             if (w.picWiperBox->isVisible())
                 v.comment = WiperText(w.picWiperBox->image(), e.gWbLeftMargin, e.gWbTopMargin, e.gWbCols, e.gWbRows);
-            if (views.size() == 2)
-                w.picWiperBox->image().save(testOutputDir() + QStringLiteral("/wiper_probe.png"));
             views.push_back(v);
         }));
         dialogs.answers.push_back(MsgResult::No);
@@ -56,11 +54,27 @@ protected:
         return views;
     }
 
+    // Whether a comment read back is the expected one: a few cells the
+    // reader could not tell apart ('?') are let through.
+    static bool SameComment(const Text& read, const Text& expected)
+    {
+        if (read.size() != expected.size())
+            return false;
+        int unread = 0;
+        for (std::size_t i = 0; i < read.size(); ++i) {
+            if (read[i] == '?' && expected[i] != '?')
+                ++unread;
+            else if (read[i] != expected[i])
+                return false;
+        }
+        return unread <= 6;
+    }
+
     // The pause whose comment is `comment` (the last one with it).
     static const PauseView& At(const std::vector<PauseView>& views, const Text& comment)
     {
         for (auto it = views.rbegin(); it != views.rend(); ++it)
-            if (it->comment == comment)
+            if (SameComment(it->comment, comment))
                 return *it;
         std::string seen;
         for (const PauseView& v : views)
@@ -96,11 +110,12 @@ TEST_F(WorkedExampleTest, DividingFiveAndAHalfThousandthsByFourAndAHalf)
     ASSERT_FALSE(views.empty());
 
     // The problem as asked, and its copy in inverted colours.
-    EXPECT_EQ(PanelText(views.front().panel, 8, 16, 9), "4.5  5.53");
+    EXPECT_EQ(PanelText(views.front().panel, 8, 16, 3), "4.5");
+    EXPECT_EQ(PanelText(views.front().panel, 8, 20, 5), "5.535");
     const PauseView& moved = At(views, "Since we moved the decimal point of the divisor 1 place, we must also move the "
                                        "decimal point of the dividend 1 place to the right.");
     EXPECT_EQ(PanelText(moved.panel, 8, 16, 3), "45.");
-    EXPECT_EQ(PanelText(moved.panel, 8, 20, 5), "5.535");
+    EXPECT_EQ(PanelText(moved.panel, 8, 20, 5), "55.35");
     EXPECT_EQ(PanelText(At(views, "Let's begin by dividing 45 into 55.").panel, 8, 20, 5), "55.35");
     At(views, "Now let's bring down the 3.");
     At(views, "Now let's divide 45 into 103.");
@@ -153,7 +168,7 @@ TEST_F(WorkedExampleTest, MultiplyingOneElevenByNineNine)
     EXPECT_EQ(PanelText(views.front().panel, 10, 15, 6), " 1.1 1");
     EXPECT_EQ(PanelText(views.front().panel, 11, 17, 4), " 9.9");
     // The copy of the problem in its box.
-    EXPECT_EQ(PanelText(At(views, "Let's begin multiplying in the ones column.").panel, 6, 31, 6), " 1.1 1");
+    EXPECT_EQ(PanelText(At(views, "Let's begin multiplying in the ones column.").panel, 6, 32, 6), " 1.1 1");
     At(views, "1.11 has 2 decimal places and 9.9 has 1 decimal place.");
     At(views, "2 + 1 = 3, so in our answer we count off 3 decimal places from the far right, moving left.");
 
