@@ -1,5 +1,6 @@
 // Prints how far a 200-step animation at the Slower speed (0.005 s a step)
 // strays from its 1-second schedule: the median of several runs, in percent.
+#include "bench_support.h"
 #include "drawing/animation.h"
 #include "lesson_window/engine_state.h"
 #include "lesson_window/frmQM.h"
@@ -36,7 +37,6 @@ int main(int argc, char** argv)
         Anim(2 + (run % 2) * 8, 1, 11, 1, run % 2 ? 1 : 2, 8, 0, 1);
         errors.push_back(100.0 * std::fabs(monotonicSeconds() - t0 - expected) / expected);
     }
-    std::sort(errors.begin(), errors.end());
-    std::printf("anim_pacing_error_percent: %.2f %%\n", errors[errors.size() / 2]);
+    std::printf("anim_pacing_error_percent: %.2f %%\n", bench::median(errors));
     return 0;
 }

@@ -1,4 +1,5 @@
 // Prints the CPU share of a 2-second Delay and the mean length of Delay(0.002).
+#include "bench_support.h"
 #include "lesson_window/helpers.h"
 #include "platform/clock.h"
 
@@ -36,9 +37,7 @@ int main(int argc, char** argv)
             Delay(0.002);
         mean.push_back((monotonicSeconds() - t0) / 200 * 1000);
     }
-    std::sort(cpu.begin(), cpu.end());
-    std::sort(mean.begin(), mean.end());
-    std::printf("delay_cpu_percent: %.3f %%\n", cpu[cpu.size() / 2]);
-    std::printf("delay_2ms_mean_ms: %.3f ms\n", mean[mean.size() / 2]);
+    std::printf("delay_cpu_percent: %.3f %%\n", bench::median(cpu));
+    std::printf("delay_2ms_mean_ms: %.3f ms\n", bench::median(mean));
     return 0;
 }

@@ -1,6 +1,7 @@
 // Prints the time to build and sort the records display of 100,000 records
 // (all students, sorted by name, with their display lines), the median of
 // several runs.
+#include "bench_support.h"
 #include "lesson_window/engine_state.h"
 #include "platform/clock.h"
 #include "records/activity_record.h"
@@ -22,22 +23,8 @@ int main(int argc, char** argv)
 {
     QCoreApplication app(argc, argv);
     QTemporaryDir dir;
-    std::string file, roster;
-    file.reserve(100000 * kActivityRecordLength);
-    for (int i = 0; i < 100000; ++i) {
-        ActivityFields f;
-        f.classNum = 99;
-        f.studentNum = 1 + (i * 7) % 30;
-        f.month = 1 + i % 12;
-        f.day = 1 + i % 28;
-        f.year = 2005 + i % 10;
-        f.unit = 1 + i % 8 + (i % 11 == 0 ? 50 : 0);
-        f.lesson = 1 + i % 5 + (i % 7 == 0 ? 50 : 0);
-        f.attempted = 5 + i % 20;
-        f.correct = i % 5;
-        f.minutes = 1 + i % 40;
-        file += *FormatActivityRecord(f);
-    }
+    const std::string file = bench::syntheticRecords(100000, 7);
+    std::string roster;
     for (int s = 1; s <= 30; ++s)
         roster += MakeStudentRecord("Student " + std::to_string(31 - s), s);
     const std::string folder = dir.path().toStdString() + "/";
@@ -59,9 +46,8 @@ int main(int argc, char** argv)
             lines += FormatRecordLine(entry, 60).size() == 98 ? 1 : 0;
         ms.push_back((monotonicSeconds() - t0) * 1000);
     }
-    std::sort(ms.begin(), ms.end());
     if (lines != 9 * 100000u)
         return 1;
-    std::printf("display_sort_100k_ms: %.3f ms\n", ms[ms.size() / 2]);
+    std::printf("display_sort_100k_ms: %.3f ms\n", bench::median(ms));
     return 0;
 }

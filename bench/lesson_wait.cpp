@@ -1,4 +1,5 @@
 // CPU share of one core while the demonstration lesson waits at a pause.
+#include "bench_support.h"
 #include "lesson_window/engine_state.h"
 #include "lesson_window/frmQM.h"
 #include "platform/clock.h"
@@ -50,7 +51,6 @@ int main(int argc, char** argv)
     std::vector<double> runs;
     for (int i = 0; i < 3; ++i)
         runs.push_back(measureOnce());
-    std::sort(runs.begin(), runs.end());
-    std::printf("wait_cpu_percent: %.2f %%\n", runs[1]);
+    std::printf("wait_cpu_percent: %.2f %%\n", corvanta::bench::median(runs));
     return 0;
 }

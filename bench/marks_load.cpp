@@ -1,5 +1,6 @@
 // Prints the time to build the progress marks from a RECORDS.DAT of 100,000
 // records (all kinds, several students), the median of several runs.
+#include "bench_support.h"
 #include "lesson_window/engine_state.h"
 #include "platform/clock.h"
 #include "records/activity_record.h"
@@ -19,20 +20,7 @@ int main(int argc, char** argv)
 {
     QCoreApplication app(argc, argv);
     QTemporaryDir dir;
-    std::string file;
-    file.reserve(100000 * kActivityRecordLength);
-    for (int i = 0; i < 100000; ++i) {
-        ActivityFields f;
-        f.classNum = 99;
-        f.studentNum = 1 + i % 30;
-        f.unit = 1 + i % 8 + (i % 11 == 0 ? 50 : 0);
-        f.lesson = 1 + i % 5 + (i % 7 == 0 ? 50 : 0);
-        f.attempted = 5 + i % 20;
-        f.correct = i % 5;
-        f.minutes = 1 + i % 40;
-        file += *FormatActivityRecord(f);
-    }
-    std::ofstream(dir.path().toStdString() + "/RECORDS.DAT", std::ios::binary) << file;
+    std::ofstream(dir.path().toStdString() + "/RECORDS.DAT", std::ios::binary) << bench::syntheticRecords(100000, 1);
 
     auto& e = engine();
     e.applyStartupDefaults(dir.path().toStdString() + "/");
@@ -46,7 +34,6 @@ int main(int argc, char** argv)
         LoadLessonProgress(99, 7);
         ms.push_back((monotonicSeconds() - t0) * 1000);
     }
-    std::sort(ms.begin(), ms.end());
-    std::printf("marks_load_100k_ms: %.3f ms\n", ms[ms.size() / 2]);
+    std::printf("marks_load_100k_ms: %.3f ms\n", bench::median(ms));
     return 0;
 }

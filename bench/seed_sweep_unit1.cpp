@@ -1,5 +1,6 @@
 // Prints the seconds that each unit 1 lesson takes to generate every seed on
 // the question path (with the answer boxes' shuffle) and the explanation path.
+#include "bench_support.h"
 #include "lesson_flow/random_select.h"
 #include "lessons/unit1/Adding_Decimal_Numbers.h"
 #include "lessons/unit1/Dividing_Decimal_Numbers.h"
@@ -40,8 +41,7 @@ double SweepSeconds(const Generator& generator)
         }
         runs.push_back(monotonicSeconds() - t0);
     }
-    std::sort(runs.begin(), runs.end());
-    return runs[1];
+    return bench::median(runs);
 }
 
 template <typename Generator>

@@ -1,5 +1,7 @@
 // Time from starting the program to its menu window being shown, and the
 // resident memory then: the median of several runs of the real executable.
+#include "bench_support.h"
+
 #include <QCoreApplication>
 #include <QDir>
 #include <QElapsedTimer>
@@ -9,14 +11,7 @@
 #include <cstdio>
 #include <vector>
 
-namespace {
-double median(std::vector<double> v)
-{
-    std::sort(v.begin(), v.end());
-    const std::size_t n = v.size();
-    return n % 2 ? v[n / 2] : (v[n / 2 - 1] + v[n / 2]) / 2.0;
-}
-}  // namespace
+using corvanta::bench::median;
 
 int main(int argc, char** argv)
 {

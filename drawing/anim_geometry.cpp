@@ -2,8 +2,22 @@
 
 #include "drawing/grid.h"
 #include "lesson_window/engine_state.h"
+#include "lesson_window/surface_font.h"
+
+#include <algorithm>
 
 namespace corvanta {
+namespace {
+// A block that starts `offset` below its row's top edge reaches up to the top
+// of the row's glyphs as well, so a moved row leaves none of them behind.
+AnimBlock holdingGlyphs(AnimBlock b, int offset)
+{
+    const int up = offset - std::min(offset, lessonTextBand().top);
+    b.y -= up;
+    b.h += up;
+    return b;
+}
+}  // namespace
 
 AnimMode animMode(int er, int dr)
 {
@@ -27,7 +41,7 @@ AnimBlock animBlock(int rp, int cp, int wd, int ht, int dr, int ds)
     b.w = wd * e.gColWidth;
     b.h = ht * e.gRowHeight;
     b.steps = ds * (animVertical(dr) ? e.gRowHeight : e.gColWidth);
-    return b;
+    return holdingGlyphs(b, 4);
 }
 
 AnimBlock anim2Block(double rp, double cp, double wd, double ht, int dr, double ds)
@@ -39,7 +53,7 @@ AnimBlock anim2Block(double rp, double cp, double wd, double ht, int dr, double 
     b.w = roundEven(wd * e.gColWidth);
     b.h = roundEven(ht * e.gRowHeight);
     b.steps = floorInt(ds * (animVertical(dr) ? e.gRowHeight : e.gColWidth));
-    return b;
+    return holdingGlyphs(b, 4);
 }
 
 AnimBlock anim3Block(double rp, double cp, double wd, double ht, bool vertical1, double ds)
@@ -51,7 +65,7 @@ AnimBlock anim3Block(double rp, double cp, double wd, double ht, bool vertical1,
     b.w = roundEven(wd * e.gColWidth);
     b.h = roundEven(ht * e.gRowHeight);
     b.steps = roundEven(ds * (vertical1 ? e.gRowHeight : e.gColWidth));
-    return b;
+    return holdingGlyphs(b, 6);
 }
 
 bool genlCaseBlock(int surface, double rp, double cp, double wd, double ht, int dr, double ds, AnimBlock& out)
@@ -61,12 +75,14 @@ bool genlCaseBlock(int surface, double rp, double cp, double wd, double ht, int 
     case 1: out = anim2Block(rp, cp, wd, ht, dr, ds); return true;
     case 2:
     case 3:
+        // The cells as given: the wiper box's only block is its sweeping bar,
+        // and a comment box keeps the panel's 16 x 25 cells whatever its font.
         out = anim2Block(rp, cp, wd, ht, dr, ds);
+        out.h = roundEven(ht * e.gRowHeight);
         if (surface == 2) {
             out.x = roundEven((cp - 1) * e.gColWidth + e.gWbLeftMargin);
             out.y = roundEven((rp - 1) * e.gRowHeight + e.gWbTopMargin + 4);
         } else {
-            // A comment box keeps the panel's 16 x 25 cells whatever its font.
             out.x = roundEven((cp - 1) * e.gColWidth + 4);
             out.y = roundEven((rp - 1) * e.gRowHeight + 7);
         }

@@ -2,6 +2,7 @@
 
 #include "drawing/grid.h"
 #include "lesson_window/engine_state.h"
+#include "lesson_window/surface_font.h"
 #include "lesson_window/frmQM.h"
 #include "platform/fatal.h"
 
@@ -122,10 +123,11 @@ void voDrawBoxFilled(double rp1, double cp1, double rp2, double cp2, Colour colr
         t.surface->fillRect(roundEven(t.left(cp1, true)), roundEven(t.top(rp1, true)), roundEven(t.left(cp2, true) + 11),
                             roundEven(t.top(rp2, true) + e.gRowHeight - 1), colr);
     } else {
-        // The band of a printed line starts 4 pixels below the row's top edge.
-        t.surface->fillRect(roundEven(t.left(cp1, true)), roundEven(t.top(rp1, true) + 4),
+        // The band of the printed lines, glyphs whole.
+        const PixelRows band = lessonTextBand();
+        t.surface->fillRect(roundEven(t.left(cp1, true)), roundEven(t.top(rp1, true) + band.top),
                             roundEven(t.left(cp2, true) + e.gColWidth - 1),
-                            roundEven(t.top(rp2, true) + 4 + e.gRowHeight - 1), colr);
+                            roundEven(t.top(rp2, true) + band.bottom), colr);
     }
     engine().gDrawOnce = 0;
 }

@@ -84,6 +84,7 @@ void LessonModeSetup()
             w.lblPracticeResults->setText(QStringLiteral(" Practice Probs Attempted: 0  Correct: 0 "));
         else
             w.lblPracticeResults->setText(QString::fromStdString(PracticeResultsCaption()));
+        w.lblPracticeResults->adjustSize();  // the label sizes itself to its text
         w.lblPracticeResults->show();
     } else {
         w.lblPracticeResults->hide();

@@ -2,6 +2,7 @@
 
 #include "lesson_flow/window_kit.h"
 #include "lesson_window/helpers.h"
+#include "lesson_window/text_output.h"
 #include "platform/fatal.h"
 
 #include <QCoreApplication>
@@ -10,12 +11,9 @@
 
 namespace corvanta {
 namespace {
-constexpr Colour kLightYellow = 0x80FFFF;
-constexpr Colour kLightCyan = 0xFFFFC0;
 constexpr Colour kPaleYellow = 0xC0FFFF;
 constexpr Colour kLightGrey = 0xE0E0E0;
 
-QString fromText(const Text& t) { return QString::fromLatin1(t.c_str()); }
 }  // namespace
 
 FrmLessonTestResults::FrmLessonTestResults()
@@ -70,13 +68,13 @@ void FrmLessonTestResults::Form_Load()
     setWindowTitle(QStringLiteral("Lesson Test"));
     e.gLessonTestReviewProblem = 0;
     e.gLessonTestReviewExplain = 0;
-    lblLessonName->setText(fromText(e.gLessonTitle));
+    lblLessonName->setText(TextToQString(e.gLessonTitle));
     lblLessonName->setFixedHeight(std::max(lblLessonName->heightForWidth(lblLessonName->width()), 20));
     int right = 0;
     for (int i = 1; i <= 5; ++i) {
         lblTestProbNo[i]->setText(QString::number(i));
-        lblCorrectAns[i]->setText(fromText(e.gLessonTestAnswers(i, 1)));
-        lblYourAns[i]->setText(fromText(e.gLessonTestAnswers(i, 2)));
+        lblCorrectAns[i]->setText(TextToQString(e.gLessonTestAnswers(i, 1)));
+        lblYourAns[i]->setText(TextToQString(e.gLessonTestAnswers(i, 2)));
         if (e.gLessonTestAnswers(i, 1) != e.gLessonTestAnswers(i, 2)) {
             lblIsCorrect[i]->setText(QStringLiteral("No"));
         } else {
@@ -89,7 +87,7 @@ void FrmLessonTestResults::Form_Load()
 
 void FrmLessonTestResults::cmdReview_Click(int index)
 {
-    handled_ = true;
+    markAnswered();
     engine().gLessonTestReviewProblem = index;
     accept();
 }
@@ -97,7 +95,7 @@ void FrmLessonTestResults::cmdReview_Click(int index)
 void FrmLessonTestResults::cmdContinue_Click()
 {
     auto& e = engine();
-    handled_ = true;
+    markAnswered();
     e.gLessonTestActive = 0;
     e.gLessonTestProblem = 0;
     e.gLessonTestReviewProblem = 0;
@@ -106,13 +104,9 @@ void FrmLessonTestResults::cmdContinue_Click()
     accept();
 }
 
-void FrmLessonTestResults::reject()
-{
-    // The title bar's close box (or Esc) ends the test like Continue: left as
-    // it is, the next run would look for a sixth problem.
-    if (!handled_)
-        cmdContinue_Click();
-}
+// Closing ends the test like Continue: left as it is, the next run would
+// look for a sixth problem.
+void FrmLessonTestResults::answerForClose() { cmdContinue_Click(); }
 
 FrmTestProbReview::FrmTestProbReview()
 {
@@ -152,26 +146,26 @@ void FrmTestProbReview::Form_Load()
         fatalEnd();
     e.gLessonTestReviewExplain = 0;
     e.gUnitTestReviewExplain = 0;
-    setWindowTitle(fromText(e.gDispatchTitle));
+    setWindowTitle(TextToQString(e.gDispatchTitle));
     if (e.gLessonTestActive == 1) {
         const int k = e.gLessonTestReviewProblem;
         lblHeading->setText(QStringLiteral("Lesson Test Problem Review"));
         lblTestProbNo2->setText(QString::number(k));
-        lblCorrectAns2->setText(fromText(e.gLessonTestAnswers(k, 1)));
-        lblYourAns2->setText(fromText(e.gLessonTestAnswers(k, 2)));
+        lblCorrectAns2->setText(TextToQString(e.gLessonTestAnswers(k, 1)));
+        lblYourAns2->setText(TextToQString(e.gLessonTestAnswers(k, 2)));
     } else {
         const int k = e.gUnitTestReviewProblem;
         lblHeading->setText(QStringLiteral("Unit Test Problem Review"));
         lblTestProbNo2->setText(QString::number(k));
-        lblCorrectAns2->setText(fromText(e.gUnitTestTable(k, 3)));
-        lblYourAns2->setText(fromText(e.gUnitTestTable(k, 4)));
+        lblCorrectAns2->setText(TextToQString(e.gUnitTestTable(k, 3)));
+        lblYourAns2->setText(TextToQString(e.gUnitTestTable(k, 4)));
     }
 }
 
 void FrmTestProbReview::cmdExplanation_Click()
 {
     auto& e = engine();
-    handled_ = true;
+    markAnswered();
     if (e.gLessonTestActive == 1)
         e.gLessonTestReviewExplain = 1;
     else
@@ -182,19 +176,15 @@ void FrmTestProbReview::cmdExplanation_Click()
 void FrmTestProbReview::cmdContinue_Click()
 {
     auto& e = engine();
-    handled_ = true;
+    markAnswered();
     e.gUnitTestReviewProblem = 0;
     e.gLessonTestReviewExplain = 0;
     e.gUnitTestReviewExplain = 0;
     accept();
 }
 
-void FrmTestProbReview::reject()
-{
-    // Closed by its title bar: Continue, so a unit-test review does not come back.
-    if (!handled_)
-        cmdContinue_Click();
-}
+// Closing is Continue, so a unit-test review does not come back.
+void FrmTestProbReview::answerForClose() { cmdContinue_Click(); }
 
 void ShowFrmLessonTestResults()
 {

@@ -1,6 +1,5 @@
 #pragma once
-#include <QDialog>
-
+#include "lesson_flow/window_kit.h"
 #include "lesson_window/engine_state.h"
 
 class QLabel;
@@ -11,7 +10,7 @@ namespace corvanta {
 // The results of a lesson test: five rows of letters, the percent correct,
 // a Review button per problem and Continue. Closing it by its title bar acts
 // as Continue.
-class FrmLessonTestResults : public QDialog {
+class FrmLessonTestResults : public TestWindow {
     Q_OBJECT
 public:
     FrmLessonTestResults();
@@ -31,16 +30,14 @@ public:
     void cmdReview_Click(int index);
     void cmdContinue_Click();
 
-    void reject() override;
-
 private:
+    void answerForClose() override;
     void Form_Load();
-    bool handled_ = false;
 };
 
 // Shown in place of the answer step while a lesson-test or unit-test problem
 // is reviewed. Closing it by its title bar acts as Continue.
-class FrmTestProbReview : public QDialog {
+class FrmTestProbReview : public TestWindow {
     Q_OBJECT
 public:
     FrmTestProbReview();
@@ -59,11 +56,9 @@ public:
     void cmdExplanation_Click();
     void cmdContinue_Click();
 
-    void reject() override;
-
 private:
+    void answerForClose() override;
     void Form_Load();
-    bool handled_ = false;
 };
 
 // Create, show modally and unload; pending events are served once afterwards.

@@ -112,6 +112,7 @@ void picAnswerCheckChoice(int answer, int correct, const ChoiceOrder& order)
                 e.gProblemsCorrect = e.gProblemsCorrect + 1;
             e.gProblemsAttempted = e.gProblemsAttempted + 1;
             frmQM().lblPracticeResults->setText(QString::fromStdString(PracticeResultsCaption()));
+            frmQM().lblPracticeResults->adjustSize();
         }
         // The problem is answered: a replay from now on is a "try again".
         e.gPracticeReplayMode = 0;

@@ -5,6 +5,7 @@
 #include "lesson_window/frmQM.h"
 #include "lesson_window/helpers.h"
 #include "lesson_window/number_format.h"
+#include "lesson_window/text_output.h"
 #include "platform/dialogs.h"
 #include "platform/fonts.h"
 
@@ -14,17 +15,13 @@
 
 namespace corvanta {
 namespace {
-constexpr Colour kLightYellow = 0x80FFFF;
-constexpr Colour kLightCyan = 0xFFFFC0;
 constexpr int kResultRows = 20;
-
-QString fromText(const Text& t) { return QString::fromLatin1(t.c_str()); }
 
 // The running unit's title; empty when no unit is chosen.
 QString unitTitle()
 {
     const auto& e = engine();
-    return e.gUnitNum >= 1 && e.gUnitNum <= 20 ? fromText(e.gUnitName[e.gUnitNum]) : QString();
+    return e.gUnitNum >= 1 && e.gUnitNum <= 20 ? TextToQString(e.gUnitName[e.gUnitNum]) : QString();
 }
 }  // namespace
 
@@ -103,7 +100,7 @@ void FrmChapterTestStart::cmdStart_Click()
 {
     auto& e = engine();
     if (NumericValue(lblNum2->text().toStdString()) > 0) {
-        handled_ = true;
+        markAnswered();
         e.gSection = 5;
         e.gUnitTestActive = 1;
         e.gChapterTestStatus = 1;
@@ -120,28 +117,21 @@ void FrmChapterTestStart::cmdStart_Click()
 void FrmChapterTestStart::cmdCancel_Click()
 {
     auto& e = engine();
-    handled_ = true;
+    markAnswered();
     e.gUnitTestActive = 0;
     e.gLeaveLesson = 1;
     e.gRerunLesson = 0;
     reject();
 }
 
-void FrmChapterTestStart::reject()
-{
-    // The title bar's close box is Cancel: otherwise the next activity would
-    // still be dispatched as this unit test.
-    if (!handled_) {
-        cmdCancel_Click();
-        return;
-    }
-    QDialog::reject();
-}
+// Closing is Cancel: otherwise the next activity would still be dispatched
+// as this unit test.
+void FrmChapterTestStart::answerForClose() { cmdCancel_Click(); }
 
 FrmChapterTestResults::FrmChapterTestResults()
 {
     setupDialog(this, QStringLiteral("frmChapterTestResults"), 9885, 8625, kLightCyan);
-    setWindowTitle(QStringLiteral(" "));
+    setBlankWindowTitle(this);
 
     cmdContinue = makeButton(this, QStringLiteral("Continue"), 8040, 7920, 1335, 495);
     cmdContinue->setObjectName(QStringLiteral("cmdContinue"));
@@ -218,9 +208,9 @@ void FrmChapterTestResults::Form_Load()
         if (i > rows)
             continue;
         lblTestProbNo[i]->setText(QString::number(i));
-        lblLessonDesc[i]->setText(fromText(e.gUnitTestTable(i, 5)));
-        lblCorrectAns[i]->setText(fromText(e.gUnitTestTable(i, 3)));
-        lblYourAns[i]->setText(fromText(e.gUnitTestTable(i, 4)));
+        lblLessonDesc[i]->setText(TextToQString(e.gUnitTestTable(i, 5)));
+        lblCorrectAns[i]->setText(TextToQString(e.gUnitTestTable(i, 3)));
+        lblYourAns[i]->setText(TextToQString(e.gUnitTestTable(i, 4)));
         lblIsCorrect[i]->setText(same ? QStringLiteral("Y") : QStringLiteral("N"));
     }
     for (int i = 1; i <= rows; ++i) {
@@ -243,7 +233,7 @@ void FrmChapterTestResults::Form_Load()
 void FrmChapterTestResults::cmdReview_Click(int index)
 {
     auto& e = engine();
-    handled_ = true;
+    markAnswered();
     e.gRerunLesson = 1;
     e.gUnitTestReviewProblem = index;
     accept();
@@ -252,7 +242,7 @@ void FrmChapterTestResults::cmdReview_Click(int index)
 void FrmChapterTestResults::cmdContinue_Click()
 {
     auto& e = engine();
-    handled_ = true;
+    markAnswered();
     e.gUnitTestActive = 0;
     e.gUnitTestProblem = 0;
     e.gUnitTestReviewProblem = 0;
@@ -261,11 +251,7 @@ void FrmChapterTestResults::cmdContinue_Click()
     accept();
 }
 
-void FrmChapterTestResults::reject()
-{
-    // Closed by its title bar: Continue, so the test is left and the menu returns.
-    if (!handled_)
-        cmdContinue_Click();
-}
+// Closing is Continue, so the test is left and the menu returns.
+void FrmChapterTestResults::answerForClose() { cmdContinue_Click(); }
 
 }  // namespace corvanta

@@ -1,6 +1,5 @@
 #pragma once
-#include <QDialog>
-
+#include "lesson_flow/window_kit.h"
 #include "lesson_window/engine_state.h"
 
 class QLabel;
@@ -12,7 +11,7 @@ namespace corvanta {
 
 // The unit-test start window: how many problems from each lesson. Closing it
 // by its title bar acts as Cancel.
-class FrmChapterTestStart : public QDialog {
+class FrmChapterTestStart : public TestWindow {
     Q_OBJECT
 public:
     FrmChapterTestStart();
@@ -33,16 +32,14 @@ public:
     void cmdStart_Click();
     void cmdCancel_Click();
 
-    void reject() override;
-
 private:
+    void answerForClose() override;
     void Form_Load();
-    bool handled_ = false;
 };
 
 // The unit-test results: up to 20 rows in two columns, the percent correct,
 // a Review button per problem and Continue. Closing it acts as Continue.
-class FrmChapterTestResults : public QDialog {
+class FrmChapterTestResults : public TestWindow {
     Q_OBJECT
 public:
     FrmChapterTestResults();
@@ -63,11 +60,9 @@ public:
     void cmdReview_Click(int index);
     void cmdContinue_Click();
 
-    void reject() override;
-
 private:
+    void answerForClose() override;
     void Form_Load();
-    bool handled_ = false;
 };
 
 }  // namespace corvanta

@@ -42,6 +42,15 @@ QPushButton* makeButton(QWidget* parent, const QString& text, int left, int top,
     return b;
 }
 
+void TestWindow::reject()
+{
+    if (!answered_) {
+        answerForClose();
+        return;
+    }
+    QDialog::reject();
+}
+
 void setupDialog(QDialog* d, const QString& objectName, int width, int height, Colour back)
 {
     d->setObjectName(objectName);

@@ -12,6 +12,9 @@ namespace corvanta {
 // Small helpers for the test windows of the lesson flow, whose designs are
 // given in twips and colours written 0xBBGGRR.
 
+constexpr Colour kLightYellow = 0x80FFFF;
+constexpr Colour kLightCyan = 0xFFFFC0;
+
 void placeTwips(QWidget* w, int left, int top, int width, int height);
 void setBackColour(QWidget* w, Colour back);
 
@@ -32,5 +35,23 @@ QPushButton* makeButton(QWidget* parent, const QString& text, int left, int top,
 
 // A fixed-size dialog whose client area is width x height twips.
 void setupDialog(QDialog* d, const QString& objectName, int width, int height, Colour back);
+
+// A test window whose title-bar close box (or Esc) answers as one of its
+// buttons does, unless a button has answered already: left unanswered, the
+// test's flags would send the next run the wrong way.
+class TestWindow : public QDialog {
+    Q_OBJECT
+public:
+    void reject() override;
+
+protected:
+    // The button that closing the window stands for.
+    virtual void answerForClose() = 0;
+    // Every button handler calls it before it closes the window.
+    void markAnswered() { answered_ = true; }
+
+private:
+    bool answered_ = false;
+};
 
 }  // namespace corvanta

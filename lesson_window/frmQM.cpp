@@ -14,6 +14,8 @@
 #include <QMenuBar>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QStyleOptionButton>
+#include <QStylePainter>
 
 namespace corvanta {
 namespace {
@@ -40,6 +42,27 @@ Surface* hiddenSurface(QWidget* parent, Colour back)
     s->hide();
     return s;
 }
+
+// A command button whose caption wraps onto several lines when it is wider
+// than the button, as the lesson window's tall narrow buttons need.
+class WrappingButton : public QPushButton {
+public:
+    using QPushButton::QPushButton;
+
+protected:
+    void paintEvent(QPaintEvent*) override
+    {
+        QStylePainter p(this);
+        QStyleOptionButton option;
+        initStyleOption(&option);
+        const QString caption = option.text;
+        option.text.clear();
+        p.drawControl(QStyle::CE_PushButton, option);
+        const QRect area = style()->subElementRect(QStyle::SE_PushButtonContents, &option, this);
+        style()->drawItemText(&p, area, Qt::AlignCenter | Qt::TextWordWrap, option.palette, isEnabled(), caption,
+                              QPalette::ButtonText);
+    }
+};
 
 QLabel* hiddenLabel(QWidget* parent)
 {
@@ -182,7 +205,7 @@ void LessonWindow::createControls()
     }
     optAnimSpeed[1]->setChecked(true);
 
-    cmdShowRulesandReminders = new QPushButton(QStringLiteral("Show Rules and Reminders"), form);
+    cmdShowRulesandReminders = new WrappingButton(QStringLiteral("Show Rules and Reminders"), form);
     cmdShowRulesandReminders->setFont(mappedFont(QStringLiteral("MS Sans Serif"), 9.75, true));
     cmdShowRulesandReminders->setStyleSheet(colourStyle(kBlack, 0xC0C0FF));
     placeTw(cmdShowRulesandReminders, 80, 7270, 1300, 1575);

@@ -31,7 +31,7 @@ bool tooSoonAfterWaitStart() { return monotonicSeconds() - engine().gWaitStartTi
 bool confirmEndTest(const char* kind)
 {
     const QString text = QStringLiteral("You are doing a %1.\n\nDo you want to end the test?").arg(QLatin1String(kind));
-    return Dialogs::instance().message(text, MsgButtons::YesNo, MsgIcon::Exclamation, QStringLiteral(" ")) ==
+    return Dialogs::instance().message(text, MsgButtons::YesNo, MsgIcon::Exclamation, DialogTitle::none()) ==
            MsgResult::Yes;
 }
 

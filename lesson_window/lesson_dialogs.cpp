@@ -3,6 +3,7 @@
 #include "lesson_window/engine_state.h"
 #include "lesson_window/frmQM.h"
 #include "lesson_window/helpers.h"
+#include "platform/dialogs.h"
 #include "platform/fonts.h"
 #include "platform/surface.h"
 
@@ -65,7 +66,7 @@ QLabel* label(QWidget* parent, const QString& text, const QFont& font, int l, in
 CorrectDialog::CorrectDialog()
 {
     correctDialog = this;
-    setWindowTitle(QStringLiteral(" "));
+    setBlankWindowTitle(this);
     setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint |
                    Qt::MSWindowsFixedSizeDialogHint);
     setFixedSize(twips(5460), twips(4275));

@@ -1,4 +1,5 @@
 #pragma once
+#include "platform/cp1252.h"
 #include <cstdint>
 #include <string>
 #include <vector>
@@ -71,7 +72,5 @@ struct TextRun {
 // between a closing and an opening marker ("^2^^3^") ends the program.
 std::vector<TextRun> SplitExponentRuns(const Text& text);
 
-// Windows-1252 byte to Unicode, for drawing.
-char16_t Cp1252ToUnicode(unsigned char byte);
 
 }  // namespace corvanta

@@ -3,7 +3,10 @@
 #include "platform/fonts.h"
 #include "platform/surface.h"
 
+#include <QFontMetrics>
 #include <QVariant>
+#include <algorithm>
+#include <map>
 
 namespace corvanta {
 namespace {
@@ -65,6 +68,33 @@ void setSurfaceFontBold(Surface& surface, bool bold)
     FontSpec spec = fontSpecOf(surface);
     spec.bold = bold;
     applyFontSpec(surface, spec);
+}
+
+PixelRows glyphInkRows(const QFont& font)
+{
+    static std::map<QString, PixelRows> known;
+    const QString key = font.key();
+    if (const auto it = known.find(key); it != known.end())
+        return it->second;
+    QString printable;
+    for (char16_t c = 33; c < 127; ++c)
+        printable += QChar(c);
+    const QFontMetrics metrics(font);
+    const QRect ink = metrics.tightBoundingRect(printable);
+    const PixelRows rows{metrics.ascent() + ink.top(), metrics.ascent() + ink.bottom()};
+    return known.emplace(key, rows).first->second;
+}
+
+PixelRows textBand(const QFont& font, int top, int height)
+{
+    const PixelRows ink = glyphInkRows(font);
+    return {std::min(top, ink.top), std::max(top + height - 1, ink.bottom)};
+}
+
+PixelRows lessonTextBand()
+{
+    static const PixelRows band = textBand(mappedFont(QStringLiteral("Courier New"), 20, true), 4, 25);
+    return band;
 }
 
 }  // namespace corvanta

@@ -81,20 +81,27 @@ void GridPrint(const TextGrid& g, const Text& text, bool stayOnLine)
     }
 }
 
+TextGrid CellGrid(int* curX, int* curY, int leftMargin, int topMargin, int firstRow, int maxCol,
+                  std::function<void(const Text&)> textOut)
+{
+    const EngineState& e = engine();
+    TextGrid g;
+    g.curX = curX;
+    g.curY = curY;
+    g.colWidth = e.gColWidth;
+    g.rowHeight = e.gRowHeight;
+    g.leftMargin = leftMargin;
+    g.topMargin = topMargin;
+    g.firstRow = firstRow;
+    g.maxCol = maxCol;
+    g.textOut = std::move(textOut);
+    return g;
+}
+
 TextGrid lessonGrid()
 {
     EngineState& e = engine();
-    TextGrid g;
-    g.curX = &e.gCurX;
-    g.curY = &e.gCurY;
-    g.colWidth = e.gColWidth;
-    g.rowHeight = e.gRowHeight;
-    g.leftMargin = e.gLeftMargin;
-    g.topMargin = e.gTopMargin;
-    g.firstRow = 2;
-    g.maxCol = e.gMaxCol;
-    g.textOut = voTextOut;
-    return g;
+    return CellGrid(&e.gCurX, &e.gCurY, e.gLeftMargin, e.gTopMargin, 2, e.gMaxCol, voTextOut);
 }
 
 void Locate(double row, double col)

@@ -29,6 +29,11 @@ struct TextGrid {
     std::function<void(const Text&)> textOut;  // draws at the print position, does not move it
 };
 
+// A grid of the lesson's cells (gColWidth x gRowHeight) with its own print
+// position, margins, first row, margin column and text output.
+TextGrid CellGrid(int* curX, int* curY, int leftMargin, int topMargin, int firstRow, int maxCol,
+                  std::function<void(const Text&)> textOut);
+
 // Grid routines shared by every grid printer.
 double GridX(const TextGrid& grid);
 double GridY(const TextGrid& grid);

@@ -20,9 +20,10 @@ void DrawCellText(Surface& surface, int x, int y, const Text& text, Colour fore,
 void GridTextOut(Surface& surface, int x0, int y, const Text& text, const TextOutStyle& style)
 {
     if (style.band && !text.empty()) {
+        // The whole height of the glyphs, or a glyph printed over leaves its top behind.
         const int width = static_cast<int>(text.size()) * style.colWidth;
-        surface.fillRect(x0, y + style.bandTop, x0 + width - 1, y + style.bandTop + style.rowHeight - 1,
-                         style.bandColour);
+        const PixelRows band = textBand(surface.font(), style.bandTop, style.rowHeight);
+        surface.fillRect(x0, y + band.top, x0 + width - 1, y + band.bottom, style.bandColour);
     }
     const auto special = [&style](unsigned char c) { return style.isSpecial ? style.isSpecial(c) : IsSpecialChar(c); };
     int x = x0;
@@ -109,12 +110,5 @@ void InitLessonMetrics()
 }  // namespace corvanta
 
 namespace corvanta {
-QString TextToQString(const Text& text)
-{
-    QString out;
-    out.reserve(static_cast<qsizetype>(text.size()));
-    for (unsigned char c : text)
-        out.append(QChar(Cp1252ToUnicode(c)));
-    return out;
-}
+QString TextToQString(const Text& text) { return FromCp1252(text); }
 }  // namespace corvanta

@@ -4,6 +4,7 @@
 #include "lesson_window/frmQM.h"
 #include "lesson_window/text_output.h"
 #include "panels/held_pictures.h"
+#include "drawing/grid.h"
 #include "panels/panel_geometry.h"
 #include "platform/fatal.h"
 #include "platform/fonts.h"
@@ -22,7 +23,7 @@ void checkIndex(int index, int low, const char* routine)
 // Notes and gallery images: left edge where text column col + 1 begins.
 QPoint cellCorner(double row, double col)
 {
-    const QRect r = panelRect((col + 1) * engine().gColWidth, gridTopPx(row), 0, 0);
+    const QRect r = panelRect((col + 1) * engine().gColWidth, rowTop(row), 0, 0);
     return r.topLeft();
 }
 

@@ -4,6 +4,7 @@
 #include "lesson_window/frmQM.h"
 #include "lesson_window/text_output.h"
 #include "panels/control_slide.h"
+#include "drawing/grid.h"
 #include "panels/panel_geometry.h"
 #include "platform/fatal.h"
 #include "platform/fonts.h"
@@ -37,7 +38,7 @@ void picPrintCellBoxPrepare1(double row)
     LessonWindow& w = frmQM();
     Surface& box = *w.picPrintCellBox;
     box.setBorderStyle(1);
-    const QRect r = panelRect(2.0 * e.gColWidth, gridTopPx(row), 38.0 * e.gColWidth, 7.0 * e.gRowHeight);
+    const QRect r = panelRect(2.0 * e.gColWidth, rowTop(row), 38.0 * e.gColWidth, 7.0 * e.gRowHeight);
     box.setGeometryPx(r.x(), r.y(), r.width(), r.height());
     box.setBackColor(kBoxGrey);
     box.setForeColor(kRed);

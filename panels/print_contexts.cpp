@@ -4,6 +4,7 @@
 #include "lesson_window/surface_font.h"
 #include "lesson_window/text_output.h"
 #include "panels/control_slide.h"
+#include "drawing/grid.h"
 #include "panels/panel_geometry.h"
 #include "platform/fatal.h"
 #include "platform/surface.h"
@@ -20,7 +21,7 @@ Surface& commentBox(int index, const char* routine)
 void placeBox(Surface& box, double leftPx, double row, double width, double height)
 {
     const EngineState& e = engine();
-    const QRect r = panelRect(leftPx, gridTopPx(row), width * e.gColWidth, height * e.gRowHeight);
+    const QRect r = panelRect(leftPx, rowTop(row), width * e.gColWidth, height * e.gRowHeight);
     box.setGeometryPx(r.x(), r.y(), r.width(), r.height());
 }
 }  // namespace

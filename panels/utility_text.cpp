@@ -73,17 +73,7 @@ TextGrid guGrid()
 {
     EngineState& e = engine();
     UtilityState& u = utilityState();
-    TextGrid g;
-    g.curX = &u.guCurX;
-    g.curY = &u.guCurY;
-    g.colWidth = e.gColWidth;
-    g.rowHeight = e.gRowHeight;
-    g.leftMargin = e.guLeftMargin;
-    g.topMargin = e.guTopMargin;
-    g.firstRow = 1;
-    g.maxCol = u.guCols;
-    g.textOut = guvoTextOut;
-    return g;
+    return CellGrid(&u.guCurX, &u.guCurY, e.guLeftMargin, e.guTopMargin, 1, u.guCols, guvoTextOut);
 }
 
 void guLocate(double row, double col) { GridLocate(guGrid(), row, col); }

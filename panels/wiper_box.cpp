@@ -5,6 +5,7 @@
 #include "lesson_window/engine_state.h"
 #include "lesson_window/frmQM.h"
 #include "lesson_window/surface_font.h"
+#include "drawing/grid.h"
 #include "panels/panel_geometry.h"
 #include "platform/surface.h"
 
@@ -18,7 +19,7 @@ void place(double row, double leftPx, int cols, double rows, Colour back, Colour
     e.gWbCols = cols;
     e.gWbRows = RoundHalfEven(static_cast<float>(rows));
     const double width = (cols + 2) * e.gColWidth;
-    const QRect r = panelRect(leftPx, gridTopPx(row), width, rows * e.gRowHeight);
+    const QRect r = panelRect(leftPx, rowTop(row), width, rows * e.gRowHeight);
     box().setGeometryPx(r.x(), r.y(), r.width(), r.height());
     wbSetBackColor(back);
     wbSetColor(fore);
@@ -53,7 +54,7 @@ void wbPrepare(double row, int cols, double rows, Colour back, Colour fore)
 
 void wbPrepare2(double row, double col, int cols, double rows, Colour back, Colour fore)
 {
-    place(row, gridLeftPx(col), cols, rows, back, fore);
+    place(row, colLeft(col), cols, rows, back, fore);
 }
 
 void wbShow()

@@ -72,17 +72,7 @@ TextOutStyle wbTextOutStyle()
 TextGrid wbGrid()
 {
     EngineState& e = engine();
-    TextGrid g;
-    g.curX = &e.gWbCurX;
-    g.curY = &e.gWbCurY;
-    g.colWidth = e.gColWidth;
-    g.rowHeight = e.gRowHeight;
-    g.leftMargin = e.gWbLeftMargin;
-    g.topMargin = e.gWbTopMargin;
-    g.firstRow = 1;
-    g.maxCol = e.gWbCols;
-    g.textOut = wbvoTextOut;
-    return g;
+    return CellGrid(&e.gWbCurX, &e.gWbCurY, e.gWbLeftMargin, e.gWbTopMargin, 1, e.gWbCols, wbvoTextOut);
 }
 
 void wbWordWrap(const Text& text) { PanelWordWrap(wbText(), text); }

@@ -35,10 +35,31 @@ MsgResult firstButtonResult(MsgButtons buttons)
 
 QString defaultDialogTitle() { return QStringLiteral("Corvanta"); }
 
-MsgResult Dialogs::message(const QString& text, MsgButtons buttons, MsgIcon icon, const QString& title)
+DialogTitle DialogTitle::none()
+{
+    DialogTitle t;
+    t.none_ = true;
+    return t;
+}
+
+QString DialogTitle::shown() const
+{
+    if (none_)
+        return {};
+    return text_.isEmpty() ? defaultDialogTitle() : text_;
+}
+
+namespace {
+// The text to give the window system for a title.
+QString windowTitleFor(const DialogTitle& title) { return title.isNone() ? QStringLiteral(" ") : title.shown(); }
+}  // namespace
+
+void setBlankWindowTitle(QWidget* window) { window->setWindowTitle(windowTitleFor(DialogTitle::none())); }
+
+MsgResult Dialogs::message(const QString& text, MsgButtons buttons, MsgIcon icon, const DialogTitle& title)
 {
     QMessageBox box(QApplication::activeWindow());
-    box.setWindowTitle(title.isEmpty() ? defaultDialogTitle() : title);
+    box.setWindowTitle(windowTitleFor(title));
     box.setText(text);
     box.setStandardButtons(standardButtons(buttons));
     switch (icon) {
@@ -64,12 +85,11 @@ MsgResult Dialogs::message(const QString& text, MsgButtons buttons, MsgIcon icon
     }
 }
 
-std::optional<QString> Dialogs::input(const QString& prompt, const QString& title, const QString& initial,
+std::optional<QString> Dialogs::input(const QString& prompt, const DialogTitle& title, const QString& initial,
                                       bool password)
 {
     bool ok = false;
-    QString text = QInputDialog::getText(QApplication::activeWindow(),
-                                         title.isEmpty() ? defaultDialogTitle() : title, prompt,
+    QString text = QInputDialog::getText(QApplication::activeWindow(), windowTitleFor(title), prompt,
                                          password ? QLineEdit::Password : QLineEdit::Normal, initial, &ok);
     if (!ok)
         return std::nullopt;
@@ -94,9 +114,9 @@ Dialogs& Dialogs::instance()
 
 void Dialogs::install(Dialogs* dialogs) { installed = dialogs; }
 
-MsgResult ScriptedDialogs::message(const QString& text, MsgButtons buttons, MsgIcon icon, const QString& title)
+MsgResult ScriptedDialogs::message(const QString& text, MsgButtons buttons, MsgIcon icon, const DialogTitle& title)
 {
-    shown.push_back({text, title, buttons, icon});
+    shown.push_back({text, title.shown(), buttons, icon});
     if (answers.empty())
         return firstButtonResult(buttons);
     MsgResult r = answers.front();
@@ -104,9 +124,11 @@ MsgResult ScriptedDialogs::message(const QString& text, MsgButtons buttons, MsgI
     return r;
 }
 
-std::optional<QString> ScriptedDialogs::input(const QString& prompt, const QString&, const QString& initial, bool)
+std::optional<QString> ScriptedDialogs::input(const QString& prompt, const DialogTitle& title,
+                                              const QString& initial, bool)
 {
     prompts.push_back(prompt);
+    inputTitles.push_back(title.shown());
     if (inputs.empty())
         return initial;
     const bool cancelled = !inputs.front().has_value();

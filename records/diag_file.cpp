@@ -56,21 +56,15 @@ bool WriteDiagnosticFile(const std::string& folder, std::string_view record, int
 
 bool EraseDiagnosticFile(const std::string& folder, int studentNum, int classNum, recfile::FileError& err)
 {
-    return recfile::rewriteFile(folder, kDiagFileName, kDiagWorkFileName, [&](std::string& contents) {
-        std::string kept;
-        if (studentNum != -1) {
-            const std::size_t count = recfile::recordCount(contents, kDiagRecordLength);
-            for (std::size_t n = 1; n <= count; ++n) {
-                const auto r = recfile::recordAt(contents, kDiagRecordLength, n);
-                const bool theirs = recfile::fieldInt(r.substr(4, 2)) == studentNum &&
-                                    (classNum < 0 || recfile::fieldInt(r.substr(2, 2)) == classNum);
-                if (!theirs)
-                    kept += r;
-            }
-        }
-        contents = std::move(kept);
-        return true;
-    }, err);
+    return recfile::keepRecords(folder, kDiagFileName, kDiagWorkFileName, kDiagRecordLength,
+                                [&](std::string_view r) {
+                                    const bool theirs =
+                                        studentNum == -1 ||
+                                        (recfile::fieldInt(r.substr(4, 2)) == studentNum &&
+                                         (classNum < 0 || recfile::fieldInt(r.substr(2, 2)) == classNum));
+                                    return !theirs;
+                                },
+                                err);
 }
 
 void WriteDiagnosticRecord(const std::string& record, int& position)

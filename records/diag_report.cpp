@@ -1,5 +1,6 @@
 #include "records/diag_report.h"
 
+#include "records/fixed_fields.h"
 #include "records/records_report.h"
 
 #include <algorithm>
@@ -139,25 +140,13 @@ std::string courseHeading(std::string_view course)
                           : "PRE-ALGEBRA ESSENTIALS - PENDREL MATH SERIES:";
 }
 
-std::string padTo(std::string s, std::size_t width)
-{
-    s.resize(width, ' ');
-    return s;
-}
-
-std::string rightAligned(int v, int width)
-{
-    char buf[32];
-    std::snprintf(buf, sizeof buf, "%*d", width, v);
-    return buf;
-}
 
 // Code, unit heading blank-padded to 43, "LESSON - " and the title.
 std::string lessonEntry(const LessonRef& ref)
 {
     const std::string code = ref.code;
     const int unit = std::stoi(code.substr(2, 2));
-    return code + padTo("UNIT " + std::to_string(unit) + ": " + unitTitle(code.substr(0, 2), unit), 43) +
+    return code + PadString("UNIT " + std::to_string(unit) + ": " + unitTitle(code.substr(0, 2), unit), 43) +
            "LESSON - " + ref.title;
 }
 
@@ -171,7 +160,7 @@ const char* rating(int problems, int correct)
 
 std::string half(int problem, char student, char correct, bool right)
 {
-    std::string h = rightAligned(problem, 3) + std::string(27, ' ');
+    std::string h = RightAligned(problem, 3) + std::string(27, ' ');
     h[10] = student;
     h[18] = correct;
     const std::string verdict = right ? "Yes" : "No";
@@ -223,8 +212,8 @@ DiagnosticReport BuildDiagnosticReportLines(std::string_view recordIn, std::stri
     const int correct = static_cast<int>(std::count(right.begin() + 1, right.end(), true));
     const int percent = static_cast<int>(std::floor(correct / 30.0 * 100 + 0.5));
     lines.emplace_back(" ");
-    lines.push_back("# OF PROBLEMS: 30   # CORRECT: " + rightAligned(correct, 2) + "   PERCENT CORRECT: " +
-                    rightAligned(percent, 3) + "%");
+    lines.push_back("# OF PROBLEMS: 30   # CORRECT: " + RightAligned(correct, 2) + "   PERCENT CORRECT: " +
+                    RightAligned(percent, 3) + "%");
     if (!series) {
         lines.emplace_back(" ");
         lines.push_back("No skill area analysis or plan of study is held for tests of series " + code + ".");
@@ -246,8 +235,8 @@ DiagnosticReport BuildDiagnosticReportLines(std::string_view recordIn, std::stri
     for (std::size_t a = 0; a < series->areas.size(); ++a) {
         const SkillArea& area = series->areas[a];
         const int got = areaCorrect[a + 1];
-        lines.push_back(std::string(area.name) + std::string(4, ' ') + rightAligned(area.problems, 2) +
-                        std::string(8, ' ') + rightAligned(got, 2) + std::string(9, ' ') + rating(area.problems, got));
+        lines.push_back(std::string(area.name) + std::string(4, ' ') + RightAligned(area.problems, 2) +
+                        std::string(8, ' ') + RightAligned(got, 2) + std::string(9, ' ') + rating(area.problems, got));
     }
     lines.emplace_back(" ");
     lines.push_back(std::string(69, '='));

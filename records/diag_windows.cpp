@@ -4,7 +4,7 @@
 #include "platform/dialogs.h"
 #include "platform/fonts.h"
 #include "platform/printer.h"
-#include "records/cp1252.h"
+#include "platform/cp1252.h"
 #include "records/diag_file.h"
 #include "records/diag_report.h"
 #include "records/list_lines.h"
@@ -37,12 +37,6 @@ QPushButton* button(const QString& text, QWidget* parent, int l, int t, int w, i
     b->setStyleSheet(QStringLiteral("background-color: rgb(255, 255, 192);"));
     b->setAutoDefault(false);
     return b;
-}
-
-bool confirmed(const QString& question)
-{
-    return Dialogs::instance().message(question, MsgButtons::YesNo, MsgIcon::Exclamation, QStringLiteral(" ")) ==
-           MsgResult::Yes;
 }
 
 QString trimmed(std::string_view bytes)
@@ -121,14 +115,7 @@ void DiagnosticsWindow::load()
 void DiagnosticsWindow::UpdateStudentList()
 {
     std::string contents;
-    recfile::FileError err;
-    const std::string folder = dataFolder();
-    if (!withRetry([&](recfile::FileError& e) { return recfile::readFile(folder, kDiagFileName, contents, e); }, err)) {
-        Dialogs::instance().message(QStringLiteral("Failed in attempt to read file Diag.dat\r\n\r\nError message: ") +
-                                        fileErrorText(err),
-                                    MsgButtons::Ok, MsgIcon::Exclamation);
-        contents.clear();
-    }
+    readDataFileOrReport(kDiagFileName, QStringLiteral("Diag.dat"), contents);
     const RosterNames names = ReadRosterNames();
     std::vector<std::string> lines;
     const std::size_t count = recfile::recordCount(contents, kDiagRecordLength);
@@ -211,29 +198,21 @@ std::vector<std::string> DiagnosticsWindow::listedRecords() const
 
 void DiagnosticsWindow::showDisplay(DiagnosticsDisplayWindow& display) { runModal(display); }
 
-void DiagnosticsWindow::DisplayDiagnosticDataAll()
+void DiagnosticsWindow::displayRecords(const QString& caption, const std::vector<std::string>& records)
 {
     DiagnosticsDisplayWindow display;
     display.load();
-    display.setWindowTitle(QStringLiteral("STUDENT DIAGNOSTICS: All Students"));
+    display.setWindowTitle(QStringLiteral("STUDENT DIAGNOSTICS: ") + caption);
     display.lblHeading->setText(QStringLiteral("Diagnostic Test Results"));
     display.lstRecords->clear();
-    for (const std::string& line : DiagnosticScreenLines(listedRecords(), ReadRosterNames()))
+    for (const std::string& line : DiagnosticScreenLines(records, ReadRosterNames()))
         display.lstRecords->addItem(FromCp1252(line));
     showDisplay(display);
 }
 
-void DiagnosticsWindow::DisplayDiagnosticData()
-{
-    DiagnosticsDisplayWindow display;
-    display.load();
-    display.setWindowTitle(QStringLiteral("STUDENT DIAGNOSTICS: ") + SelectedStudentName());
-    display.lblHeading->setText(QStringLiteral("Diagnostic Test Results"));
-    display.lstRecords->clear();
-    for (const std::string& line : DiagnosticScreenLines({selection()}, ReadRosterNames()))
-        display.lstRecords->addItem(FromCp1252(line));
-    showDisplay(display);
-}
+void DiagnosticsWindow::DisplayDiagnosticDataAll() { displayRecords(QStringLiteral("All Students"), listedRecords()); }
+
+void DiagnosticsWindow::DisplayDiagnosticData() { displayRecords(SelectedStudentName(), {selection()}); }
 
 void DiagnosticsWindow::printRecords(const std::vector<std::string>& records)
 {
@@ -255,7 +234,7 @@ void DiagnosticsWindow::PrintDiagnosticData() { printRecords({selection()}); }
 
 void DiagnosticsWindow::EraseDiagnosticDataAll()
 {
-    if (confirmed(QStringLiteral("Are you sure you want to erase the Diagnostic Test results for ALL students?")))
+    if (confirmErase(QStringLiteral("Are you sure you want to erase the Diagnostic Test results for ALL students?")))
         EraseDiagnosticRecords(-1);
     UpdateStudentList();
 }
@@ -271,7 +250,7 @@ void DiagnosticsWindow::EraseDiagnosticData()
         UpdateStudentList();
         return;
     }
-    if (confirmed(QStringLiteral("Are you sure you want to erase this student's Diagnostic Test results?\r\n\r\n") +
+    if (confirmErase(QStringLiteral("Are you sure you want to erase this student's Diagnostic Test results?\r\n\r\n") +
                   SelectedStudentName())) {
         // In network mode students of different classes share numbers.
         const int classNum =

@@ -60,6 +60,7 @@ public:
     void showDisplay(DiagnosticsDisplayWindow& display);
 
 private:
+    void displayRecords(const QString& caption, const std::vector<std::string>& records);
     void printRecords(const std::vector<std::string>& records);
     std::string selectedEntry_;  // the entry last clicked
 };

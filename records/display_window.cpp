@@ -4,7 +4,7 @@
 #include "platform/dialogs.h"
 #include "platform/fonts.h"
 #include "records/activity_record.h"
-#include "records/cp1252.h"
+#include "platform/cp1252.h"
 #include "records/modal.h"
 #include "records/records_display.h"
 #include "records/records_io.h"
@@ -143,13 +143,7 @@ void unloadFrmDisplay() { window().reset(); }
 void DisplayStudentRecords(int selection)
 {
     std::string contents;
-    recfile::FileError err;
-    const std::string folder = dataFolder();
-    if (!withRetry([&](recfile::FileError& e) { return recfile::readFile(folder, kRecordsFileName, contents, e); },
-                   err)) {
-        Dialogs::instance().message(QStringLiteral("Failed in attempt to read file RECORDS.DAT\r\n\r\nError message: ") +
-                                        fileErrorText(err),
-                                    MsgButtons::Ok, MsgIcon::Exclamation);
+    if (!readDataFileOrReport(kRecordsFileName, QStringLiteral("RECORDS.DAT"), contents)) {
         recordsDisplay().entries.clear();
         recordsDisplay().keys.clear();
         return;

@@ -10,24 +10,13 @@ namespace corvanta {
 bool EraseRecordsFile(const std::string& folder, int studentNum, int mode, recfile::FileError& err)
 {
     if (mode == 2)
-        return recfile::rewriteFile(folder, kRecordsFileName, {}, [](std::string& contents) {
-            contents.clear();
-            return true;
-        }, err);
+        return recfile::keepRecords(folder, kRecordsFileName, {}, kActivityRecordLength,
+                                    [](std::string_view) { return false; }, err);
     if (mode != 1)
         return true;
-    return recfile::rewriteFile(folder, kRecordsFileName, kRecordsWorkFileName, [&](std::string& contents) {
-        std::string kept;
-        const std::size_t count = recfile::recordCount(contents, kActivityRecordLength);
-        kept.reserve(count * kActivityRecordLength);
-        for (std::size_t n = 1; n <= count; ++n) {
-            const auto r = recfile::recordAt(contents, kActivityRecordLength, n);
-            if (recfile::fieldInt(r.substr(4, 2)) != studentNum)
-                kept += r;
-        }
-        contents = std::move(kept);
-        return true;
-    }, err);
+    return recfile::keepRecords(folder, kRecordsFileName, kRecordsWorkFileName, kActivityRecordLength,
+                                [&](std::string_view r) { return recfile::fieldInt(r.substr(4, 2)) != studentNum; },
+                                err);
 }
 
 bool EraseStudentRecords(int studentNum, int mode)

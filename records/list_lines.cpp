@@ -1,6 +1,8 @@
 #include "records/list_lines.h"
 
-#include "records/cp1252.h"
+#include "platform/cp1252.h"
+#include "records/records_io.h"
+#include "records/roster_file.h"
 
 #include <QListWidget>
 #include <algorithm>
@@ -54,6 +56,21 @@ int FindNameRow(const QListWidget* list, const QString& name)
         if (list->item(row)->text() == name)
             return row;
     return -1;
+}
+
+void FillRosterList(QListWidget* list)
+{
+    std::vector<RosterEntry> roster;
+    recfile::FileError err;
+    const std::string folder = dataFolder();
+    if (!withRetry([&](recfile::FileError& e) { return ReadRoster(folder, roster, e); }, err)) {
+        roster.clear();
+        reportReadFailure(QStringLiteral("STUDENTS.DAT"), err);
+    }
+    std::vector<std::string> lines;
+    for (const RosterEntry& r : roster)
+        lines.push_back(r.line());
+    FillNameList(list, lines, kNameWidth);
 }
 
 }  // namespace corvanta

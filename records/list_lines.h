@@ -17,5 +17,8 @@ std::string SelectedLine(const QListWidget* list);
 std::string LineAt(const QListWidget* list, int row);
 // The row whose line's name field shows `name` (trailing blanks ignored); -1 when none.
 int FindNameRow(const QListWidget* list, const QString& name);
+// Fills the list with the single-user roster of the data folder; a roster
+// that cannot be read is reported and leaves the list empty.
+void FillRosterList(QListWidget* list);
 
 }  // namespace corvanta

@@ -4,7 +4,7 @@
 #include "lesson_window/helpers.h"
 #include "platform/dialogs.h"
 #include "platform/fatal.h"
-#include "records/cp1252.h"
+#include "platform/cp1252.h"
 #include "records/list_lines.h"
 #include "records/modal.h"
 #include "records/records_io.h"
@@ -45,6 +45,37 @@ std::string trimBlanks(std::string_view s)
     if (first == std::string_view::npos)
         return {};
     return std::string(s.substr(first, s.find_last_not_of(' ') - first + 1));
+}
+
+using ListTable = Table1<Text, 1, kMaxStudents>;
+static_assert(kMaxClasses == kMaxStudents, "the class and student lists share one size");
+
+// Keeps the list lines of a file read by readOrEnd in `table` (from 1) and
+// returns their count; more than the table holds ends the run as well.
+template <typename Entry>
+int keepLines(const std::vector<Entry>& entries, const QString& shownName, ListTable& table)
+{
+    if (entries.size() > static_cast<std::size_t>(kMaxStudents))
+        fatalEnd(QStringLiteral("Failed in attempt to read file ") + shownName);
+    const int count = static_cast<int>(entries.size());
+    for (int i = 1; i <= count; ++i)
+        table[i] = entries[static_cast<std::size_t>(i - 1)].line();
+    return count;
+}
+
+void fillFromTable(QListWidget* list, const ListTable& table, int count, int nameWidth)
+{
+    std::vector<std::string> lines;
+    for (int i = 1; i <= count; ++i)
+        lines.push_back(table[i]);
+    FillNameList(list, lines, nameWidth);
+}
+
+// A student line with a name enables Login.
+void enableLoginOnName(const QListWidget* students, QPushButton* login)
+{
+    if (!trimBlanks(SelectedLine(students)).empty())
+        login->setEnabled(true);
 }
 
 QPushButton* button(const QString& text, QWidget* parent, int x, int y, int w, int h)
@@ -123,27 +154,12 @@ void LoginWindow::ReadStudents()
 {
     EngineState& e = engine();
     e.gStudentList.clear();
-    const auto roster = readOrEnd<RosterEntry>(kStudentsShown, ReadRoster);
-    if (static_cast<int>(roster.size()) > kMaxStudents)
-        fatalEnd(QStringLiteral("Failed in attempt to read file STUDENTS.DAT"));
-    studentCount = static_cast<int>(roster.size());
-    for (int i = 1; i <= studentCount; ++i)
-        e.gStudentList[i] = roster[static_cast<std::size_t>(i - 1)].line();
+    studentCount = keepLines(readOrEnd<RosterEntry>(kStudentsShown, ReadRoster), kStudentsShown, e.gStudentList);
 }
 
-void LoginWindow::FillStudentList()
-{
-    std::vector<std::string> lines;
-    for (int i = 1; i <= studentCount; ++i)
-        lines.push_back(engine().gStudentList[i]);
-    FillNameList(lstStudents, lines, kNameWidth);
-}
+void LoginWindow::FillStudentList() { fillFromTable(lstStudents, engine().gStudentList, studentCount, kNameWidth); }
 
-void LoginWindow::lstStudents_Click()
-{
-    if (!trimBlanks(SelectedLine(lstStudents)).empty())
-        cmdLogin->setEnabled(true);
-}
+void LoginWindow::lstStudents_Click() { enableLoginOnName(lstStudents, cmdLogin); }
 
 void LoginWindow::cmdLogin_Click()
 {
@@ -216,20 +232,13 @@ void NetworkLoginWindow::ReadClasses()
     e.gClassName.clear();
     e.gClassNum = 0;
     e.gClassList.clear();
-    const auto classes = readOrEnd<ClassEntry>(QStringLiteral("CLASSES.DAT"), &corvanta::ReadClasses);
-    if (static_cast<int>(classes.size()) > kMaxClasses)
-        fatalEnd(QStringLiteral("Failed in attempt to read file CLASSES.DAT"));
-    classCount = static_cast<int>(classes.size());
-    for (int i = 1; i <= classCount; ++i)
-        e.gClassList[i] = classes[static_cast<std::size_t>(i - 1)].line();
+    const QString shown = QStringLiteral("CLASSES.DAT");
+    classCount = keepLines(readOrEnd<ClassEntry>(shown, &corvanta::ReadClasses), shown, e.gClassList);
 }
 
 void NetworkLoginWindow::FillClassList()
 {
-    std::vector<std::string> lines;
-    for (int i = 1; i <= classCount; ++i)
-        lines.push_back(engine().gClassList[i]);
-    FillNameList(lstClasses, lines, kClassNameWidth);
+    fillFromTable(lstClasses, engine().gClassList, classCount, kClassNameWidth);
 }
 
 void NetworkLoginWindow::lstClasses_Click()
@@ -256,26 +265,15 @@ void NetworkLoginWindow::ReadStudents(int classNum)
                                                                             recfile::FileError& err) {
         return ReadNetworkRoster(folder, classNum, out, err);
     });
-    if (static_cast<int>(students.size()) > kMaxStudents)
-        fatalEnd(QStringLiteral("Failed in attempt to read file STUDENTS.DAT"));
-    studentCount = static_cast<int>(students.size());
-    for (int i = 1; i <= studentCount; ++i)
-        e.gStudentList[i] = students[static_cast<std::size_t>(i - 1)].line();
+    studentCount = keepLines(students, kStudentsShown, e.gStudentList);
 }
 
 void NetworkLoginWindow::FillStudentList()
 {
-    std::vector<std::string> lines;
-    for (int i = 1; i <= studentCount; ++i)
-        lines.push_back(engine().gStudentList[i]);
-    FillNameList(lstStudents, lines, kNameWidth);
+    fillFromTable(lstStudents, engine().gStudentList, studentCount, kNameWidth);
 }
 
-void NetworkLoginWindow::lstStudents_Click()
-{
-    if (!trimBlanks(SelectedLine(lstStudents)).empty())
-        cmdLogin->setEnabled(true);
-}
+void NetworkLoginWindow::lstStudents_Click() { enableLoginOnName(lstStudents, cmdLogin); }
 
 void NetworkLoginWindow::cmdLogin_Click()
 {
@@ -413,18 +411,7 @@ void PasswordDialog::done(int r)
 {
     WipeSecret(password_);
     txtPassword->clear();
-    closed_ = true;
-    QDialog::done(r);
-}
-
-void PasswordDialog::keyPressEvent(QKeyEvent* event)
-{
-    switch (event->key()) {
-    case Qt::Key_Return:
-    case Qt::Key_Enter:
-    case Qt::Key_Escape: event->accept(); return;
-    default: QDialog::keyPressEvent(event);
-    }
+    ClickOnlyDialog::done(r);
 }
 
 }  // namespace corvanta

@@ -1,4 +1,6 @@
 #pragma once
+#include "records/click_only_dialog.h"
+
 #include <QDialog>
 #include <QLineEdit>
 #include <string>
@@ -78,14 +80,14 @@ protected:
 
 // frmPassword. It compares with the password it is given, reports success
 // in gDialogAccepted and clears its copy of the password when it closes.
-class PasswordDialog : public QDialog {
+// Enter and Esc do nothing in it.
+class PasswordDialog : public ClickOnlyDialog {
     Q_OBJECT
 public:
     PasswordDialog(const std::string& nameField, std::string password);
     ~PasswordDialog() override;
     void cmdOK_Click();
     void cmdCancel_Click();
-    bool closed() const { return closed_; }
 
     QLabel* Label1 = nullptr;
     QLabel* Label2 = nullptr;
@@ -95,13 +97,8 @@ public:
 
     void done(int r) override;
 
-protected:
-    // Enter and Esc do nothing in this dialog.
-    void keyPressEvent(QKeyEvent* event) override;
-
 private:
     std::string password_;
-    bool closed_ = false;
 };
 
 // The OK clicks of the password dialog count over the whole run.

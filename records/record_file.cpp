@@ -308,6 +308,23 @@ bool rewriteFile(const std::string& folder, const std::string& name, const std::
     return replaceAtomically(path, fd.get(), contents, err);
 }
 
+bool keepRecords(const std::string& folder, const std::string& name, const std::string& workName,
+                 std::size_t length, const std::function<bool(std::string_view record)>& keep, FileError& err)
+{
+    return rewriteFile(folder, name, workName, [&](std::string& contents) {
+        std::string kept;
+        const std::size_t count = recordCount(contents, length);
+        kept.reserve(count * length);
+        for (std::size_t n = 1; n <= count; ++n) {
+            const std::string_view r = recordAt(contents, length, n);
+            if (keep(r))
+                kept += r;
+        }
+        contents = std::move(kept);
+        return true;
+    }, err);
+}
+
 void setRewriteFaultForTest(std::function<int(const std::string& step)> fault)
 {
     rewriteFault() = std::move(fault);

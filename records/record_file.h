@@ -56,6 +56,10 @@ bool appendRecord(const std::string& folder, const std::string& name, std::strin
 using Change = std::function<bool(std::string& contents)>;
 bool rewriteFile(const std::string& folder, const std::string& name, const std::string& workName,
                  const Change& change, FileError& err);
+// Rewrites the file with only its whole records of `length` bytes for which
+// keep(record) holds, in order, as rewriteFile does.
+bool keepRecords(const std::string& folder, const std::string& name, const std::string& workName,
+                 std::size_t length, const std::function<bool(std::string_view record)>& keep, FileError& err);
 // Tests make a step of rewriteFile fail with an error number: "work" (the
 // work file) or "replace" (the new data file); returning 0 lets the step run.
 void setRewriteFaultForTest(std::function<int(const std::string& step)> fault);

@@ -2,6 +2,7 @@
 
 #include "lesson_window/engine_state.h"
 #include "records/activity_record.h"
+#include "records/fixed_fields.h"
 #include "records/records_io.h"
 
 #include <algorithm>
@@ -12,31 +13,6 @@
 namespace corvanta {
 namespace {
 
-std::string padTo(std::string_view s, std::size_t width)
-{
-    std::string out(s.substr(0, width));
-    out.resize(width, ' ');
-    return out;
-}
-
-// Appends v right-aligned in width (wider numbers are written whole).
-void appendRight(std::string& out, int v, int width)
-{
-    char buf[16];
-    int n = 0;
-    const bool negative = v < 0;
-    unsigned u = negative ? 0u - static_cast<unsigned>(v) : static_cast<unsigned>(v);
-    do {
-        buf[n++] = static_cast<char>('0' + u % 10);
-        u /= 10;
-    } while (u);
-    if (negative)
-        buf[n++] = '-';
-    for (int i = n; i < width; ++i)
-        out += ' ';
-    while (n)
-        out += buf[--n];
-}
 
 // The numeric-value rule, quick for the usual all-digit field.
 int fieldValue(std::string_view field)
@@ -48,13 +24,6 @@ int fieldValue(std::string_view field)
         v = v * 10 + (c - '0');
     }
     return v;
-}
-
-void appendPadded(std::string& out, std::string_view s, std::size_t width)
-{
-    const std::size_t n = std::min(s.size(), width);
-    out.append(s.data(), n);
-    out.append(width - n, ' ');
 }
 
 std::string zeroPadded(long long v, int width)
@@ -83,7 +52,6 @@ char practiceGrade(int attempted, int percent)
         return ' ';
     return percent >= 90 ? 'A' : percent >= 80 ? 'B' : percent >= 70 ? 'C' : 'D';
 }
-
 
 }  // namespace
 
@@ -130,7 +98,7 @@ EntryFields ParseDisplayEntry(std::string_view e)
 {
     std::string padded;
     if (e.size() < kDisplayEntryLength) {
-        padded = padTo(e, kDisplayEntryLength);
+        padded = PadString(e, kDisplayEntryLength);
         e = padded;
     }
     EntryFields f;
@@ -149,7 +117,7 @@ EntryFields ParseDisplayEntry(std::string_view e)
 
 std::string MakeDisplayEntry(std::string_view record, std::string_view nameField)
 {
-    std::string r = padTo(record, kActivityRecordLength);
+    std::string r = PadString(record, kActivityRecordLength);
     if (r.compare(0, 2, "K1") == 0)
         r.replace(0, 2, "R7");
     char kind = ' ';
@@ -167,7 +135,7 @@ std::string MakeDisplayEntry(std::string_view record, std::string_view nameField
     }
     std::string entry;
     entry.reserve(kDisplayEntryLength);
-    appendPadded(entry, nameField, 21);
+    AppendPadded(entry, nameField, 21);
     entry.append(r, 10, 2).append(r, 6, 4).append(r, 0, 2).append(r, 12, 13);
     entry += kind;
     return entry;
@@ -224,7 +192,7 @@ std::string DisplaySortKey(std::string_view entry, int sortType, std::size_t pos
 {
     std::string padded;
     if (entry.size() < kDisplayEntryLength) {
-        padded = padTo(entry, kDisplayEntryLength);
+        padded = PadString(entry, kDisplayEntryLength);
         entry = padded;
     }
     const std::string pos = zeroPadded(static_cast<long long>(position), std::max(positionWidth, 4));
@@ -297,64 +265,66 @@ namespace {
 void appendCounts(std::string& line, const EntryFields& f, int percent, int correctWidth)
 {
     line += "  ";
-    appendPadded(line, kindText(f.kind), 11);
+    AppendPadded(line, kindText(f.kind), 11);
     line += ' ';
-    appendRight(line, f.attempted, 3);
+    AppendRight(line, f.attempted, 3);
     line += "  ";
-    appendRight(line, f.correct, correctWidth);
+    AppendRight(line, f.correct, correctWidth);
     line += "  ";
-    appendRight(line, percent, 4);
+    AppendRight(line, percent, 4);
     line += "  ";
 }
 
 void appendNameDateTitle(std::string& line, const EntryFields& f, std::size_t titleWidth)
 {
-    appendPadded(line, f.name, 16);
+    AppendPadded(line, f.name, 16);
     line += "  ";
     line += f.monthDay;
     line += f.year;
     line += "  ";
-    appendPadded(line, LineActivityTitle(f), titleWidth);
+    AppendPadded(line, LineActivityTitle(f), titleWidth);
+}
+
+// Where the window's line and the printed line differ: the title's width and
+// the spacing of the verdict, grade and minutes columns.
+struct LineLayout {
+    std::size_t length;
+    std::size_t titleWidth;
+    std::size_t verdictIndent;
+    std::size_t gradeIndent;
+    std::size_t gradeTail;
+    int minutesWidth;
+};
+
+std::string formatLine(std::string_view entry, int passingPercent, const LineLayout& layout)
+{
+    const EntryFields f = ParseDisplayEntry(entry);
+    const int percent = EntryPercent(f.attempted, f.correct);
+    std::string line;
+    line.reserve(layout.length + 2);
+    appendNameDateTitle(line, f, layout.titleWidth);
+    appendCounts(line, f, percent, 4);
+    if (f.kind == 'T' || f.kind == 'U') {
+        line.append(layout.verdictIndent, ' ');
+        line += percent >= passingPercent ? "Yes  " : "No   ";
+    } else {
+        line.append(layout.gradeIndent, ' ');
+        line += practiceGrade(f.attempted, percent);
+        line.append(layout.gradeTail, ' ');
+    }
+    AppendRight(line, f.minutes, layout.minutesWidth);
+    return line;
 }
 }  // namespace
 
 std::string FormatRecordLine(std::string_view entry, int passingPercent)
 {
-    const EntryFields f = ParseDisplayEntry(entry);
-    const int percent = EntryPercent(f.attempted, f.correct);
-    std::string line;
-    line.reserve(100);
-    appendNameDateTitle(line, f, 24);
-    appendCounts(line, f, percent, 4);
-    if (f.kind == 'T' || f.kind == 'U') {
-        line += percent >= passingPercent ? "         Yes  " : "         No   ";
-    } else {
-        line += "   ";
-        line += practiceGrade(f.attempted, percent);
-        line.append(10, ' ');
-    }
-    appendRight(line, f.minutes, 3);
-    return line;
+    return formatLine(entry, passingPercent, {98, 24, 9, 3, 10, 3});
 }
 
 std::string FormatPrintLine(std::string_view entry, int passingPercent)
 {
-    const EntryFields f = ParseDisplayEntry(entry);
-    const int percent = EntryPercent(f.attempted, f.correct);
-    std::string line;
-    line.reserve(116);
-    appendNameDateTitle(line, f, 36);
-    appendCounts(line, f, percent, 4);
-    if (f.kind == 'T' || f.kind == 'U') {
-        line.append(11, ' ');
-        line += percent >= passingPercent ? "Yes  " : "No   ";
-    } else {
-        line.append(4, ' ');
-        line += practiceGrade(f.attempted, percent);
-        line.append(11, ' ');
-    }
-    appendRight(line, f.minutes, 4);
-    return line;
+    return formatLine(entry, passingPercent, {113, 36, 11, 4, 11, 4});
 }
 
 }  // namespace corvanta

@@ -44,4 +44,28 @@ void reportWriteFailure(const QString& shownName, const recfile::FileError& err)
                                 MsgButtons::Ok, MsgIcon::Exclamation);
 }
 
+void reportReadFailure(const QString& shownName, const recfile::FileError& err)
+{
+    Dialogs::instance().message(QStringLiteral("Failed in attempt to read file ") + shownName +
+                                    QStringLiteral("\r\n\r\nError message: ") + fileErrorText(err),
+                                MsgButtons::Ok, MsgIcon::Exclamation);
+}
+
+bool readDataFileOrReport(const std::string& name, const QString& shownName, std::string& contents)
+{
+    recfile::FileError err;
+    const std::string folder = dataFolder();
+    if (withRetry([&](recfile::FileError& e) { return recfile::readFile(folder, name, contents, e); }, err))
+        return true;
+    contents.clear();
+    reportReadFailure(shownName, err);
+    return false;
+}
+
+bool confirmErase(const QString& question)
+{
+    return Dialogs::instance().message(question, MsgButtons::YesNo, MsgIcon::Exclamation, DialogTitle::none()) ==
+           MsgResult::Yes;
+}
+
 }  // namespace corvanta

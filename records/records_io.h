@@ -23,5 +23,14 @@ QString fileErrorText(const recfile::FileError& err);
 std::string readDataFileOrEnd(const std::string& name, const QString& shownName);
 // Tells the user that a file of the data folder could not be written; nothing was changed.
 void reportWriteFailure(const QString& shownName, const recfile::FileError& err);
+// Tells the user that a file of the data folder could not be read.
+void reportReadFailure(const QString& shownName, const recfile::FileError& err);
+// Reads a data file of the data folder with the retry; a file that still
+// cannot be read is reported, leaves `contents` empty and gives false.
+bool readDataFileOrReport(const std::string& name, const QString& shownName, std::string& contents);
+
+// The erase questions of the records windows: Yes and No, a warning icon and
+// an empty title bar; true for Yes.
+bool confirmErase(const QString& question);
 
 }  // namespace corvanta

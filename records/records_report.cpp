@@ -4,7 +4,7 @@
 #include "platform/dialogs.h"
 #include "platform/fatal.h"
 #include "records/activity_record.h"
-#include "records/cp1252.h"
+#include "platform/cp1252.h"
 #include "records/records_display.h"
 #include "records/records_io.h"
 
@@ -170,15 +170,8 @@ void PrintStudentRecords(int studentNumber)
     const std::string subject = studentNumber == -1 ? std::string("All Students") : names.GetStudentName(studentNumber);
 
     std::string contents;
-    recfile::FileError err;
-    const std::string folder = dataFolder();
-    if (!withRetry([&](recfile::FileError& e) { return recfile::readFile(folder, kRecordsFileName, contents, e); },
-                   err)) {
-        dialogs.message(QStringLiteral("Failed in attempt to read file RECORDS.DAT\r\n\r\nError message: ") +
-                            fileErrorText(err),
-                        MsgButtons::Ok, MsgIcon::Exclamation);
+    if (!readDataFileOrReport(kRecordsFileName, QStringLiteral("RECORDS.DAT"), contents))
         return;
-    }
     std::vector<std::string> entries = CollectDisplayEntries(contents, studentNumber, names);
     if (entries.empty()) {
         dialogs.message(QStringLiteral("No records found."));

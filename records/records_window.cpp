@@ -3,7 +3,7 @@
 #include "lesson_window/helpers.h"
 #include "platform/dialogs.h"
 #include "platform/fonts.h"
-#include "records/cp1252.h"
+#include "platform/cp1252.h"
 #include "records/display_window.h"
 #include "records/erase_records.h"
 #include "records/list_lines.h"
@@ -23,13 +23,6 @@
 namespace corvanta {
 namespace {
 constexpr int kPercents[6] = {0, 60, 70, 80, 90, 100};
-
-// The erase questions: Yes and No, a warning icon, no title text.
-bool confirmed(const QString& question)
-{
-    return Dialogs::instance().message(question, MsgButtons::YesNo, MsgIcon::Exclamation, QStringLiteral(" ")) ==
-           MsgResult::Yes;
-}
 }  // namespace
 
 RecordsWindow::RecordsWindow()
@@ -93,20 +86,7 @@ void RecordsWindow::load()
         optTestPassingPercent[i]->setChecked(kPercents[i] == engine().gTestPassingPercent);
 }
 
-void RecordsWindow::UpdateStudentList()
-{
-    std::vector<RosterEntry> roster;
-    recfile::FileError err;
-    const std::string folder = dataFolder();
-    if (!withRetry([&](recfile::FileError& e) { return ReadRoster(folder, roster, e); }, err))
-        Dialogs::instance().message(QStringLiteral("Failed in attempt to read file STUDENTS.DAT\r\n\r\nError message: ") +
-                                        fileErrorText(err),
-                                    MsgButtons::Ok, MsgIcon::Exclamation);
-    std::vector<std::string> lines;
-    for (const RosterEntry& r : roster)
-        lines.push_back(r.line());
-    FillNameList(lstStudents, lines, kNameWidth);
-}
+void RecordsWindow::UpdateStudentList() { FillRosterList(lstStudents); }
 
 void RecordsWindow::EnableButtons(int all1, int all2, int all3, int sel1, int sel2, int sel3)
 {
@@ -192,13 +172,13 @@ void RecordsWindow::PrintRecords() { PrintStudentRecords(selectedNumber()); }
 
 void RecordsWindow::EraseAll()
 {
-    if (confirmed(QStringLiteral("Are you sure you want to erase the records for ALL students?")))
+    if (confirmErase(QStringLiteral("Are you sure you want to erase the records for ALL students?")))
         EraseStudentRecords(0, 2);
 }
 
 void RecordsWindow::EraseRecords()
 {
-    if (confirmed(QStringLiteral("Are you sure you want to erase this student's records?\r\n\r\n") + selectedName()))
+    if (confirmErase(QStringLiteral("Are you sure you want to erase this student's records?\r\n\r\n") + selectedName()))
         EraseStudentRecords(selectedNumber(), 1);
 }
 

@@ -12,13 +12,6 @@ std::string fieldAt(std::string_view record, std::size_t pos, std::size_t width)
 }
 }  // namespace
 
-std::string PadString(std::string_view text, int width)
-{
-    std::string out(text.substr(0, static_cast<std::size_t>(std::max(width, 0))));
-    out.resize(static_cast<std::size_t>(std::max(width, 0)), ' ');
-    return out;
-}
-
 std::string MakeStudentRecord(std::string_view name, int number)
 {
     return PadString(name, kNameWidth) + PadString(std::to_string(number), 2) + PadString("99", 2);
@@ -122,23 +115,12 @@ AddResult FileAddStudent(const std::string& folder, std::string_view name, int& 
 bool FileDeleteStudent(const std::string& folder, int number, int mode, FileError& err)
 {
     if (mode == 2)
-        return recfile::rewriteFile(folder, kRosterFileName, {}, [](std::string& contents) {
-            contents.clear();
-            return true;
-        }, err);
+        return recfile::keepRecords(folder, kRosterFileName, {}, kRosterRecordLength,
+                                    [](std::string_view) { return false; }, err);
     if (mode != 1)
         return true;
-    return recfile::rewriteFile(folder, kRosterFileName, kRosterWorkFileName, [&](std::string& contents) {
-        std::string kept;
-        const std::size_t count = recfile::recordCount(contents, kRosterRecordLength);
-        for (std::size_t n = 1; n <= count; ++n) {
-            const auto r = recfile::recordAt(contents, kRosterRecordLength, n);
-            if (recfile::fieldInt(r.substr(21, 2)) != number)
-                kept += r;
-        }
-        contents = std::move(kept);
-        return true;
-    }, err);
+    return recfile::keepRecords(folder, kRosterFileName, kRosterWorkFileName, kRosterRecordLength,
+                                [&](std::string_view r) { return recfile::fieldInt(r.substr(21, 2)) != number; }, err);
 }
 
 bool FileEditStudent(const std::string& folder, int number, std::string_view name, FileError& err)

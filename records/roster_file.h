@@ -1,4 +1,5 @@
 #pragma once
+#include "records/fixed_fields.h"
 #include "records/record_file.h"
 
 #include <string>
@@ -21,8 +22,6 @@ constexpr const char* kRosterFileName = "STUDENTS.DAT";
 constexpr const char* kRosterWorkFileName = "STUDENTS.TMP";
 constexpr const char* kClassFileName = "CLASSES.DAT";
 
-// The text left-justified in a field of `width`, cut when longer.
-std::string PadString(std::string_view text, int width);
 // Name (21), number in decimal left-justified (2), "99".
 std::string MakeStudentRecord(std::string_view name, int number);
 std::string StudentNameFromRecord(std::string_view record);

@@ -3,14 +3,13 @@
 #include "lesson_window/helpers.h"
 #include "platform/dialogs.h"
 #include "platform/fonts.h"
-#include "records/cp1252.h"
+#include "platform/cp1252.h"
 #include "records/erase_records.h"
 #include "records/list_lines.h"
 #include "records/modal.h"
 #include "records/records_io.h"
 #include "records/roster_file.h"
 
-#include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
@@ -108,18 +107,7 @@ void RosterWindow::cmdMenu_Click() { done(Accepted); }
 
 void RosterWindow::UpdateStudentList()
 {
-    lstStudents->clear();
-    std::vector<RosterEntry> roster;
-    recfile::FileError err;
-    const std::string folder = dataFolder();
-    if (!withRetry([&](recfile::FileError& e) { return ReadRoster(folder, roster, e); }, err))
-        Dialogs::instance().message(QStringLiteral("Failed in attempt to read file STUDENTS.DAT\r\n\r\nError message: ") +
-                                        fileErrorText(err),
-                                    MsgButtons::Ok, MsgIcon::Exclamation);
-    std::vector<std::string> lines;
-    for (const RosterEntry& r : roster)
-        lines.push_back(r.line());
-    FillNameList(lstStudents, lines, kNameWidth);
+    FillRosterList(lstStudents);
     EnableButtons(1, 0, 0, lstStudents->count() > 0 ? 1 : 0);
 }
 
@@ -273,23 +261,6 @@ void AddStudentDialog::cmdCancel_Click()
 {
     engine().gDialogAccepted = 0;
     done(Rejected);
-}
-
-void AddStudentDialog::done(int r)
-{
-    closed_ = true;
-    QDialog::done(r);
-}
-
-void AddStudentDialog::keyPressEvent(QKeyEvent* event)
-{
-    // Neither button answers Enter or Esc.
-    switch (event->key()) {
-    case Qt::Key_Return:
-    case Qt::Key_Enter:
-    case Qt::Key_Escape: event->accept(); return;
-    default: QDialog::keyPressEvent(event);
-    }
 }
 
 }  // namespace corvanta

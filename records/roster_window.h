@@ -3,6 +3,7 @@
 #include <string>
 
 #include "lesson_window/engine_state.h"
+#include "records/click_only_dialog.h"
 
 class QLabel;
 class QLineEdit;
@@ -36,8 +37,8 @@ public:
 };
 
 // frmAddStudent: asks for a new or corrected name and refuses one that
-// another student of the list already has.
-class AddStudentDialog : public QDialog {
+// another student of the list already has. Neither button answers Enter or Esc.
+class AddStudentDialog : public ClickOnlyDialog {
     Q_OBJECT
 public:
     // `roster` is the list to check against; `ownNumber` the number of the
@@ -45,7 +46,6 @@ public:
     AddStudentDialog(const QListWidget* roster, int ownNumber);
     void cmdOK_Click();
     void cmdCancel_Click();
-    bool closed() const { return closed_; }
 
     QLabel* Label2 = nullptr;
     QLineEdit* txtName = nullptr;
@@ -53,15 +53,9 @@ public:
     QPushButton* cmdOK = nullptr;
     QPushButton* cmdCancel = nullptr;
 
-    void done(int r) override;
-
-protected:
-    void keyPressEvent(QKeyEvent* event) override;
-
 private:
     const QListWidget* roster_;
     int ownNumber_;
-    bool closed_ = false;
 };
 
 }  // namespace corvanta

@@ -4,7 +4,8 @@
 #include "lesson_window/helpers.h"
 #include "platform/fonts.h"
 #include "records/activity_records.h"
-#include "records/cp1252.h"
+#include "platform/cp1252.h"
+#include "records/fixed_fields.h"
 #include "records/modal.h"
 #include "records/record_file.h"
 #include "records/records_display.h"
@@ -20,18 +21,6 @@ namespace corvanta {
 namespace {
 constexpr int px(int twips) { return twips / 15; }
 
-std::string padTo(std::string s, std::size_t width)
-{
-    s.resize(width, ' ');
-    return s;
-}
-
-std::string rightAligned(int v, int width)
-{
-    char buf[32];
-    std::snprintf(buf, sizeof buf, "%*d", width, v);
-    return buf;
-}
 
 QLabel* heading(const QString& text, QWidget* parent, int x, int y, int w, int h)
 {
@@ -75,8 +64,8 @@ std::string FormatSessionLine(const std::string& entry)
         title = "Test...various prob types";
     }
     const std::string kindText = kind == 'T' ? "Lesson Test" : kind == 'U' ? "Unit Test" : "Practice";
-    return padTo(title, 27) + "  " + padTo(kindText, 11) + "  " + rightAligned(attempted, 3) + "     " +
-           rightAligned(correct, 4) + "     " + rightAligned(percent, 4);
+    return PadString(title, 27) + "  " + PadString(kindText, 11) + "  " + RightAligned(attempted, 3) + "     " +
+           RightAligned(correct, 4) + "     " + RightAligned(percent, 4);
 }
 
 SessionWindow::SessionWindow()

@@ -1,5 +1,6 @@
 #include "shell/held_pictures.h"
 
+#include "panels/held_pictures.h"
 #include "platform/fonts.h"
 #include "platform/surface.h"
 #include "shell/menu_window.h"
@@ -8,7 +9,6 @@
 
 namespace corvanta {
 namespace {
-std::function<QImage(int)> gallerySource;
 
 // A picture of the menu window as it stands, at the holder's size.
 QImage menuPicture(int width, int height, bool circleProgress)
@@ -79,13 +79,11 @@ QImage textCard()
 }
 }  // namespace
 
-void setGalleryPictureSource(std::function<QImage(int)> source) { gallerySource = std::move(source); }
-
 QImage heldPicture(HeldSource source, int index)
 {
     switch (source) {
     case HeldSource::Gallery:
-        return (gallerySource && index >= 0 && index <= 35) ? gallerySource(index) : QImage{};
+        return (index >= 0 && index <= 35) ? picGallery(index) : QImage{};
     case HeldSource::TourScreens:
         if (index == 1)
             return menuPicture(863, 669, false);

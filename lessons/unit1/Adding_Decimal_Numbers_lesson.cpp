@@ -147,31 +147,7 @@ void AddingLesson::AddColumn(int placeIndex, int& carry)
     }
 }
 
-void AddingLesson::ConceptScreen(int k)
-{
-    if (k == 1) {
-        rp = 2;
-        cp = 1;
-        LocateRC();
-        WordWrap("In this lesson we will learn how to add decimal numbers.");
-        EndOfStep();
-        WordWrap("\rAdding decimal numbers is similar to adding whole numbers, "
-                 "except that we must consider the decimal point in the two numbers.");
-        EndOfStep();
-        WordWrap("\rTo add two decimal numbers, follow these four steps:");
-        EndOfStep();
-        HighlightedSteps({" Write the numbers one on top of the other", " Adjust the numbers so the decimal points line up",
-                          " Add and carry as if you were dealing with whole numbers",
-                          " Bring the decimal point directly down into the answer"},
-                         {13, 16, 19});
-    } else {
-        rp = 3;
-        cp = 1;
-        LocateRC();
-        WordWrap("Now let's practice addition problems involving decimal numbers.");
-        EndOfStep();
-    }
-}
+void AddingLesson::ConceptScreen(int k) { ColumnConceptScreen(k, {"add", "adding", "Add and carry", "addition"}); }
 
 namespace Adding_Decimal_Numbers {
 void RunLesson()

@@ -1,14 +1,13 @@
 #pragma once
 #include "lessons/unit1/Adding_Decimal_Numbers.h"
-#include "lessons/unit1/lesson_frame.h"
+#include "lessons/unit1/decimal_column_lesson.h"
 
 namespace corvanta::unit1 {
 
 // The lesson "Adding Decimal Numbers" on the shared frame.
-class AddingLesson : public LessonFrame {
+class AddingLesson : public DecimalColumnLesson {
 protected:
     Text LessonTitle() const override { return kAddingTitle; }
-    int ScreenCount() const override { return 2; }
     int LessonChoiceKind() const override { return 2; }
     void GenerateQuestion() override;
     void GenerateProblem() override;

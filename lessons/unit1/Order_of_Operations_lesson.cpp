@@ -9,7 +9,7 @@
 #include "lesson_window/number_format.h"
 #include "lesson_window/text_grid.h"
 #include "lesson_window/word_wrap.h"
-#include "lessons/unit1/Order_of_Operations_pictures.h"
+#include "panels/held_pictures.h"
 #include "panels/move_strings.h"
 #include "panels/notes_gallery.h"
 #include "panels/wiper_box.h"
@@ -51,15 +51,6 @@ void PrintExpressionText(const Text& display)
 void ShowLessonPicture(int image, int picture, double row, double col, int border)
 {
     picGalleryImagePrepare(image, picture, row, col, border);
-    // The lesson draws its own pictures over the held ones, at their size.
-    const QImage own = OrderOfOperationsPicture(picture);
-    Surface& s = *frmQM().picGalleryImage[image];
-    if (!own.isNull()) {
-        if (s.bufferWidth() != own.width() || s.bufferHeight() != own.height())
-            s.setGeometryPx(s.x(), s.y(), own.width() + 2 * border, own.height() + 2 * border);
-        s.blit(0, 0, own.width(), own.height(), own, 0, 0);
-        s.refresh();
-    }
     picGalleryImageShow(image);
 }
 

@@ -198,31 +198,7 @@ void SubtractingLesson::WorkedSolution()
     EndOfStep();
 }
 
-void SubtractingLesson::ConceptScreen(int k)
-{
-    if (k == 1) {
-        rp = 2;
-        cp = 1;
-        LocateRC();
-        WordWrap("In this lesson we will learn how to subtract decimal numbers.");
-        EndOfStep();
-        WordWrap("\rSubtracting decimal numbers is similar to subtracting whole numbers, "
-                 "except that we must consider the decimal point in the two numbers.");
-        EndOfStep();
-        WordWrap("\rTo subtract two decimal numbers, follow these four steps:");
-        EndOfStep();
-        HighlightedSteps({" Write the numbers one on top of the other", " Adjust the numbers so the decimal points line up",
-                          " Subtract and borrow as if you were dealing with whole numbers",
-                          " Bring the decimal point directly down into the answer"},
-                         {13, 16, 19});
-    } else {
-        rp = 3;
-        cp = 1;
-        LocateRC();
-        WordWrap("Now let's practice subtraction problems involving decimal numbers.");
-        EndOfStep();
-    }
-}
+void SubtractingLesson::ConceptScreen(int k) { ColumnConceptScreen(k, {"subtract", "subtracting", "Subtract and borrow", "subtraction"}); }
 
 namespace Subtracting_Decimal_Numbers {
 void RunLesson()

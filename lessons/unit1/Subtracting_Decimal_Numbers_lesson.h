@@ -1,14 +1,13 @@
 #pragma once
 #include "lessons/unit1/Subtracting_Decimal_Numbers.h"
-#include "lessons/unit1/lesson_frame.h"
+#include "lessons/unit1/decimal_column_lesson.h"
 
 namespace corvanta::unit1 {
 
 // The lesson "Subtracting Decimal Numbers" on the shared frame.
-class SubtractingLesson : public LessonFrame {
+class SubtractingLesson : public DecimalColumnLesson {
 protected:
     Text LessonTitle() const override { return kSubtractingTitle; }
-    int ScreenCount() const override { return 2; }
     int LessonChoiceKind() const override { return 3; }
     void GenerateQuestion() override;
     void GenerateProblem() override;

@@ -33,7 +33,7 @@ bool IsWorkedSolutionMode(int mode) { return mode == 3 || mode == 4 || mode == 8
 int AskAnotherExample()
 {
     const MsgResult r = Dialogs::instance().message(QStringLiteral("Would you like to see another example?"),
-                                                    MsgButtons::YesNo, MsgIcon::None, QStringLiteral(" "));
+                                                    MsgButtons::YesNo, MsgIcon::None, DialogTitle::none());
     return r == MsgResult::Yes ? 1 : 2;
 }
 

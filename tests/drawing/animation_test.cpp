@@ -3,6 +3,8 @@
 #include "drawing/anim_geometry.h"
 #include "drawing/anim_pacing.h"
 #include "drawing_fixture.h"
+#include "lesson_window/surface_font.h"
+#include "lesson_window/text_grid.h"
 #include "platform/clock.h"
 #include "platform/dialogs.h"
 #include "platform/fatal.h"
@@ -46,19 +48,23 @@ TEST(AnimGeometry, BlocksAndStepCounts)
 {
     resetForTest();
     engine().initLessonMetrics();
+    // A block starts 4 below its row's top and is ht rows high, and reaches
+    // up to the lesson font's glyph tops 2 pixels higher.
+    ASSERT_EQ(lessonTextBand().top, 2);
     const AnimBlock a = animBlock(19, 5, 3, 1, 2, 1);
     EXPECT_EQ(a.x, 80);
-    EXPECT_EQ(a.y, 434);
+    EXPECT_EQ(a.y, 432);
     EXPECT_EQ(a.w, 48);
-    EXPECT_EQ(a.h, 25);
+    EXPECT_EQ(a.h, 27);
     EXPECT_EQ(a.steps, 25);
     EXPECT_EQ(animBlock(19, 5, 3, 1, 4, 2).steps, 32);
-    EXPECT_EQ(anim2Block(18.5, 1, 3, 1, 2, 0.5).y, 422);  // 421.5 goes to the even 422
+    EXPECT_EQ(anim2Block(18.5, 1, 3, 1, 2, 0.5).y, 420);  // 421.5 goes to the even 422, less 2
     EXPECT_EQ(anim2Block(18.5, 1, 3, 1, 2, 0.5).steps, 12);
     EXPECT_EQ(anim3Block(18.5, 1, 3, 1, true, 0.5).steps, 12);
     EXPECT_EQ(anim2Block(18.5, 1, 3, 1, 2, 1.5).steps, 37);
     EXPECT_EQ(anim3Block(18.5, 1, 3, 1, true, 1.5).steps, 38);
-    EXPECT_EQ(anim3Block(21, 18, 1, 1, true, 1).y, 486);  // 6 below the row's top
+    EXPECT_EQ(anim3Block(21, 18, 1, 1, true, 1).y, 482);  // 6 below the row's top, and the glyph tops
+    EXPECT_EQ(anim3Block(21, 18, 1, 1, true, 1).h, 29);
     AnimBlock g;
     ASSERT_TRUE(genlCaseBlock(4, 65, 5, 92, 20, 2, 72.9, g));
     EXPECT_EQ(g.x, 5);
@@ -66,8 +72,10 @@ TEST(AnimGeometry, BlocksAndStepCounts)
     EXPECT_EQ(g.steps, 72);
     ASSERT_TRUE(genlCaseBlock(2, 1, 1, 1, 1, 2, 1, g));
     EXPECT_EQ(QPoint(g.x, g.y), QPoint(16, 9));
+    EXPECT_EQ(g.h, 25);
     ASSERT_TRUE(genlCaseBlock(3, 1, 1, 1, 1, 2, 1, g));
     EXPECT_EQ(QPoint(g.x, g.y), QPoint(4, 7));
+    EXPECT_EQ(g.h, 25);
     EXPECT_FALSE(genlCaseBlock(5, 1, 1, 1, 1, 2, 1, g));
 }
 
@@ -117,22 +125,26 @@ TEST(AnimPacing, LateTicksDoNotStretchTheSlide)
 TEST_F(Animation, MoveAndCopyEndPixelExactInAllFourDirections)
 {
     struct Case { int dr, er; int dx, dy; bool kept; };
-    // Anim 10, 5, 3, 2, dr, 2 (rows) or 4 (columns): block 48 x 50 at (80, 209).
+    // Anim 10, 5, 3, 2, dr, 2 (rows) or 4 (columns): block 48 x 52 at (80, 207).
     const Case cases[] = {{1, 1, 0, -50, false}, {2, 1, 0, 50, false}, {3, 1, -64, 0, false}, {4, 1, 64, 0, false},
                           {1, 0, 0, -50, true},  {2, 0, 0, 50, true},  {3, -1, -64, 0, true}, {4, -1, 64, 0, true},
                           {3, 0, -64, 0, false}};
     for (const auto& c : cases) {
         panel().cls();
-        const QImage p = place(80, 209, 48, 50);
+        const QImage p = place(80, 207, 48, 52);
         const double ds = (c.dr <= 2) ? 2 : 4;
         Anim(10, 5, 3, 2, c.dr, ds, 0, c.er);
         SCOPED_TRACE(testing::Message() << "dr " << c.dr << " er " << c.er);
-        EXPECT_TRUE(holds(panel(), 80 + c.dx, 209 + c.dy, p));
+        EXPECT_TRUE(holds(panel(), 80 + c.dx, 207 + c.dy, p));
+        // A vertical copy moves 50 pixels, 2 less than the block is high: the
+        // copy covers that much of the block it leaves in place.
+        const int overlap = c.kept && c.dy != 0 ? 2 : 0;
         if (c.kept) {
-            EXPECT_TRUE(holds(panel(), 80, 209, p));
+            const int keptTop = c.dy > 0 ? 0 : overlap;
+            EXPECT_TRUE(holds(panel(), 80, 207 + keptTop, p.copy(0, keptTop, 48, 52 - overlap)));
         } else {
             // What the block left behind and did not cover again is blue.
-            const QRect start(80, 209, 48, 50), end(80 + c.dx, 209 + c.dy, 48, 50);
+            const QRect start(80, 207, 48, 52), end(80 + c.dx, 207 + c.dy, 48, 52);
             for (int y = start.top(); y <= start.bottom(); ++y)
                 for (int x = start.left(); x <= start.right(); ++x) {
                     if (!end.contains(x, y)) {
@@ -141,7 +153,8 @@ TEST_F(Animation, MoveAndCopyEndPixelExactInAllFourDirections)
                 }
         }
         const int blocks = c.kept ? 2 : 1;
-        EXPECT_EQ(count(panel(), kBlue), panel().bufferWidth() * panel().bufferHeight() - 48 * 50 * blocks);
+        EXPECT_EQ(count(panel(), kBlue),
+                  panel().bufferWidth() * panel().bufferHeight() - 48 * 52 * blocks + 48 * overlap);
     }
 }
 
@@ -157,8 +170,8 @@ TEST_F(Animation, CopyDownTwoRowsLeavesBlueBetween)
 
 TEST_F(Animation, CopyShorterThanTheBlockRebuildsItsUpperHalf)
 {
-    const int y0 = (10 - 2) * 25 + 9;
-    const QImage p = place(80, y0, 48, 50);
+    const int y0 = (10 - 2) * 25 + 7;
+    const QImage p = place(80, y0, 48, 52);
     Anim(10, 5, 3, 2, 2, 1, 0, 0);
     EXPECT_TRUE(holds(panel(), 80, y0 + 25, p));
     EXPECT_TRUE(holds(panel(), 80, y0, p.copy(0, 0, 48, 25)));
@@ -251,4 +264,25 @@ TEST_F(Animation, GalleryImageSlidesOnItsOwnEraseColour)
     EXPECT_EQ(waits, 72);
     EXPECT_EQ(g.copyRegion(5, 137, 92, 20), p);
     EXPECT_EQ(count(g, 0xC0FFFF), 200 * 200 - 92 * 20);
+}
+
+// The lesson font's glyphs ink more rows than a text row holds: a slid row
+// and a cell printed over keep nothing of the old glyphs.
+TEST_F(Animation, PrintedTextMovesAndIsPrintedOverWithoutRemnants)
+{
+    panel().cls();
+    Locate(10, 5);
+    voPrints("hdl|pqy");  // tall and deep glyphs
+    const QRect row(80, (10 - 2) * 25 + 5, 7 * 16, 30);
+    ASSERT_GT(count(panel(), kWhite, row.left(), row.top(), row.right(), row.bottom()), 0);
+    Anim(10, 5, 7, 1, 4, 10, 0, 1);  // ten columns right, erasing behind
+    EXPECT_EQ(count(panel(), kWhite, row.left(), row.top(), row.right(), row.bottom()), 0);
+    EXPECT_GT(count(panel(), kWhite, row.left() + 160, row.top(), row.right() + 160, row.bottom()), 0);
+
+    panel().cls();
+    Locate(12, 5);
+    voPrints("|pqy");
+    Locate(12, 5);
+    voPrints("    ");  // blanks paint the band only
+    EXPECT_EQ(count(panel(), kWhite), 0);
 }

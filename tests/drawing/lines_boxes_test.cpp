@@ -92,9 +92,10 @@ TEST_F(LinesBoxes, BoxBorderGrowsInwardWithCornersIncluded)
 
 TEST_F(LinesBoxes, FilledBoxInBlueClearsPrintedTextBandOnly)
 {
-    // Stand-in text: the band a printed line occupies, and marks just above it.
-    panel().fillRect(16, 434, 200, 458, kWhite);
-    panel().fillRect(16, 430, 200, 433, kRed);
+    // Stand-in text: the band a printed line occupies (its glyph tops reach 2
+    // above the band's 4 below the row's top), and marks just above it.
+    panel().fillRect(16, 432, 200, 458, kWhite);
+    panel().fillRect(16, 428, 200, 431, kRed);
     voDrawBoxFilled(19, 1, 19, 12, kBlue);
     EXPECT_EQ(count(panel(), kWhite), 0);
     EXPECT_EQ(count(panel(), kRed), 185 * 4);

@@ -1,7 +1,10 @@
 // Drives the demonstration lesson headless through practice, a lesson test
 // and a unit test. An autopilot timer plays the student: it fires inside the
 // lesson's waits and the modal windows' loops, and does the next scripted
-// step when its situation has come (an answer wait, a pause, a window).
+// step once its situation has really come: the lesson inside an answer wait
+// or a pause with nothing on top of it and nothing pending, or the named
+// window open with the control enabled. A step that cannot act in time stops
+// the script and the lesson is left, so a broken flow fails, never hangs.
 #include "demo_lesson.h"
 #include "lesson_flow/lesson_test_windows.h"
 #include "lesson_flow/unit_test_windows.h"
@@ -14,10 +17,13 @@
 #include "../support/test_support.h"
 
 #include <QAbstractButton>
-#include <QPushButton>
 #include <QApplication>
+#include <QElapsedTimer>
 #include <QLabel>
+#include <QPushButton>
 #include <QTimer>
+#include <cstdio>
+#include <cstdlib>
 #include <deque>
 #include <gtest/gtest.h>
 
@@ -28,53 +34,102 @@ namespace {
 
 using Step = std::function<bool()>;  // true once it has acted
 
+bool nothingPending()
+{
+    const auto& e = engine();
+    return !QApplication::activeModalWidget() && e.gDelaying == 0 && e.gLeaveLesson == 0 && e.gRerunLesson == 0;
+}
+
+bool inPause() { return demo::waiting() == Waiting::Pause && engine().gContinue == 0 && nothingPending(); }
+
+bool inAnswerWait()
+{
+    return demo::waiting() == Waiting::Answer && engine().gAnswerChoice == 0 && nothingPending() && frmQMLoaded() &&
+           frmQM().lblSelect->isVisible();
+}
+
 class Autopilot {
 public:
-    explicit Autopilot(std::deque<Step> steps) : steps_(std::move(steps))
+    // A step that has not acted `stepLimitMs` after the one before it stops the script.
+    explicit Autopilot(std::deque<Step> steps, int stepLimitMs = 10000)
+        : steps_(std::move(steps)), count_(static_cast<int>(steps_.size())), limitMs_(stepLimitMs)
     {
+        sinceAction_.start();
         timer_.setInterval(1);
         QObject::connect(&timer_, &QTimer::timeout, [this] { tick(); });
         timer_.start();
     }
-    bool finished() const { return steps_.empty(); }
+    // Every step acted.
+    bool finished() const { return steps_.empty() && stuckAt_ == 0; }
     bool ranOut() const { return ranOut_; }
+    // The step (from 1) that could not act in time; 0 when none.
+    int stuckAt() const { return stuckAt_; }
 
 private:
     void tick()
     {
-        if (engine().gDelaying == 1)
-            return;
         if (!steps_.empty()) {
-            if (steps_.front()())
-                steps_.pop_front();
-            return;
+            if (sinceAction_.elapsed() > limitMs_) {
+                stuckAt_ = count_ - static_cast<int>(steps_.size()) + 1;
+                steps_.clear();
+            } else {
+                if (engine().gDelaying == 0 && steps_.front()()) {
+                    steps_.pop_front();
+                    sinceAction_.restart();
+                }
+                return;
+            }
         }
-        // The script is over but the lesson still waits: leave, so a broken
-        // flow fails the test instead of hanging it.
-        if (QWidget* modal = QApplication::activeModalWidget()) {
-            ranOut_ = true;
-            modal->close();
-        } else if (demo::waiting() != Waiting::Nothing) {
-            ranOut_ = true;
-            engine().gLeaveLesson = 1;
-        }
+        unwind();
     }
 
+    // The script is over or stuck but the lesson still waits: leave, so a
+    // broken flow fails the test instead of hanging it.
+    void unwind()
+    {
+        QWidget* modal = QApplication::activeModalWidget();
+        if (!modal && !inPause() && !inAnswerWait())
+            return;
+        ranOut_ = true;
+        if (!unwinding_.isValid())
+            unwinding_.start();
+        if (unwinding_.elapsed() > kUnwindLimitMs) {
+            // Nothing can end the lesson from here; a hang would only stall the run.
+            std::fprintf(stderr, "lesson flow drive: the lesson cannot be left; stopping\n");
+            std::abort();
+        }
+        if (modal)
+            modal->close();
+        else
+            engine().gLeaveLesson = 1;
+    }
+
+    static constexpr int kUnwindLimitMs = 10000;
     std::deque<Step> steps_;
+    const int count_;
+    const int limitMs_;
     QTimer timer_;
+    QElapsedTimer sinceAction_, unwinding_;
     bool ranOut_ = false;
+    int stuckAt_ = 0;
 };
 
+// The named window when it is the open modal one.
 QWidget* modalNamed(const char* name)
 {
     QWidget* m = QApplication::activeModalWidget();
-    return m && m->objectName() == QLatin1String(name) ? m : nullptr;
+    return m && m->isVisible() && m->objectName() == QLatin1String(name) ? m : nullptr;
+}
+
+bool clickable(const QAbstractButton* button, const QWidget* window)
+{
+    return button && button->isEnabled() && button->isVisibleTo(window);
 }
 
 Step answer(bool right)
 {
     return [right] {
-        if (demo::waiting() != Waiting::Answer || engine().gAnswerChoice != 0)
+        if (!inAnswerWait())
             return false;
         const demo::Shown& s = demo::shownRuns().back();
         int box = 1;
@@ -88,7 +143,7 @@ Step answer(bool right)
 Step continuePause()
 {
     return [] {
-        if (demo::waiting() != Waiting::Pause)
+        if (!inPause())
             return false;
         engine().gContinue = 1;
         return true;
@@ -98,7 +153,7 @@ Step continuePause()
 Step leaveAtPause()
 {
     return [] {
-        if (demo::waiting() != Waiting::Pause)
+        if (!inPause())
             return false;
         engine().gLeaveLesson = 1;
         return true;
@@ -110,11 +165,14 @@ Step feedback(int option, QString* seen = nullptr)
 {
     return [option, seen] {
         auto* dialog = qobject_cast<CorrectDialog*>(QApplication::activeModalWidget());
-        if (!dialog)
+        if (!dialog || !dialog->isVisible())
+            return false;
+        QPushButton* button = dialog->cmdOption[static_cast<std::size_t>(option)];
+        if (!clickable(button, dialog))
             return false;
         if (seen)
             *seen = dialog->lblInfo2->isVisibleTo(dialog) ? dialog->lblInfo2->text() : QStringLiteral("(options)");
-        dialog->cmdOption[static_cast<std::size_t>(option)]->click();
+        button->click();
         return true;
     };
 }
@@ -126,11 +184,11 @@ Step click(const char* window, const char* control, std::function<void(QWidget*)
         QWidget* w = modalNamed(window);
         if (!w)
             return false;
+        auto* button = w->findChild<QAbstractButton*>(QLatin1String(control));
+        if (!clickable(button, w))
+            return false;
         if (inspect)
             inspect(w);
-        auto* button = w->findChild<QAbstractButton*>(QLatin1String(control));
-        if (!button)
-            return false;
         button->click();
         return true;
     };
@@ -179,7 +237,7 @@ TEST_F(LessonFlowDriveTest, PracticeTryAgainExplanationAndADifferentProblem)
                      continuePause(), feedback(1, &verdict3),  // Try a Different   Problem
                      answer(true), feedback(4)});             // Leave Lesson
     demo::RunActivity(demo::DemoLesson);
-    ASSERT_TRUE(pilot.finished());
+    ASSERT_TRUE(pilot.finished()) << "stuck at step " << pilot.stuckAt();
     EXPECT_FALSE(pilot.ranOut());
 
     const auto& runs = demo::shownRuns();
@@ -227,7 +285,7 @@ TEST_F(LessonFlowDriveTest, LessonTestToResultsReviewAndBack)
                      click("frmTestProbReview", "cmdExplanation", readReview), continuePause(),
                      click("frmLessonTestResults", "cmdContinue"), leaveAtPause()});
     demo::RunActivity(demo::DemoLesson);
-    ASSERT_TRUE(pilot.finished());
+    ASSERT_TRUE(pilot.finished()) << "stuck at step " << pilot.stuckAt();
     EXPECT_FALSE(pilot.ranOut());
 
     EXPECT_EQ(percent, "Percent Correct: 80% (4 out of 5)");
@@ -291,7 +349,7 @@ TEST_F(LessonFlowDriveTest, UnitTestOverDemonstrationLessonsToItsResults)
     const int sessionsBefore = e.gSessionRecordCount;
     Autopilot pilot(std::move(steps));
     demo::RunActivity(demo::DemoLesson);
-    ASSERT_TRUE(pilot.finished());
+    ASSERT_TRUE(pilot.finished()) << "stuck at step " << pilot.stuckAt();
     EXPECT_FALSE(pilot.ranOut());
 
     ASSERT_FALSE(dialogs.shown.empty());
@@ -353,4 +411,19 @@ TEST_F(LessonFlowDriveTest, ClosingTheTestWindowsByTheirTitleBar)
         EXPECT_EQ(e.gLessonTestProblem, 0);
         EXPECT_EQ(e.gSection, 1);
     }
+}
+
+TEST_F(LessonFlowDriveTest, AScriptThatCannotGoOnStopsAndLeavesTheLesson)
+{
+    engine().gSection = 3;
+    QElapsedTimer clock;
+    clock.start();
+    // The feedback dialog opens, but the script waits for a window that never comes.
+    Autopilot pilot({answer(true), click("frmNoSuchWindow", "cmdContinue")}, 300);
+    demo::RunActivity(demo::DemoLesson);
+    EXPECT_FALSE(pilot.finished());
+    EXPECT_EQ(pilot.stuckAt(), 2);
+    EXPECT_TRUE(pilot.ranOut());
+    EXPECT_LT(clock.elapsed(), 5000);
+    EXPECT_EQ(demo::waiting(), Waiting::Nothing);
 }

@@ -24,3 +24,33 @@ TEST(LessonWindowLayout, LoadPlacesThePanelAndButtonsAndClearsTheLoopFlags)
     unloadFrmQM();
     EXPECT_FALSE(frmQMLoaded());
 }
+
+// The caption is wider than the button: it wraps onto lines that all stay
+// inside the button instead of being cut at both edges.
+TEST(LessonWindowLayout, TheRulesButtonWrapsItsCaptionInside)
+{
+    resetForTest();
+    LessonWindow& w = frmQM();
+    QPushButton* b = w.cmdShowRulesandReminders;
+    for (const char* caption : {"Show Rules and Reminders", "Hide Rules and Reminders"}) {
+        b->setText(QString::fromLatin1(caption));
+        b->show();
+        w.show();
+        const QImage img = b->grab().toImage();
+        img.save(QDir(testOutputDir()).absoluteFilePath(QStringLiteral("rules_button_%1.png").arg(caption[0])));
+        int top = img.height(), bottom = -1, left = img.width(), right = -1;
+        for (int y = 4; y < img.height() - 4; ++y)
+            for (int x = 4; x < img.width() - 4; ++x)
+                if (qGray(img.pixel(x, y)) < 60) {
+                    top = std::min(top, y);
+                    bottom = std::max(bottom, y);
+                    left = std::min(left, x);
+                    right = std::max(right, x);
+                }
+        ASSERT_GE(bottom, 0) << caption;
+        EXPECT_GT(bottom - top, 2 * b->fontMetrics().height()) << caption << ": three lines or more";
+        EXPECT_GT(left, 5) << caption;
+        EXPECT_LT(right, img.width() - 6) << caption;
+    }
+    unloadFrmQM();
+}

@@ -77,9 +77,10 @@ TEST_F(TextGrid_, EachCharacterSitsInItsCellOverTheBand)
     Locate(3, 2);
     voPrints("HIM");
     const int y = 30;
-    // The band covers y + 4 ... y + 28 under the three cells only.
-    EXPECT_EQ(panel->pixel(32, y + 3), kBlack);
-    EXPECT_NE(panel->pixel(32, y + 4), kBlack);
+    // The band covers y + 4 ... y + 28 under the three cells only, and the
+    // glyph tops 2 above it.
+    EXPECT_EQ(panel->pixel(32, y + 1), kBlack);
+    EXPECT_NE(panel->pixel(32, y + 2), kBlack);
     EXPECT_NE(panel->pixel(79, y + 28), kBlack);
     EXPECT_EQ(panel->pixel(32, y + 29), kBlack);
     EXPECT_EQ(panel->pixel(80, y + 10), kBlack);

@@ -5,6 +5,7 @@
 #include "lesson_window/word_wrap.h"
 #include "platform/dialogs.h"
 #include "platform/fatal.h"
+#include "platform/fonts.h"
 
 #include <QDir>
 
@@ -18,30 +19,34 @@ using WordWrapTest = LessonPanelTest;
 
 TEST_F(WordWrapTest, ExponentsAreRaisedAsTheSizeSays)
 {
-    // The band of each raised character shows where it was placed.
+    // The band of each raised character shows where it was placed: it starts
+    // 4 below the character's top, or higher where the size's glyphs reach.
+    const auto bandTop = [](double size) {
+        return textBand(mappedFont(QStringLiteral("Courier New"), size, true), 4, 25).top;
+    };
     panel->fillRect(0, 0, 671, 588, kBlack);
     Locate(2, 1);
     voPrints("x");
     voPrintExponent1("2", 14);
     EXPECT_EQ(engine().gCurX, 48);
     EXPECT_EQ(engine().gCurY, 5);
-    EXPECT_NE(panel->pixel(32, 9), kBlack);  // size 14: no shift
-    EXPECT_EQ(panel->pixel(32, 8), kBlack);
+    EXPECT_NE(panel->pixel(32, 5 + bandTop(14)), kBlack);  // size 14: no shift
+    EXPECT_EQ(panel->pixel(32, 4 + bandTop(14)), kBlack);
     EXPECT_DOUBLE_EQ(fontSpecOf(*panel).size, 20);
 
     Locate(5, 1);  // y 80
     voPrintExponent1("23", 12);
-    EXPECT_NE(panel->pixel(16, 72 + 4), kBlack);  // 8 pixels up (72.5 -> 72)
-    EXPECT_EQ(panel->pixel(16, 71 + 4), kBlack);
-    EXPECT_NE(panel->pixel(32, 72 + 4), kBlack);
+    EXPECT_NE(panel->pixel(16, 72 + bandTop(12)), kBlack);  // 8 pixels up (72.5 -> 72)
+    EXPECT_EQ(panel->pixel(16, 71 + bandTop(12)), kBlack);
+    EXPECT_NE(panel->pixel(32, 72 + bandTop(12)), kBlack);
     EXPECT_EQ(engine().gCurX, 48);
     EXPECT_EQ(engine().gCurY, 80);
 
     Locate(8, 1);  // y 155: a subscript at 14 is 17 or 18 down and 2 right
     voPrintSubscript1("1", 14);
-    EXPECT_NE(panel->pixel(18, 172 + 4), kBlack);
-    EXPECT_EQ(panel->pixel(17, 172 + 4), kBlack);
-    EXPECT_EQ(panel->pixel(18, 172 + 3), kBlack);
+    EXPECT_NE(panel->pixel(18, 172 + bandTop(14)), kBlack);
+    EXPECT_EQ(panel->pixel(17, 172 + bandTop(14)), kBlack);
+    EXPECT_EQ(panel->pixel(18, 171 + bandTop(14)), kBlack);
 
     const Text before = "unchanged";
     SetFontSize(12);

@@ -110,6 +110,30 @@ TEST_F(NotesAndGallery, GalleryImagesTakeTheirPicturesSizeAndPlace)
     EXPECT_EQ(w.picGalleryImage[3]->pixel(5, 5), kWhite);
 }
 
+TEST(HeldPictures, OrderOfOperationsPicturesHaveTheirSizesBackgroundsAndMarkerStrip)
+{
+    struct Held {
+        int index;
+        QSize size;
+        QRgb back;
+    };
+    const QRgb white = qRgb(255, 255, 255), yellow = qRgb(255, 255, 192), cyan = qRgb(192, 255, 255);
+    for (const Held& h : {Held{4, {221, 88}, white}, Held{7, {340, 80}, qRgb(0, 0, 255)},
+                          Held{8, {330, 320}, white}, Held{9, {330, 320}, yellow}, Held{10, {310, 132}, white},
+                          Held{11, {550, 137}, cyan}, Held{12, {458, 77}, cyan}, Held{13, {494, 101}, cyan},
+                          Held{14, {470, 97}, cyan}}) {
+        const QImage& img = picGallery(h.index);
+        EXPECT_EQ(img.size(), h.size) << "picture " << h.index;
+        EXPECT_EQ(img.pixel(1, img.height() - 2), h.back) << "picture " << h.index;
+        img.save(testOutputDir() + QStringLiteral("/held_picture_%1.png").arg(h.index));
+    }
+    // The steps chart keeps the strip left of its steps for the marker.
+    const QImage& chart = picGallery(9);
+    for (int y = 50; y < chart.height(); ++y)
+        for (int x = 0; x < 105; ++x)
+            ASSERT_EQ(chart.pixel(x, y), yellow) << x << "," << y;
+}
+
 TEST_F(NotesAndGallery, HintsPictureAndDrawingListPlacement)
 {
     picRulesAndHintsShow(1, NOBORDER);

@@ -221,6 +221,7 @@ TEST_F(DiagTest, ResultsWindowListsDisplaysPrintsAndErases)
     window.cmdSelected_Click(2);
     EXPECT_EQ(QStringLiteral("Are you sure you want to erase this student's Diagnostic Test results?\r\n\r\nBob Baker"),
               texts().back());
+    EXPECT_TRUE(dialogs.shown.back().title.isEmpty());  // an empty title bar
     EXPECT_EQ(ann + orphan, read("Diag.dat"));
     dialogs.answers = {MsgResult::Yes};
     window.cmdAll_Click(2);

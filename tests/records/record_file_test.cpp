@@ -5,6 +5,7 @@
 #include "records/erase_records.h"
 #include "records/record_file.h"
 #include "records/roster_file.h"
+#include "temp_folder.h"
 
 #include <QTemporaryDir>
 #include <cerrno>
@@ -22,21 +23,7 @@ using namespace corvanta::recfile;
 
 namespace {
 
-class RecordFileTest : public ::testing::Test {
-protected:
-    QTemporaryDir tmp;
-    std::string dir() const { return tmp.path().toStdString(); }
-    std::string path(const std::string& name) const { return dir() + "/" + name; }
-    void write(const std::string& name, const std::string& bytes) const
-    {
-        std::ofstream(path(name), std::ios::binary) << bytes;
-    }
-    std::string read(const std::string& name) const
-    {
-        std::ifstream in(path(name), std::ios::binary);
-        return std::string(std::istreambuf_iterator<char>(in), {});
-    }
-};
+class RecordFileTest : public ::testing::Test, protected TempFolder {};
 
 // An OFD lock held by a descriptor of our own, as another copy would hold it.
 struct HeldLock {
@@ -157,7 +144,9 @@ TEST_F(RecordFileTest, RetryWaitsForTheLockAndGivesUpAfterItsTime)
 TEST_F(RecordFileTest, RewriteWritesTheWorkFileAndReplacesTheDataFile)
 {
     write("STUDENTS.TMP", std::string(200, 'z'));  // an older, longer work file
-    write("STUDENTS.DAT", MakeStudentRecord("Ann", 1) + MakeStudentRecord("Bob", 2) + MakeStudentRecord("Cy", 3));
+    // A trailing partial record is not a record: it is not kept.
+    write("STUDENTS.DAT",
+          MakeStudentRecord("Ann", 1) + MakeStudentRecord("Bob", 2) + MakeStudentRecord("Cy", 3) + "Dee");
     FileError err;
     ASSERT_TRUE(FileDeleteStudent(dir(), 2, 1, err));
     const std::string kept = MakeStudentRecord("Ann", 1) + MakeStudentRecord("Cy", 3);

@@ -233,6 +233,7 @@ TEST_F(DisplayTest, ErasingFromTheWindowAsksFirst)
     EXPECT_EQ(QStringLiteral("Are you sure you want to erase this student's records?\r\n\r\nann able"), texts().back());
     EXPECT_EQ(MsgButtons::YesNo, dialogs.shown.back().buttons);
     EXPECT_EQ(MsgIcon::Exclamation, dialogs.shown.back().icon);
+    EXPECT_TRUE(dialogs.shown.back().title.isEmpty());  // an empty title bar
 
     dialogs.answers = {MsgResult::Yes};
     window.cmdSelected_Click(3);

@@ -10,6 +10,7 @@
 #include "records/records_io.h"
 #include "records/settings.h"
 #include "lesson_window/helpers.h"
+#include "temp_folder.h"
 
 #include <QDate>
 #include <QDir>
@@ -20,7 +21,7 @@
 
 namespace corvanta {
 
-class RecordsTest : public ::testing::Test {
+class RecordsTest : public ::testing::Test, protected TempFolder {
 protected:
     void SetUp() override
     {
@@ -49,17 +50,6 @@ protected:
         resetForTest();
     }
 
-    std::string dir() const { return tmp.path().toStdString(); }
-    std::string path(const std::string& name) const { return dir() + "/" + name; }
-    void write(const std::string& name, const std::string& bytes) const
-    {
-        std::ofstream(path(name), std::ios::binary) << bytes;
-    }
-    std::string read(const std::string& name) const
-    {
-        std::ifstream in(path(name), std::ios::binary);
-        return std::string(std::istreambuf_iterator<char>(in), {});
-    }
     std::vector<QString> texts() const
     {
         std::vector<QString> out;
@@ -68,7 +58,6 @@ protected:
         return out;
     }
 
-    QTemporaryDir tmp;
     ScriptedDialogs dialogs;
 };
 

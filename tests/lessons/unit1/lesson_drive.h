@@ -4,6 +4,9 @@
 // does the next scripted step once its situation has come (a pause, an answer
 // wait, a window). Timed pauses and animation steps take no time: the fake
 // clock jumps a second at every reading and the animation pacer never sleeps.
+// The timer also fires wherever the lesson serves events outside a wait (the
+// header refreshes the screen), so a situation counts only while nothing has
+// asked the wait to end; a script that stops progressing fails the test.
 #include "../../shell/shell_fixture.h"
 
 #include "drawing/anim_pacing.h"
@@ -20,49 +23,103 @@
 #include <QApplication>
 #include <QLabel>
 #include <QPushButton>
+#include <QElapsedTimer>
+#include <QThread>
 #include <QTimer>
+#include <cstdio>
+#include <cstdlib>
 #include <deque>
 #include <functional>
+#include <gtest/gtest.h>
 
 namespace corvanta::unit1::drive {
 
-enum class StepResult { NotYet, Acted, Passed };
+// NotYet: its situation has not come. Acted: done, the next step follows.
+// Passed: nothing to do here, the next step is tried at once. Stays: acted,
+// and the step stays for a later situation.
+enum class StepResult { NotYet, Acted, Passed, Stays };
 using Step = std::function<StepResult()>;
 
+// The event-loop depth of the test body that runs the lesson; the lesson's
+// waits run one loop deeper, a bare event pass (a screen refresh) does not.
+inline int& ScriptLoopLevel()
+{
+    static int level = 0;
+    return level;
+}
+
+// Inside a loop of the lesson's, the lesson window, no modal window over it,
+// the lesson not busy and no leave or re-run asked for: a wait the student
+// can act in.
+inline bool LessonWaitCanTakeInput()
+{
+    if (QThread::currentThread()->loopLevel() <= ScriptLoopLevel() || !frmQMLoaded() ||
+        QApplication::activeModalWidget())
+        return false;
+    const auto& e = engine();
+    return e.gDelaying == 0 && e.gAnimating == 0 && e.gRerunLesson == 0 && e.gLeaveLesson == 0;
+}
+
+// The prompt shows only from the start of the answer wait until the answer is
+// judged (the dispatcher hides it before every pass).
 inline bool AtAnswerWait()
 {
-    if (!frmQMLoaded() || QApplication::activeModalWidget())
-        return false;
-    return frmQM().lblSelect->isVisible() && engine().gAnswerChoice == 0;
+    return LessonWaitCanTakeInput() && frmQM().lblSelect->isVisible() && engine().gAnswerChoice == 0;
 }
 
 inline bool AtPause()
 {
-    if (!frmQMLoaded() || QApplication::activeModalWidget() || AtAnswerWait())
-        return false;
-    const auto& e = engine();
-    return e.gContinue == 0 && e.gDelaying == 0 && e.gAnimating == 0 && frmQM().cmdNavigate[2]->isVisible();
+    return LessonWaitCanTakeInput() && !frmQM().lblSelect->isVisible() && engine().gContinue == 0 &&
+           frmQM().cmdNavigate[2]->isVisible();
+}
+
+// What the dispatcher does to the lesson window before every pass, for tests
+// that run the passes themselves.
+inline void ResetLessonWindowForPass()
+{
+    LessonWindow& w = frmQM();
+    w.pnlLesson->cls();
+    for (QPushButton* b : w.cmdAnswer)
+        b->hide();
+    for (int i = 1; i <= 5; ++i)
+        w.picAnswer[i]->hide();
+    w.lblSelect->hide();
 }
 
 class Autopilot {
 public:
-    explicit Autopilot(std::deque<Step> steps) : steps_(std::move(steps))
+    // Without progress for this long (real time) the script is stuck: the
+    // test fails and the lesson is led out; a lesson that still does not
+    // return ends the test program rather than hang it.
+    static constexpr qint64 kStuckMs = 5000;
+    static constexpr qint64 kAbortMs = 15000;
+
+    explicit Autopilot(std::deque<Step> steps) : steps_(std::move(steps)), total_(steps_.size())
     {
+        ScriptLoopLevel() = QThread::currentThread()->loopLevel();
+        sinceProgress_.start();
         timer_.setInterval(1);
         QObject::connect(&timer_, &QTimer::timeout, [this] { tick(); });
         timer_.start();
     }
-    bool finished() const { return steps_.empty(); }
+    bool finished() const { return steps_.empty() && !stuck_; }
     bool ranOut() const { return ranOut_; }
 
 private:
     void tick()
     {
+        if (stuck_ || sinceProgress_.elapsed() > kStuckMs) {
+            giveUp();
+            return;
+        }
         if (engine().gDelaying == 1 || engine().gAnimating == 1)
             return;
         while (!steps_.empty()) {
             const StepResult r = steps_.front()();
             if (r == StepResult::NotYet)
+                return;
+            sinceProgress_.restart();
+            if (r == StepResult::Stays)
                 return;
             steps_.pop_front();
             if (r == StepResult::Acted)
@@ -70,18 +127,45 @@ private:
         }
         // The script is over but the lesson still waits: leave, so that a
         // broken flow fails the test instead of hanging it.
+        if (leadOut(AtPause() || AtAnswerWait()))
+            ranOut_ = true;
+    }
+
+    // Closes a modal window, or asks the lesson to leave when `leave`; false
+    // when it did neither.
+    static bool leadOut(bool leave)
+    {
         if (QWidget* modal = QApplication::activeModalWidget()) {
-            ranOut_ = true;
             modal->close();
-        } else if (AtPause() || AtAnswerWait()) {
-            ranOut_ = true;
+            return true;
+        }
+        if (leave && frmQMLoaded() && engine().gLeaveLesson == 0) {
             engine().gLeaveLesson = 1;
+            return true;
+        }
+        return false;
+    }
+
+    void giveUp()
+    {
+        if (!stuck_) {
+            stuck_ = ranOut_ = true;
+            ADD_FAILURE() << "the lesson script made no progress for " << kStuckMs / 1000 << " s at step "
+                          << total_ - steps_.size() + 1 << " of " << total_;
+        }
+        leadOut(true);
+        if (sinceProgress_.elapsed() > kAbortMs) {
+            std::fprintf(stderr, "the lesson did not return after its script got stuck\n");
+            std::abort();
         }
     }
 
     std::deque<Step> steps_;
+    std::size_t total_;
     QTimer timer_;
+    QElapsedTimer sinceProgress_;
     bool ranOut_ = false;
+    bool stuck_ = false;
 };
 
 // Continues every pause of the given mode; passes on once the lesson is
@@ -93,7 +177,7 @@ inline Step PauseThrough(int mode, std::function<void()> onPause = {})
             if (onPause)
                 onPause();
             frmQM().cmdNavigate_Click(2);
-            return StepResult::NotYet;  // stays for the next pause
+            return StepResult::Stays;  // for the next pause
         }
         const bool elsewhere = AtAnswerWait() || QApplication::activeModalWidget() ||
                                (AtPause() && engine().gLessonMode != mode);

@@ -22,6 +22,7 @@ protected:
         frmQM().show();
         e.gLessonWindowReady = 1;
         do {
+            ResetLessonWindowForPass();
             e.beforeLessonCall();
             ++runs;
             modes.push_back(-1);

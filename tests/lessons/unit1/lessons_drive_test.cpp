@@ -1,5 +1,6 @@
-// Each lesson from the menu through its concept screens, an example, three
-// practice problems and a lesson test to its results, then back to the menu.
+// Each unit 1 lesson from the menu through its concept screens, an example,
+// three practice problems and a lesson test to its results, then back to the
+// menu. A screenshot of every pause of the concept screens and the example.
 #include "lesson_drive.h"
 
 #include "../../support/test_support.h"
@@ -24,7 +25,7 @@ TEST_P(WholeLessonTest, RunsFromTheMenuToTheTestResultsAndSavesItsRecords)
     const LessonCase c = GetParam();
     const QString stem = QString::fromLatin1(c.picture);
     auto& e = engine();
-    int lastScreen = 0, examplePauses = 0, practiceVerdicts = 0;
+    int lastScreen = 0, examplePauses = 0, practiceVerdicts = 0, conceptPause = 0;
     QStringList resultsRows;
     // The whole window: the answer boxes and the wiper box are controls of their own.
     const auto snap = [](const QString& name) {
@@ -34,11 +35,11 @@ TEST_P(WholeLessonTest, RunsFromTheMenuToTheTestResultsAndSavesItsRecords)
     std::deque<Step> steps;
     steps.push_back(PauseThrough(9, [&] {
         lastScreen = e.gScreenNum;
-        snap(stem + QStringLiteral("_concept_%1").arg(e.gScreenNum));
+        snap(stem + QStringLiteral("_concept_%1_%2").arg(e.gScreenNum).arg(++conceptPause));
     }));
     steps.push_back(PauseThrough(4, [&] {
         ++examplePauses;
-        snap(stem + QStringLiteral("_example"));
+        snap(stem + QStringLiteral("_example_%1").arg(examplePauses, 2, 10, QLatin1Char('0')));
     }));
     dialogs.answers.push_back(MsgResult::No);  // no other example: practice follows
     for (int i = 0; i < 3; ++i) {
@@ -82,7 +83,10 @@ TEST_P(WholeLessonTest, RunsFromTheMenuToTheTestResultsAndSavesItsRecords)
 INSTANTIATE_TEST_SUITE_P(Unit1, WholeLessonTest,
                          ::testing::Values(LessonCase{"Place Value: Naming Numbers", "place_value", 6},
                                            LessonCase{"Adding Decimal Numbers", "adding", 2},
-                                           LessonCase{"Subtracting Decimal Numbers", "subtracting", 2}),
+                                           LessonCase{"Subtracting Decimal Numbers", "subtracting", 2},
+                                           LessonCase{"Multiplying Decimal Numbers", "multiplying", 2},
+                                           LessonCase{"Dividing Decimal Numbers", "dividing", 2},
+                                           LessonCase{"Order of Operations", "order_of_operations", 4}),
                          [](const auto& info) { return std::string(info.param.picture); });
 
 }  // namespace

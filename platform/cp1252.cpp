@@ -1,28 +1,27 @@
-#include "records/cp1252.h"
+#include "platform/cp1252.h"
 
 namespace corvanta {
 namespace {
-// Codes 0x80-0x9F; 0 marks the five codes the code page leaves undefined.
-constexpr char16_t kHigh[32] = {
-    0x20AC, 0,      0x201A, 0x0192, 0x201E, 0x2026, 0x2020, 0x2021, 0x02C6, 0x2030, 0x0160,
-    0x2039, 0x0152, 0,      0x017D, 0,      0,      0x2018, 0x2019, 0x201C, 0x201D, 0x2022,
-    0x2013, 0x2014, 0x02DC, 0x2122, 0x0161, 0x203A, 0x0153, 0,      0x017E, 0x0178,
-};
-
-char16_t toUnicode(unsigned char b)
-{
-    if (b >= 0x80 && b <= 0x9F)
-        return kHigh[b - 0x80] ? kHigh[b - 0x80] : char16_t(0xFFFD);
-    return b;
-}
+// Codes 0x80-0x9F.
+constexpr char16_t kHigh[32] = {0x20AC, 0x0081, 0x201A, 0x0192, 0x201E, 0x2026, 0x2020, 0x2021,
+                                0x02C6, 0x2030, 0x0160, 0x2039, 0x0152, 0x008D, 0x017D, 0x008F,
+                                0x0090, 0x2018, 0x2019, 0x201C, 0x201D, 0x2022, 0x2013, 0x2014,
+                                0x02DC, 0x2122, 0x0161, 0x203A, 0x0153, 0x009D, 0x017E, 0x0178};
 }  // namespace
+
+char16_t Cp1252ToUnicode(unsigned char byte)
+{
+    if (byte >= 0x80 && byte < 0xA0)
+        return kHigh[byte - 0x80];
+    return byte;
+}
 
 QString FromCp1252(std::string_view bytes)
 {
     QString out;
     out.reserve(static_cast<qsizetype>(bytes.size()));
     for (const char c : bytes)
-        out.append(QChar(toUnicode(static_cast<unsigned char>(c))));
+        out.append(QChar(Cp1252ToUnicode(static_cast<unsigned char>(c))));
     return out;
 }
 
@@ -38,7 +37,7 @@ std::optional<std::string> ToCp1252(const QString& text)
         }
         int found = -1;
         for (int i = 0; i < 32; ++i)
-            if (kHigh[i] != 0 && kHigh[i] == u)
+            if (kHigh[i] == u)
                 found = i;
         if (found < 0)
             return std::nullopt;

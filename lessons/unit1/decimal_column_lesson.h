@@ -1,0 +1,21 @@
+#pragma once
+#include "lessons/unit1/lesson_frame.h"
+
+namespace corvanta::unit1 {
+
+// What Adding and Subtracting Decimal Numbers share: two concept screens that
+// teach the written column method, told in each operation's own words.
+class DecimalColumnLesson : public LessonFrame {
+protected:
+    struct Words {
+        const char* verb;       // "add"
+        const char* gerund;     // "adding"
+        const char* method;     // "Add and carry"
+        const char* noun;       // "addition"
+    };
+
+    int ScreenCount() const override { return 2; }
+    void ColumnConceptScreen(int k, const Words& words);
+};
+
+}  // namespace corvanta::unit1
