@@ -3,8 +3,7 @@
 set -euo pipefail
 cd "$(dirname "$0")"
 tools/install-deps.sh
-cmake -S . -B build-bench -G Ninja -DCMAKE_BUILD_TYPE=Release -DCORVANTA_TESTS=OFF >/dev/null
-cmake --build build-bench >/dev/null
+tools/build.sh build-bench -DCMAKE_BUILD_TYPE=Release -DCORVANTA_TESTS=OFF
 for b in build-bench/bench/bench_*; do
-  [ -x "$b" ] && QT_QPA_PLATFORM=offscreen "$b"
+  if [ -f "$b" ] && [ -x "$b" ]; then QT_QPA_PLATFORM=offscreen "$b"; fi
 done
