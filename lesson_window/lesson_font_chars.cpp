@@ -1,5 +1,7 @@
 #include "lesson_window/lesson_font_chars.h"
 
+#include <QFontMetrics>
+
 #include "lesson_window/frmQM.h"
 #include "lesson_window/markup.h"
 #include "platform/fatal.h"
@@ -31,7 +33,12 @@ struct Pen {
     void symbol(char16_t ch, int size, int dx, int dy, const GlyphStyle& style)
     {
         const QFont keep = s.font();
-        s.setFont(mappedFont(QStringLiteral("Symbol"), size, true));
+        // The stand-in font draws some symbols wider than the lesson font
+        // did; a smaller size keeps them inside their own cell.
+        QFont f = mappedFont(QStringLiteral("Symbol"), size, true);
+        while (size > 8 && QFontMetrics(f).horizontalAdvance(QChar(ch)) + dx > 16)
+            f = mappedFont(QStringLiteral("Symbol"), --size, true);
+        s.setFont(f);
         s.drawText(X + dx, Y + dy, QString(QChar(ch)), c);
         s.setFont(keep);
         if (style.afterSymbolLetter)

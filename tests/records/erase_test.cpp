@@ -5,6 +5,7 @@
 #include "records/erase_records.h"
 #include "records/progress_marks.h"
 
+#include <algorithm>
 #include <chrono>
 #include <csignal>
 #include <random>
@@ -106,18 +107,22 @@ TEST_F(EraseTest, KilledErasesLeaveRecordsBeforeOrAfterNeverShort)
     ::waitpid(startErase(), &status, 0);
     ASSERT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0);
     ASSERT_EQ(after, read("RECORDS.DAT"));
-    const int spanUs = static_cast<int>(
+    int spanUs = static_cast<int>(
         std::chrono::duration_cast<std::chrono::microseconds>(std::chrono::steady_clock::now() - t0).count());
     std::mt19937 gen(2024);
     int sawBefore = 0, sawAfter = 0;
     for (int round = 0; round < 150; ++round) {
         const pid_t pid = startErase();
-        ::usleep(static_cast<useconds_t>(std::uniform_int_distribution<int>(0, spanUs * 6 / 5)(gen)));
+        ::usleep(static_cast<useconds_t>(std::uniform_int_distribution<int>(0, std::max(1, spanUs * 6 / 5))(gen)));
         ::kill(pid, SIGKILL);
         ::waitpid(pid, nullptr, 0);
         const std::string now = read("RECORDS.DAT");
         ASSERT_TRUE(now == before || now == after) << "round " << round << ": " << now.size() << " bytes";
         (now == before ? sawBefore : sawAfter)++;
+        // A loaded machine makes the work slower than the first timing: a
+        // kill that found the old file widens the window, one that found the
+        // new file narrows it, so both outcomes keep coming.
+        spanUs = now == before ? spanUs + spanUs / 8 + 1 : spanUs - spanUs / 8;
     }
     EXPECT_GT(sawBefore, 0);
     EXPECT_GT(sawAfter, 0);

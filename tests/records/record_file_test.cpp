@@ -14,6 +14,8 @@
 #include <fcntl.h>
 #include <fstream>
 #include <gtest/gtest.h>
+
+#include <algorithm>
 #include <random>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -234,19 +236,23 @@ TEST_F(RecordFileTest, KilledDeletesLeaveTheRosterBeforeOrAfterNeverShort)
     // Kill moments spread over the time one whole delete takes here.
     const auto t0 = std::chrono::steady_clock::now();
     ::waitpid(startDelete(), nullptr, 0);
-    const int spanUs = static_cast<int>(
+    int spanUs = static_cast<int>(
         std::chrono::duration_cast<std::chrono::microseconds>(std::chrono::steady_clock::now() - t0).count());
     ASSERT_EQ(after, read("STUDENTS.DAT"));
     std::mt19937 gen(12345);
     int sawBefore = 0, sawAfter = 0;
     for (int round = 0; round < 120; ++round) {
         const pid_t pid = startDelete();
-        ::usleep(std::uniform_int_distribution<int>(0, spanUs * 6 / 5)(gen));
+        ::usleep(std::uniform_int_distribution<int>(0, std::max(1, spanUs * 6 / 5))(gen));
         ::kill(pid, SIGKILL);
         ::waitpid(pid, nullptr, 0);
         const std::string now = read("STUDENTS.DAT");
         ASSERT_TRUE(now == before || now == after) << "round " << round << ": " << now.size() << " bytes";
         (now == before ? sawBefore : sawAfter)++;
+        // A loaded machine makes the work slower than the first timing: a
+        // kill that found the old file widens the window, one that found the
+        // new file narrows it, so both outcomes keep coming.
+        spanUs = now == before ? spanUs + spanUs / 8 + 1 : spanUs - spanUs / 8;
     }
     // Both outcomes occur, so the kills landed on both sides of the rename.
     EXPECT_GT(sawBefore, 0);
