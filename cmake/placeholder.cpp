@@ -1,2 +1,2 @@
-// Keeps a lesson library that has no lesson module yet non-empty.
-namespace corvanta { [[maybe_unused]] static const int kUnitPlaceholder = 0; }
+// Keeps a folder library that has no source of its own yet non-empty.
+namespace corvanta { [[maybe_unused]] static const int kFolderPlaceholder = 0; }
