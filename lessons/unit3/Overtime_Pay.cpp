@@ -1,0 +1,36 @@
+#include "lessons/unit3/Overtime_Pay.h"
+
+#include "lesson_window/helpers.h"
+#include "lesson_window/number_format.h"
+#include "lessons/unit3/wage_words_pending.h"
+
+namespace corvanta::unit3 {
+
+OvertimePayProblem OvertimePayGenerator::generateProblem() const
+{
+    OvertimePayProblem p;
+    p.week = DrawWageWeek(kOvertimePayTitle);
+    p.WorkerRow = static_cast<int>(Rand(1, 4));
+    return p;
+}
+
+OvertimePayQuestion OvertimePayGenerator::generate() const
+{
+    OvertimePayQuestion q;
+    q.problem = generateProblem();
+    q.choices = lessons::DollarRunChoices(q.problem.Pay(), FormatDollars);
+    return q;
+}
+
+Text OvertimePayProblemText(const OvertimePayProblem& p)
+{
+    const PayWorkerWords w = PayWorker(p.WorkerRow);
+    const Text regular = p.week.RegularHoursText();
+    return w.name + " is paid " + FormatDollars(p.week.Rate()) + " an hour for a regular " + regular +
+           "-hour week.  " + w.capitalPossessive + " overtime " + "rate is " + OneAndAHalf() + " times " +
+           w.possessive + " regular hourly rate.  " + "Last week " + w.pronoun + " worked " + w.possessive +
+           " regular " + regular + " hours plus " + p.week.OvertimeHoursText() + " hours of overtime.  What was " +
+           w.possessive + " overtime pay for last week?";
+}
+
+}  // namespace corvanta::unit3

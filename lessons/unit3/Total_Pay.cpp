@@ -1,0 +1,35 @@
+#include "lessons/unit3/Total_Pay.h"
+
+#include "lesson_window/helpers.h"
+#include "lesson_window/number_format.h"
+#include "lessons/unit3/wage_words_pending.h"
+
+namespace corvanta::unit3 {
+
+TotalPayProblem TotalPayGenerator::generateProblem() const
+{
+    TotalPayProblem p;
+    p.week = DrawWageWeek(kTotalPayTitle);
+    p.WorkerRow = static_cast<int>(Rand(1, 4));
+    return p;
+}
+
+TotalPayQuestion TotalPayGenerator::generate() const
+{
+    TotalPayQuestion q;
+    q.problem = generateProblem();
+    q.choices = lessons::DollarRunChoices(q.problem.Pay(), FormatDollars);
+    return q;
+}
+
+Text TotalPayProblemText(const TotalPayProblem& p)
+{
+    const PayWorkerWords w = PayWorker(p.WorkerRow);
+    return w.name + " is paid " + FormatDollars(p.week.Rate()) + " an hour for a regular " +
+           p.week.RegularHoursText() + "-hour week.  " + w.capitalPossessive + " overtime " + "rate is " +
+           OneAndAHalf() + " times " + w.possessive + " regular hourly rate.  " + "Last week " + w.pronoun +
+           " worked a total of " + p.week.TotalHoursText() + " hours.  " + "What was " + w.possessive +
+           " total pay last week?";
+}
+
+}  // namespace corvanta::unit3
