@@ -80,7 +80,9 @@ TEST_P(WholeLessonTest, RunsFromTheMenuToTheTestResultsAndSavesItsRecords)
 }
 
 INSTANTIATE_TEST_SUITE_P(Unit3, WholeLessonTest,
-                         ::testing::Values(LessonCase{"Hourly Pay", "hourly_pay", 2}),
+                         ::testing::Values(LessonCase{"Hourly Pay", "hourly_pay", 2},
+                                           LessonCase{"Overtime Pay", "overtime_pay", 2},
+                                           LessonCase{"Total Pay", "total_pay", 1}),
                          [](const auto& info) { return std::string(info.param.picture); });
 
 }  // namespace
