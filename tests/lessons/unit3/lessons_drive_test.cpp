@@ -82,7 +82,8 @@ TEST_P(WholeLessonTest, RunsFromTheMenuToTheTestResultsAndSavesItsRecords)
 INSTANTIATE_TEST_SUITE_P(Unit3, WholeLessonTest,
                          ::testing::Values(LessonCase{"Hourly Pay", "hourly_pay", 2},
                                            LessonCase{"Overtime Pay", "overtime_pay", 2},
-                                           LessonCase{"Total Pay", "total_pay", 1}),
+                                           LessonCase{"Total Pay", "total_pay", 1},
+                                           LessonCase{"Weekly Time Card I", "time_card_1", 1}),
                          [](const auto& info) { return std::string(info.param.picture); });
 
 }  // namespace

@@ -1,0 +1,157 @@
+#include "lessons/unit3/time_card_explanation.h"
+
+#include "drawing/animation.h"
+#include "drawing/lines_boxes.h"
+#include "lesson_window/helpers.h"
+#include "lesson_window/text_grid.h"
+#include "lessons/unit3/time_card_form.h"
+#include "panels/move_strings.h"
+
+namespace corvanta::unit3 {
+namespace {
+
+const Text kBlanks12(12, ' ');
+const Text kBlanks14(14, ' ');
+
+// "   8h  30m": the form of the working rows.
+Text WorkingRow(HoursMinutes t) { return "  " + R2(t.hours) + "h " + R3(t.minutes) + "m"; }
+Text SubtractionRow(const Text& lead, HoursMinutes t) { return lead + R2(t.hours) + "h  " + R2(t.minutes) + "m"; }
+
+}  // namespace
+
+void TimeCardLesson::EntrySteps() { HideTimeCard(); }
+
+void TimeCardLesson::ClearWorkingRows()
+{
+    for (int row = 11; row <= 14; ++row)
+        PrintsAt(row, 28, kBlanks12);
+}
+
+void TimeCardLesson::ExplainTimeNotation()
+{
+    Comment("It will be easier to calculate hours worked if we write the times using ~h~ and ~m~ to show "
+            "the hours and minutes parts separately.");
+    Comment("Also, we will show a time such as 1:30PM in the form ~13h 30m~ to make calculations easier.");
+}
+
+HoursMinutes TimeCardLesson::SubtractTimes(HoursMinutes later, HoursMinutes earlier)
+{
+    PrintAt(11, 28, SubtractionRow("  ", later));
+    PrintAt(12, 28, SubtractionRow("- ", earlier));
+    voDrawHorizLine2(13, 28, 37);
+    EndOfStep();
+    if (later.minutes < earlier.minutes) {
+        const HoursMinutes rewritten{later.hours - 1, later.minutes + 60};
+        Comment("In order to subtract the minutes, we should rewrite " + QuotedTime(later.hours, later.minutes) +
+                " as " + QuotedTime(rewritten.hours, rewritten.minutes) + ".");
+        PrintAt(9, 28, "  " + R2(rewritten.hours) + "h " + R3(rewritten.minutes) + "m");
+        EndOfStep();
+        Anim(9, 30, 10, 1, 2, 2, 150, 1);
+        EndOfStep();
+    }
+    Comment("Now let's subtract.");
+    const HoursMinutes difference = TimeBetween(earlier, later);
+    PrintAt(14, 28, SubtractionRow("  ", difference));
+    EndOfStep();
+    return difference;
+}
+
+HoursMinutes TimeCardLesson::ExplainDayHours(int day, bool finalAnswerComment)
+{
+    const Text first = card_.FirstName(), dayName = LongDayName(day);
+    Comment("To find the total hours worked on " + dayName + ", " +
+            "we should add the hours worked before lunch and the " + "hours worked after lunch.");
+
+    Comment("Let's first calculate the hours worked before lunch.");
+    Comment("We can see from the time card that " + first + " came to work at " +
+            ClockText(card_, day, kArrival) + " and left for lunch at " + ClockText(card_, day, kLunchOut) + ".");
+    Comment("To find the hours worked before lunch, we should subtract the first " + Text("time from the second time."));
+    const HoursMinutes before = SubtractTimes(card_.PunchTime(day, kLunchOut), card_.PunchTime(day, kArrival));
+    Comment("So " + first + " worked " + SpokenTotal(before.hours, before.minutes) + " before lunch.");
+    Comment("Let's save this information.");
+    MultiAnim(14, 31, 10, 1, "D03L16", 150, 0, 0.5);
+    PrintAt(17, 1, "Before lunch:");
+    EndOfStep();
+    ClearWorkingRows();
+
+    Comment("Now let's calculate the hours worked after lunch.");
+    Comment("We can see from the time card that " + first + " returned from lunch at " +
+            ClockText(card_, day, kLunchReturn) + " and left work at " + ClockText(card_, day, kDeparture) + ".");
+    Comment("To find the hours worked after lunch, we should subtract the first " + Text("time from the second time."));
+    const HoursMinutes after = SubtractTimes(card_.PunchTime(day, kDeparture), card_.PunchTime(day, kLunchReturn));
+    Comment("So " + first + " worked " + SpokenTotal(after.hours, after.minutes) + " after lunch.");
+    MultiAnim(14, 31, 10, 1, "D04L16", 150, 0, 0.5);
+    PrintAt(18, 1, " After lunch:");
+    EndOfStep();
+
+    Comment("To find the total hours worked on " + dayName + ", let's add the two amounts.");
+    ClearWorkingRows();
+    PrintsAt(17, 1, kBlanks14);
+    PrintsAt(18, 1, kBlanks14);
+    MultiAnim(17, 15, 10, 2, "R16U06", 150, 1, 0.5);
+    PrintsAt(12, 28, "+");
+    voDrawHorizLine2(13, 28, 37);
+    EndOfStep();
+    HoursMinutes total{before.hours + after.hours, before.minutes + after.minutes};
+    PrintAt(14, 28, WorkingRow(total));
+    EndOfStep();
+    if (total.minutes >= 60) {
+        const HoursMinutes carried = CarryMinutes(total);
+        Comment("We should rewrite " + QuotedTime(total.hours, total.minutes) + " as " +
+                QuotedTime(carried.hours, carried.minutes) + ".");
+        total = carried;
+        PrintAt(16, 28, WorkingRow(total));
+        EndOfStep();
+        Anim(16, 30, 10, 1, 1, 2, 150, 1);
+        EndOfStep();
+    }
+    if (finalAnswerComment)
+        Comment("Now we know our final answer.");
+    Comment("On " + dayName + " " + first + " worked a total of " + SpokenTotal(total.hours, total.minutes) + ".");
+    WriteCardTotal(day, total);
+    EndOfStep();
+    return total;
+}
+
+HoursMinutes TimeCardLesson::ExplainWeekHours(double rowDelay, bool finalAnswerComment)
+{
+    Comment("To find the total hours worked for the week, first calculate the hours " +
+            Text("worked for each day.  Then add these together to find the total for the week."));
+    for (int day = 1; day <= kWeekdays; ++day) {
+        ClearWorkingRows();
+        dayTotals_[day] = ExplainDayHours(day, finalAnswerComment);
+    }
+    Comment("Now let's add the hours for each of the five days.");
+    ClearWorkingRows();
+    HoursMinutes week;
+    for (int day = 1; day <= kWeekdays; ++day) {
+        const HoursMinutes t = dayTotals_[day];
+        PrintAt(day + 9, 27, ShortDayName(day) + R4(t.hours) + "h" + R4(t.minutes) + "m");
+        Delay(rowDelay);
+        week.hours += t.hours;
+        week.minutes += t.minutes;
+    }
+    voDrawHorizLineWithColor(15, 30, 39, 2, kWhite);
+    EndOfStep();
+    const auto weekRow = [](HoursMinutes t) { return R7(t.hours) + "h" + R4(t.minutes) + "m"; };
+    PrintAt(16, 27, weekRow(week));
+    EndOfStep();
+    if (week.minutes / 60 >= 1) {
+        const HoursMinutes carried = CarryMinutes(week);
+        Comment("We should rewrite " + QuotedTime(week.hours, week.minutes) + " as " +
+                QuotedTime(carried.hours, carried.minutes) + ".");
+        week = carried;
+        PrintAt(18, 27, weekRow(week));
+        EndOfStep();
+        Anim(18, 27, 13, 1, 1, 2, 150, 1);
+        EndOfStep();
+    }
+    if (finalAnswerComment)
+        Comment("Now we know our final answer.");
+    Comment("In the week, " + card_.FirstName() + " worked a total of " + SpokenTotal(week.hours, week.minutes) + ".");
+    WriteCardTotal(kCardWeekLine, week);
+    EndOfStep();
+    return week;
+}
+
+}  // namespace corvanta::unit3

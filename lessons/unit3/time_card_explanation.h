@@ -1,0 +1,36 @@
+#pragma once
+#include "lessons/unit3/time_card.h"
+#include "lessons/unit3/wage_lesson.h"
+
+namespace corvanta::unit3 {
+
+// What the two weekly time-card lessons share: the card of the problem and
+// the worked explanation of its hours, set out to the right of the drawn
+// card and written into its TOTAL cells.
+class TimeCardLesson : public WageLesson {
+protected:
+    // The card is hidden at entry; the header hides it at every new screen.
+    void EntrySteps() override;
+
+    // The two comments on writing times with "h" and "m".
+    void ExplainTimeNotation();
+    // The hours of one day, written into its TOTAL cell. With the final
+    // answer comment, "Now we know our final answer." comes before the result.
+    HoursMinutes ExplainDayHours(int day, bool finalAnswerComment);
+    // Every day, then the week's total, written into the TOTAL HOURS line;
+    // rowDelay is the pause after each line of the list of day totals.
+    HoursMinutes ExplainWeekHours(double rowDelay, bool finalAnswerComment);
+
+    TimeCard card_;
+    // The day totals that the week's explanation found (gCardDayHours and
+    // gCardDayMinutes).
+    Table1<HoursMinutes, 1, 5> dayTotals_;
+
+private:
+    void ClearWorkingRows();
+    // A subtraction set out at column 28: the later time over the earlier,
+    // the rewriting when minutes must be borrowed, and the difference.
+    HoursMinutes SubtractTimes(HoursMinutes later, HoursMinutes earlier);
+};
+
+}  // namespace corvanta::unit3
