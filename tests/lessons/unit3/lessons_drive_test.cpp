@@ -83,7 +83,8 @@ INSTANTIATE_TEST_SUITE_P(Unit3, WholeLessonTest,
                          ::testing::Values(LessonCase{"Hourly Pay", "hourly_pay", 2},
                                            LessonCase{"Overtime Pay", "overtime_pay", 2},
                                            LessonCase{"Total Pay", "total_pay", 1},
-                                           LessonCase{"Weekly Time Card I", "time_card_1", 1}),
+                                           LessonCase{"Weekly Time Card I", "time_card_1", 1},
+                                           LessonCase{"Weekly Time Card II", "time_card_2", 1}),
                          [](const auto& info) { return std::string(info.param.picture); });
 
 }  // namespace
