@@ -93,10 +93,10 @@ inline void CheckMoneyBoxesDistinct(const ShownBoxes& b, int seed, Findings& f)
         }
 }
 
-// The number of rows a word-wrapped text takes at the given width: lines
+// The lengths of the lines of a word-wrapped text at the given width: lines
 // break only at ordinary blanks (the hard space holds its neighbours
 // together), the blank at a break is dropped.
-inline int WrappedRows(const Text& text, int width)
+inline std::vector<int> WrappedLines(const Text& text, int width)
 {
     std::vector<Text> words;
     Text w;
@@ -109,19 +109,19 @@ inline int WrappedRows(const Text& text, int width)
         }
     }
     words.push_back(w);
-    int rows = 1, col = 0;
-    for (std::size_t i = 0; i < words.size(); ++i) {
-        const int len = static_cast<int>(words[i].size());
-        const int need = col == 0 ? len : col + 1 + len;
-        if (col > 0 && need > width) {
-            ++rows;
-            col = len;
-        } else {
-            col = need;
-        }
+    std::vector<int> lines{0};
+    for (const Text& word : words) {
+        const int len = static_cast<int>(word.size());
+        int& col = lines.back();
+        if (col > 0 && col + 1 + len > width)
+            lines.push_back(len);
+        else
+            col = col == 0 ? len : col + 1 + len;
     }
-    return rows;
+    return lines;
 }
+
+inline int WrappedRows(const Text& text, int width) { return static_cast<int>(WrappedLines(text, width).size()); }
 
 // The time-card lessons show their choices in bold Times New Roman 18 in
 // boxes 18 columns wide, the text starting 55 pixels in: the shared sweep's

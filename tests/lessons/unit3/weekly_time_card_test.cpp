@@ -174,9 +174,11 @@ TEST(WeeklyTimeCardIISweep, EverySeedPaysTheWeekAndTheExplanationReachesTheSameT
                       }
                       if (amounts.size() != 5)
                           f.add(seed, "two choices name the same amount");
-                      const Text text = WeeklyTimeCardIIProblemText(p);
-                      if (WrappedRows(text, 38) > 5)
-                          f.add(seed, "problem text takes ", WrappedRows(text, 38), " rows");
+                      // Above the card at row 9.25; a fifth row stays left of the
+                      // working boxes from column 27.
+                      const std::vector<int> lines = WrappedLines(WeeklyTimeCardIIProblemText(p), 38);
+                      if (lines.size() > 5 || (lines.size() == 5 && lines.back() > 26))
+                          f.add(seed, "problem text takes ", lines.size(), " rows");
                   });
     // About one problem in ten has "None of the above" right; both kinds of
     // pay occur.
