@@ -16,7 +16,6 @@ protected:
     void WorkedSolution() override;
     void ConceptScreen(int k) override;
 
-private:
     TotalPayProblem problem_;
 };
 

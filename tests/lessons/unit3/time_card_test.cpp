@@ -12,19 +12,6 @@ namespace {
 
 int At(const TimeCard& c, int day, int punch) { return c.Hour(day, punch) * 60 + c.Minute(day, punch); }
 
-// A card with the given punches (24-hour clock) on every day listed.
-TimeCard CardOf(std::initializer_list<std::array<int, 8>> days)
-{
-    TimeCard c;
-    int d = 0;
-    for (const auto& t : days) {
-        ++d;
-        for (int col = 1; col <= 8; ++col)
-            c.CardTimes(d, col) = t[static_cast<std::size_t>(col - 1)];
-    }
-    return c;
-}
-
 // Every invariant of a generated card; `lowered` counts the days whose
 // departure went an hour earlier, `caughtOnlyInMinutes` those of exactly
 // 9 h 57 min that the decimal-hours comparison lets through.
@@ -163,11 +150,7 @@ TEST(TimeCard, HoursAndMinutesBorrowAndCarry)
 TEST(TimeCard, TheDayOfTheExplanationBorrowsAndCarries)
 {
     // Arrival 7:45, lunch at 12:05 back at 12:50, leaving 17:10.
-    TimeCard c = CardOf({{7, 45, 12, 5, 12, 50, 17, 10}});
-    c.CardTimeTexts(1, 1) = PunchText(7, 45);
-    c.CardTimeTexts(1, 2) = PunchText(12, 5);
-    c.CardTimeTexts(1, 3) = PunchText(12, 50);
-    c.CardTimeTexts(1, 4) = PunchText(17, 10);
+    const TimeCard c = CardOf({{7, 45, 12, 5, 12, 50, 17, 10}});
     const DayWorking w = WorkDay(c, 1);
     EXPECT_TRUE(w.borrowBefore);
     EXPECT_EQ(w.before, (HoursMinutes{4, 20}));
@@ -178,8 +161,7 @@ TEST(TimeCard, TheDayOfTheExplanationBorrowsAndCarries)
     EXPECT_EQ(ClockText(c, 1, kArrival), "7:45AM");
     EXPECT_EQ(ClockText(c, 1, kLunchOut), "12:05PM");
     EXPECT_EQ(ClockText(c, 1, kDeparture), "5:10PM");
-    TimeCard morning = CardOf({{7, 0, 11, 40, 12, 15, 16, 0}});
-    morning.CardTimeTexts(1, 2) = PunchText(11, 40);
+    const TimeCard morning = CardOf({{7, 0, 11, 40, 12, 15, 16, 0}});
     EXPECT_EQ(ClockText(morning, 1, kLunchOut), "11:40AM");
 
     const DayWorking carried = WorkDay(CardOf({{7, 15, 12, 0, 12, 40, 17, 0}}), 1);  // 4h 45m + 4h 20m

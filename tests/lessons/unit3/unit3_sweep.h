@@ -3,6 +3,7 @@
 // back to cents, the run of four amounts $10 apart, and the rows a problem
 // text takes when it is word-wrapped.
 #include "../../support/lesson_sweep.h"
+#include "lessons/unit3/time_card.h"
 #include "platform/fonts.h"
 
 #include <QFontMetrics>
@@ -122,6 +123,27 @@ inline std::vector<int> WrappedLines(const Text& text, int width)
 }
 
 inline int WrappedRows(const Text& text, int width) { return static_cast<int>(WrappedLines(text, width).size()); }
+
+// A card with the given punches (24-hour clock) on the days listed, its
+// texts written as the generator writes them.
+inline TimeCard CardOf(std::initializer_list<std::array<int, 8>> days)
+{
+    TimeCard c;
+    c.EmployeeRow = 1;
+    c.SurnameRow = 1;
+    c.Month = 3;
+    c.StartDay = 10;
+    int d = 0;
+    for (const auto& t : days) {
+        ++d;
+        for (int col = 1; col <= 8; ++col)
+            c.CardTimes(d, col) = t[static_cast<std::size_t>(col - 1)];
+        for (int punch = 1; punch <= 4; ++punch)
+            c.CardTimeTexts(d, punch) = PunchText(c.Hour(d, punch), c.Minute(d, punch));
+        c.CardDates[d] = CardDateText(c.Month, c.StartDay + d);
+    }
+    return c;
+}
 
 // The time-card lessons show their choices in bold Times New Roman 18 in
 // boxes 18 columns wide, the text starting 55 pixels in: the shared sweep's
