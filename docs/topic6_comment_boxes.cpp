@@ -177,7 +177,7 @@ void TheTighterLook()
     SkipLines();
     PrintNiceHeading(0, "Extra! Extra!", 5, 1, QString(), true, false, 24, kYellow, kYellow, 0, 0);
     Locate(7.5, 1);
-    WordWrap("This just in!  The comment boxes we thought could not get any better have been made even better.");
+    WordWrap("This just in!  Something we thought was perfect has been improved.");
     PauseStep();
     Locate(10.5, 1);
     WordWrap("Instead of this:");

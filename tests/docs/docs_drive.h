@@ -174,4 +174,20 @@ inline int CountColour(const Surface& s, const QRect& r, Colour c)
     return n;
 }
 
+// Pixels within a small distance of the colour (glyph edges are blended).
+inline int CountNearColour(const Surface& s, const QRect& r, Colour c)
+{
+    const QRgb want = toRgb(c);
+    int n = 0;
+    for (int y = r.top(); y <= r.bottom(); ++y)
+        for (int x = r.left(); x <= r.right(); ++x) {
+            const QRgb p = toRgb(s.pixel(x, y));
+            n += std::abs(qRed(p) - qRed(want)) + std::abs(qGreen(p) - qGreen(want)) +
+                         std::abs(qBlue(p) - qBlue(want)) < 60
+                     ? 1
+                     : 0;
+        }
+    return n;
+}
+
 }  // namespace corvanta::docs::testing

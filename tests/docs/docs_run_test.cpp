@@ -6,6 +6,7 @@
 #include "docs/topic_menu.h"
 #include "drawing/graph.h"
 #include "panels/print_contexts.h"
+#include "../support/panel_reader.h"
 
 #include <set>
 
@@ -135,9 +136,9 @@ TEST_P(WholeTopicTest, RunsThroughEveryPauseAndComesBackToTheTopicMenu)
 }
 
 INSTANTIATE_TEST_SUITE_P(Docs, WholeTopicTest,
-                         ::testing::Values(TopicCase{0, 32, {14, 32}}, TopicCase{1, 18, {4, 10, 14}},
+                         ::testing::Values(TopicCase{0, 32, {14, 32}}, TopicCase{1, 18, {4, 10, 14, 15}},
                                            TopicCase{2, 15, {12}}, TopicCase{3, 15, {2, 8, 13}},
-                                           TopicCase{4, 16, {1, 3, 8, 11, 16}}, TopicCase{5, 27, {19, 20, 23}},
+                                           TopicCase{4, 16, {1, 3, 8, 11, 16}}, TopicCase{5, 27, {16, 19, 23}},
                                            TopicCase{6, 28, {4, 5, 17, 19, 22}}),
                          [](const auto& info) { return "Topic" + std::to_string(info.param.topic); });
 
@@ -193,7 +194,8 @@ TEST_F(DocsDriveTest, NotesLabelScreensShowTheLiveNoteBesideItsInvertedHeading)
             for (int row = 9; row <= 16; ++row)
                 EXPECT_GT(CountColour(panel, PanelCell(row, 20), kYellow), 0) << row;
         }
-        if (at.pause == 14) {  // screen 7: the note moved up and right
+        if (at.pause == 15) {  // screen 7: the same note, higher and further right
+            EXPECT_EQ(w.picNotes[1]->pos() - w.pnlLesson->pos(), QPoint(21 * 16, RoundHalfEven(0.5 * 25 + 5)));
             EXPECT_EQ(w.lblNotes[1]->text(),
                       QStringLiteral(" Select a section to see\n\n  1. Use of lblNotes\n  2. Displaying images\n"
                                      "  3. Leave lesson"));
@@ -268,6 +270,34 @@ TEST_F(DocsDriveTest, TextInABoxOnThePanelKeepsTheBoxColourOnlyAfterTheFlagIsSet
     });
     EXPECT_GT(blueBehindFirst, 50);
     EXPECT_EQ(blueBehindSecond, 0);
+}
+
+TEST_F(DocsDriveTest, TheColourDemonstrationReadsBackLineByLineInItsColours)
+{
+    std::vector<Text> whiteLines;
+    std::vector<int> ink;
+    RunDocs({QStringLiteral("5"), QStringLiteral("16")}, [&](const PauseAt& at) {
+        if (at.pause != 16)  // screen 5, its output and its code shown
+            return AtPause::Continue;
+        const Surface& panel = *frmQM().pnlLesson;
+        // The reader looks a few pixels into the row below, where tall
+        // letters of the next line reach up; so each line is read only as
+        // far as its own text goes.
+        for (int row : {8, 9, 14, 15})
+            whiteLines.push_back(lessons::reader::PanelText(panel.image(), row, 1, row % 2 == 0 ? 12 : 18));
+        // The coloured lines: the first letter of each in its colour.
+        for (const auto& [row, colour] : std::vector<std::pair<int, Colour>>{
+                 {10, kCyan}, {11, kRed}, {12, kCyan}, {13, kCyan}})
+            ink.push_back(CountNearColour(panel, PanelCell(row, 1), colour));
+        ink.push_back(CountNearColour(panel, PanelCell(13, 5), kYellow));  // "embedded"
+        EXPECT_TRUE(frmQM().picCommentBox[1]->isVisible()) << "the code in its box";
+        return AtPause::Continue;
+    });
+    const std::vector<Text> expected = {"(new screen)", "Forecolor is white", "(new screen)", "Forecolor is white"};
+    EXPECT_EQ(whiteLines, expected);
+    ASSERT_EQ(ink.size(), 5u);
+    for (std::size_t i = 0; i < ink.size(); ++i)
+        EXPECT_GT(ink[i], 10) << "coloured line " << i;
 }
 
 }  // namespace
