@@ -8,6 +8,7 @@
 #include "panels/print_contexts.h"
 #include "../support/panel_reader.h"
 
+#include <QInputDialog>
 #include <set>
 
 using namespace corvanta;
@@ -38,6 +39,29 @@ TEST_F(DocsDriveTest, TheReservedKeyOpensTheTopicMenuAndSixteenLeavesToTheMenuWi
     EXPECT_TRUE(frmMenu().isVisible());
     EXPECT_FALSE(frmQMLoaded());
     EXPECT_EQ(engine().gOpenDocs, 0);
+}
+
+TEST_F(DocsDriveTest, TheRealInputBoxStandsAtItsPlaceOnTheScreen)
+{
+    Dialogs::install(nullptr);
+    QPoint at;
+    QString prompt;
+    QTimer answer;
+    answer.setInterval(5);
+    QObject::connect(&answer, &QTimer::timeout, [&] {
+        auto* box = qobject_cast<QInputDialog*>(QApplication::activeModalWidget());
+        if (!box)
+            return;
+        at = box->pos();
+        prompt = box->labelText();
+        box->setTextValue(QStringLiteral("16"));
+        box->accept();
+    });
+    answer.start();
+    RunDocs({});
+    EXPECT_EQ(at, QPoint(twips(2500), twips(6200)));
+    EXPECT_EQ(prompt, QStringLiteral("Enter a number from 0 to 16"));
+    EXPECT_FALSE(frmQMLoaded());
 }
 
 TEST_F(DocsDriveTest, TheMenuOffersEveryBuiltTopicWithItsOwnLine)
@@ -114,6 +138,8 @@ struct TopicCase {
     int pauses;
     std::set<int> pictures;  // pauses whose screen is saved as a picture
 };
+
+void PrintTo(const TopicCase& c, std::ostream* os) { *os << "topic " << c.topic; }
 
 class WholeTopicTest : public DocsDriveTest, public ::testing::WithParamInterface<TopicCase> {};
 
