@@ -198,6 +198,19 @@ void TheTighterLook()
     PauseStep();
 }
 
+// An introduction at `row`, then listing box `box` from `boxRow` with the
+// preparing call, the example comment and the printing call.
+void CodeOfABox(double row, const Text& intro, int box, double boxRow, const Text& prepare, const Text& print)
+{
+    Locate(row, 1);
+    WordWrap(intro);
+    ListingBox(box, boxRow, 4.6, 10);
+    picCommentBoxWordWrapIndent(box, prepare, 3);
+    picCommentBoxWordWrapIndent(box, kExampleListing, 3);
+    picCommentBoxWordWrap(box, print);
+    PauseStep();
+}
+
 void TheCodeOfBothBoxes()
 {
     Heading();
@@ -210,20 +223,12 @@ void TheCodeOfBothBoxes()
     picCommentBoxWordWrap0(2, kExampleComment);
     picCommentBoxShow(2);
     PauseStep();
-    Locate(9.2, 1);
-    WordWrap("Here's the code for the first box:");
-    ListingBox(3, 10.4, 4.6, 10);
-    picCommentBoxWordWrapIndent(3, "picCommentBoxPrepare2 1, 5, 1, 15, 4.5, RGB(255, 255, 224), vbBlue, 12, 0", 3);
-    picCommentBoxWordWrapIndent(3, kExampleListing, 3);
-    picCommentBoxWordWrap(3, "picCommentBoxWordWrap 1, ps$ : picCommentBoxShow 1");
-    PauseStep();
-    Locate(15, 1);
-    WordWrap("Here's the code for the second box:");
-    ListingBox(4, 16.1, 4.6, 10);
-    picCommentBoxWordWrapIndent(4, "picCommentBoxPrepare2 2, 5, 20, 15, 6, RGB(255, 255, 224), vbBlue, 12, 0", 3);
-    picCommentBoxWordWrapIndent(4, kExampleListing, 3);
-    picCommentBoxWordWrap(4, "\\rpicCommentBoxWordWrap0\\z 2, ps$ : picCommentBoxShow 2");
-    PauseStep();
+    CodeOfABox(9.2, "Here's the code for the first box:", 3, 10.4,
+               "picCommentBoxPrepare2 1, 5, 1, 15, 4.5, RGB(255, 255, 224), vbBlue, 12, 0",
+               "picCommentBoxWordWrap 1, ps$ : picCommentBoxShow 1");
+    CodeOfABox(15, "Here's the code for the second box:", 4, 16.1,
+               "picCommentBoxPrepare2 2, 5, 20, 15, 6, RGB(255, 255, 224), vbBlue, 12, 0",
+               "\\rpicCommentBoxWordWrap0\\z 2, ps$ : picCommentBoxShow 2");
     Locate(21, 1);
     WordWrap("Use \\cpicCommentBoxWordWrap0\\z instead of \\cpicCommentBoxWordWrap\\z to achieve the tighter look.");
     PauseStep();

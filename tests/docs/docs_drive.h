@@ -3,7 +3,7 @@
 // key. The topic menu's answers come from a script; a timer plays the
 // developer at every pause (by default it presses Continue) and may look at
 // the screen first. Timed pauses and animation steps take no time.
-#include "../shell/shell_fixture.h"
+#include "../support/lesson_harness.h"
 
 #include "docs/docs_kit.h"
 #include "drawing/anim_pacing.h"
@@ -71,24 +71,14 @@ struct PauseAt {
 
 enum class AtPause { Continue, Acted };
 
-class DocsDriveTest : public ShellTest {
+// The lessons' drive fixture (menu, program folder, a clock that jumps,
+// animations that do not wait) with the menu's scripted answers.
+class DocsDriveTest : public lessons::drive::LessonDriveTest {
 protected:
     void SetUp() override
     {
-        ShellTest::SetUp();
+        LessonDriveTest::SetUp();
         Dialogs::install(&docsDialogs);
-        frmMenu();
-        setMonotonicSource([] {
-            static double t = 1000;
-            return t += 1.0;
-        });
-        StepPacer::setSleeper([](double) {});
-    }
-    void TearDown() override
-    {
-        StepPacer::setSleeper({});
-        setMonotonicSource({});
-        ShellTest::TearDown();
     }
 
     // Types the reserved key in the menu window with the menu answers queued;
@@ -159,10 +149,7 @@ protected:
 };
 
 // A cell of the lesson panel in pixels.
-inline QRect PanelCell(double row, double col)
-{
-    return {static_cast<int>((col - 1) * 16 + 16), static_cast<int>((row - 2) * 25 + 5), 16, 25};
-}
+using lessons::drive::CellRect;
 
 // Pixels of the colour within a rectangle of a surface.
 inline int CountColour(const Surface& s, const QRect& r, Colour c)

@@ -168,14 +168,23 @@ INSTANTIATE_TEST_SUITE_P(Docs, WholeTopicTest,
                                            TopicCase{6, 28, {4, 5, 17, 19, 22}}),
                          [](const auto& info) { return "Topic" + std::to_string(info.param.topic); });
 
-TEST_F(DocsDriveTest, ReturnToMenuInTheMiddleOfATopicLeavesToTheMenuWindowAndLetsGoOfTheBox)
+struct WayOut {
+    const char* name;
+    void (*leave)();
+};
+
+void PrintTo(const WayOut& w, std::ostream* os) { *os << w.name; }
+
+class LeaveMidTopicTest : public DocsDriveTest, public ::testing::WithParamInterface<WayOut> {};
+
+TEST_P(LeaveMidTopicTest, LeavesToTheMenuWindowAndLetsGoOfTheBoxTopic6DrawsThrough)
 {
     bool ctrlHeld = false;
     RunDocs({QStringLiteral("6")}, [&](const PauseAt& at) {
         if (at.pause < 3)
             return AtPause::Continue;
         ctrlHeld = gCtrl == frmQM().picCommentBox[1];
-        frmQM().cmdNavigate_Click(3);
+        GetParam().leave();
         return AtPause::Acted;
     });
     EXPECT_TRUE(ctrlHeld) << "topic 6 draws through comment box 1";
@@ -186,14 +195,22 @@ TEST_F(DocsDriveTest, ReturnToMenuInTheMiddleOfATopicLeavesToTheMenuWindowAndLet
     EXPECT_TRUE(frmMenu().isVisible());
 }
 
-TEST_F(DocsDriveTest, AScreenBoxInTheMiddleOfATopicGoesBackToTheTopicMenu)
+INSTANTIATE_TEST_SUITE_P(Docs, LeaveMidTopicTest,
+                         ::testing::Values(WayOut{"ReturnToMenu", [] { frmQM().cmdNavigate_Click(3); }},
+                                           WayOut{"Esc", [] { frmQM().Form_KeyPress(27); }},
+                                           WayOut{"TitleBarClose", [] { frmQM().close(); }}),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+TEST_F(DocsDriveTest, AScreenChangeInTheMiddleOfATopicGoesBackToTheTopicMenu)
 {
     RunDocs({QStringLiteral("5"), QStringLiteral("0"), QStringLiteral("16")}, [](const PauseAt& at) {
-        if (at.pause == 4) {
-            frmQM().picScreenNum_Click(1);
-            return AtPause::Acted;
-        }
-        return AtPause::Continue;
+        if (at.pause != 4)
+            return AtPause::Continue;
+        if (at.menuVisit == 1)
+            frmQM().picScreenNum_Click(1);  // a screen box
+        else
+            frmQM().cmdNavigate_Click(1);  // next screen
+        return AtPause::Acted;
     });
     // Topic 5 to its fourth pause, topic 0 to its fourth pause, then 16.
     EXPECT_EQ(pausesSeen, 8);
@@ -210,15 +227,15 @@ TEST_F(DocsDriveTest, NotesLabelScreensShowTheLiveNoteBesideItsInvertedHeading)
         if (at.pause == 4) {  // screen 3, the live note
             const Surface& panel = *w.pnlLesson;
             // The heading's first cell reads blue on white, the cell after it is plain blue.
-            EXPECT_GT(CountColour(panel, PanelCell(3, 1), kWhite), 100);
-            EXPECT_GT(CountColour(panel, PanelCell(3, 1), kBlue), 0);
-            EXPECT_EQ(CountColour(panel, PanelCell(3, 37), kWhite), 0);
+            EXPECT_GT(CountColour(panel, CellRect(3, 1), kWhite), 100);
+            EXPECT_GT(CountColour(panel, CellRect(3, 1), kBlue), 0);
+            EXPECT_EQ(CountColour(panel, CellRect(3, 37), kWhite), 0);
             EXPECT_TRUE(w.picNotes[1]->isVisible());
             EXPECT_EQ(w.lblNotes[1]->text(), QStringLiteral(" Hello "));
             EXPECT_EQ(w.picNotes[1]->size(), w.lblNotes[1]->size()) << "the frame follows its label";
             // Annotations stand in yellow at column 20 of rows 9 to 16.
             for (int row = 9; row <= 16; ++row)
-                EXPECT_GT(CountColour(panel, PanelCell(row, 20), kYellow), 0) << row;
+                EXPECT_GT(CountColour(panel, CellRect(row, 20), kYellow), 0) << row;
         }
         if (at.pause == 15) {  // screen 7: the same note, higher and further right
             EXPECT_EQ(w.picNotes[1]->pos() - w.pnlLesson->pos(), QPoint(21 * 16, RoundHalfEven(0.5 * 25 + 5)));
@@ -236,7 +253,7 @@ TEST_F(DocsDriveTest, RestoringThePanelTakesTheTransparentImageAwayAndLeavesTheR
     QImage before, withImage, restored;
     QRect area;
     bool helloStays = false;
-    const QRect hello = PanelCell(14, 15).united(PanelCell(14, 19));
+    const QRect hello = CellRect(14, 15).united(CellRect(14, 19));
     RunDocs({QStringLiteral("3"), QStringLiteral("16")}, [&](const PauseAt& at) {
         const Surface& panel = *frmQM().pnlLesson;
         if (at.pause == 1)
@@ -289,9 +306,9 @@ TEST_F(DocsDriveTest, TextInABoxOnThePanelKeepsTheBoxColourOnlyAfterTheFlagIsSet
         const Surface& panel = *frmQM().pnlLesson;
         // "Don't forget..." from column 6: the box is pale cyan around it.
         if (at.pause == 19)
-            blueBehindFirst = CountColour(panel, PanelCell(9, 7), kBlue);
+            blueBehindFirst = CountColour(panel, CellRect(9, 7), kBlue);
         if (at.pause == 23)
-            blueBehindSecond = CountColour(panel, PanelCell(12, 7), kBlue);
+            blueBehindSecond = CountColour(panel, CellRect(12, 7), kBlue);
         return AtPause::Continue;
     });
     EXPECT_GT(blueBehindFirst, 50);
@@ -314,8 +331,8 @@ TEST_F(DocsDriveTest, TheColourDemonstrationReadsBackLineByLineInItsColours)
         // The coloured lines: the first letter of each in its colour.
         for (const auto& [row, colour] : std::vector<std::pair<int, Colour>>{
                  {10, kCyan}, {11, kRed}, {12, kCyan}, {13, kCyan}})
-            ink.push_back(CountNearColour(panel, PanelCell(row, 1), colour));
-        ink.push_back(CountNearColour(panel, PanelCell(13, 5), kYellow));  // "embedded"
+            ink.push_back(CountNearColour(panel, CellRect(row, 1), colour));
+        ink.push_back(CountNearColour(panel, CellRect(13, 5), kYellow));  // "embedded"
         EXPECT_TRUE(frmQM().picCommentBox[1]->isVisible()) << "the code in its box";
         return AtPause::Continue;
     });
