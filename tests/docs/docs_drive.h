@@ -49,6 +49,8 @@ public:
             seen.screenLabel = w.lblScreenNumber->text();
         }
         seen.at = topLeft;
+        if (onAsk)
+            onAsk();
         seen.lessonTestActive = engine().gLessonTestActive;
         asked.push_back(seen);
         if (inputs.empty()) {
@@ -60,6 +62,7 @@ public:
 
     std::vector<MenuAsked> asked;
     bool ranOut = false;
+    std::function<void()> onAsk;  // runs at every question, before the answer
 };
 
 // A pause as the developer meets it: which menu answer led to it (1 for the

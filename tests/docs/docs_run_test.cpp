@@ -28,6 +28,7 @@ QString ExpectedMenuText()
 
 TEST_F(DocsDriveTest, TheReservedKeyOpensTheTopicMenuAndSixteenLeavesToTheMenuWindow)
 {
+    docsDialogs.onAsk = [] { Snap(QStringLiteral("docs_topic_menu")); };
     RunDocs({QStringLiteral("16")});
     ASSERT_EQ(docsDialogs.asked.size(), 1u);
     const MenuAsked& menu = docsDialogs.asked[0];
