@@ -169,6 +169,15 @@ INSTANTIATE_TEST_SUITE_P(Docs, WholeTopicTest,
                                            TopicCase{6, 28, {4, 5, 17, 19, 22}}),
                          [](const auto& info) { return "Topic" + std::to_string(info.param.topic); });
 
+TEST_F(DocsDriveTest, TheDrawingControlReadsAsNoneOnceItsWindowIsGone)
+{
+    gCtrl = frmQM().picCommentBox[1];
+    ASSERT_FALSE(gCtrl.isNull());
+    unloadFrmQM();
+    serveEvents();
+    EXPECT_TRUE(gCtrl.isNull());
+}
+
 struct WayOut {
     const char* name;
     void (*leave)();
