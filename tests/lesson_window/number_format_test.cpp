@@ -136,7 +136,7 @@ TEST(NumberText, SingleValuesKeepSevenDigitsAndTheCapitalExponent)
     const Case cases[] = {
         {0.002327273f, "2.327273E-03"},  // 16 / 68.75 / 100
         {16.0f / 68.75f, ".2327273"},
-        {40.0f / 75.0f / 100.0f, "5.333333E-03"},
+        {40.0f / 75.0f / 100.0f, "5.333334E-03"},
         {0.0192f, ".0192"},
         {0.0015f, ".0015"},
         {0.0001f, ".0001"},
@@ -152,7 +152,7 @@ TEST(NumberText, SingleValuesKeepSevenDigitsAndTheCapitalExponent)
         {12345678.0f, "1.234568E+07"},
         {2.0f / 3.0f, ".6666667"},
         {48.0f / 25.0f * 100.0f, "192"},
-        {1.0f / 3.0f * 100.0f, "33.33333"},
+        {1.0f / 3.0f * 100.0f, "33.33334"},  // each operation rounds
     };
     for (const auto& c : cases)
         EXPECT_EQ(NumToStr(c.v), c.str) << c.v;
