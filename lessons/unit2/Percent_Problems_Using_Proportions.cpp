@@ -12,10 +12,10 @@ PercentQuestion PercentProportionsGenerator::generate() const
     return BuildPercentQuestion(generateProblem(), ExponentFallback::EveryQuestion, kPercentProportionsTitle);
 }
 
-Text FormatDollarAmount(std::int64_t cents)
+Text FormatDollarAmount(Money amount)
 {
     // The number text of the exact amount, its cents padded to two places.
-    const Text t = MicrosText(cents * (kMicrosPerUnit / 100));
+    const Text t = amount.text();
     const auto point = t.find('.');
     if (point == Text::npos)
         return "$" + t + ".00";

@@ -1,7 +1,7 @@
 #pragma once
 #include "lessons/unit2/percent_problem.h"
 
-#include <cstdint>
+#include "lesson_window/money.h"
 
 namespace corvanta::unit2 {
 
@@ -15,8 +15,8 @@ public:
     PercentQuestion generate() const;
 };
 
-// The dollar text of an amount in whole cents: "$30.00", "$26.40", "$26.45",
-// "$.50", "$1234.50" (no thousands separator, no zero before the point).
-Text FormatDollarAmount(std::int64_t cents);
+// The dollar text of an amount: "$30.00", "$26.40", "$26.45", "$.50",
+// "$1234.50" (no thousands separator, no zero before the point).
+Text FormatDollarAmount(Money amount);
 
 }  // namespace corvanta::unit2

@@ -1,11 +1,11 @@
 #pragma once
-#include "lessons/unit1/lesson_frame.h"
+#include "lessons/frame/lesson_frame.h"
 #include "lessons/unit2/Percent_Problems_Using_Proportions.h"
 
 namespace corvanta::unit2 {
 
 // The lesson "Percent Problems Using Proportions" on the shared frame.
-class PercentProportionsLesson : public unit1::LessonFrame {
+class PercentProportionsLesson : public lessons::LessonFrame {
 protected:
     Text LessonTitle() const override { return kPercentProportionsTitle; }
     int ScreenCount() const override { return 2; }

@@ -1,11 +1,11 @@
 #pragma once
-#include "lessons/unit1/lesson_frame.h"
+#include "lessons/frame/lesson_frame.h"
 #include "lessons/unit2/Percents_and_Decimal_Numbers.h"
 
 namespace corvanta::unit2 {
 
 // The lesson "Percents and Decimal Numbers" on the shared frame.
-class PercentsDecimalsLesson : public unit1::LessonFrame {
+class PercentsDecimalsLesson : public lessons::LessonFrame {
 protected:
     Text LessonTitle() const override { return kPercentsDecimalsTitle; }
     int ScreenCount() const override { return 2; }

@@ -1,11 +1,11 @@
 #pragma once
-#include "lessons/unit1/lesson_frame.h"
+#include "lessons/frame/lesson_frame.h"
 #include "lessons/unit2/Using_the_Percent_Equation.h"
 
 namespace corvanta::unit2 {
 
 // The lesson "Using the Percent Equation" on the shared frame.
-class PercentEquationLesson : public unit1::LessonFrame {
+class PercentEquationLesson : public lessons::LessonFrame {
 protected:
     Text LessonTitle() const override { return kPercentEquationTitle; }
     int ScreenCount() const override { return 2; }

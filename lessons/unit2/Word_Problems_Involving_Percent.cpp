@@ -4,7 +4,6 @@
 #include "lesson_window/number_format.h"
 #include "lessons/unit2/Percent_Problems_Using_Proportions.h"
 
-#include <cmath>
 
 namespace corvanta::unit2 {
 namespace {
@@ -33,8 +32,6 @@ void RepairDuplicates(std::array<std::int64_t, 6>& value, Replacement replacemen
 
 }  // namespace
 
-std::int64_t RoundToCents(double dollars) { return static_cast<std::int64_t>(std::floor(dollars / 0.01 + 0.5000001)); }
-
 WordProblem WordProblemGenerator::generateProblem() const
 {
     WordProblem p;
@@ -51,9 +48,9 @@ WordProblem WordProblemGenerator::generateProblem() const
     do {
         guard.nextTry();
         const float price = DrawSingle() * scale + lowest;
-        p.RegularPrice = RoundToCents(price);
+        p.RegularPrice = Money::Rounded(price);
         p.PercentOff = (DrawBelowSingle(10) + 1) * 5;
-    } while (p.RegularPrice * p.PercentOff % 100 != 0);
+    } while (p.RegularPrice.cents() * p.PercentOff % 100 != 0);
     if (!sale)
         p.SalePrice = p.AmountPaid();
     return p;
@@ -69,16 +66,16 @@ WordQuestion WordProblemGenerator::generate() const
     c.CorrectChoice = 1;
     auto& value = q.ChoiceValue;
     if (p.ProblemKind == 0) {
-        const std::int64_t paid = p.AmountPaid();
-        value.fill(paid);
+        const Money paid = p.AmountPaid();
+        value.fill(paid.cents());
         // Wrong prices within a quarter of the right one, a dollar up.
-        const double dollars = static_cast<double>(paid) / 100;
+        const double dollars = paid.dollars();
         const double spread = dollars * 0.25;
         RepairDuplicates(value, [&] {
-            return RoundToCents(dollars - spread + 2 * spread * static_cast<double>(DrawSingle()) + 1);
+            return Money::Rounded(dollars - spread + 2 * spread * static_cast<double>(DrawSingle()) + 1).cents();
         });
         for (int i = 1; i <= 5; ++i)
-            c.ChoiceText[i] = FormatDollarAmount(value[static_cast<std::size_t>(i)]);
+            c.ChoiceText[i] = FormatDollarAmount(Money::FromCents(value[static_cast<std::size_t>(i)]));
     } else {
         value.fill(p.PercentOff);
         RepairDuplicates(value, [] { return static_cast<std::int64_t>((DrawBelowSingle(10) + 1) * 5); });

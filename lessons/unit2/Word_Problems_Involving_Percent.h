@@ -1,4 +1,5 @@
 #pragma once
+#include "lesson_window/money.h"
 #include "lessons/unit2/unit2_support.h"
 
 #include <array>
@@ -18,13 +19,13 @@ struct WordProblem {
     int ProblemKind = 0;  // 0 the price paid is asked, 1 the percent saved
     Text ItemName;
     Text BuyerName;
-    std::int64_t RegularPrice = 0;  // 25.00 to 75.00 (kind 0), 100.00 to 200.00 (kind 1)
-    int PercentOff = 0;             // 5, 10, ..., 50
-    std::int64_t SalePrice = 0;     // kind 1 only
+    Money RegularPrice;  // 25.00 to 75.00 (kind 0), 100.00 to 200.00 (kind 1)
+    int PercentOff = 0;  // 5, 10, ..., 50
+    Money SalePrice;     // kind 1 only
 
     // The saving is always whole cents: the generator redraws until it is.
-    std::int64_t AmountSaved() const { return RegularPrice * PercentOff / 100; }
-    std::int64_t AmountPaid() const { return RegularPrice - AmountSaved(); }
+    Money AmountSaved() const { return Money::FromCents(RegularPrice.cents() * PercentOff / 100); }
+    Money AmountPaid() const { return RegularPrice - AmountSaved(); }
 
     bool operator==(const WordProblem&) const = default;
 };
@@ -49,9 +50,5 @@ public:
 
 // The problem statement that PrintProblem word-wraps from row 4.
 Text WordProblemText(const WordProblem& p);
-
-// The amount in whole cents that the lesson's rounding to cents gives for a
-// number of dollars: Int(dollars / 0.01 + 0.5000001).
-std::int64_t RoundToCents(double dollars);
 
 }  // namespace corvanta::unit2

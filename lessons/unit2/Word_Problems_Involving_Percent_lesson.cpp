@@ -15,7 +15,7 @@ namespace {
 
 int Length(const Text& t) { return static_cast<int>(t.size()); }
 
-Text Dollars(std::int64_t cents) { return FormatDollarAmount(cents); }
+Text Dollars(Money amount) { return FormatDollarAmount(amount); }
 
 }  // namespace
 

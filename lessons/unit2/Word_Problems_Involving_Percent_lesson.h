@@ -1,12 +1,12 @@
 #pragma once
-#include "lessons/unit1/lesson_frame.h"
+#include "lessons/frame/lesson_frame.h"
 #include "lessons/unit2/Word_Problems_Involving_Percent.h"
 
 namespace corvanta::unit2 {
 
 // The lesson "Word Problems Involving Percent" on the shared frame. Its word
 // lists are constant tables of the module.
-class WordProblemsLesson : public unit1::LessonFrame {
+class WordProblemsLesson : public lessons::LessonFrame {
 protected:
     Text LessonTitle() const override { return kWordProblemsTitle; }
     int ScreenCount() const override { return 4; }

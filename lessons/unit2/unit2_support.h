@@ -1,18 +1,18 @@
 #pragma once
 // What the unit 2 generators take from the shared lesson kit, and the draws
 // they make in single precision.
-#include "lessons/unit1/problem_support.h"
+#include "lessons/frame/problem_support.h"
 
 namespace corvanta::unit2 {
 
-using unit1::ChoiceSet;
-using unit1::Draw;
-using unit1::DrawBelow;
-using unit1::kMicrosPerUnit;
-using unit1::Micros;
-using unit1::MicrosText;
-using unit1::Pow10;
-using unit1::RedrawGuard;
+using lessons::ChoiceSet;
+using lessons::Draw;
+using lessons::DrawBelow;
+using lessons::kMicrosPerUnit;
+using lessons::Micros;
+using lessons::MicrosText;
+using lessons::Pow10;
+using lessons::RedrawGuard;
 
 // One draw r as the single-precision value it is.
 inline float DrawSingle() { return static_cast<float>(Draw()); }

@@ -2,14 +2,14 @@
 // three practice problems and a lesson test to its results, then back to the
 // menu. Screenshots of a concept screen, the example's pauses and a practice
 // problem.
-#include "unit2_drive.h"
+#include "../../support/lesson_harness.h"
 
 #include "../../support/test_support.h"
 
 #include <QDir>
 
 using namespace corvanta;
-using namespace corvanta::unit2::drive;
+using namespace corvanta::lessons::drive;
 
 namespace {
 
@@ -19,7 +19,7 @@ struct LessonCase {
     int screens;
 };
 
-class WholeLessonTest : public Unit2DriveTest, public ::testing::WithParamInterface<LessonCase> {};
+class WholeLessonTest : public LessonDriveTest, public ::testing::WithParamInterface<LessonCase> {};
 
 TEST_P(WholeLessonTest, RunsFromTheMenuToTheTestResultsAndSavesItsRecords)
 {
@@ -60,7 +60,7 @@ TEST_P(WholeLessonTest, RunsFromTheMenuToTheTestResultsAndSavesItsRecords)
     steps.push_back(AtPauseDo([] { frmQM().cmdNavigate_Click(3); }));  // Return to Menu
 
     Autopilot pilot(std::move(steps));
-    RunFromUnit2(QString::fromLatin1(c.title));
+    RunFromMenu(QString::fromLatin1(c.title), 2);
     EXPECT_TRUE(pilot.finished());
     EXPECT_FALSE(pilot.ranOut());
 

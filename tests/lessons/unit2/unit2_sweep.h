@@ -2,14 +2,14 @@
 // What the unit 2 sweeps add to the shared ones: reading a choice text that
 // carries a leading blank or a percent sign, exact percents, and the rows a
 // word-wrapped statement takes.
-#include "../unit1/sweep_support.h"
+#include "../../support/lesson_sweep.h"
 
 #include <cmath>
 #include <sstream>
 
 namespace corvanta::unit2::sweep {
 
-using namespace corvanta::unit1::sweep;
+using namespace corvanta::lessons::sweep;
 
 // " 45 %", "15%", " .45" or "$30.00" read as a number; false for anything else.
 inline bool ParseChoice(Text t, Millionths& out)

@@ -1,16 +1,16 @@
 // The unit 2 test from the menu: problems of the four lessons, the results,
 // the review of a problem with its explanation, and the record.
-#include "unit2_drive.h"
+#include "../../support/lesson_harness.h"
 
 #include "lesson_flow/unit_test_windows.h"
 #include "../../support/test_support.h"
 
 using namespace corvanta;
-using namespace corvanta::unit2::drive;
+using namespace corvanta::lessons::drive;
 
 namespace {
 
-using UnitTestDriveTest = Unit2DriveTest;
+using UnitTestDriveTest = LessonDriveTest;
 
 TEST_F(UnitTestDriveTest, EightProblemsToTheResultsAndAReviewWithExplanation)
 {
@@ -45,7 +45,7 @@ TEST_F(UnitTestDriveTest, EightProblemsToTheResultsAndAReviewWithExplanation)
 
     Autopilot pilot(std::move(steps));
     e.gChapterTestType = 1;  // the Start Lesson button sets it: ask first
-    RunFromUnit2(QStringLiteral("Unit Test"));
+    RunFromMenu(QStringLiteral("Unit Test"), 2);
     EXPECT_TRUE(pilot.finished());
     EXPECT_FALSE(pilot.ranOut());
 

@@ -30,15 +30,16 @@ TEST(WordProblemsSweep, EverySeedShowsThePriceOrPercentInWholeCentsOrNoneOfTheAb
             return;
         }
         ++kinds[p.ProblemKind];
+        const std::int64_t regular = p.RegularPrice.cents();
         const std::int64_t low = sale ? 2500 : 10000, high = sale ? 7500 : 20000;
-        if (p.RegularPrice < low || p.RegularPrice > high || p.PercentOff < 5 || p.PercentOff > 50 ||
-            p.PercentOff % 5 != 0 || p.RegularPrice * p.PercentOff % 100 != 0)
-            f.add(seed, "price ", p.RegularPrice, " at ", p.PercentOff, "% off");
+        if (regular < low || regular > high || p.PercentOff < 5 || p.PercentOff > 50 || p.PercentOff % 5 != 0 ||
+            regular * p.PercentOff % 100 != 0)
+            f.add(seed, "price ", regular, " at ", p.PercentOff, "% off");
         percents.insert(p.PercentOff);
         // The sale price computed apart, to the cent.
-        const std::int64_t paid = p.RegularPrice - p.RegularPrice * p.PercentOff / 100;
-        if (!sale && p.SalePrice != paid)
-            f.add(seed, "sale price ", p.SalePrice);
+        const std::int64_t paid = regular - regular * p.PercentOff / 100;
+        if (!sale && p.SalePrice.cents() != paid)
+            f.add(seed, "sale price ", p.SalePrice.cents());
         if (WrappedRows(WordProblemText(p)) > 8)
             f.add(seed, "the problem runs into the answer boxes");
 
@@ -88,27 +89,27 @@ TEST(WordProblems, FormatDollarAmountPadsTheCentsOfWholeCents)
         {5, "$.05"},      {123450, "$1234.50"}, {0, "$0.00"}, {10200, "$102.00"},
     };
     for (const auto& [cents, text] : cases)
-        EXPECT_EQ(FormatDollarAmount(cents), text) << cents;
+        EXPECT_EQ(FormatDollarAmount(Money::FromCents(cents)), text) << cents;
     // Every amount the lesson can show matches the plain dollar text.
     for (std::int64_t cents = 1; cents <= 30000; ++cents)
-        ASSERT_EQ(FormatDollarAmount(cents), DollarText(cents)) << cents;
+        ASSERT_EQ(FormatDollarAmount(Money::FromCents(cents)), DollarText(cents)) << cents;
 }
 
 TEST(WordProblems, TheLessonsOwnExamples)
 {
-    WordProblem jacket{0, "jacket", "Ruvid", 4000, 25, 0};
-    EXPECT_EQ(jacket.AmountSaved(), 1000);
-    EXPECT_EQ(jacket.AmountPaid(), 3000);
+    WordProblem jacket{0, "jacket", "Ruvid", Money::FromCents(4000), 25, {}};
+    EXPECT_EQ(jacket.AmountSaved().cents(), 1000);
+    EXPECT_EQ(jacket.AmountPaid().cents(), 3000);
     EXPECT_EQ(WordProblemText(jacket), "A new jacket is usually priced at $40.00.  But Ruvid bought it when it was "
                                        "marked 25% off.  How much did Ruvid pay for it?");
-    WordProblem television{1, "television", "Jenny", 12000, 15, 10200};
+    WordProblem television{1, "television", "Jenny", Money::FromCents(12000), 15, Money::FromCents(10200)};
     EXPECT_EQ(WordProblemText(television), "Jenny buys a television for the sale price of $102.00.  The television "
                                            "normally costs $120.00.  What percent is being saved?");
     // $49.99 at 10% off saves 4.999 dollars: never drawn (the sweep shows
     // every saving is whole cents).
     EXPECT_NE(4999 * 10 % 100, 0);
-    EXPECT_EQ(RoundToCents(25.004999f), 2500);
-    EXPECT_EQ(RoundToCents(25.005001f), 2501);
+    EXPECT_EQ(Money::Rounded(25.004999f).cents(), 2500);
+    EXPECT_EQ(Money::Rounded(25.005001f).cents(), 2501);
 }
 
 TEST(WordProblems, PinnedSeedsKeepTheirProblems)
