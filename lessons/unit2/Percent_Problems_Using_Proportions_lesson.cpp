@@ -36,107 +36,21 @@ void PercentProportionsLesson::PrintProblem()
     DrawGraphRule(51);
 }
 
-void PercentProportionsLesson::PauseAndRelocate()
+void PercentProportionsLesson::MoveKnownValue()
 {
-    const double row = rp;
-    EndOfStep();
-    rp = row;
-    LocateRC();
-}
-
-void PercentProportionsLesson::PlaceKnownValue()
-{
-    const double row = rp;
-    MoveValueIntoProportion();
-    rp = row + 1;
-    EndOfStep();
-    cp = 1;
-    LocateRC();
-    StepPrefix = "Next, ";
-}
-
-void PercentProportionsLesson::SlideValueToMargin()
-{
-    cp = 1;
-    wd = Length(PlacedPart == 2 ? BaseText : AmountText);
-    dr = 2;
-    ds = 1;
-    ht = 1;
-    sp = 50;
-    er = 0;
-    AnimateValue();
-    dr = 4;
-    rp = rp + 1;
-    ds = 39 - wd;
-    AnimateValue();
-    cp = ds + 1;
-    er = 1;
-}
-
-void PercentProportionsLesson::MoveValueIntoProportion()
-{
-    if (PlacedPart == 1 || PlacedPart == 2)
-        SlideValueToMargin();
-    if (PlacedPart == 1) {
-        // Up to row 13, left to column 13, then down over "Amount".
-        dr = 1;
-        ds = static_cast<int>(rp) - 13;
-        AnimateValue();
-        rp = 13;
-        ds = static_cast<int>(cp) - 13;
-        dr = 3;
-        AnimateValue();
-        cp = 12;
-        dr = 2;
-        er = 1;
-        ds = 1;
-        wd = 6;
-        AnimateValue();
-    } else if (PlacedPart == 2) {
-        // Up to row 17, left to column 13, then up over "Base".
-        dr = 1;
-        ds = static_cast<int>(rp) - 17;
-        AnimateValue();
-        rp = 17;
-        ds = static_cast<int>(cp) - 13;
-        dr = 3;
-        AnimateValue();
-        wd = 5;
-        cp = 13;
-        dr = 1;
-        er = 1;
-        ds = 1;
-        AnimateValue();
-    } else {
-        // The percent's digits follow "is " in column 4; they end centred
-        // under column 25 and drop over "Percent".
-        cp = 4;
-        dr = 2;
-        ds = 1;
-        ht = 1;
-        sp = 50;
-        er = 0;
-        wd = Length(PercentText);
-        AnimateValue();
-        dr = 4;
-        rp = rp + 1;
-        ds = 40 - static_cast<int>(cp) - wd;
-        AnimateValue();
-        cp = ds + 4;
-        er = 1;
-        dr = 1;
-        ds = static_cast<int>(rp) - 13;
-        AnimateValue();
-        rp = 13;
-        ds = static_cast<int>(cp) - 25 + (wd - 1) / 2;
-        dr = 3;
-        AnimateValue();
-        cp = 21;
-        dr = 2;
-        ds = 1;
-        wd = 8;
-        AnimateValue();
-    }
+    // The percent's digits follow "is " in column 4; the amount and the base
+    // start their lines.
+    const Text& value = PlacedPart == 1 ? AmountText : PlacedPart == 2 ? BaseText : PercentText;
+    const int width = Length(value);
+    SlideValueToMargin(PlacedPart == 3 ? 4 : 1, width);
+    // Up to row 13 and down over "Amount"; up to row 17 and up over "Base";
+    // up to row 13, centred under column 25, and down over "Percent".
+    if (PlacedPart == 1)
+        MoveIntoSlot(13, 13, 12, 6, -1);
+    else if (PlacedPart == 2)
+        MoveIntoSlot(17, 13, 13, 5, 1);
+    else
+        MoveIntoSlot(13, 25 - (width - 1) / 2, 21, 8, -1);
 }
 
 void PercentProportionsLesson::IdentifyPart(int part)
@@ -224,29 +138,13 @@ void PercentProportionsLesson::WorkedSolution()
     rp = 18;
     cp = 1;
     LocateRC();
-    StepPrefix = "First, ";
-    for (int part = 1; part <= 3; ++part) {
-        static constexpr int kUnknownKind[4] = {0, 1, 3, 2};
-        if (p.ProblemKind != kUnknownKind[part])
-            IdentifyPart(part);
-    }
+    IdentifyKnownParts();
     voPrint("So, we are solving for " + kSolveForName[p.ProblemKind] + ".");
     EndOfStep();
 
     // The rule under the proportion sweeps the working lines away.
     DrawGraphRule(131);
-    rp = 17;
-    cp = 1;
-    wd = 40;
-    ht = 1;
-    dr = 2;
-    ds = 6;
-    sp = 50;
-    er = 1;
-    AnimateValue();
-    dr = 1;
-    rp = 23;
-    AnimateValue();
+    SweepBelowRule(17, 6, 50);
     PrintLines(18, {"Manipulating our equation, we get:"});
     Locate(20, 10);
     voPrint(AmountText + " " + kMultiplicationDot + " 100 = " + BaseText + " " + kMultiplicationDot + " " +

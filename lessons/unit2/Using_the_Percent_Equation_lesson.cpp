@@ -38,86 +38,20 @@ void PercentEquationLesson::PrintProblem()
 
 Text PercentEquationLesson::PercentAsDecimal() const { return NumToStr(problem_.PercentValue / 100.0f); }
 
-void PercentEquationLesson::PauseAndRelocate()
+void PercentEquationLesson::MoveKnownValue()
 {
-    const double row = rp;
-    EndOfStep();
-    rp = row;
-    LocateRC();
-}
-
-void PercentEquationLesson::PlaceKnownValue()
-{
-    const double row = rp;
-    MoveValueIntoEquation();
-    rp = row + 1;
-    EndOfStep();
-    cp = 1;
-    LocateRC();
-    StepPrefix = "Next, ";
-}
-
-void PercentEquationLesson::SlideValueToMargin()
-{
-    // The amount's or the base's text starts in column 1 of row rp: a copy
-    // sinks one row and slides right until it ends in column 39.
-    cp = 1;
-    wd = static_cast<int>((PlacedPart == 1 ? problem_.AmountText : problem_.BaseText).size());
-    dr = 2;
-    ds = 1;
-    ht = 1;
-    sp = 50;
-    er = 0;
-    AnimateValue();
-    dr = 4;
-    rp = rp + 1;
-    ds = 39 - wd;
-    AnimateValue();
-    cp = 1 + ds;
-    er = 1;
-}
-
-void PercentEquationLesson::MoveValueIntoEquation()
-{
-    sp = 50;
-    if (PlacedPart == 3) {
-        // The decimal follows "expressed as a decimal, is " in column 28.
-        cp = 28;
-        wd = static_cast<int>(PercentAsDecimal().size());
-        ht = 1;
-        er = 0;
-        dr = 2;
-        ds = 1;
-        AnimateValue();
-        rp = rp + 1;
-        dr = 4;
-        ds = 12 - wd;
-        AnimateValue();
-        cp = 28 + ds;
-        er = 1;
-    } else {
-        SlideValueToMargin();
-    }
-    // Up to the row below its slot, left under it, then the slot's width
-    // rises over the word.
-    static constexpr int kLaneRow[4] = {0, 15, 16, 16};
-    static constexpr int kValueColumn[4] = {0, 29, 21, 12};
-    static constexpr int kSlotColumn[4] = {0, 27, 19, 10};
-    static constexpr int kSlotWidth[4] = {0, 6, 5, 8};
-    const int lane = kLaneRow[PlacedPart];
-    dr = 1;
-    ds = static_cast<int>(rp) - lane;
-    AnimateValue();
-    rp = lane;
-    dr = 3;
-    ds = static_cast<int>(cp) - kValueColumn[PlacedPart];
-    AnimateValue();
-    cp = kSlotColumn[PlacedPart];
-    wd = kSlotWidth[PlacedPart];
-    er = 1;
-    dr = 1;
-    ds = lane - kEquationRow;
-    AnimateValue();
+    // The decimal follows "expressed as a decimal, is " in column 28; the
+    // amount and the base start their lines.
+    const Text& value = PlacedPart == 1 ? problem_.AmountText : PlacedPart == 2 ? problem_.BaseText : PercentAsDecimal();
+    SlideValueToMargin(PlacedPart == 3 ? 28 : 1, static_cast<int>(value.size()));
+    // Up to the row below the slot, left under it, and the slot's width
+    // rises over the word: AMOUNT, BASE or PERCENT.
+    if (PlacedPart == 1)
+        MoveIntoSlot(15, 29, 27, 6, 1);
+    else if (PlacedPart == 2)
+        MoveIntoSlot(16, 21, 19, 5, 2);
+    else
+        MoveIntoSlot(16, 12, 10, 8, 2);
 }
 
 void PercentEquationLesson::IdentifyPart(int part)
@@ -164,31 +98,14 @@ void PercentEquationLesson::WorkedSolution()
     rp = 17;
     cp = 1;
     LocateRC();
-    StepPrefix = "First, ";
-    // The two known parts, the amount before the base before the percent.
-    for (int part = 1; part <= 3; ++part) {
-        static constexpr int kUnknownKind[4] = {0, 1, 3, 2};
-        if (p.ProblemKind != kUnknownKind[part])
-            IdentifyPart(part);
-    }
+    IdentifyKnownParts();
     voPrint("So, we are solving for " + kSolveForName[p.ProblemKind] + ".");
     EndOfStep();
     DrawGraphRule(123);
     EndOfStep();
 
     // The rule sweeps down to row 23 and back, clearing the lines below the equation.
-    rp = 16;
-    cp = 1;
-    wd = 40;
-    ht = 1;
-    dr = 2;
-    ds = 7;
-    sp = 30;
-    er = 1;
-    AnimateValue();
-    dr = 1;
-    rp = 23;
-    AnimateValue();
+    SweepBelowRule(16, 7, 30);
 
     PrintLines(17, {"Solving, we get:"});
     rp = 19;
