@@ -66,6 +66,10 @@ void SweepPercentLesson(const Generator& generator)
             f.add(seed, "texts ", p.AmountText, " ", p.BaseText, " ", p.PercentText);
         if (PercentQuestionText(p).size() > 40)
             f.add(seed, "question past the grid");
+        // The values that the worked solutions move stay within their lanes:
+        // the decimal after column 28, the percent centred under column 25.
+        if (NumToStr(p.PercentValue / 100.0f).size() > 12 || p.PercentText.size() > 5)
+            f.add(seed, "a moved value is too long: ", p.PercentText);
 
         const Text expected = p.ProblemKind == 1 ? std::to_string(a)
                               : p.ProblemKind == 2 ? DecimalText(percent)

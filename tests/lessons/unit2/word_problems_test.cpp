@@ -42,6 +42,11 @@ TEST(WordProblemsSweep, EverySeedShowsThePriceOrPercentInWholeCentsOrNoneOfTheAb
             f.add(seed, "sale price ", p.SalePrice.cents());
         if (WrappedRows(WordProblemText(p)) > 8)
             f.add(seed, "the problem runs into the answer boxes");
+        // The widest working line: the price ending in column 8, times the
+        // ratio, equals the price times n over the price.
+        const int price = static_cast<int>(DollarText(regular).size());
+        if (sale && (9 - price < 1 || 2 * price + 20 > 40))
+            f.add(seed, "the working lines leave the grid");
 
         const Text expected = sale ? DollarText(paid) : std::to_string(p.PercentOff) + "%";
         if (q.choices.CorrectChoice == 5) {
