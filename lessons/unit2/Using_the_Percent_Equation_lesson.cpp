@@ -14,7 +14,6 @@ namespace {
 // On row 14: PERCENT in columns 10-16, the times sign in 18, BASE in 20-23,
 // "=" in 25 and AMOUNT in 27-32.
 const Text kEquationLine = "         PERCENT " + kTimesSign + " BASE = AMOUNT";
-constexpr int kEquationRow = 14;
 
 }  // namespace
 
