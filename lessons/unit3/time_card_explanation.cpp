@@ -27,6 +27,16 @@ void TimeCardLesson::ClearWorkingRows()
         PrintsAt(row, 28, kBlanks12);
 }
 
+void TimeCardLesson::ShowRewriting(const Text& lead, HoursMinutes from, HoursMinutes to, double row, double col,
+                                   const Text& rowText, Slide slide)
+{
+    Comment(lead + QuotedTime(from.hours, from.minutes) + " as " + QuotedTime(to.hours, to.minutes) + ".");
+    PrintAt(row, col, rowText);
+    EndOfStep();
+    Anim(row, slide.col, slide.width, 1, slide.direction, 2, 150, 1);
+    EndOfStep();
+}
+
 void TimeCardLesson::ExplainTimeNotation()
 {
     Comment("It will be easier to calculate hours worked if we write the times using ~h~ and ~m~ to show "
@@ -42,12 +52,8 @@ HoursMinutes TimeCardLesson::SubtractTimes(HoursMinutes later, HoursMinutes earl
     EndOfStep();
     if (later.minutes < earlier.minutes) {
         const HoursMinutes rewritten{later.hours - 1, later.minutes + 60};
-        Comment("In order to subtract the minutes, we should rewrite " + QuotedTime(later.hours, later.minutes) +
-                " as " + QuotedTime(rewritten.hours, rewritten.minutes) + ".");
-        PrintAt(9, 28, "  " + R2(rewritten.hours) + "h " + R3(rewritten.minutes) + "m");
-        EndOfStep();
-        Anim(9, 30, 10, 1, 2, 2, 150, 1);
-        EndOfStep();
+        ShowRewriting("In order to subtract the minutes, we should rewrite ", later, rewritten, 9, 28,
+                      WorkingRow(rewritten), {30, 10, 2});
     }
     Comment("Now let's subtract.");
     const HoursMinutes difference = TimeBetween(earlier, later);
@@ -97,13 +103,8 @@ HoursMinutes TimeCardLesson::ExplainDayHours(int day, bool finalAnswerComment)
     EndOfStep();
     if (total.minutes >= 60) {
         const HoursMinutes carried = CarryMinutes(total);
-        Comment("We should rewrite " + QuotedTime(total.hours, total.minutes) + " as " +
-                QuotedTime(carried.hours, carried.minutes) + ".");
+        ShowRewriting("We should rewrite ", total, carried, 16, 28, WorkingRow(carried), {30, 10, 1});
         total = carried;
-        PrintAt(16, 28, WorkingRow(total));
-        EndOfStep();
-        Anim(16, 30, 10, 1, 1, 2, 150, 1);
-        EndOfStep();
     }
     if (finalAnswerComment)
         Comment("Now we know our final answer.");
@@ -138,13 +139,8 @@ HoursMinutes TimeCardLesson::ExplainWeekHours(double rowDelay, bool finalAnswerC
     EndOfStep();
     if (week.minutes / 60 >= 1) {
         const HoursMinutes carried = CarryMinutes(week);
-        Comment("We should rewrite " + QuotedTime(week.hours, week.minutes) + " as " +
-                QuotedTime(carried.hours, carried.minutes) + ".");
+        ShowRewriting("We should rewrite ", week, carried, 18, 27, weekRow(carried), {27, 13, 1});
         week = carried;
-        PrintAt(18, 27, weekRow(week));
-        EndOfStep();
-        Anim(18, 27, 13, 1, 1, 2, 150, 1);
-        EndOfStep();
     }
     if (finalAnswerComment)
         Comment("Now we know our final answer.");

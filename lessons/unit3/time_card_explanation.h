@@ -31,6 +31,14 @@ private:
     // A subtraction set out at column 28: the later time over the earlier,
     // the rewriting when minutes must be borrowed, and the difference.
     HoursMinutes SubtractTimes(HoursMinutes later, HoursMinutes earlier);
+    // A time rewritten as another (a borrow or a carry): the comment, the new
+    // form printed two rows off, then slid over the old (direction 1 up, 2 down).
+    struct Slide {
+        double col, width;
+        int direction;
+    };
+    void ShowRewriting(const Text& lead, HoursMinutes from, HoursMinutes to, double row, double col,
+                       const Text& rowText, Slide slide);
 };
 
 }  // namespace corvanta::unit3
