@@ -88,13 +88,13 @@ enum class Access { Read, Write, WriteExisting };
 // Opens and locks the file the name resolves to; checks that the path still
 // names the locked file (a writer may have renamed a new one into place).
 OpenResult openLocked(const std::string& folder, const std::string& name, Access access, Fd& out,
-                      std::string& path, FileError& err)
+                      std::string& path, FileError& err, Links links = Links::Refuse)
 {
     const bool write = access != Access::Read;
     for (int attempt = 0; attempt < kReopenLimit; ++attempt) {
         path = resolvePath(folder, name);
         const int flags = (access == Access::Read ? O_RDONLY : access == Access::Write ? O_RDWR | O_CREAT : O_RDWR) |
-                          kDataOpenFlags;
+                          (links == Links::Follow ? kDataOpenFlags & ~O_NOFOLLOW : kDataOpenFlags);
         Fd fd(::open(path.c_str(), flags, 0666));
         if (fd.get() < 0) {
             const int e = errno;
@@ -126,7 +126,8 @@ OpenResult openLocked(const std::string& folder, const std::string& name, Access
             return OpenResult::Failed;
         }
         struct stat named {};
-        if (::lstat(path.c_str(), &named) == 0 && named.st_dev == opened.st_dev && named.st_ino == opened.st_ino) {
+        const int namedOk = links == Links::Follow ? ::stat(path.c_str(), &named) : ::lstat(path.c_str(), &named);
+        if (namedOk == 0 && named.st_dev == opened.st_dev && named.st_ino == opened.st_ino) {
             out.reset(fd.release());
             return OpenResult::Opened;
         }
@@ -386,13 +387,13 @@ int fieldInt(std::string_view field)
 }
 
 bool readFile(const std::string& folder, const std::string& name, std::string& contents, FileError& err,
-              std::size_t maxBytes)
+              std::size_t maxBytes, Links links)
 {
     err = {};
     contents.clear();
     Fd fd;
     std::string path;
-    switch (openLocked(folder, name, Access::Read, fd, path, err)) {
+    switch (openLocked(folder, name, Access::Read, fd, path, err, links)) {
     case OpenResult::Missing: return true;
     case OpenResult::Failed: return false;
     case OpenResult::Opened: break;

@@ -51,9 +51,12 @@ inline std::string_view recordAt(std::string_view contents, std::size_t length, 
 // "not a regular file" (a lasting error), never waited on.
 
 // The whole file under a shared lock. A missing file reads as empty; a file
-// larger than maxBytes is refused (a lasting error).
+// larger than maxBytes is refused (a lasting error). A settings file that an
+// administrator may keep elsewhere is read through a link with Links::Follow;
+// it must still be a regular file.
+enum class Links { Refuse, Follow };
 bool readFile(const std::string& folder, const std::string& name, std::string& contents, FileError& err,
-              std::size_t maxBytes = kWholeReadLimit);
+              std::size_t maxBytes = kWholeReadLimit, Links links = Links::Refuse);
 
 // Passes the file's whole records of `length` bytes to `visit` in file order,
 // under a shared lock, one block at a time, so memory stays small whatever

@@ -103,6 +103,19 @@ TEST_F(RecordFileTest, MissingFileReadsAsEmptyAndIsNotCreated)
     EXPECT_FALSE(QFile::exists(QString::fromStdString(path("RECORDS.DAT"))));
 }
 
+TEST_F(RecordFileTest, OnlyTheSettingsFileIsReadThroughALink)
+{
+    write("kept-elsewhere.ini", "PasswordOffset=9\n");
+    ASSERT_EQ(0, ::symlink("kept-elsewhere.ini", path("corvanta.ini").c_str()));
+    std::string text;
+    FileError err;
+    EXPECT_FALSE(readFile(dir(), "corvanta.ini", text, err));
+    EXPECT_TRUE(err.lasting);
+    EXPECT_EQ("not a regular file", err.text);
+    ASSERT_TRUE(readFile(dir(), "corvanta.ini", text, err, kWholeReadLimit, Links::Follow));
+    EXPECT_EQ("PasswordOffset=9\n", text);
+}
+
 TEST_F(RecordFileTest, AppendGoesAfterTheWholeRecordsOverAPartialOne)
 {
     write("RECORDS.DAT", record(1, 1) + "K19901");
