@@ -33,7 +33,7 @@ const char* oddName(Odd odd)
     case Odd::Folder: return "folder";
     case Odd::LinkLoop: return "link loop";
     case Odd::DanglingLink: return "dangling link";
-    case Odd::HugeSparse: return "64 GiB sparse file";
+    case Odd::HugeSparse: return "huge sparse file";
     }
     return "?";
 }
@@ -68,7 +68,12 @@ protected:
         case Odd::HugeSparse: {
             const int fd = ::open(p.c_str(), O_CREAT | O_WRONLY, 0644);
             ASSERT_GE(fd, 0);
-            ASSERT_EQ(0, ::ftruncate(fd, kHuge));
+            // A file system with a smaller largest file still takes 4 GiB,
+            // beyond what any reader accepts.
+            huge = kHuge;
+            if (::ftruncate(fd, huge) != 0)
+                huge = off_t{4} << 30;
+            EXPECT_EQ(0, ::ftruncate(fd, huge));
             ::close(fd);
             break;
         }
@@ -85,7 +90,7 @@ protected:
         case Odd::Folder: EXPECT_TRUE(S_ISDIR(st.st_mode)) << what; break;
         case Odd::LinkLoop:
         case Odd::DanglingLink: EXPECT_TRUE(S_ISLNK(st.st_mode)) << what; break;
-        case Odd::HugeSparse: EXPECT_TRUE(S_ISREG(st.st_mode) && st.st_size >= kHuge) << what; break;
+        case Odd::HugeSparse: EXPECT_TRUE(S_ISREG(st.st_mode) && st.st_size >= huge) << what; break;
         }
     }
 
@@ -94,6 +99,8 @@ protected:
         ::unlink(path(name).c_str());
         ::rmdir(path(name).c_str());
     }
+
+    off_t huge = kHuge;  // the size the huge file was given
 
     // What a routine showed: the program's last words, or its first message.
     QString outcome(const std::function<void()>& routine)
@@ -189,7 +196,7 @@ TEST_F(OddFileTest, EveryDataFileRefusesWhatIsNotARegularFileOrIsHuge)
                     struct stat st {};
                     ::stat(path(r.file).c_str(), &st);
                     const auto length = static_cast<off_t>(kActivityRecordLength);
-                    EXPECT_EQ(kHuge / length * length + static_cast<off_t>(kept + 1) * length, st.st_size) << what;
+                    EXPECT_EQ(huge / length * length + static_cast<off_t>(kept + 1) * length, st.st_size) << what;
                 }
             }
             removeOdd(r.file);
