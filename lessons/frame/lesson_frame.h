@@ -74,7 +74,7 @@ enum class AnswerRunOrder {
 struct AnswerLayout {
     int layout = 2;
     double row = 16, col1 = 1, col2 = 21, col3 = 0, boxWidth = 16, boxHeight = 50, gap = 27;
-    std::string fontName;
+    std::string fontName{};
     double fontSize = 0;
 };
 
@@ -84,7 +84,7 @@ inline AnswerLayout StandardAnswerLayout(double row) { return AnswerLayout{.row 
 // A lesson's row of the frame's table of per-lesson values.
 struct LessonOptions {
     // The title of the screen header and the window caption.
-    std::string title;
+    std::string title{};
     // The concept screens, the frame's closing screen included.
     int screenCount = 1;
     AnswerRunOrder answerOrder = AnswerRunOrder::GeneratePrintBuild;

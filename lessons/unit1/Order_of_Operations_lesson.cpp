@@ -9,7 +9,7 @@
 #include "lesson_window/number_format.h"
 #include "lesson_window/text_grid.h"
 #include "lesson_window/word_wrap.h"
-#include "panels/held_pictures.h"
+#include "lessons/unit1/Order_of_Operations_pictures.h"
 #include "panels/move_strings.h"
 #include "panels/notes_gallery.h"
 #include "panels/wiper_box.h"
