@@ -16,48 +16,60 @@
 // else. Nothing of a run outlives the object.
 //
 // A lesson is two module files and one registration line. Its pure generator
-// (lessons/unitN/Hourly_Pay.{h,cpp}, no widget header) draws the problem and
-// builds its ChoiceSet; its lesson class (Hourly_Pay_lesson.{h,cpp}) draws:
+// (lessons/unitN/Hourly_Pay.{h,cpp}, no widget header) draws the problem from
+// the program's generator and builds its ChoiceSet (problem_support.h: Draw,
+// DrawBelow, Rand, RedrawGuard, Money, DollarRunChoices, MoneyChoices); its
+// lesson class (Hourly_Pay_lesson.{h,cpp}) gives its row of values and draws:
 //
-//   // Unit 3 (wage lessons): the answer run builds the choices before it
-//   // prints; the boxes' layout and the choices row are the lesson's.
+//   // Unit 3 (wage lessons): the row of the wage table; the word lists are
+//   // the shared constants of lessons/frame/wage_words.h.
 //   class HourlyPayLesson : public lessons::LessonFrame {
 //   public:
 //       HourlyPayLesson() : LessonFrame({.title = "Hourly Pay", .screenCount = 2,
 //                                        .answerOrder = AnswerRunOrder::GenerateBuildPrint,
 //                                        .answerLayout = StandardAnswerLayout(14), .choicesRow = 10}) {}
 //   protected:
-//       void InitTables() override {}                   // the word lists are shared constants
 //       void GenerateProblem() override { problem_ = HourlyPayGenerator{}.generateProblem(); }
-//       void BuildChoices() override                     // the answer among four amounts $10 apart
-//       { TakeChoices(DollarRunChoices(problem_.Pay, FormatDollars)); }
-//       void PrintProblem() override { LocateRC(4, 1); WordWrap38(...); }
-//       void WorkedSolution() override;                  // after the frame's PrintProblem and pause
-//       void ConceptScreen(int k) override;              // 1 to screenCount
+//       void BuildChoices() override { TakeChoices(DollarRunChoices(problem_.Pay, FormatDollars)); }
+//       void PrintProblem() override;       // LocateRC(4, 1); WordWrap38(...): draws nothing random
+//       void WorkedSolution() override;     // runs after the frame's PrintProblem and first pause
+//       void ConceptScreen(int k) override; // k = 1 to screenCount
 //   private:
-//       HourlyPayProblem problem_;
+//       HourlyPayProblem problem_;          // lives for this run only
 //   };
 //   CORVANTA_REGISTER_LESSON("Hourly Pay", lessons::RunOnce<HourlyPayLesson>);
 //
-//   // Unit 5 (tax and checking): print, then build (the default order), the
-//   // money choices of MakeMoneyChoices; Reconciliation overrides
-//   // ShowAnswerBoxes to show its two boxes itself (gChoiceCount = 2).
-//   FederalIncomeTaxLesson() : LessonFrame({.title = "Federal Income Tax", .screenCount = 4,
-//                                           .answerLayout = StandardAnswerLayout(16), .choicesRow = 12}) {}
+//   Time cards, with their own layout: .answerLayout = {.row = 17, .boxWidth = 18, .gap = 20,
+//   .fontName = "Times New Roman", .fontSize = 18}, and the default GeneratePrintBuild order.
+//
+//   // Unit 5 (taxes, checking): the default order (print, then build), the
+//   // money choices, the lesson's layout and choices row (rcRow). A form is
+//   // drawn by PrintProblem with drawing/form_canvas.h (FormCanvasSetup,
+//   // FormLine, FormBox, FormBoxFilled, FormBoxHatched, picGraph2DPrint,
+//   // FormCanvasShow) and colours by number from drawing/palette.h.
+//   SocialSecurityTaxLesson() : LessonFrame({.title = "Social Security Tax", .screenCount = N,
+//                                            .answerLayout = StandardAnswerLayout(16), .choicesRow = R}) {}
 //   void BuildChoices() override { TakeChoices(MoneyChoices(problem_.Tax, problem_.Tax.dollars() / 4)); }
+//   // Reconciliation shows its two boxes itself:
+//   void ShowAnswerBoxes(const ChoiceSet& c, ChoiceOrder& order) override;  // gChoiceCount = 2, order 1..5
+//   // Federal Income Tax draws its table after the choices: in BuildChoices, after TakeChoices.
 //
 //   // Unit 7 (savings): the frame adds the closing concept screen ("Now
-//   // let's look at some examples.") as screen screenCount; ConceptScreen
-//   // gets 1 to screenCount - 1. Forms are drawn with drawing/form_canvas.h.
-//   SavingsDepositsLesson() : LessonFrame({.title = "Savings Account Deposits", .screenCount = 3,
-//                                          .answerLayout = StandardAnswerLayout(16),
-//                                          .closingConceptScreen = true}) {}
+//   // let's look at some examples." at row 3) as screen screenCount, so
+//   // ConceptScreen gets 1 to screenCount - 1; InitTables fills the tables
+//   // before the lesson-mode setup; AnimateValue takes fractional values.
+//   SavingsAccountDepositsLesson() : LessonFrame({.title = "Savings Account Deposits", .screenCount = N,
+//                                                 .answerLayout = StandardAnswerLayout(16),
+//                                                 .closingConceptScreen = true}) {}
 //
-// The registered title is the menu's (the course tables); the display title
-// in the options may differ ("Weekly Time Card I" is shown as "Weekly Time
-// Card - Part 1"). Positions are text-grid rows and columns and may be
-// fractional. A state that cannot occur ends through ImpossibleState, which
-// names the lesson and the place.
+// The registered title is the menu's (the course tables, checked by a test);
+// the display title in the options may differ ("Weekly Time Card I" shows
+// "Weekly Time Card - Part 1"). Positions are text-grid rows and columns and
+// may be fractional. "See an example" after an answer shows a new example in
+// every unit. A state that cannot occur ends through ImpossibleState, which
+// names the lesson and the place. Tests: tests/support/lesson_harness.h
+// (drive a lesson from the menu, ExpectPrintProblemDrawsNothing) and
+// tests/support/lesson_sweep.h (the all-seeds sweep).
 
 namespace corvanta::lessons {
 
