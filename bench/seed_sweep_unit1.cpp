@@ -1,7 +1,7 @@
 // Prints the seconds that each unit 1 lesson takes to generate every seed on
 // the question path (with the answer boxes' shuffle) and the explanation path.
 #include "bench_support.h"
-#include "lesson_flow/random_select.h"
+#include "lesson_flow/choice_generation.h"
 #include "lessons/unit1/Adding_Decimal_Numbers.h"
 #include "lessons/unit1/Dividing_Decimal_Numbers.h"
 #include "lessons/unit1/Multiplying_Decimal_Numbers.h"
@@ -27,14 +27,13 @@ template <typename Generator>
 double SweepSeconds(const Generator& generator)
 {
     std::vector<double> runs;
-    std::vector<int> order;
+    ChoiceOrder order;
     for (int run = 0; run < 3; ++run) {
         const double t0 = monotonicSeconds();
         for (int seed = 0; seed <= 32766; ++seed) {
             Random::program().seed(static_cast<std::uint32_t>(seed));
             const auto q = generator.generate();
-            const int n = q.choices.ChoiceKind == 3 ? 5 : 4;
-            RandomSelect(n, n, order);
+            ShuffleAnswerOrder(q.choices.ChoiceKind, order);
             Random::program().seed(static_cast<std::uint32_t>(seed));
             const auto p = generator.generateProblem();
             sink += static_cast<long long>(q.choices.ChoiceText[1].size()) + order[1] + (p == q.problem);

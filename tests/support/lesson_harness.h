@@ -75,19 +75,6 @@ inline bool AtPause()
            frmQM().cmdNavigate[2]->isVisible();
 }
 
-// What the dispatcher does to the lesson window before every pass, for tests
-// that run the passes themselves.
-inline void ResetLessonWindowForPass()
-{
-    LessonWindow& w = frmQM();
-    w.pnlLesson->cls();
-    for (QPushButton* b : w.cmdAnswer)
-        b->hide();
-    for (int i = 1; i <= 5; ++i)
-        w.picAnswer[i]->hide();
-    w.lblSelect->hide();
-}
-
 class Autopilot {
 public:
     // Without progress for this long (real time) the script is stuck: the
