@@ -3,7 +3,7 @@
 #include "lesson_window/helpers.h"
 #include "lesson_window/number_format.h"
 #include "lessons/unit3/wage_week.h"
-#include "lessons/unit3/wage_words_pending.h"
+#include "lessons/frame/wage_words.h"
 
 namespace corvanta::unit3 {
 
@@ -12,7 +12,7 @@ Text HourlyPayProblem::Pronoun() const { return PayWorker(WorkerRow).pronoun; }
 Text HourlyPayProblem::Possessive() const { return PayWorker(WorkerRow).possessive; }
 Text HourlyPayProblem::Job() const
 {
-    return Pronoun() == "he" ? PayMaleJobs[JobRow] : PayFemaleJobs[JobRow];
+    return Pronoun() == "he" ? lessons::Row(lessons::PayMaleJobs, JobRow) : lessons::Row(lessons::PayFemaleJobs, JobRow);
 }
 
 HourlyPayProblem HourlyPayGenerator::generateProblem() const
@@ -29,10 +29,10 @@ HourlyPayProblem HourlyPayGenerator::generateProblem() const
     return p;
 }
 
-HourlyPayQuestion HourlyPayGenerator::generate() const
+HourlyPayQuestion HourlyPayGenerator::buildChoices(const HourlyPayProblem& problem) const
 {
     HourlyPayQuestion q;
-    q.problem = generateProblem();
+    q.problem = problem;
     q.choices = lessons::DollarRunChoices(q.problem.Pay(), FormatDollars);
     return q;
 }

@@ -33,8 +33,10 @@ class HourlyPayGenerator {
 public:
     // GenerateProblem alone: the draws of an explanation.
     HourlyPayProblem generateProblem() const;
+    // BuildChoices on a drawn problem: the draws that follow it in a question.
+    HourlyPayQuestion buildChoices(const HourlyPayProblem& problem) const;
     // GenerateProblem then BuildChoices: the draws of a question.
-    HourlyPayQuestion generate() const;
+    HourlyPayQuestion generate() const { return buildChoices(generateProblem()); }
 };
 
 // The problem text below the heading.

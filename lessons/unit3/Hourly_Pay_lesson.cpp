@@ -8,12 +8,7 @@
 
 namespace corvanta::unit3 {
 
-void HourlyPayLesson::GenerateQuestion()
-{
-    const HourlyPayQuestion q = HourlyPayGenerator{}.generate();
-    problem_ = q.problem;
-    TakeChoices(q.choices);
-}
+void HourlyPayLesson::BuildChoices() { TakeChoices(HourlyPayGenerator{}.buildChoices(problem_).choices); }
 
 void HourlyPayLesson::GenerateProblem() { problem_ = HourlyPayGenerator{}.generateProblem(); }
 
@@ -57,8 +52,6 @@ void HourlyPayLesson::WorkedSolution()
 {
     const HourlyPayProblem& p = problem_;
     const Text rate = FormatDollars(p.Rate()), hours = NumToStr(p.Hours), pay = FormatDollars(p.Pay());
-    PrintProblem();
-    EndOfStep();
 
     ShowWiperBox(19.5, 5);
     Comment("We want to find " + p.Name() + "'s straight-time pay.");
@@ -88,11 +81,7 @@ void HourlyPayLesson::WorkedSolution()
 }
 
 namespace Hourly_Pay {
-void RunLesson()
-{
-    HourlyPayLesson lesson;
-    lesson.Run();
-}
+void RunLesson() { lessons::RunOnce<HourlyPayLesson>(); }
 }  // namespace Hourly_Pay
 
 CORVANTA_REGISTER_LESSON(kHourlyPayTitle, Hourly_Pay::RunLesson);

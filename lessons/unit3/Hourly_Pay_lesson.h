@@ -6,12 +6,15 @@ namespace corvanta::unit3 {
 
 // The lesson "Hourly Pay" on the shared frame.
 class HourlyPayLesson : public WageLesson {
+public:
+    HourlyPayLesson()
+        : WageLesson({.title = kHourlyPayTitle, .screenCount = 2, .answerOrder = lessons::AnswerRunOrder::GenerateBuildPrint, .answerLayout = lessons::StandardAnswerLayout(14), .choicesRow = 10})
+    {
+    }
+
 protected:
-    Text LessonTitle() const override { return kHourlyPayTitle; }
-    int ScreenCount() const override { return 2; }
-    int LessonChoiceKind() const override { return 2; }
-    void GenerateQuestion() override;
     void GenerateProblem() override;
+    void BuildChoices() override;
     void PrintProblem() override;
     void WorkedSolution() override;
     void ConceptScreen(int k) override;

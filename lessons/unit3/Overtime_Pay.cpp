@@ -2,24 +2,14 @@
 
 #include "lesson_window/helpers.h"
 #include "lesson_window/number_format.h"
-#include "lessons/unit3/wage_words_pending.h"
 
 namespace corvanta::unit3 {
 
-OvertimePayProblem OvertimePayGenerator::generateProblem() const
-{
-    OvertimePayProblem p;
-    p.week = DrawWageWeek(kOvertimePayTitle);
-    p.WorkerRow = static_cast<int>(Rand(1, 4));
-    return p;
-}
+OvertimePayProblem OvertimePayGenerator::generateProblem() const { return {DrawWeekProblem(kOvertimePayTitle)}; }
 
-OvertimePayQuestion OvertimePayGenerator::generate() const
+OvertimePayQuestion OvertimePayGenerator::buildChoices(const OvertimePayProblem& problem) const
 {
-    OvertimePayQuestion q;
-    q.problem = generateProblem();
-    q.choices = lessons::DollarRunChoices(q.problem.Pay(), FormatDollars);
-    return q;
+    return {problem, lessons::DollarRunChoices(problem.Pay(), FormatDollars)};
 }
 
 Text OvertimePayProblemText(const OvertimePayProblem& p)

@@ -7,10 +7,7 @@ namespace corvanta::unit3 {
 
 inline constexpr const char* kOvertimePayTitle = "Overtime Pay";
 
-struct OvertimePayProblem {
-    WageWeek week;
-    int WorkerRow = 0;  // PayWorkers
-
+struct OvertimePayProblem : WeekProblem {
     Money Pay() const { return week.OvertimePay(); }
     bool operator==(const OvertimePayProblem&) const = default;
 };
@@ -24,7 +21,9 @@ struct OvertimePayQuestion {
 class OvertimePayGenerator {
 public:
     OvertimePayProblem generateProblem() const;
-    OvertimePayQuestion generate() const;
+    // BuildChoices on a drawn problem: the draws that follow it in a question.
+    OvertimePayQuestion buildChoices(const OvertimePayProblem& problem) const;
+    OvertimePayQuestion generate() const { return buildChoices(generateProblem()); }
 };
 
 Text OvertimePayProblemText(const OvertimePayProblem& p);

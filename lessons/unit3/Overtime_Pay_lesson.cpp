@@ -9,12 +9,7 @@
 
 namespace corvanta::unit3 {
 
-void OvertimePayLesson::GenerateQuestion()
-{
-    const OvertimePayQuestion q = OvertimePayGenerator{}.generate();
-    problem_ = q.problem;
-    TakeChoices(q.choices);
-}
+void OvertimePayLesson::BuildChoices() { TakeChoices(OvertimePayGenerator{}.buildChoices(problem_).choices); }
 
 void OvertimePayLesson::GenerateProblem() { problem_ = OvertimePayGenerator{}.generateProblem(); }
 
@@ -63,8 +58,6 @@ void OvertimePayLesson::WorkedSolution()
     const PayWorkerWords w = PayWorker(p.WorkerRow);
     const Text rate = FormatDollars(p.week.Rate()), overtimeRate = FormatDollars(p.week.OvertimeRate());
     const Text hours = p.week.OvertimeHoursText(), pay = FormatDollars(p.Pay());
-    PrintProblem();
-    EndOfStep();
 
     Anim(4, 1, 40, 8, 1, 2, 100, 1);
     ShowWiperBox(20, 5);
@@ -112,11 +105,7 @@ void OvertimePayLesson::WorkedSolution()
 }
 
 namespace Overtime_Pay {
-void RunLesson()
-{
-    OvertimePayLesson lesson;
-    lesson.Run();
-}
+void RunLesson() { lessons::RunOnce<OvertimePayLesson>(); }
 }  // namespace Overtime_Pay
 
 CORVANTA_REGISTER_LESSON(kOvertimePayTitle, Overtime_Pay::RunLesson);

@@ -6,12 +6,15 @@ namespace corvanta::unit3 {
 
 // The lesson "Overtime Pay" on the shared frame.
 class OvertimePayLesson : public WageLesson {
+public:
+    OvertimePayLesson()
+        : WageLesson({.title = kOvertimePayTitle, .screenCount = 2, .answerOrder = lessons::AnswerRunOrder::GenerateBuildPrint, .answerLayout = lessons::StandardAnswerLayout(14), .choicesRow = 12})
+    {
+    }
+
 protected:
-    Text LessonTitle() const override { return kOvertimePayTitle; }
-    int ScreenCount() const override { return 2; }
-    int LessonChoiceKind() const override { return 2; }
-    void GenerateQuestion() override;
     void GenerateProblem() override;
+    void BuildChoices() override;
     void PrintProblem() override;
     void WorkedSolution() override;
     void ConceptScreen(int k) override;

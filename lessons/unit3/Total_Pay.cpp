@@ -2,24 +2,14 @@
 
 #include "lesson_window/helpers.h"
 #include "lesson_window/number_format.h"
-#include "lessons/unit3/wage_words_pending.h"
 
 namespace corvanta::unit3 {
 
-TotalPayProblem TotalPayGenerator::generateProblem() const
-{
-    TotalPayProblem p;
-    p.week = DrawWageWeek(kTotalPayTitle);
-    p.WorkerRow = static_cast<int>(Rand(1, 4));
-    return p;
-}
+TotalPayProblem TotalPayGenerator::generateProblem() const { return {DrawWeekProblem(kTotalPayTitle)}; }
 
-TotalPayQuestion TotalPayGenerator::generate() const
+TotalPayQuestion TotalPayGenerator::buildChoices(const TotalPayProblem& problem) const
 {
-    TotalPayQuestion q;
-    q.problem = generateProblem();
-    q.choices = lessons::DollarRunChoices(q.problem.Pay(), FormatDollars);
-    return q;
+    return {problem, lessons::DollarRunChoices(problem.Pay(), FormatDollars)};
 }
 
 Text TotalPayProblemText(const TotalPayProblem& p)

@@ -7,9 +7,7 @@ namespace corvanta::unit3 {
 
 inline constexpr const char* kTotalPayTitle = "Total Pay";
 
-struct TotalPayProblem {
-    WageWeek week;
-    int WorkerRow = 0;  // PayWorkers
+struct TotalPayProblem : WeekProblem {
 
     // The straight-time pay of the regular week plus the overtime pay, each
     // rounded to cents on its own, as the explanation adds them.
@@ -26,7 +24,9 @@ struct TotalPayQuestion {
 class TotalPayGenerator {
 public:
     TotalPayProblem generateProblem() const;
-    TotalPayQuestion generate() const;
+    // BuildChoices on a drawn problem: the draws that follow it in a question.
+    TotalPayQuestion buildChoices(const TotalPayProblem& problem) const;
+    TotalPayQuestion generate() const { return buildChoices(generateProblem()); }
 };
 
 Text TotalPayProblemText(const TotalPayProblem& p);

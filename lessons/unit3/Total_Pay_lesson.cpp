@@ -11,12 +11,7 @@
 
 namespace corvanta::unit3 {
 
-void TotalPayLesson::GenerateQuestion()
-{
-    const TotalPayQuestion q = TotalPayGenerator{}.generate();
-    problem_ = q.problem;
-    TakeChoices(q.choices);
-}
+void TotalPayLesson::BuildChoices() { TakeChoices(TotalPayGenerator{}.buildChoices(problem_).choices); }
 
 void TotalPayLesson::GenerateProblem() { problem_ = TotalPayGenerator{}.generateProblem(); }
 
@@ -56,8 +51,6 @@ void TotalPayLesson::WorkedSolution()
     const Text straight = FormatDollars(week.StraightTimePay()), overtimeRate = FormatDollars(week.OvertimeRate());
     const Text overtimePay = FormatDollars(week.OvertimePay());
     const Text total = FormatDollars(week.StraightTimePay() + week.OvertimePay());
-    PrintProblem();
-    EndOfStep();
 
     Anim(4, 1, 40, 8, 1, 2, 100, 1);
     ShowWiperBox(19.5, 5);
@@ -166,11 +159,7 @@ void TotalPayLesson::WorkedSolution()
 }
 
 namespace Total_Pay {
-void RunLesson()
-{
-    TotalPayLesson lesson;
-    lesson.Run();
-}
+void RunLesson() { lessons::RunOnce<TotalPayLesson>(); }
 }  // namespace Total_Pay
 
 CORVANTA_REGISTER_LESSON(kTotalPayTitle, Total_Pay::RunLesson);

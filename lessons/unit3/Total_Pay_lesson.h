@@ -6,12 +6,15 @@ namespace corvanta::unit3 {
 
 // The lesson "Total Pay" on the shared frame.
 class TotalPayLesson : public WageLesson {
+public:
+    TotalPayLesson()
+        : WageLesson({.title = kTotalPayTitle, .screenCount = 1, .answerOrder = lessons::AnswerRunOrder::GenerateBuildPrint, .answerLayout = lessons::StandardAnswerLayout(14), .choicesRow = 12})
+    {
+    }
+
 protected:
-    Text LessonTitle() const override { return kTotalPayTitle; }
-    int ScreenCount() const override { return 1; }
-    int LessonChoiceKind() const override { return 2; }
-    void GenerateQuestion() override;
     void GenerateProblem() override;
+    void BuildChoices() override;
     void PrintProblem() override;
     void WorkedSolution() override;
     void ConceptScreen(int k) override;

@@ -45,10 +45,10 @@ WeeklyTimeCardIProblem WeeklyTimeCardIGenerator::generateProblem() const
     return p;
 }
 
-WeeklyTimeCardIQuestion WeeklyTimeCardIGenerator::generate() const
+WeeklyTimeCardIQuestion WeeklyTimeCardIGenerator::buildChoices(const WeeklyTimeCardIProblem& problem) const
 {
     WeeklyTimeCardIQuestion q;
-    q.problem = generateProblem();
+    q.problem = problem;
     Table1<HoursMinutes, 1, 4>& c = q.TimeChoices;
     c[1] = q.problem.CorrectTotal();
     const bool addMinutes = lessons::Draw() > 0.5;

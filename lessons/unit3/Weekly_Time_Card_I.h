@@ -33,9 +33,9 @@ struct WeeklyTimeCardIQuestion {
 class WeeklyTimeCardIGenerator {
 public:
     WeeklyTimeCardIProblem generateProblem() const;
-    // GenerateProblem then BuildChoices (the problem text and the card,
-    // printed between them, draw nothing).
-    WeeklyTimeCardIQuestion generate() const;
+    // BuildChoices on a drawn problem (printed before it; printing draws nothing).
+    WeeklyTimeCardIQuestion buildChoices(const WeeklyTimeCardIProblem& problem) const;
+    WeeklyTimeCardIQuestion generate() const { return buildChoices(generateProblem()); }
 };
 
 Text WeeklyTimeCardIProblemText(const WeeklyTimeCardIProblem& p);

@@ -59,10 +59,10 @@ WeeklyTimeCardIIProblem WeeklyTimeCardIIGenerator::generateProblem() const
     return p;
 }
 
-WeeklyTimeCardIIQuestion WeeklyTimeCardIIGenerator::generate() const
+WeeklyTimeCardIIQuestion WeeklyTimeCardIIGenerator::buildChoices(const WeeklyTimeCardIIProblem& problem) const
 {
     WeeklyTimeCardIIQuestion q;
-    q.problem = generateProblem();
+    q.problem = problem;
     const Money pay = q.problem.Pay();
     // Wrong amounts within a quarter of the pay on either side of it.
     q.choices = lessons::MoneyChoices(pay, pay.dollars() * 0.25);

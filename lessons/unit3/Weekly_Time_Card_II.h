@@ -45,7 +45,9 @@ struct WeeklyTimeCardIIQuestion {
 class WeeklyTimeCardIIGenerator {
 public:
     WeeklyTimeCardIIProblem generateProblem() const;
-    WeeklyTimeCardIIQuestion generate() const;
+    // BuildChoices on a drawn problem (printed before it; printing draws nothing).
+    WeeklyTimeCardIIQuestion buildChoices(const WeeklyTimeCardIIProblem& problem) const;
+    WeeklyTimeCardIIQuestion generate() const { return buildChoices(generateProblem()); }
 };
 
 Text WeeklyTimeCardIIProblemText(const WeeklyTimeCardIIProblem& p);

@@ -24,13 +24,7 @@ void ClearRight(int firstRow, int lastRow)
 
 }  // namespace
 
-void WeeklyTimeCardIILesson::GenerateQuestion()
-{
-    const WeeklyTimeCardIIQuestion q = WeeklyTimeCardIIGenerator{}.generate();
-    problem_ = q.problem;
-    card_ = problem_.card;
-    TakeChoices(q.choices);
-}
+void WeeklyTimeCardIILesson::BuildChoices() { TakeChoices(WeeklyTimeCardIIGenerator{}.buildChoices(problem_).choices); }
 
 void WeeklyTimeCardIILesson::GenerateProblem()
 {
@@ -67,8 +61,6 @@ void WeeklyTimeCardIILesson::WorkedSolution()
         voPrint(text);
         Delay(0.5);
     };
-    PrintProblem();
-    EndOfStep();
 
     ShowWiperBox(19.6, 5.4);
     Comment("To calculate " + first + "'s total pay for the week, " + "we must first calculate total hours worked.");
@@ -146,11 +138,7 @@ void WeeklyTimeCardIILesson::WorkedSolution()
 }
 
 namespace Weekly_Time_Card_II {
-void RunLesson()
-{
-    WeeklyTimeCardIILesson lesson;
-    lesson.Run();
-}
+void RunLesson() { lessons::RunOnce<WeeklyTimeCardIILesson>(); }
 }  // namespace Weekly_Time_Card_II
 
 CORVANTA_REGISTER_LESSON(kWeeklyTimeCardIIMenuTitle, Weekly_Time_Card_II::RunLesson);

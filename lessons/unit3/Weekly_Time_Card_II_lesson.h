@@ -6,12 +6,15 @@ namespace corvanta::unit3 {
 
 // The lesson "Weekly Time Card II" on the shared frame.
 class WeeklyTimeCardIILesson : public TimeCardLesson {
+public:
+    WeeklyTimeCardIILesson()
+        : TimeCardLesson({.title = kWeeklyTimeCardIITitle, .screenCount = 1, .answerLayout = TimeCardAnswerLayout(17.6, 15), .choicesRow = 11})
+    {
+    }
+
 protected:
-    Text LessonTitle() const override { return kWeeklyTimeCardIITitle; }
-    int ScreenCount() const override { return 1; }
-    int LessonChoiceKind() const override { return 2; }
-    void GenerateQuestion() override;
     void GenerateProblem() override;
+    void BuildChoices() override;
     void PrintProblem() override;
     void WorkedSolution() override;
     void ConceptScreen(int k) override;

@@ -3,18 +3,11 @@
 #include "lesson_window/text_grid.h"
 #include "lesson_window/word_wrap.h"
 #include "lessons/unit3/time_card_form.h"
-#include "platform/fatal.h"
 #include "shell/lesson_registry.h"
 
 namespace corvanta::unit3 {
 
-void WeeklyTimeCardILesson::GenerateQuestion()
-{
-    const WeeklyTimeCardIQuestion q = WeeklyTimeCardIGenerator{}.generate();
-    problem_ = q.problem;
-    card_ = problem_.card;
-    TakeChoices(q.choices);
-}
+void WeeklyTimeCardILesson::BuildChoices() { TakeChoices(WeeklyTimeCardIGenerator{}.buildChoices(problem_).choices); }
 
 void WeeklyTimeCardILesson::GenerateProblem()
 {
@@ -50,8 +43,6 @@ void WeeklyTimeCardILesson::ConceptScreen(int)
 
 void WeeklyTimeCardILesson::WorkedSolution()
 {
-    PrintProblem();
-    EndOfStep();
     ShowWiperBox(19.6, 5.4);
     ExplainTimeNotation();
     if (problem_.TimeCardProblemKind == 1)
@@ -59,17 +50,11 @@ void WeeklyTimeCardILesson::WorkedSolution()
     else if (problem_.TimeCardProblemKind == 2)
         ExplainWeekHours(0.5, true);
     else
-        fatalEnd(QStringLiteral("%1: problem kind %2 cannot occur.")
-                     .arg(QString::fromLatin1(kWeeklyTimeCardITitle))
-                     .arg(problem_.TimeCardProblemKind));
+        ImpossibleState("a time-card problem of no kind");
 }
 
 namespace Weekly_Time_Card_I {
-void RunLesson()
-{
-    WeeklyTimeCardILesson lesson;
-    lesson.Run();
-}
+void RunLesson() { lessons::RunOnce<WeeklyTimeCardILesson>(); }
 }  // namespace Weekly_Time_Card_I
 
 CORVANTA_REGISTER_LESSON(kWeeklyTimeCardIMenuTitle, Weekly_Time_Card_I::RunLesson);

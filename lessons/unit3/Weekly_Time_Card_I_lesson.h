@@ -6,12 +6,15 @@ namespace corvanta::unit3 {
 
 // The lesson "Weekly Time Card I" on the shared frame.
 class WeeklyTimeCardILesson : public TimeCardLesson {
+public:
+    WeeklyTimeCardILesson()
+        : TimeCardLesson({.title = kWeeklyTimeCardITitle, .screenCount = 1, .answerLayout = TimeCardAnswerLayout(17, 20), .choicesRow = 11})
+    {
+    }
+
 protected:
-    Text LessonTitle() const override { return kWeeklyTimeCardITitle; }
-    int ScreenCount() const override { return 1; }
-    int LessonChoiceKind() const override { return 2; }
-    void GenerateQuestion() override;
     void GenerateProblem() override;
+    void BuildChoices() override;
     void PrintProblem() override;
     void WorkedSolution() override;
     void ConceptScreen(int k) override;

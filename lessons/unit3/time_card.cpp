@@ -3,7 +3,7 @@
 #include "lesson_window/helpers.h"
 #include "lesson_window/number_format.h"
 #include "lessons/frame/problem_support.h"
-#include "lessons/unit3/wage_words_pending.h"
+#include "lessons/frame/wage_words.h"
 #include "platform/fatal.h"
 
 #include <cstdlib>
@@ -25,10 +25,10 @@ int TimeCard::WorkedMinutes(int day) const
            ClockMinutes(PunchTime(day, kDeparture)) - ClockMinutes(PunchTime(day, kLunchReturn));
 }
 
-Text TimeCard::FirstName() const { return TimeCardWorkers[EmployeeRow].name; }
-Text TimeCard::Pronoun() const { return TimeCardWorkers[EmployeeRow].pronoun; }
-Text TimeCard::Possessive() const { return TimeCardWorkers[EmployeeRow].possessive; }
-Text TimeCard::FullName() const { return FirstName() + " " + TimeCardSurnames[SurnameRow]; }
+Text TimeCard::FirstName() const { return lessons::Row(lessons::TimeCardWorkers, EmployeeRow).name; }
+Text TimeCard::Pronoun() const { return lessons::Row(lessons::TimeCardWorkers, EmployeeRow).pronoun; }
+Text TimeCard::Possessive() const { return lessons::Row(lessons::TimeCardWorkers, EmployeeRow).possessive; }
+Text TimeCard::FullName() const { return FirstName() + " " + lessons::Row(lessons::TimeCardSurnames, SurnameRow); }
 
 bool TimeCard::operator==(const TimeCard& o) const
 {
@@ -200,7 +200,7 @@ Text R3(int n) { return LastChars(" " + NumberText(n), 3); }
 Text R4(int n) { return LastChars("    " + NumberText(n), 4); }
 Text R7(int n) { return LastChars("       " + NumberText(n), 7); }
 
-Text ShortDayName(int day) { return WeekdayNames[day].shortName; }
-Text LongDayName(int day) { return WeekdayNames[day].longName; }
+Text ShortDayName(int day) { return lessons::Row(lessons::WeekdayNames, day).shortName; }
+Text LongDayName(int day) { return lessons::Row(lessons::WeekdayNames, day).longName; }
 
 }  // namespace corvanta::unit3

@@ -19,7 +19,7 @@ Text SubtractionRow(const Text& lead, HoursMinutes t) { return lead + R2(t.hours
 
 }  // namespace
 
-void TimeCardLesson::EntrySteps() { HideTimeCard(); }
+void TimeCardLesson::InitTables() { HideTimeCard(); }
 
 void TimeCardLesson::ClearWorkingRows()
 {
@@ -62,30 +62,35 @@ HoursMinutes TimeCardLesson::SubtractTimes(HoursMinutes later, HoursMinutes earl
     return difference;
 }
 
+HoursMinutes TimeCardLesson::ExplainDayPart(int day, const DayPart& part)
+{
+    const int ending = part.firstPunch + 1;
+    Comment(Text(part.opening) + " the hours worked " + part.name + ".");
+    Comment("We can see from the time card that " + card_.FirstName() + part.firstVerb +
+            ClockText(card_, day, part.firstPunch) + part.secondVerb + ClockText(card_, day, ending) + ".");
+    Comment("To find the hours worked " + Text(part.name) + ", we should subtract the first " +
+            "time from the second time.");
+    const HoursMinutes worked = SubtractTimes(card_.PunchTime(day, ending), card_.PunchTime(day, part.firstPunch));
+    Comment("So " + card_.FirstName() + " worked " + SpokenTotal(worked.hours, worked.minutes) + " " + part.name + ".");
+    return worked;
+}
+
 HoursMinutes TimeCardLesson::ExplainDayHours(int day, bool finalAnswerComment)
 {
     const Text first = card_.FirstName(), dayName = LongDayName(day);
     Comment("To find the total hours worked on " + dayName + ", " +
             "we should add the hours worked before lunch and the " + "hours worked after lunch.");
 
-    Comment("Let's first calculate the hours worked before lunch.");
-    Comment("We can see from the time card that " + first + " came to work at " +
-            ClockText(card_, day, kArrival) + " and left for lunch at " + ClockText(card_, day, kLunchOut) + ".");
-    Comment("To find the hours worked before lunch, we should subtract the first " + Text("time from the second time."));
-    const HoursMinutes before = SubtractTimes(card_.PunchTime(day, kLunchOut), card_.PunchTime(day, kArrival));
-    Comment("So " + first + " worked " + SpokenTotal(before.hours, before.minutes) + " before lunch.");
+    const HoursMinutes before = ExplainDayPart(day, {"Let's first calculate", "before lunch", kArrival,
+                                                    " came to work at ", " and left for lunch at "});
     Comment("Let's save this information.");
     MultiAnim(14, 31, 10, 1, "D03L16", 150, 0, 0.5);
     PrintAt(17, 1, "Before lunch:");
     EndOfStep();
     ClearWorkingRows();
 
-    Comment("Now let's calculate the hours worked after lunch.");
-    Comment("We can see from the time card that " + first + " returned from lunch at " +
-            ClockText(card_, day, kLunchReturn) + " and left work at " + ClockText(card_, day, kDeparture) + ".");
-    Comment("To find the hours worked after lunch, we should subtract the first " + Text("time from the second time."));
-    const HoursMinutes after = SubtractTimes(card_.PunchTime(day, kDeparture), card_.PunchTime(day, kLunchReturn));
-    Comment("So " + first + " worked " + SpokenTotal(after.hours, after.minutes) + " after lunch.");
+    const HoursMinutes after = ExplainDayPart(day, {"Now let's calculate", "after lunch", kLunchReturn,
+                                                   " returned from lunch at ", " and left work at "});
     MultiAnim(14, 31, 10, 1, "D04L16", 150, 0, 0.5);
     PrintAt(18, 1, " After lunch:");
     EndOfStep();

@@ -4,13 +4,23 @@
 
 namespace corvanta::unit3 {
 
+// The answer boxes of the time-card lessons: 18 columns wide from `row`, the
+// choices in Times New Roman 18, rows of boxes `gap` pixels apart.
+inline lessons::AnswerLayout TimeCardAnswerLayout(double row, double gap)
+{
+    return {.row = row, .boxWidth = 18, .gap = gap, .fontName = "Times New Roman", .fontSize = 18};
+}
+
 // What the two weekly time-card lessons share: the card of the problem and
 // the worked explanation of its hours, set out to the right of the drawn
 // card and written into its TOTAL cells.
 class TimeCardLesson : public WageLesson {
+public:
+    using WageLesson::WageLesson;
+
 protected:
     // The card is hidden at entry; the header hides it at every new screen.
-    void EntrySteps() override;
+    void InitTables() override;
 
     // The two comments on writing times with "h" and "m".
     void ExplainTimeNotation();
@@ -31,6 +41,16 @@ private:
     // A subtraction set out at column 28: the later time over the earlier,
     // the rewriting when minutes must be borrowed, and the difference.
     HoursMinutes SubtractTimes(HoursMinutes later, HoursMinutes earlier);
+    // The time worked before or after lunch: the punches read off the card,
+    // the subtraction, and what it came to.
+    struct DayPart {
+        const char* opening;  // "Let's first calculate"
+        const char* name;     // "before lunch"
+        int firstPunch;       // the part runs from this punch to the next
+        const char* firstVerb;
+        const char* secondVerb;
+    };
+    HoursMinutes ExplainDayPart(int day, const DayPart& part);
     // A time rewritten as another (a borrow or a carry): the comment, the new
     // form printed two rows off, then slid over the old (direction 1 up, 2 down).
     struct Slide {

@@ -3,6 +3,7 @@
 #include "lesson_window/text_grid.h"
 #include "lesson_window/word_wrap.h"
 #include "panels/wiper_box.h"
+#include "platform/surface.h"
 
 namespace corvanta::unit3 {
 

@@ -7,6 +7,9 @@ namespace corvanta::unit3 {
 // What the unit 3 lessons add to the frame for their worked explanations:
 // comments in the wiper box, labels and prints at a place.
 class WageLesson : public lessons::LessonFrame {
+public:
+    using lessons::LessonFrame::LessonFrame;
+
 protected:
     // A comment: the wiper box swept clear (not before the first comment
     // since it was shown), the text, then the pause.

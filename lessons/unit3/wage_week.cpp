@@ -4,7 +4,7 @@
 #include "lesson_window/number_format.h"
 #include "lessons/frame/problem_support.h"
 #include "lessons/unit3/time_card.h"
-#include "lessons/unit3/wage_words_pending.h"
+#include "lessons/frame/wage_words.h"
 
 namespace corvanta::unit3 {
 
@@ -35,9 +35,17 @@ WageWeek DrawWageWeek(const char* lessonTitle)
     return w;
 }
 
+WeekProblem DrawWeekProblem(const char* lessonTitle)
+{
+    WeekProblem p;
+    p.week = DrawWageWeek(lessonTitle);
+    p.WorkerRow = static_cast<int>(Rand(1, 4));
+    return p;
+}
+
 PayWorkerWords PayWorker(int row)
 {
-    const auto& w = PayWorkers[row];
+    const lessons::Worker& w = lessons::Row(lessons::PayWorkers, row);
     return {w.name, w.pronoun, w.possessive, w.capitalPossessive};
 }
 

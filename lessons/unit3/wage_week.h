@@ -34,6 +34,15 @@ struct WageWeek {
 // drawn again while its last digit is 0 or odd (the loop is capped).
 WageWeek DrawWageWeek(const char* lessonTitle);
 
+// The week and the worker that Overtime Pay and Total Pay ask about, drawn
+// in that order.
+struct WeekProblem {
+    WageWeek week;
+    int WorkerRow = 0;  // PayWorkers
+    bool operator==(const WeekProblem&) const = default;
+};
+WeekProblem DrawWeekProblem(const char* lessonTitle);
+
 // The worker's words of PayWorkers: name, pronoun, possessive, capitalised possessive.
 struct PayWorkerWords {
     Text name, pronoun, possessive, capitalPossessive;

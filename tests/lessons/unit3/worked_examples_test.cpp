@@ -117,7 +117,7 @@ TEST_F(WorkedExampleTest, HourlyPayOfThirteenHoursAtFourTwentySeven)
 
 class PinnedTotalPay : public TotalPayLesson {
     // 40 hours and 5.5 more at $6.46: $258.40 and 5.5 x $9.69 = $53.30.
-    void GenerateProblem() override { problem_ = {{80, 11, 646}, 2}; }
+    void GenerateProblem() override { problem_ = {{{80, 11, 646}, 2}}; }
 };
 
 TEST_F(WorkedExampleTest, TotalPayAddsStraightTimeAndOvertime)
