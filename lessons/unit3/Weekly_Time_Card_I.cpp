@@ -49,19 +49,13 @@ WeeklyTimeCardIQuestion WeeklyTimeCardIGenerator::buildChoices(const WeeklyTimeC
 {
     WeeklyTimeCardIQuestion q;
     q.problem = problem;
-    Table1<HoursMinutes, 1, 4>& c = q.TimeChoices;
-    c[1] = q.problem.CorrectTotal();
     const bool addMinutes = lessons::Draw() > 0.5;
     const int k = static_cast<int>(Rand(1, 59));
-    c[2] = {c[1].hours, c[1].minutes + (addMinutes ? k : -k)};
     const int hourStep = lessons::Draw() > 0.5 ? 1 : -1;
-    c[3] = {c[1].hours + hourStep, c[1].minutes};
-    c[4] = {c[2].hours + hourStep, c[2].minutes};
-    for (int i = 2; i <= 4; ++i)
-        Normalise(c[i]);
+    q.TimeChoices = TimeChoices(problem.CorrectTotal(), addMinutes ? k : -k, hourStep);
     q.choices.ChoiceKind = 2;
     for (int i = 1; i <= 4; ++i)
-        q.choices.ChoiceText[i] = TimeChoiceText(c[i]);
+        q.choices.ChoiceText[i] = TimeChoiceText(q.TimeChoices[i]);
     q.choices.CorrectChoice = 1;
     return q;
 }
@@ -74,6 +68,18 @@ Text WeeklyTimeCardIProblemText(const WeeklyTimeCardIProblem& p)
     if (p.TimeCardProblemKind == 2)
         return opening + "total hours worked for the week.";
     UnknownKind(p.TimeCardProblemKind);
+}
+
+Table1<HoursMinutes, 1, 4> TimeChoices(HoursMinutes right, int minuteStep, int hourStep)
+{
+    Table1<HoursMinutes, 1, 4> c;
+    c[1] = right;
+    c[2] = {right.hours, right.minutes + minuteStep};
+    c[3] = {right.hours + hourStep, right.minutes};
+    c[4] = {c[2].hours + hourStep, c[2].minutes};
+    for (int i = 2; i <= 4; ++i)
+        Normalise(c[i]);
+    return c;
 }
 
 Text TimeChoiceText(HoursMinutes t) { return NumToStr(t.hours) + " hours " + NumToStr(t.minutes) + " minutes"; }

@@ -39,6 +39,10 @@ public:
 };
 
 Text WeeklyTimeCardIProblemText(const WeeklyTimeCardIProblem& p);
+// The four choices: the right total, k minutes off it (minuteStep = k or
+// -k), and both of them an hour off (hourStep = 1 or -1), each brought back
+// to 0-59 minutes.
+Table1<HoursMinutes, 1, 4> TimeChoices(HoursMinutes right, int minuteStep, int hourStep);
 // "8 hours 5 minutes".
 Text TimeChoiceText(HoursMinutes t);
 

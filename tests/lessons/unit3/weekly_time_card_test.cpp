@@ -89,18 +89,6 @@ TEST(WeeklyTimeCardISweep, EverySeedAsksForADayOrTheWeekWithFourDistinctTotals)
     EXPECT_GT(kinds[2], 15000);
 }
 
-TEST(WeeklyTimeCardISweep, ExplanationAndQuestionPathsMakeTheSameCard)
-{
-    resetForTest();
-    // The sweep above compares the whole problem; here the card's texts are
-    // also what the question printed.
-    Random::program().seed(77);
-    const WeeklyTimeCardIQuestion q = WeeklyTimeCardIGenerator{}.generate();
-    Random::program().seed(77);
-    const WeeklyTimeCardIProblem p = WeeklyTimeCardIGenerator{}.generateProblem();
-    EXPECT_EQ(p.card.CardTimeTexts.cells, q.problem.card.CardTimeTexts.cells);
-}
-
 TEST(WeeklyTimeCardI, ProblemTextsAndChoiceTexts)
 {
     WeeklyTimeCardIProblem p;
@@ -115,6 +103,15 @@ TEST(WeeklyTimeCardI, ProblemTextsAndChoiceTexts)
     p.TimeCardProblemKind = 2;
     EXPECT_EQ(WeeklyTimeCardIProblemText(p), "Examine the time card for Dana Bradley.  Find the total hours worked for the week.");
     EXPECT_EQ(TimeChoiceText({8, 5}), "8 hours 5 minutes");
+    // 8 h 50 min, 20 minutes more, an hour less.
+    auto c = TimeChoices({8, 50}, 20, -1);
+    EXPECT_EQ(c[2], (HoursMinutes{9, 10}));
+    EXPECT_EQ(c[3], (HoursMinutes{7, 50}));
+    EXPECT_EQ(c[4], (HoursMinutes{8, 10}));
+    // 8 h 5 min, 20 minutes less.
+    c = TimeChoices({8, 5}, -20, 1);
+    EXPECT_EQ(c[2], (HoursMinutes{7, 45}));
+    EXPECT_EQ(c[4], (HoursMinutes{8, 45}));
     EXPECT_EQ(TimeChoiceText({38, 0}), "38 hours 0 minutes");
 }
 

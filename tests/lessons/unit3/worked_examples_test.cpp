@@ -132,6 +132,8 @@ TEST_F(WorkedExampleTest, TotalPayAddsStraightTimeAndOvertime)
     At(views, "Susan's overtime rate is 1.5 x $6.46, or $9.69.");
     const PauseView& hours = At(views, "Let's save this information.");
     EXPECT_EQ(PanelText(hours.panel, 18, 10, 4), " 5.5");
+    // The saved hours travel whole into the overtime-pay formula.
+    EXPECT_EQ(PanelText(At(views, "Now let's plug Susan's overtime hours into the formula.").panel, 14, 33, 4), " 5.5");
     const PauseView& last = At(views, "Susan's total pay was $311.70.");
     EXPECT_EQ(PanelText(last.panel, 13, 11, 9), "= $311.70");
     EXPECT_EQ(PanelText(last.panel, 11, 13, 7), "$258.40");
