@@ -92,6 +92,7 @@ GraduatedCommissionComments GraduatedCommissionExplanation(const GraduatedCommis
         "The third level covers sales above " + threshold + ".  " + p.CapitalPossessive() + " sales at this level were" +
             hard + FormatDollarsNoCents(p.LevelSales(3)) + hard + "(" + p.SalesText() + hard + "-" + hard + threshold +
             ").",
+        "Now let's calculate " + p.Possessive() + " commission at each of the levels.",
     };
     for (int level = 1; level <= 3; ++level)
         c.level[static_cast<std::size_t>(level - 1)] = {

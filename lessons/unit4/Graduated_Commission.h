@@ -58,10 +58,10 @@ public:
 // The problem text that PrintProblem word-wraps from row 4.
 Text GraduatedCommissionProblemText(const GraduatedCommissionProblem& p);
 
-// The worked explanation's comments before the levels (7), the two of each
+// The worked explanation's comments before the levels (8), the two of each
 // level (level 1 to 3), and the two at the end. "\xFF" is the hard space.
 struct GraduatedCommissionComments {
-    std::array<Text, 7> opening;
+    std::array<Text, 8> opening;
     std::array<std::array<Text, 2>, 3> level;
     std::array<Text, 2> closing;
 };
