@@ -26,7 +26,8 @@ private:
     void StraightCommission();
     void MinimumOrCommission();
 
-    CommissionProblem problem_;
+protected:
+    CommissionProblem problem_;  // lives for this run only
 };
 
 namespace Commission {

@@ -21,7 +21,8 @@ private:
     void PrintTable();
     void CalculateLevel(int level, const std::array<Text, 2>& comments);
 
-    GraduatedCommissionProblem problem_;
+protected:
+    GraduatedCommissionProblem problem_;  // lives for this run only
 };
 
 namespace Graduated_Commission {

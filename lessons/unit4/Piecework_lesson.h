@@ -16,8 +16,8 @@ protected:
     void WorkedSolution() override;
     void ConceptScreen(int k) override;
 
-private:
-    PieceworkProblem problem_;
+protected:
+    PieceworkProblem problem_;  // lives for this run only
 };
 
 namespace Piecework {

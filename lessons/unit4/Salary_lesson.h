@@ -21,7 +21,8 @@ private:
     void FindAnnualSalary();
     void FindPeriodSalary();
 
-    SalaryProblem problem_;
+protected:
+    SalaryProblem problem_;  // lives for this run only
 };
 
 namespace Salary {
