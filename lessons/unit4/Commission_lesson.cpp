@@ -80,6 +80,19 @@ void CommissionLesson::ConceptScreen(int k)
     EndOfStep();
 }
 
+void CommissionLesson::SubstituteSalesAndRate(int row)
+{
+    PrintAt(row, 16, problem_.SalesText());
+    PrintAt(row, 30, problem_.RateDecimal());
+    EndOfStep();
+    // The sales onto "Total Sales", the rate onto the stacked "Commission Rate".
+    Anim(row, 14, 11, 1, 1, 2, 150, 1);
+    EndOfStep();
+    Anim(row, 28, 13, 1, 1, 3, 150, 1);
+    Anim(row - 3, 30, 10, 1, 2, 1, 150, 1);
+    EndOfStep();
+}
+
 void CommissionLesson::WorkedSolution()
 {
     ShowWiperBox(19.5);
@@ -102,15 +115,7 @@ void CommissionLesson::StraightCommission()
     Anim(9, 1, 40, 3, 2, 3, 100, 0);
     EndOfStep();
     Comment(comments[3]);
-    PrintAt(15, 16, p.SalesText());
-    PrintAt(15, 30, p.RateDecimal());
-    EndOfStep();
-    // The sales onto "Total Sales", the rate onto the stacked "Commission Rate".
-    Anim(15, 14, 11, 1, 1, 2, 150, 1);
-    EndOfStep();
-    Anim(15, 28, 13, 1, 1, 3, 150, 1);
-    Anim(12, 30, 10, 1, 2, 1, 150, 1);
-    EndOfStep();
+    SubstituteSalesAndRate(15);
     Comment(comments[4]);
     const int column = CommissionColumn(p);
     Bracket(14, 15, 21, 2);
@@ -139,14 +144,7 @@ void CommissionLesson::MinimumOrCommission()
     PrintFormula(14, true);
     EndOfStep();
     Comment(comments[4]);
-    PrintAt(16, 16, p.SalesText());
-    PrintAt(16, 30, p.RateDecimal());
-    EndOfStep();
-    Anim(16, 14, 11, 1, 1, 2, 150, 1);
-    EndOfStep();
-    Anim(16, 28, 13, 1, 1, 3, 150, 1);
-    Anim(13, 30, 10, 1, 2, 1, 150, 1);
-    EndOfStep();
+    SubstituteSalesAndRate(16);
     Comment(comments[5]);
     Bracket(15, 15, 21, 2);
     PrintAt(16, 22, FormatDollars(p.Commission));

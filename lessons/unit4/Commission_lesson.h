@@ -22,6 +22,9 @@ private:
     // two words of the rate stacked half a row above and below its line; in
     // cyan, or in the current colour.
     void PrintFormula(double row, bool cyan);
+    // Sales and rate printed on `row` and moved into the copy of the formula
+    // two rows above, a pause after each move.
+    void SubstituteSalesAndRate(int row);
     // The two worked explanations, by problem kind.
     void StraightCommission();
     void MinimumOrCommission();
