@@ -4,7 +4,7 @@
 #include "lesson_window/helpers.h"
 #include "lesson_window/money.h"
 #include "lesson_window/engine_state.h"
-#include "lessons/unit4/wage_words_pending.h"
+#include "lessons/frame/wage_words.h"
 
 namespace corvanta::unit4 {
 
