@@ -14,21 +14,8 @@ void Unit4Lesson::ShowWiperBox(double row)
 
 void Unit4Lesson::Comment(const Text& text)
 {
-    wbWipe();
-    wbWordWrap(text);
+    lessons::Comment(text);
     EndOfStep();
-}
-
-void Unit4Lesson::PrintAt(double row, double col, const Text& text)
-{
-    Locate(row, col);
-    voPrint(text);
-}
-
-void Unit4Lesson::PrintsAt(double row, double col, const Text& text)
-{
-    Locate(row, col);
-    voPrints(text);
 }
 
 void Unit4Lesson::ColorPrintsAt(double row, double col, const Text& text, Colour colour)

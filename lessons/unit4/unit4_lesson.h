@@ -5,6 +5,9 @@
 
 namespace corvanta::unit4 {
 
+using lessons::PrintAt;
+using lessons::PrintsAt;
+
 // The times sign of the lesson font.
 inline const Text kTimesSign = "\x8D";
 
@@ -18,10 +21,7 @@ protected:
     void ShowWiperBox(double row);
     // A comment: the wiper box swept clear, the text written into it, a pause.
     void Comment(const Text& text);
-    // Text at a place of the lesson panel, ending on the next row (PrintAt)
-    // or on the line (PrintsAt), in the current colour or the given one.
-    void PrintAt(double row, double col, const Text& text);
-    void PrintsAt(double row, double col, const Text& text);
+    // Text at a place in the given colour, staying on the line.
     void ColorPrintsAt(double row, double col, const Text& text, Colour colour);
     // A whole row of the panel blanked.
     void BlankRow(double row);
