@@ -84,6 +84,23 @@ TEST(SalaryTest, PinnedSeedsGiveTheirQuestions)
     }
 }
 
+TEST(SalaryTest, TheRunOfAmountsFollowsThePlaceOfTheAnswer)
+{
+    // A seed whose question is $280 a week with the answer in the fourth place.
+    bool found = false;
+    for (int seed = 0; seed <= kLastSeed && !found; ++seed) {
+        Random::program().seed(static_cast<std::uint32_t>(seed));
+        const SalaryQuestion q = SalaryGenerator{}.generate();
+        if (q.problem.Answer != Money::FromDollars(14560) || q.choices.ChoiceText[2] != "$14,530")
+            continue;
+        found = true;
+        EXPECT_EQ(q.choices.ChoiceText[1], "$14,560");
+        EXPECT_EQ(q.choices.ChoiceText[3], "$14,540");
+        EXPECT_EQ(q.choices.ChoiceText[4], "$14,550");
+    }
+    EXPECT_TRUE(found);
+}
+
 // The answer by the rounding rule on the exact quotient: half a cent and up
 // rounds up.
 std::int64_t ExpectedCents(const SalaryProblem& p)
