@@ -4,6 +4,7 @@
 // text takes (the hard space "\xFF" never breaks a line).
 #include "../../support/lesson_sweep.h"
 
+#include <algorithm>
 #include <cstdint>
 #include <sstream>
 #include <string>
