@@ -17,23 +17,12 @@ void WageLesson::ShowWiperBox(double row, double rows)
 
 void WageLesson::Comment(const Text& text)
 {
-    if (!wiperBoxFresh_)
-        wbWipe();
+    if (wiperBoxFresh_)
+        wbWordWrap(text);
+    else
+        lessons::Comment(text);
     wiperBoxFresh_ = false;
-    wbWordWrap(text);
     EndOfStep();
-}
-
-void WageLesson::PrintAt(double row, double col, const Text& text)
-{
-    Locate(row, col);
-    voPrint(text);
-}
-
-void WageLesson::PrintsAt(double row, double col, const Text& text)
-{
-    Locate(row, col);
-    voPrints(text);
 }
 
 void WageLesson::Label(double row, double col, const Text& text)

@@ -4,6 +4,9 @@
 
 namespace corvanta::unit3 {
 
+using lessons::PrintAt;
+using lessons::PrintsAt;
+
 // What the unit 3 lessons add to the frame for their worked explanations:
 // comments in the wiper box, labels and prints at a place.
 class WageLesson : public lessons::LessonFrame {
@@ -16,10 +19,6 @@ protected:
     void Comment(const Text& text);
     // The wiper box laid out and shown: its first comment needs no sweep.
     void ShowWiperBox(double row, double rows);
-    // Plain text at a place of the lesson panel, ending on the next row.
-    void PrintAt(double row, double col, const Text& text);
-    // Plain text at a place, staying on the line.
-    void PrintsAt(double row, double col, const Text& text);
     // A cyan label at a place.
     void Label(double row, double col, const Text& text);
     // A yellow formula part at a place.
