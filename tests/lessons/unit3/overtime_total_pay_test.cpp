@@ -50,7 +50,7 @@ TEST(OvertimePaySweep, EverySeedPaysOvertimeAtOneAndAHalfTimesTheRate)
             f.add(seed, "the right box does not show ", CentsText(pay));
         // Rows 5 to 11 move up two rows above the formula of row 10.5.
         const Text text = OvertimePayProblemText(p);
-        if (WrappedRows(text, 40) > 6)
+        if (WrappedRows(text, 40) > 6 || HasNoiseDigits(text))
             f.add(seed, "problem text takes ", WrappedRows(text, 40), " rows");
     });
 }
@@ -77,7 +77,7 @@ TEST(TotalPaySweep, EverySeedAddsStraightTimeAndOvertimeEachRoundedToCents)
         if (totalHalves < 85 || totalHalves > 110 || HasNoiseDigits(total))
             f.add(seed, "total hours ", total);
         const Text text = TotalPayProblemText(p);
-        if (WrappedRows(text, 40) > 6)
+        if (WrappedRows(text, 40) > 6 || HasNoiseDigits(text))
             f.add(seed, "problem text takes ", WrappedRows(text, 40), " rows");
     });
 }

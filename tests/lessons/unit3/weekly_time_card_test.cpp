@@ -173,8 +173,9 @@ TEST(WeeklyTimeCardIISweep, EverySeedPaysTheWeekAndTheExplanationReachesTheSameT
                           f.add(seed, "two choices name the same amount");
                       // Above the card at row 9.25; a fifth row stays left of the
                       // working boxes from column 27.
-                      const std::vector<int> lines = WrappedLines(WeeklyTimeCardIIProblemText(p), 38);
-                      if (lines.size() > 5 || (lines.size() == 5 && lines.back() > 26))
+                      const Text text = WeeklyTimeCardIIProblemText(p);
+                      const std::vector<int> lines = WrappedLines(text, 38);
+                      if (lines.size() > 5 || (lines.size() == 5 && lines.back() > 26) || HasNoiseDigits(text))
                           f.add(seed, "problem text takes ", lines.size(), " rows");
                   });
     // About one problem in ten has "None of the above" right; both kinds of
