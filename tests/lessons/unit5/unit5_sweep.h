@@ -1,0 +1,203 @@
+#pragma once
+// What the all-seeds sweeps of the unit 5 lessons share: the boxes as the
+// answer step shows them (four or five), money texts read back exactly, the
+// checks every shown box passes, and a width check of wrapped texts.
+#include "../unit1/sweep_support.h"
+
+#include "lesson_flow/choice_generation.h"
+#include "lessons/unit5/tax_tables.h"
+
+namespace corvanta::unit5::sweep {
+
+using unit1::sweep::Findings;
+using unit1::sweep::HasNoiseDigits;
+using unit1::sweep::kLastSeed;
+using unit1::sweep::kNoneOfTheAbove;
+
+// The boxes as shown: 1 to 4 (kind 1) or 1 to 5, the box judged right.
+struct Boxes {
+    std::array<Text, 6> text{};
+    int count = 0;
+    int correctBox = 0;
+    bool operator==(const Boxes&) const = default;
+};
+
+// The answer step's own shuffle, drawn right after the lesson's draws.
+inline Boxes ShowBoxes(const ChoiceSet& c)
+{
+    ChoiceOrder order;
+    ShuffleAnswerOrder(c.ChoiceKind, order);
+    Boxes b;
+    b.count = std::abs(c.ChoiceKind) == 1 ? 4 : 5;
+    for (int box = 1; box <= b.count; ++box) {
+        b.text[static_cast<std::size_t>(box)] =
+            std::abs(c.ChoiceKind) == 2 && box == 5 ? kNoneOfTheAbove : c.ChoiceText[order[box]];
+        if (order[box] == c.CorrectChoice)
+            b.correctBox = box;
+    }
+    return b;
+}
+
+// "$1,106.15" as whole cents; false for any other text.
+inline bool ParseMoney(const Text& text, Cents& out)
+{
+    if (text.size() < 2 || text[0] != '$')
+        return false;
+    Text plain;
+    for (std::size_t i = 1; i < text.size(); ++i)
+        if (text[i] != ',')
+            plain += text[i];
+    unit1::sweep::Millionths v = 0;
+    if (!unit1::sweep::ParseDecimal(plain, v) || v % 10000 != 0)
+        return false;
+    out = v / 10000;
+    return true;
+}
+
+// The dollar text of whole cents, written independently of the formatters:
+// "$1,106.15", "$.45", "$33.00".
+inline Text MoneyText(Cents cents)
+{
+    Text whole = cents >= 100 ? std::to_string(cents / 100) : "";
+    for (int at = static_cast<int>(whole.size()) - 3; at > 0; at -= 3)
+        whole.insert(static_cast<std::size_t>(at), ",");
+    const Text fraction = std::to_string(100 + cents % 100).substr(1);
+    return "$" + whole + "." + fraction;
+}
+
+// Count, money form, distinctness by text and value, positive, no noise.
+inline void CheckBoxes(const Boxes& b, int seed, Findings& f)
+{
+    if (b.correctBox < 1 || b.correctBox > b.count)
+        f.add(seed, "no box is judged right");
+    for (int i = 1; i <= b.count; ++i) {
+        const Text& t = b.text[static_cast<std::size_t>(i)];
+        if (t == kNoneOfTheAbove && i == 5)
+            continue;
+        Cents v = 0;
+        if (!ParseMoney(t, v) || v <= 0 || static_cast<int>(t.size()) > unit1::sweep::kBoxColumns)
+            f.add(seed, "box ", i, " shows '", t, "'");
+        if (HasNoiseDigits(t))
+            f.add(seed, "box ", i, " shows noise: ", t);
+        for (int j = 1; j < i; ++j) {
+            Cents u = 0;
+            if (t == b.text[static_cast<std::size_t>(j)] ||
+                (ParseMoney(b.text[static_cast<std::size_t>(j)], u) && u == v))
+                f.add(seed, "boxes ", j, " and ", i, " both show ", t);
+        }
+    }
+}
+
+// The lines a word-wrapping printer makes of a marked-up text at `width`
+// columns: breaks at blanks only, colour codes take no room, the
+// unbreakable blank (255) joins words.
+inline int WrappedLineCount(const Text& text, int width)
+{
+    std::vector<int> words;
+    int len = 0;
+    for (std::size_t i = 0; i < text.size(); ++i) {
+        if (text[i] == '\\' && i + 1 < text.size()) {
+            ++i;
+            continue;
+        }
+        if (text[i] == ' ') {
+            if (len > 0)
+                words.push_back(len);
+            len = 0;
+            continue;
+        }
+        ++len;
+    }
+    if (len > 0)
+        words.push_back(len);
+    int lines = 0, used = 0;
+    for (int w : words) {
+        if (w > width)
+            return 1000;
+        if (lines == 0 || used + 1 + w > width) {
+            ++lines;
+            used = w;
+        } else {
+            used += 1 + w;
+        }
+    }
+    return lines;
+}
+
+// A comment of the wiper box (38 columns, 5 rows) fits.
+inline void CheckComment(const Text& text, int seed, Findings& f)
+{
+    if (WrappedLineCount(text, 38) > 5)
+        f.add(seed, "comment does not fit the wiper box: ", text);
+    if (HasNoiseDigits(text))
+        f.add(seed, "comment shows noise: ", text);
+}
+
+// A line printed from `column` stays inside the 40 columns.
+inline void CheckLine(const Text& text, double column, int seed, Findings& f)
+{
+    if (column - 1 + static_cast<double>(text.size()) > unit1::sweep::kGridColumns)
+        f.add(seed, "line past the grid: ", text);
+    if (HasNoiseDigits(text))
+        f.add(seed, "line shows noise: ", text);
+}
+
+// Every seed on the question path (with the shuffle) and the explanation
+// path, then again in another order: same problems, same boxes.
+template <typename Generator, typename Check>
+void SweepAllSeeds(const Generator& generator, Check check)
+{
+    using Question = decltype(generator.generate());
+    Findings findings;
+    std::vector<Question> questions;
+    std::vector<Boxes> boxes;
+    questions.reserve(kLastSeed + 1);
+    boxes.reserve(kLastSeed + 1);
+    for (int seed = 0; seed <= kLastSeed; ++seed) {
+        Random::program().seed(static_cast<std::uint32_t>(seed));
+        Question q = generator.generate();
+        Boxes b = ShowBoxes(q.choices);
+        Random::program().seed(static_cast<std::uint32_t>(seed));
+        if (!(generator.generateProblem() == q.problem))
+            findings.add(seed, "the explanation path draws another problem");
+        CheckBoxes(b, seed, findings);
+        check(q, b, seed, findings);
+        questions.push_back(std::move(q));
+        boxes.push_back(b);
+    }
+    for (int k = 0; k <= kLastSeed; ++k) {
+        const int seed = static_cast<int>((static_cast<std::int64_t>(k) * 7919 + 12345) % (kLastSeed + 1));
+        Random::program().seed(static_cast<std::uint32_t>(seed));
+        const Question q = generator.generate();
+        const Boxes b = ShowBoxes(q.choices);
+        if (!(q == questions[static_cast<std::size_t>(seed)]) || !(b == boxes[static_cast<std::size_t>(seed)]))
+            findings.add(seed, "a replay differs after another problem");
+    }
+    EXPECT_EQ(findings.count(), 0);
+}
+
+// The right box of a money problem with "None of the above" (kind 2): the
+// answer's amount in the right box, or in no box when E is right.
+inline void CheckMoneyAnswer(const ChoiceSet& c, const Boxes& b, Cents answer, int seed, Findings& f, int& none)
+{
+    if (c.CorrectChoice == 5) {
+        ++none;
+        if (b.correctBox != 5)
+            f.add(seed, "None of the above is right but box ", b.correctBox, " is judged right");
+        for (int i = 1; i <= 4; ++i) {
+            Cents v = 0;
+            if (ParseMoney(b.text[static_cast<std::size_t>(i)], v) && v == answer)
+                f.add(seed, "box ", i, " shows the answer in a None of the above problem");
+        }
+    } else if (b.text[static_cast<std::size_t>(b.correctBox)] != MoneyText(answer)) {
+        f.add(seed, "right box ", b.text[static_cast<std::size_t>(b.correctBox)], " expected ", MoneyText(answer));
+    }
+    // The wrong amounts lie within a quarter of the answer on either side.
+    for (int i = 1; i <= 4; ++i) {
+        Cents v = 0;
+        if (ParseMoney(b.text[static_cast<std::size_t>(i)], v) && 4 * std::llabs(v - answer) > answer + 4)
+            f.add(seed, "box ", i, " ", b.text[static_cast<std::size_t>(i)], " is far from ", MoneyText(answer));
+    }
+}
+
+}  // namespace corvanta::unit5::sweep
