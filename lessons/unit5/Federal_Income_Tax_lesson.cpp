@@ -1,0 +1,135 @@
+#include "lessons/unit5/Federal_Income_Tax_lesson.h"
+
+#include "drawing/animation.h"
+#include "lesson_window/text_grid.h"
+#include "lesson_window/word_wrap.h"
+#include "lessons/unit5/tax_lesson_steps.h"
+#include "lessons/unit5/tax_table_drawing.h"
+#include "shell/lesson_registry.h"
+
+namespace corvanta::unit5 {
+
+void FederalIncomeTaxLesson::GenerateQuestion()
+{
+    const FederalQuestion q = FederalGenerator{}.generate();
+    problem_ = q.problem;
+    TakeChoices(q.choices);
+}
+
+void FederalIncomeTaxLesson::GenerateProblem() { problem_ = FederalGenerator{}.generateProblem(); }
+
+void FederalIncomeTaxLesson::PrintQuestion()
+{
+    Locate(4, 1);
+    WordWrap38(problem_.QuestionText);
+}
+
+void FederalIncomeTaxLesson::PrintProblem()
+{
+    PrintQuestion();
+    rp = 11.5;
+    cp = 2;
+    DrawWithholdingTable(problem_.Table, rp);
+}
+
+void FederalIncomeTaxLesson::WorkedSolution()
+{
+    PrintQuestion();
+    EndOfStep();
+    ShowCommentBox();
+    Comment("First, let's identify the important information in this problem.");
+    EndOfStep();
+    rp = 12;
+    cp = 2;
+    LocateRC();
+    voPrint(FederalGrossPayLine(problem_));
+    EndOfStep();
+    Locate(12, 26);
+    voPrint(FederalAllowancesLine(problem_));
+    EndOfStep();
+    Comment("To solve this problem we will need to use a federal income tax table.");
+    EndOfStep();
+    Comment(FederalTableComment(problem_));
+    EndOfStep();
+    // The pay and allowances line slides up over the question.
+    Anim(12, 1, 40, 1, 1, 8, 100, 1);
+    rp = 8;
+    cp = 2;
+    DrawWithholdingTable(problem_.Table, rp);
+    EndOfStep();
+    Comment("First, let's look under the heading ~Wages~ and find the row with the correct range.");
+    EndOfStep();
+    Comment(FederalColumnComment(problem_));
+    EndOfStep();
+    Comment("Now we find the number at the intersection of the row and column.  This will be our federal income "
+            "tax.");
+    EndOfStep();
+    MarkWithholdingCell(FederalMarkX(problem_), FederalMarkY(problem_));
+    EndOfStep();
+    Comment(FederalAnswerComment(problem_));
+    EndOfStep();
+}
+
+void FederalIncomeTaxLesson::ConceptScreen(int k)
+{
+    rp = 3;
+    cp = 1;
+    LocateRC();
+    switch (k) {
+    case 1:
+        WordWrap38("Employers are required by law to withhold part of each employee's pay for \\cfederal income "
+                   "tax\\z (FIT).");
+        EndOfStep();
+        SkipLines();
+        WordWrap38("The exact amount to withhold can be obtained from tables provided by the Internal Revenue "
+                   "Service.");
+        EndOfStep();
+        SkipLines();
+        WordWrap38("The amount varies with the employee's income, marital status and number of \\cwithholding "
+                   "allowances\\z.");
+        EndOfStep();
+        SkipLines();
+        WordWrap38("You may claim one allowance for yourself and one for each other person you support.  (A married "
+                   "person may claim one for the spouse.)");
+        EndOfStep();
+        break;
+    case 2: {
+        WordWrap38("Here is an example of what the federal income tax table might look like:");
+        // A new example table on every visit: its first row is fixed, the
+        // rows below come from the clock-seeded generator.
+        WithholdingTable sample;
+        sample.FirstWageFrom = 280;
+        sample.WageStep = 10;
+        sample.TableTitle = kSingleTableTitle;
+        SetWithholdingStart(sample);
+        GenerateWithholdingTable(sample);
+        rp = 8;
+        cp = 2;
+        DrawWithholdingTable(sample, rp);
+        EndOfStep();
+        Locate(18, 1);
+        WordWrap38("An employer can use a table like this one to determine how much federal income tax to withhold "
+                   "from an employee's paycheck.");
+        EndOfStep();
+        HideTaxTable();
+        break;
+    }
+    case 3:
+        WordWrap("Now let's look at some examples.");
+        EndOfStep();
+        break;
+    default: break;
+    }
+}
+
+namespace Federal_Income_Tax {
+void RunLesson()
+{
+    FederalIncomeTaxLesson lesson;
+    lesson.Run();
+}
+}  // namespace Federal_Income_Tax
+
+CORVANTA_REGISTER_LESSON(kFederalTitle, Federal_Income_Tax::RunLesson);
+
+}  // namespace corvanta::unit5

@@ -1,0 +1,135 @@
+#include "lessons/unit5/Social_Security_Tax_lesson.h"
+
+#include "drawing/animation.h"
+#include "drawing/brackets.h"
+#include "lesson_window/number_format.h"
+#include "lesson_window/text_grid.h"
+#include "lesson_window/text_output.h"
+#include "lesson_window/word_wrap.h"
+#include "lessons/unit5/tax_lesson_steps.h"
+#include "panels/move_strings.h"
+#include "shell/lesson_registry.h"
+
+namespace corvanta::unit5 {
+
+void SocialSecurityTaxLesson::GenerateQuestion()
+{
+    const SocialSecurityQuestion q = SocialSecurityGenerator{}.generate();
+    problem_ = q.problem;
+    TakeChoices(q.choices);
+}
+
+void SocialSecurityTaxLesson::GenerateProblem() { problem_ = SocialSecurityGenerator{}.generateProblem(); }
+
+void SocialSecurityTaxLesson::PrintProblem()
+{
+    Locate(5, 1);
+    WordWrap38("Find the social security tax withheld for this monthly pay period.");
+    SkipLines();
+    voPrint(SocialSecurityPayLine(problem_));
+    voPrint(SocialSecurityEarningsLine(problem_));
+}
+
+void SocialSecurityTaxLesson::WorkedSolution()
+{
+    PrintProblem();
+    EndOfStep();
+    ShowCommentBox();
+    Comment("In order to calculate the social security tax withheld for this period, we must first ensure that we "
+            "are only taxing the first $106,800 of income.");
+    EndOfStep();
+    Comment(SocialSecurityEarningsComment(problem_));
+    EndOfStep();
+    Comment("To find the amount to be withheld, we must multiply the gross pay for this pay period by the social "
+            "security tax rate of 6.20%.");
+    EndOfStep();
+    rp = 12;
+    cp = 1;
+    LocateRC();
+    voPrint(Text("Tax Withheld = Gross Pay ") + kTimesSign + " Tax Rate");
+    EndOfStep();
+    Bracket(13, 28, 8, 2);
+    Locate(14, 30);
+    voPrint("6.20%");
+    EndOfStep();
+    Anim(14, 28, 8, 1, 1, 2, 140, 1);
+    EndOfStep();
+    Comment("Let's convert this percent to a decimal number.");
+    EndOfStep();
+    Bracket(13, 30, 5, 2);
+    Locate(14, 30);
+    voPrint(".062");
+    EndOfStep();
+    Anim(14, 30, 5, 1, 1, 2, 140, 1);
+    EndOfStep();
+    Comment("We are given the gross pay in the problem.");
+    EndOfStep();
+    // A copy of the pay (row 8 from column 20) travels round to row 11,
+    // column 18, then drops onto "Gross Pay".
+    const double payWidth = static_cast<double>(FormatDollarsNoCents(problem_.MonthlyGrossPay).size());
+    MultiAnim(8, 20, payWidth, 1, "U01R07D04L09", 140, 0, 0);
+    Anim(11, 16, 9, 1, 2, 1, 140, 1);
+    EndOfStep();
+    Locate(14, 1);
+    voPrint(SocialSecurityResultLine(problem_));
+    EndOfStep();
+    PrintCyan(14, 16, FormatDollarsNoCents(CentsValue(problem_.SocialSecurityTax())));
+    Comment(SocialSecurityAnswerComment(problem_));
+    EndOfStep();
+}
+
+void SocialSecurityTaxLesson::ConceptScreen(int k)
+{
+    switch (k) {
+    case 1:
+        rp = 2.5;
+        cp = 1;
+        LocateRC();
+        WordWrap38("Federal and state income taxes are usually withheld from paychecks.  This lesson is about the "
+                   "deductions for \\cSocial Security Tax\\z.");
+        EndOfStep();
+        SkipLines();
+        WordWrap38("Federal law requires employers to deduct social security tax from paychecks.  They must deduct "
+                   "6.20% of the first $106,800 of annual income.  Nothing is deducted on income over $106,800.");
+        EndOfStep();
+        SkipLines();
+        WordWrap38("Social security taxes pay for hospitalization insurance for people over 65, retirement income, "
+                   "survivor's benefits and disability benefits.");
+        EndOfStep();
+        SkipLines();
+        WordWrap38("Employers must also contribute an amount equal to the employee's social security tax.");
+        EndOfStep();
+        break;
+    case 2:
+        rp = 3;
+        cp = 1;
+        LocateRC();
+        WordWrap38("Use the following formula to calculate the social security tax withheld:");
+        SetColor(kCyan);
+        Locate(6.5, 2);
+        WordWrap("Social Security");
+        Locate(7, 18);
+        WordWrap(Text("= Gross Pay ") + kTimesSign + " Tax Rate");
+        Locate(7.5, 3.5);
+        WordWrap("Tax Withheld");
+        SetColor(kWhite);
+        EndOfStep();
+        Locate(10, 1);
+        WordWrap("Now let's look at some examples.");
+        EndOfStep();
+        break;
+    default: break;
+    }
+}
+
+namespace Social_Security_Tax {
+void RunLesson()
+{
+    SocialSecurityTaxLesson lesson;
+    lesson.Run();
+}
+}  // namespace Social_Security_Tax
+
+CORVANTA_REGISTER_LESSON(kSocialSecurityTitle, Social_Security_Tax::RunLesson);
+
+}  // namespace corvanta::unit5
