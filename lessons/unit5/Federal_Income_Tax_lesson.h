@@ -18,10 +18,10 @@ protected:
     void WorkedSolution() override;
     void ConceptScreen(int k) override;
 
+    FederalProblem problem_;
+
 private:
     void PrintQuestion();
-
-    FederalProblem problem_;
 };
 
 namespace Federal_Income_Tax {

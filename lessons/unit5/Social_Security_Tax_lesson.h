@@ -17,7 +17,6 @@ protected:
     void WorkedSolution() override;
     void ConceptScreen(int k) override;
 
-private:
     SocialSecurityProblem problem_;
 };
 

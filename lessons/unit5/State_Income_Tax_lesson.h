@@ -18,13 +18,13 @@ protected:
     void WorkedSolution() override;
     void ConceptScreen(int k) override;
 
+    StateProblem problem_;
+
 private:
     void PrintQuestion();
     void FindExemptions();
     void FindTaxableWages();
     void FindTax();
-
-    StateProblem problem_;
 };
 
 namespace State_Income_Tax {
