@@ -57,13 +57,13 @@ TEST(Money, FormattersMatchTheTables)
         {FormatDollars(-101.3), "-$101.30"},
         {FormatDollars(-1234.5), "-$1,234.50"},
         {FormatDollars(-123.5), "-$123.50"},
-        {FormatDollarsNoCents(1500), "$1500"},
-        {FormatDollarsNoCents(12500), "$12,500"},
-        {FormatDollarsNoCents(1234.5), "$1234.50"},
-        {FormatDollarsNoCents(0), "$0"},
-        {FormatDollarsNoCents(0.5), "$0.50"},
-        {FormatDollarsNoCents(1234567), "$1,234,567"},
-        {FormatDollarsNoCents(-12500), "-$12,500"},
+        {FormatDollarsNoCents(Money::Rounded(1500)), "$1500"},
+        {FormatDollarsNoCents(Money::Rounded(12500)), "$12,500"},
+        {FormatDollarsNoCents(Money::Rounded(1234.5)), "$1234.50"},
+        {FormatDollarsNoCents(Money::Rounded(0)), "$0"},
+        {FormatDollarsNoCents(Money::Rounded(0.5)), "$0.50"},
+        {FormatDollarsNoCents(Money::Rounded(1234567)), "$1,234,567"},
+        {FormatDollarsNoCents(Money::Rounded(-12500)), "-$12,500"},
         {FormatWholeDollars(1500), "$1,500"},
         {FormatWholeDollars(999), "$999"},
         {FormatWholeDollars(2500000), "$2,500,000"},
@@ -103,14 +103,18 @@ TEST(Money, CentsSweepFormatsWithoutNoiseDigits)
 TEST(Money, SplitDollarsAndCentsKeepsTheLeadingBlank)
 {
     std::string d, c;
-    SplitDollarsAndCents(12.5, d, c);
+    SplitDollarsAndCents(Money::FromCents(1250), d, c);
     EXPECT_EQ(d, " 12");
     EXPECT_EQ(c, "50");
-    SplitDollarsAndCents(7, d, c);
+    SplitDollarsAndCents(Money::FromDollars(7), d, c);
     EXPECT_EQ(d, " 7");
     EXPECT_EQ(c, "00");
-    SplitDollarsAndCents(3.125, d, c);
-    EXPECT_EQ(c, "125");
+    SplitDollarsAndCents(Money::FromCents(45), d, c);
+    EXPECT_EQ(d, " ");
+    EXPECT_EQ(c, "45");
+    SplitDollarsAndCents(Money::FromCents(-1205), d, c);
+    EXPECT_EQ(d, "-12");
+    EXPECT_EQ(c, "05");
 }
 
 TEST(Money, TwoDigitStringRefusesNumbersOutsideItsRange)
