@@ -3,17 +3,14 @@
 #include "lesson_flow/choice_generation.h"
 #include "lesson_window/number_format.h"
 
-#include <cmath>
-
 namespace corvanta::unit5 {
 namespace {
 
-// The pay is drawn as a single-precision number and then rounded to cents;
-// the cents come from its exact value.
-Cents DrawWeeklyPay()
+// The pay is drawn as a single-precision number and then rounded to cents.
+Money DrawWeeklyPay()
 {
     const float pay = static_cast<float>(Draw() * 300.0 + 100.0);
-    return static_cast<Cents>(std::floor(static_cast<double>(pay) * 100.0 + 0.5000001));
+    return Money::Rounded(static_cast<double>(pay));
 }
 
 // A wrong amount from the answer's row (any allowances) or its column (any
@@ -33,7 +30,7 @@ FederalProblem FederalGenerator::generateProblem() const
     SetWithholdingStart(p.Table);
     p.WeeklyGrossPay = DrawWeeklyPay();
     const int step = (DrawBelow(2) + 1) * 5;
-    const int rowStart = static_cast<int>(p.WeeklyGrossPay / (step * 100)) * step;
+    const int rowStart = static_cast<int>(p.WeeklyGrossPay.cents() / (step * 100)) * step;
     const int k = DrawBelow(4) - 3;
     p.Table.WageStep = step;
     p.Table.FirstWageFrom = rowStart + k * step;
@@ -42,7 +39,7 @@ FederalProblem FederalGenerator::generateProblem() const
     p.MaritalWord = p.Married ? "is" : "is not";
     p.Table.TableTitle = p.Married ? kMarriedTableTitle : kSingleTableTitle;
     p.Allowances = DrawBelow(kAllowanceColumns);
-    const Text question = "[name]'s gross pay for the week is " + FormatDollars(CentsValue(p.WeeklyGrossPay)) +
+    const Text question = "[name]'s gross pay for the week is " + FormatDollars(p.WeeklyGrossPay) +
                           ".  [He] " + p.MaritalWord + " married and claims " + NumToStr(p.Allowances) +
                           " allowances.  What amount will be withheld from [name1]'s pay for federal income tax?";
     WordProblemFill fill;
@@ -77,11 +74,11 @@ FederalQuestion FederalGenerator::generate() const
     q.choices.ChoiceKind = 1;
     q.choices.CorrectChoice = 1;
     for (int c = 1; c <= 4; ++c)
-        q.choices.ChoiceText[c] = FormatDollars(value[c]);
+        q.choices.ChoiceText[c] = FormatDollars(Money::FromDollars(value[c]));
     return q;
 }
 
-Text FederalGrossPayLine(const FederalProblem& p) { return "Gross Pay = " + FormatDollars(CentsValue(p.WeeklyGrossPay)); }
+Text FederalGrossPayLine(const FederalProblem& p) { return "Gross Pay = " + FormatDollars(p.WeeklyGrossPay); }
 
 Text FederalAllowancesLine(const FederalProblem& p) { return "Allowances = " + NumToStr(p.Allowances); }
 
@@ -99,7 +96,7 @@ Text FederalColumnComment(const FederalProblem& p)
 
 Text FederalAnswerComment(const FederalProblem& p)
 {
-    return "So the federal income tax is \\r" + FormatDollars(p.AnswerDollars()) +
+    return "So the federal income tax is \\r" + FormatDollars(Money::FromDollars(p.AnswerDollars())) +
            "\\z.  This is the amount that will be withheld from " + p.FirstName + "'s check.";
 }
 

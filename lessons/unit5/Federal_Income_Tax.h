@@ -8,7 +8,7 @@ inline constexpr const char* kFederalTitle = "Federal Income Tax";
 // One problem as GenerateProblem leaves it: the week's pay, the status and
 // allowances, the student's first name and the table built around the pay.
 struct FederalProblem {
-    Cents WeeklyGrossPay = 0;  // 100.00 to 400.00 dollars
+    Money WeeklyGrossPay;  // 100.00 to 400.00 dollars
     int WageRow = 0;           // row 0 to 3 of the table: the one holding the pay
     int Allowances = 0;        // 0 to 4
     bool Married = false;

@@ -1,12 +1,12 @@
 #pragma once
-#include "lessons/unit1/lesson_frame.h"
+#include "lessons/frame/lesson_frame.h"
 #include "lessons/unit5/Federal_Income_Tax.h"
 
 namespace corvanta::unit5 {
 
 // The lesson "Federal Income Tax" on the shared frame: the amount withheld
 // read from a weekly withholding table built around the student's pay.
-class FederalIncomeTaxLesson : public unit1::LessonFrame {
+class FederalIncomeTaxLesson : public lessons::LessonFrame {
 protected:
     Text LessonTitle() const override { return kFederalTitle; }
     int ScreenCount() const override { return 3; }

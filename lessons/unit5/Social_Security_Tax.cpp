@@ -1,16 +1,14 @@
 #include "lessons/unit5/Social_Security_Tax.h"
 
-#include "lesson_flow/choice_generation.h"
 #include "lesson_window/number_format.h"
 
 namespace corvanta::unit5 {
 
-// Tenths of a cent are exact (6.2 cents a dollar); the money rounding adds
-// half a cent and keeps whole cents.
-Cents SocialSecurityProblem::SocialSecurityTax() const
+// 6.2 cents a dollar: the product is exact in thousandths of a dollar, and
+// the money rounding keeps whole cents.
+Money SocialSecurityProblem::SocialSecurityTax() const
 {
-    const long long tenthsOfCents = static_cast<long long>(MonthlyGrossPay) * 62;
-    return (tenthsOfCents + 5) / 10;
+    return Money::FromCents(RoundExact(static_cast<std::int64_t>(MonthlyGrossPay) * 62, 3, 2));
 }
 
 SocialSecurityProblem SocialSecurityGenerator::generateProblem() const
@@ -25,39 +23,36 @@ SocialSecurityQuestion SocialSecurityGenerator::generate() const
 {
     SocialSecurityQuestion q;
     q.problem = generateProblem();
-    const double tax = CentsValue(q.problem.SocialSecurityTax());
-    q.choices.ChoiceKind = 2;
-    for (int c = 1; c <= 5; ++c)
-        q.choices.ChoiceText[c] = NumToStr(tax);
-    MakeMoneyChoices(q.choices.ChoiceText, q.choices.CorrectChoice, tax * 0.25);
+    const Money tax = q.problem.SocialSecurityTax();
+    q.choices = MoneyChoices(tax, tax.dollars() * 0.25);
     return q;
 }
 
 Text SocialSecurityPayLine(const SocialSecurityProblem& p)
 {
-    return "Monthly Gross Pay: " + FormatDollarsNoCents(p.MonthlyGrossPay) + ".";
+    return "Monthly Gross Pay: " + FormatDollarsNoCents(Money::FromDollars(p.MonthlyGrossPay)) + ".";
 }
 
 Text SocialSecurityEarningsLine(const SocialSecurityProblem& p)
 {
-    return "Earnings to date: " + FormatDollarsNoCents(p.EarningsToDate) + ".";
+    return "Earnings to date: " + FormatDollarsNoCents(Money::FromDollars(p.EarningsToDate)) + ".";
 }
 
 Text SocialSecurityEarningsComment(const SocialSecurityProblem& p)
 {
-    return "Because the earnings to date are " + FormatDollarsNoCents(p.EarningsToDate) +
+    return "Because the earnings to date are " + FormatDollarsNoCents(Money::FromDollars(p.EarningsToDate)) +
            ", which is less than $106,800, we can go ahead and calculate the social security tax withheld.";
 }
 
 Text SocialSecurityResultLine(const SocialSecurityProblem& p)
 {
-    return "Tax Withheld = " + FormatDollarsNoCents(CentsValue(p.SocialSecurityTax()));
+    return "Tax Withheld = " + FormatDollarsNoCents(p.SocialSecurityTax());
 }
 
 Text SocialSecurityAnswerComment(const SocialSecurityProblem& p)
 {
     return "This is our final answer.  The social security tax withheld is " +
-           FormatDollarsNoCents(CentsValue(p.SocialSecurityTax())) + ".";
+           FormatDollarsNoCents(p.SocialSecurityTax()) + ".";
 }
 
 }  // namespace corvanta::unit5

@@ -12,7 +12,7 @@ struct SocialSecurityProblem {
     int EarningsToDate = 0;   // whole dollars, 5000 to 29999
 
     // 6.2% of the pay rounded to cents.
-    Cents SocialSecurityTax() const;
+    Money SocialSecurityTax() const;
     bool operator==(const SocialSecurityProblem&) const = default;
 };
 

@@ -66,14 +66,15 @@ void SocialSecurityTaxLesson::WorkedSolution()
     EndOfStep();
     // A copy of the pay (row 8 from column 20) travels round to row 11,
     // column 18, then drops onto "Gross Pay".
-    const double payWidth = static_cast<double>(FormatDollarsNoCents(problem_.MonthlyGrossPay).size());
+    const double payWidth =
+        static_cast<double>(FormatDollarsNoCents(Money::FromDollars(problem_.MonthlyGrossPay)).size());
     MultiAnim(8, 20, payWidth, 1, "U01R07D04L09", 140, 0, 0);
     Anim(11, 16, 9, 1, 2, 1, 140, 1);
     EndOfStep();
     Locate(14, 1);
     voPrint(SocialSecurityResultLine(problem_));
     EndOfStep();
-    PrintCyan(14, 16, FormatDollarsNoCents(CentsValue(problem_.SocialSecurityTax())));
+    PrintCyan(14, 16, FormatDollarsNoCents(problem_.SocialSecurityTax()));
     Comment(SocialSecurityAnswerComment(problem_));
     EndOfStep();
 }

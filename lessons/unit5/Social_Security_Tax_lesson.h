@@ -1,12 +1,12 @@
 #pragma once
-#include "lessons/unit1/lesson_frame.h"
+#include "lessons/frame/lesson_frame.h"
 #include "lessons/unit5/Social_Security_Tax.h"
 
 namespace corvanta::unit5 {
 
 // The lesson "Social Security Tax" on the shared frame: 6.20% of a month's
 // gross pay.
-class SocialSecurityTaxLesson : public unit1::LessonFrame {
+class SocialSecurityTaxLesson : public lessons::LessonFrame {
 protected:
     Text LessonTitle() const override { return kSocialSecurityTitle; }
     int ScreenCount() const override { return 2; }

@@ -1,6 +1,5 @@
 #include "lessons/unit5/State_Income_Tax.h"
 
-#include "lesson_flow/choice_generation.h"
 #include "lesson_window/number_format.h"
 
 namespace corvanta::unit5 {
@@ -30,11 +29,8 @@ StateQuestion StateGenerator::generate() const
 {
     StateQuestion q;
     q.problem = generateProblem();
-    const double tax = CentsValue(q.problem.AnnualTax());
-    q.choices.ChoiceKind = 2;
-    for (int c = 1; c <= 5; ++c)
-        q.choices.ChoiceText[c] = NumToStr(tax);
-    MakeMoneyChoices(q.choices.ChoiceText, q.choices.CorrectChoice, tax * 0.25);
+    const Money tax = q.problem.AnnualTax();
+    q.choices = MoneyChoices(tax, tax.dollars() * 0.25);
     return q;
 }
 
@@ -86,6 +82,6 @@ Text StateTaxableWagesLine(const StateProblem& p) { return "Taxable Wages = " + 
 
 Text StateDecimalRateText(const StateProblem& p) { return NumToStr(p.TaxRatePercent / 100.0); }
 
-Text StateTaxText(const StateProblem& p) { return FormatDollars(CentsValue(p.AnnualTax())); }
+Text StateTaxText(const StateProblem& p) { return FormatDollars(p.AnnualTax()); }
 
 }  // namespace corvanta::unit5

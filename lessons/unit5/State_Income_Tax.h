@@ -19,7 +19,7 @@ struct StateProblem {
     int TotalExemptions() const { return StatusExemption() + DependentsExemption(); }
     int TaxableWages() const { return GrossPay - TotalExemptions(); }
     // A whole percent of whole dollars is whole cents: exact.
-    Cents AnnualTax() const { return static_cast<Cents>(TaxRatePercent) * TaxableWages(); }
+    Money AnnualTax() const { return Money::FromCents(static_cast<std::int64_t>(TaxRatePercent) * TaxableWages()); }
     Text StatusWord() const { return FilingStatus == 0 ? "single" : "married"; }
     bool operator==(const StateProblem&) const = default;
 };

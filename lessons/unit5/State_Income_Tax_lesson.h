@@ -1,12 +1,12 @@
 #pragma once
-#include "lessons/unit1/lesson_frame.h"
+#include "lessons/frame/lesson_frame.h"
 #include "lessons/unit5/State_Income_Tax.h"
 
 namespace corvanta::unit5 {
 
 // The lesson "State Income Tax" on the shared frame: a percent of the gross
 // pay less the exemptions read from a personal exemptions table.
-class StateIncomeTaxLesson : public unit1::LessonFrame {
+class StateIncomeTaxLesson : public lessons::LessonFrame {
 protected:
     Text LessonTitle() const override { return kStateTitle; }
     int ScreenCount() const override { return 4; }

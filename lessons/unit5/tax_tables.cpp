@@ -4,8 +4,6 @@
 
 namespace corvanta::unit5 {
 
-double CentsValue(Cents cents) { return static_cast<double>(cents) / 100.0; }
-
 void SetWithholdingStart(WithholdingTable& table)
 {
     table.RowCount = kWithholdingRowsShown;

@@ -1,5 +1,5 @@
 #pragma once
-#include "lessons/unit1/problem_support.h"
+#include "lessons/frame/problem_support.h"
 
 #include <array>
 
@@ -10,16 +10,11 @@
 
 namespace corvanta::unit5 {
 
-using unit1::ChoiceSet;
-using unit1::Draw;
-using unit1::DrawBelow;
-using unit1::RedrawGuard;
-
-// Money of these lessons is held in whole cents; its texts go through the
-// formatters with the exact decimal value (a cent count over 100 converts to
-// the double nearest it, which the 15-digit number text writes back exactly).
-using Cents = long long;
-double CentsValue(Cents cents);
+using lessons::ChoiceSet;
+using lessons::MoneyChoices;
+using lessons::Draw;
+using lessons::DrawBelow;
+using lessons::RedrawGuard;
 
 // --- Weekly withholding table ---
 

@@ -29,9 +29,9 @@ TEST(FederalIncomeTaxSweep, EverySeedReadsTheAnswerFromTheRowOfThePayAndTheColum
     SweepAllSeeds(FederalGenerator{}, [&](const FederalQuestion& q, const Boxes& b, int seed, Findings& f) {
         const FederalProblem& p = q.problem;
         const WithholdingTable& t = p.Table;
-        if (p.WeeklyGrossPay < 10000 || p.WeeklyGrossPay > 40000 || (t.WageStep != 5 && t.WageStep != 10) ||
+        if (p.WeeklyGrossPay.cents() < 10000 || p.WeeklyGrossPay.cents() > 40000 || (t.WageStep != 5 && t.WageStep != 10) ||
             p.Allowances < 0 || p.Allowances > 4 || t.FirstWageFrom < 70)
-            f.add(seed, "values out of range: pay ", p.WeeklyGrossPay, " step ", t.WageStep, " from ",
+            f.add(seed, "values out of range: pay ", p.WeeklyGrossPay.cents(), " step ", t.WageStep, " from ",
                   t.FirstWageFrom);
         // Rows contiguous, the first row fixed, each amount 1 or 2 above the one above.
         for (int i = 0; i + 1 < kWithholdingRowsShown; ++i)
@@ -45,12 +45,12 @@ TEST(FederalIncomeTaxSweep, EverySeedReadsTheAnswerFromTheRowOfThePayAndTheColum
                 if (step != 1 && step != 2)
                     f.add(seed, "amount ", i, ",", j, " grows by ", step);
             }
-        const int row = RowHolding(t, p.WeeklyGrossPay);
+        const int row = RowHolding(t, p.WeeklyGrossPay.cents());
         if (row != p.WageRow || row < 0 || row > 3)
-            f.add(seed, "pay ", p.WeeklyGrossPay, " lies in row ", row, ", the problem says ", p.WageRow);
+            f.add(seed, "pay ", p.WeeklyGrossPay.cents(), " lies in row ", row, ", the problem says ", p.WageRow);
         else
             ++rowsSeen[static_cast<std::size_t>(row)];
-        if (p.WeeklyGrossPay % (t.WageStep * 100) == 0)
+        if (p.WeeklyGrossPay.cents() % (t.WageStep * 100) == 0)
             ++onBoundary;
         if (t.TableTitle != (p.Married ? kMarriedTableTitle : kSingleTableTitle) ||
             p.MaritalWord != (p.Married ? "is" : "is not"))

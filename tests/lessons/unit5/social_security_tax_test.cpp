@@ -18,8 +18,8 @@ TEST(SocialSecurityTaxSweep, EverySeedShowsSixPointTwoPercentOfThePayOrNoneOfThe
                           f.add(seed, "values out of range: ", p.MonthlyGrossPay, " ", p.EarningsToDate);
                       // 6.2% in tenths of a cent, half a cent up.
                       const Cents answer = (p.MonthlyGrossPay * 62LL + 5) / 10;
-                      if (p.SocialSecurityTax() != answer)
-                          f.add(seed, "tax ", p.SocialSecurityTax(), " expected ", answer);
+                      if (p.SocialSecurityTax().cents() != answer)
+                          f.add(seed, "tax ", p.SocialSecurityTax().cents(), " expected ", answer);
                       CheckMoneyAnswer(q.choices, b, answer, seed, f, none);
                       // The pay's amount starts at column 20 of row 8, where the explanation lifts it.
                       const Text pay = SocialSecurityPayLine(p);
@@ -54,7 +54,7 @@ TEST(SocialSecurityTax, TaxAndTextsOfTheEdgeVectors)
         SocialSecurityProblem p;
         p.MonthlyGrossPay = c.pay;
         p.EarningsToDate = 12345;
-        EXPECT_EQ(p.SocialSecurityTax(), c.tax) << c.pay;
+        EXPECT_EQ(p.SocialSecurityTax().cents(), c.tax) << c.pay;
         EXPECT_EQ(SocialSecurityResultLine(p), c.result);
         EXPECT_EQ(SocialSecurityPayLine(p), c.payLine);
         EXPECT_EQ(SocialSecurityEarningsLine(p), "Earnings to date: $12,345.");

@@ -94,7 +94,7 @@ TEST(StateIncomeTax, TheTaxIsExactWhereFloatingPointWouldShowNoise)
     p.Exemptions = {1200, 2400, 600};
     p.TaxRatePercent = 5;
     EXPECT_EQ(p.TaxableWages(), 32837);
-    EXPECT_EQ(p.AnnualTax(), 164185);
+    EXPECT_EQ(p.AnnualTax().cents(), 164185);
     EXPECT_EQ(StateTaxText(p), "$1,641.85");
     resetForTest();
     // The choices carry the same exact amount.

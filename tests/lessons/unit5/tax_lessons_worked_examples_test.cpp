@@ -2,8 +2,8 @@
 // Income Tax pinned by what the lesson panel, the table canvas and the
 // comment box show at their pauses: each lesson runs from the menu into its
 // examples with the problem fixed.
-#include "../unit1/lesson_drive.h"
-#include "../unit1/panel_reader.h"
+#include "../../support/lesson_harness.h"
+#include "../../support/panel_reader.h"
 
 #include "lessons/unit5/Federal_Income_Tax_lesson.h"
 #include "lessons/unit5/Social_Security_Tax_lesson.h"
@@ -16,8 +16,8 @@
 
 using namespace corvanta;
 using namespace corvanta::unit5;
-using namespace corvanta::unit1::drive;
-using namespace corvanta::unit1::reader;
+using namespace corvanta::lessons::drive;
+using namespace corvanta::lessons::reader;
 
 namespace {
 
@@ -110,7 +110,7 @@ protected:
     void GenerateProblem() override
     {
         FederalProblem& p = problem_;
-        p.WeeklyGrossPay = 25000;
+        p.WeeklyGrossPay = Money::FromCents(25000);
         p.Allowances = 2;
         p.WageRow = 2;
         p.Married = false;

@@ -2,14 +2,14 @@
 // example, three practice problems and a lesson test to its results, then
 // back to the menu. A screenshot of every pause of the concept screens and
 // the example, and of the first practice problem.
-#include "../unit1/lesson_drive.h"
+#include "../../support/lesson_harness.h"
 
 #include "../../support/test_support.h"
 
 #include <QDir>
 
 using namespace corvanta;
-using namespace corvanta::unit1::drive;
+using namespace corvanta::lessons::drive;
 
 namespace {
 

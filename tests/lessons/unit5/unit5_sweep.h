@@ -2,17 +2,18 @@
 // What the all-seeds sweeps of the unit 5 lessons share: the boxes as the
 // answer step shows them (four or five), money texts read back exactly, the
 // checks every shown box passes, and a width check of wrapped texts.
-#include "../unit1/sweep_support.h"
+#include "../../support/lesson_sweep.h"
 
 #include "lesson_flow/choice_generation.h"
 #include "lessons/unit5/tax_tables.h"
 
 namespace corvanta::unit5::sweep {
 
-using unit1::sweep::Findings;
-using unit1::sweep::HasNoiseDigits;
-using unit1::sweep::kLastSeed;
-using unit1::sweep::kNoneOfTheAbove;
+using Cents = long long;
+using lessons::sweep::Findings;
+using lessons::sweep::HasNoiseDigits;
+using lessons::sweep::kLastSeed;
+using lessons::sweep::kNoneOfTheAbove;
 
 // The boxes as shown: 1 to 4 (kind 1) or 1 to 5, the box judged right.
 struct Boxes {
@@ -47,8 +48,8 @@ inline bool ParseMoney(const Text& text, Cents& out)
     for (std::size_t i = 1; i < text.size(); ++i)
         if (text[i] != ',')
             plain += text[i];
-    unit1::sweep::Millionths v = 0;
-    if (!unit1::sweep::ParseDecimal(plain, v) || v % 10000 != 0)
+    lessons::sweep::Millionths v = 0;
+    if (!lessons::sweep::ParseDecimal(plain, v) || v % 10000 != 0)
         return false;
     out = v / 10000;
     return true;
@@ -75,7 +76,7 @@ inline void CheckBoxes(const Boxes& b, int seed, Findings& f)
         if (t == kNoneOfTheAbove && i == 5)
             continue;
         Cents v = 0;
-        if (!ParseMoney(t, v) || v <= 0 || static_cast<int>(t.size()) > unit1::sweep::kBoxColumns)
+        if (!ParseMoney(t, v) || v <= 0 || static_cast<int>(t.size()) > lessons::sweep::kBoxColumns)
             f.add(seed, "box ", i, " shows '", t, "'");
         if (HasNoiseDigits(t))
             f.add(seed, "box ", i, " shows noise: ", t);
@@ -136,7 +137,7 @@ inline void CheckComment(const Text& text, int seed, Findings& f)
 // A line printed from `column` stays inside the 40 columns.
 inline void CheckLine(const Text& text, double column, int seed, Findings& f)
 {
-    if (column - 1 + static_cast<double>(text.size()) > unit1::sweep::kGridColumns)
+    if (column - 1 + static_cast<double>(text.size()) > lessons::sweep::kGridColumns)
         f.add(seed, "line past the grid: ", text);
     if (HasNoiseDigits(text))
         f.add(seed, "line shows noise: ", text);
