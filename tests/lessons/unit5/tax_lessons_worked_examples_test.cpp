@@ -78,9 +78,7 @@ protected:
         dialogs.answers.push_back(MsgResult::No);
         steps.push_back(AtAnswer([] { frmQM().cmdNavigate_Click(3); }));
         Autopilot pilot(std::move(steps));
-        select(5, QString::fromLatin1(title));
-        frmMenu().show();
-        StartLesson();
+        RunFromMenu(QString::fromLatin1(title), 5);
         EXPECT_TRUE(pilot.finished());
         EXPECT_FALSE(pilot.ranOut());
         return views;

@@ -60,9 +60,7 @@ TEST_P(Unit5LessonTest, RunsFromTheMenuToTheTestResultsAndSavesItsRecords)
     steps.push_back(AtPauseDo([] { frmQM().cmdNavigate_Click(3); }));  // Return to Menu
 
     Autopilot pilot(std::move(steps));
-    select(5, QString::fromLatin1(c.title));
-    frmMenu().show();
-    StartLesson();
+    RunFromMenu(QString::fromLatin1(c.title), 5);
     EXPECT_TRUE(pilot.finished());
     EXPECT_FALSE(pilot.ranOut());
 
