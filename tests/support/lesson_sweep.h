@@ -39,8 +39,8 @@ inline ShownBoxes ShowBoxes(const ChoiceSet& c)
     for (int i = 1; i <= n; ++i)
         order[static_cast<std::size_t>(i)] = picks[static_cast<std::size_t>(i)];
     ShownBoxes b;
-    b.count = 5;
-    for (int box = 1; box <= 5; ++box) {
+    b.count = c.ChoiceKind == 1 ? 4 : 5;  // kind 1: four boxes, no box E
+    for (int box = 1; box <= b.count; ++box) {
         const int entry = order[static_cast<std::size_t>(box)];
         b.text[static_cast<std::size_t>(box)] = c.ChoiceKind == 2 && box == 5 ? kNoneOfTheAbove : c.ChoiceText[entry];
         if (entry == c.CorrectChoice)

@@ -11,7 +11,7 @@ TEST(SocialSecurityTaxSweep, EverySeedShowsSixPointTwoPercentOfThePayOrNoneOfThe
     resetForTest();
     int none = 0;
     SweepAllSeeds(SocialSecurityGenerator{},
-                  [&](const SocialSecurityQuestion& q, const Boxes& b, int seed, Findings& f) {
+                  [&](const SocialSecurityQuestion& q, const ShownBoxes& b, int seed, Findings& f) {
                       const SocialSecurityProblem& p = q.problem;
                       if (p.MonthlyGrossPay < 1000 || p.MonthlyGrossPay > 2499 || p.EarningsToDate < 5000 ||
                           p.EarningsToDate > 29999)

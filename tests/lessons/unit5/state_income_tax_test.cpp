@@ -11,7 +11,7 @@ TEST(StateIncomeTaxSweep, EverySeedShowsTheRateTimesTheTaxableWagesInWholeCents)
     resetForTest();
     int none = 0;
     std::array<int, 5> dependents{};
-    SweepAllSeeds(StateGenerator{}, [&](const StateQuestion& q, const Boxes& b, int seed, Findings& f) {
+    SweepAllSeeds(StateGenerator{}, [&](const StateQuestion& q, const ShownBoxes& b, int seed, Findings& f) {
         const StateProblem& p = q.problem;
         const ExemptionsTable& x = p.Exemptions;
         if (p.GrossPay < 15000 || p.GrossPay > 39999 || p.FilingStatus < 0 || p.FilingStatus > 1 ||

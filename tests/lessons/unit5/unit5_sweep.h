@@ -1,10 +1,9 @@
 #pragma once
-// What the all-seeds sweeps of the unit 5 lessons share: the boxes as the
-// answer step shows them (four or five), money texts read back exactly, the
-// checks every shown box passes, and a width check of wrapped texts.
+// What the all-seeds sweeps of the unit 5 lessons add to the shared sweep:
+// money texts read back exactly, the money boxes' checks, and width checks of
+// printed lines and wrapped comments.
 #include "../../support/lesson_sweep.h"
 
-#include "lesson_flow/choice_generation.h"
 #include "lessons/unit5/tax_tables.h"
 
 namespace corvanta::unit5::sweep {
@@ -15,29 +14,8 @@ using lessons::sweep::HasNoiseDigits;
 using lessons::sweep::kLastSeed;
 using lessons::sweep::kNoneOfTheAbove;
 
-// The boxes as shown: 1 to 4 (kind 1) or 1 to 5, the box judged right.
-struct Boxes {
-    std::array<Text, 6> text{};
-    int count = 0;
-    int correctBox = 0;
-    bool operator==(const Boxes&) const = default;
-};
-
-// The answer step's own shuffle, drawn right after the lesson's draws.
-inline Boxes ShowBoxes(const ChoiceSet& c)
-{
-    ChoiceOrder order;
-    ShuffleAnswerOrder(c.ChoiceKind, order);
-    Boxes b;
-    b.count = std::abs(c.ChoiceKind) == 1 ? 4 : 5;
-    for (int box = 1; box <= b.count; ++box) {
-        b.text[static_cast<std::size_t>(box)] =
-            std::abs(c.ChoiceKind) == 2 && box == 5 ? kNoneOfTheAbove : c.ChoiceText[order[box]];
-        if (order[box] == c.CorrectChoice)
-            b.correctBox = box;
-    }
-    return b;
-}
+using lessons::sweep::ShownBoxes;
+using lessons::sweep::SweepAllSeeds;
 
 // "$1,106.15" as whole cents; false for any other text.
 inline bool ParseMoney(const Text& text, Cents& out)
@@ -66,24 +44,20 @@ inline Text MoneyText(Cents cents)
     return "$" + whole + "." + fraction;
 }
 
-// Count, money form, distinctness by text and value, positive, no noise.
-inline void CheckBoxes(const Boxes& b, int seed, Findings& f)
+// Beyond the shared checks of every sweep: money texts, positive, distinct
+// by value as well as by text.
+inline void CheckMoneyBoxes(const ShownBoxes& b, int seed, Findings& f)
 {
-    if (b.correctBox < 1 || b.correctBox > b.count)
-        f.add(seed, "no box is judged right");
     for (int i = 1; i <= b.count; ++i) {
         const Text& t = b.text[static_cast<std::size_t>(i)];
         if (t == kNoneOfTheAbove && i == 5)
             continue;
         Cents v = 0;
-        if (!ParseMoney(t, v) || v <= 0 || static_cast<int>(t.size()) > lessons::sweep::kBoxColumns)
+        if (!ParseMoney(t, v) || v <= 0)
             f.add(seed, "box ", i, " shows '", t, "'");
-        if (HasNoiseDigits(t))
-            f.add(seed, "box ", i, " shows noise: ", t);
         for (int j = 1; j < i; ++j) {
             Cents u = 0;
-            if (t == b.text[static_cast<std::size_t>(j)] ||
-                (ParseMoney(b.text[static_cast<std::size_t>(j)], u) && u == v))
+            if (ParseMoney(b.text[static_cast<std::size_t>(j)], u) && u == v)
                 f.add(seed, "boxes ", j, " and ", i, " both show ", t);
         }
     }
@@ -143,44 +117,11 @@ inline void CheckLine(const Text& text, double column, int seed, Findings& f)
         f.add(seed, "line shows noise: ", text);
 }
 
-// Every seed on the question path (with the shuffle) and the explanation
-// path, then again in another order: same problems, same boxes.
-template <typename Generator, typename Check>
-void SweepAllSeeds(const Generator& generator, Check check)
-{
-    using Question = decltype(generator.generate());
-    Findings findings;
-    std::vector<Question> questions;
-    std::vector<Boxes> boxes;
-    questions.reserve(kLastSeed + 1);
-    boxes.reserve(kLastSeed + 1);
-    for (int seed = 0; seed <= kLastSeed; ++seed) {
-        Random::program().seed(static_cast<std::uint32_t>(seed));
-        Question q = generator.generate();
-        Boxes b = ShowBoxes(q.choices);
-        Random::program().seed(static_cast<std::uint32_t>(seed));
-        if (!(generator.generateProblem() == q.problem))
-            findings.add(seed, "the explanation path draws another problem");
-        CheckBoxes(b, seed, findings);
-        check(q, b, seed, findings);
-        questions.push_back(std::move(q));
-        boxes.push_back(b);
-    }
-    for (int k = 0; k <= kLastSeed; ++k) {
-        const int seed = static_cast<int>((static_cast<std::int64_t>(k) * 7919 + 12345) % (kLastSeed + 1));
-        Random::program().seed(static_cast<std::uint32_t>(seed));
-        const Question q = generator.generate();
-        const Boxes b = ShowBoxes(q.choices);
-        if (!(q == questions[static_cast<std::size_t>(seed)]) || !(b == boxes[static_cast<std::size_t>(seed)]))
-            findings.add(seed, "a replay differs after another problem");
-    }
-    EXPECT_EQ(findings.count(), 0);
-}
-
 // The right box of a money problem with "None of the above" (kind 2): the
 // answer's amount in the right box, or in no box when E is right.
-inline void CheckMoneyAnswer(const ChoiceSet& c, const Boxes& b, Cents answer, int seed, Findings& f, int& none)
+inline void CheckMoneyAnswer(const ChoiceSet& c, const ShownBoxes& b, Cents answer, int seed, Findings& f, int& none)
 {
+    CheckMoneyBoxes(b, seed, f);
     if (c.CorrectChoice == 5) {
         ++none;
         if (b.correctBox != 5)
