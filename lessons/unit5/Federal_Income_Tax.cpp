@@ -49,12 +49,9 @@ FederalProblem FederalGenerator::generateProblem() const
     return p;
 }
 
-FederalQuestion FederalGenerator::generate() const
+ChoiceSet FederalGenerator::buildChoices(const FederalProblem& p, std::array<int, 5>& value) const
 {
-    FederalQuestion q;
-    q.problem = generateProblem();
-    const FederalProblem& p = q.problem;
-    auto& value = q.ChoiceDollars;
+    ChoiceSet choices;
     value[1] = p.AnswerDollars();
     for (int c = 2; c <= 4; ++c)
         value[c] = DrawTableAmount(p);
@@ -71,10 +68,18 @@ FederalQuestion FederalGenerator::generate() const
                 }
         }
     }
-    q.choices.ChoiceKind = 1;
-    q.choices.CorrectChoice = 1;
+    choices.ChoiceKind = 1;
+    choices.CorrectChoice = 1;
     for (int c = 1; c <= 4; ++c)
-        q.choices.ChoiceText[c] = FormatDollars(Money::FromDollars(value[c]));
+        choices.ChoiceText[c] = FormatDollars(Money::FromDollars(value[c]));
+    return choices;
+}
+
+FederalQuestion FederalGenerator::generate() const
+{
+    FederalQuestion q;
+    q.problem = generateProblem();
+    q.choices = buildChoices(q.problem, q.ChoiceDollars);
     return q;
 }
 

@@ -35,8 +35,11 @@ class FederalGenerator {
 public:
     // GenerateProblem alone (the worked explanation's draws).
     FederalProblem generateProblem() const;
-    // GenerateProblem then BuildChoices: four different table amounts from
-    // the pay's row or the allowances' column.
+    // BuildChoices, drawn after GenerateProblem: four different table amounts
+    // from the pay's row or the allowances' column (their dollars in
+    // choiceDollars 1 to 4).
+    ChoiceSet buildChoices(const FederalProblem& p, std::array<int, 5>& choiceDollars) const;
+    // GenerateProblem then BuildChoices.
     FederalQuestion generate() const;
 };
 

@@ -19,12 +19,17 @@ SocialSecurityProblem SocialSecurityGenerator::generateProblem() const
     return p;
 }
 
+ChoiceSet SocialSecurityGenerator::buildChoices(const SocialSecurityProblem& p) const
+{
+    const Money tax = p.SocialSecurityTax();
+    return MoneyChoices(tax, tax.dollars() * 0.25);
+}
+
 SocialSecurityQuestion SocialSecurityGenerator::generate() const
 {
     SocialSecurityQuestion q;
     q.problem = generateProblem();
-    const Money tax = q.problem.SocialSecurityTax();
-    q.choices = MoneyChoices(tax, tax.dollars() * 0.25);
+    q.choices = buildChoices(q.problem);
     return q;
 }
 

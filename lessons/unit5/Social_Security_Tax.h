@@ -26,8 +26,9 @@ struct SocialSecurityQuestion {
 class SocialSecurityGenerator {
 public:
     SocialSecurityProblem generateProblem() const;
-    // GenerateProblem then BuildChoices (the money choices within a quarter
-    // of the tax on either side).
+    // BuildChoices, drawn after GenerateProblem: the money choices within a
+    // quarter of the tax on either side.
+    ChoiceSet buildChoices(const SocialSecurityProblem& p) const;
     SocialSecurityQuestion generate() const;
 };
 

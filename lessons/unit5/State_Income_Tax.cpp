@@ -25,12 +25,17 @@ StateProblem StateGenerator::generateProblem() const
     return p;
 }
 
+ChoiceSet StateGenerator::buildChoices(const StateProblem& p) const
+{
+    const Money tax = p.AnnualTax();
+    return MoneyChoices(tax, tax.dollars() * 0.25);
+}
+
 StateQuestion StateGenerator::generate() const
 {
     StateQuestion q;
     q.problem = generateProblem();
-    const Money tax = q.problem.AnnualTax();
-    q.choices = MoneyChoices(tax, tax.dollars() * 0.25);
+    q.choices = buildChoices(q.problem);
     return q;
 }
 

@@ -34,6 +34,9 @@ struct StateQuestion {
 class StateGenerator {
 public:
     StateProblem generateProblem() const;
+    // BuildChoices, drawn after GenerateProblem: the money choices within a
+    // quarter of the tax on either side.
+    ChoiceSet buildChoices(const StateProblem& p) const;
     StateQuestion generate() const;
 };
 
