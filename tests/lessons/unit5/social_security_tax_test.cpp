@@ -21,6 +21,12 @@ TEST(SocialSecurityTaxSweep, EverySeedShowsSixPointTwoPercentOfThePayOrNoneOfThe
                       if (p.SocialSecurityTax().cents() != answer)
                           f.add(seed, "tax ", p.SocialSecurityTax().cents(), " expected ", answer);
                       CheckMoneyAnswer(q.choices, b, answer, seed, f, none);
+                      // The explanation's amount is the judged one.
+                      const Text result = SocialSecurityResultLine(p);
+                      Cents shown = 0;
+                      if (result.rfind("Tax Withheld = ", 0) != 0 || !ParseMoney(result.substr(15), shown) ||
+                          shown != answer)
+                          f.add(seed, "explanation shows ", result, " for ", MoneyText(answer));
                       // The pay's amount starts at column 20 of row 8, where the explanation lifts it.
                       const Text pay = SocialSecurityPayLine(p);
                       if (pay.find('$') != 19)
