@@ -81,6 +81,42 @@ std::string NumToStr(double value)
 
 std::string GeneralFormat(double value) { return fifteenDigits(value); }
 
+std::string SingleNumToStr(float value)
+{
+    if (value == 0 || std::isnan(value))
+        return "0";
+    // The value's 7 significant digits, exactly rounded: "d.dddddde-XX".
+    char buf[32];
+    const auto res = std::to_chars(buf, buf + sizeof buf, value, std::chars_format::scientific, 6);
+    const std::string s(buf, res.ptr);
+    const bool negative = s[0] == '-';
+    const std::size_t start = negative ? 1 : 0;
+    const std::size_t e = s.find('e');
+    std::string digits = s.substr(start, 1) + s.substr(start + 2, e - start - 2);
+    const int exponent = std::stoi(s.substr(e + 1));
+    while (digits.size() > 1 && digits.back() == '0')
+        digits.pop_back();
+    const int count = static_cast<int>(digits.size());
+
+    std::string out = negative ? "-" : "";
+    const int zerosAfterPoint = exponent < 0 ? -exponent - 1 : 0;
+    if (exponent >= 7 || exponent < -4 || zerosAfterPoint + count > 7) {
+        out += digits.substr(0, 1);
+        if (count > 1)
+            out += "." + digits.substr(1);
+        const int magnitude = std::abs(exponent);
+        out += exponent < 0 ? "E-" : "E+";
+        out += (magnitude < 10 ? "0" : "") + std::to_string(magnitude);
+        return out;
+    }
+    if (exponent < 0)
+        return out + "." + std::string(static_cast<std::size_t>(zerosAfterPoint), '0') + digits;
+    const std::size_t whole = static_cast<std::size_t>(exponent) + 1;
+    if (digits.size() <= whole)
+        return out + digits + std::string(whole - digits.size(), '0');
+    return out + digits.substr(0, whole) + "." + digits.substr(whole);
+}
+
 double Round0(double x) { return RoundToPlaces(x, 0); }
 double Round1(double x) { return RoundToPlaces(x, 1); }
 double Round2(double x) { return RoundToPlaces(x, 2); }

@@ -1,4 +1,5 @@
 #pragma once
+#include <concepts>
 #include <string>
 
 #include "lesson_window/money.h"
@@ -16,6 +17,19 @@ std::string NumToStr(double value);
 // The general number format: like NumToStr but keeps the zero before the
 // decimal point of a value under one ("0.5").
 std::string GeneralFormat(double value);
+// The number text of a single-precision value: NumToStr's form with at most
+// 7 significant digits, written in exponent form ("2.327273E-03", "1E+07")
+// when the fixed form would need more than 7 digits (the zeros between the
+// point and the first significant digit counted) and, as the double form,
+// below 0.0001 ("1E-05").
+std::string SingleNumToStr(float value);
+// NumToStr of a float is the single-precision text; other arithmetic types
+// keep the double-precision form above.
+template <std::same_as<float> F>
+std::string NumToStr(F value)
+{
+    return SingleNumToStr(value);
+}
 
 // Add 0.5000001 of the last kept place and take the whole part below, on
 // the number as the program writes it (RoundToPlaces).
