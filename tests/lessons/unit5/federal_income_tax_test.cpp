@@ -3,6 +3,7 @@
 #include "../../support/test_support.h"
 
 #include "lesson_window/number_format.h"
+#include "platform/fatal.h"
 
 using namespace corvanta;
 using namespace corvanta::unit5;
@@ -186,4 +187,24 @@ TEST(FederalIncomeTax, PinnedProblems)
               "So the federal income tax is \\r$31.00\\z.  This is the amount that will be withheld from Ying's check.");
     EXPECT_DOUBLE_EQ(FederalMarkX(p), 20.5);
     EXPECT_DOUBLE_EQ(FederalMarkY(p), 10.5);
+}
+
+TEST(FederalIncomeTax, ChoicesThatCannotBeMadeDistinctEndTheProgramNamingTheLesson)
+{
+    // A table whose row and column hold one amount leaves no distinct
+    // distractor: the redraw loop ends at its cap instead of hanging.
+    resetForTest();
+    FederalProblem p;
+    for (auto& row : p.Table.Amount)
+        row.fill(20);
+    p.WageRow = 1;
+    p.Allowances = 2;
+    std::array<int, 5> dollars{};
+    Random::program().seed(1);
+    try {
+        FederalGenerator{}.buildChoices(p, dollars);
+        FAIL() << "no fatal end";
+    } catch (const FatalEndError& e) {
+        EXPECT_TRUE(e.message.startsWith("Federal Income Tax")) << e.message.toStdString();
+    }
 }
