@@ -1,6 +1,7 @@
 #include "lessons/unit5/Federal_Income_Tax_lesson.h"
 
 #include "drawing/animation.h"
+#include "lesson_flow/answer_boxes.h"
 #include "lesson_window/text_grid.h"
 #include "lesson_window/word_wrap.h"
 #include "lessons/unit5/tax_lesson_steps.h"
@@ -9,39 +10,45 @@
 
 namespace corvanta::unit5 {
 
-void FederalIncomeTaxLesson::GenerateQuestion()
+FederalIncomeTaxLesson::FederalIncomeTaxLesson()
+    : LessonFrame({.title = kFederalTitle,
+                   .screenCount = 3,
+                   .answerLayout = {.row = 21.2, .col1 = 3, .col2 = 23, .boxHeight = 40, .gap = 10,
+                                    .fontName = "Courier New", .fontSize = 20},
+                   .choicesRow = 10,
+                   .closingConceptScreen = true})
 {
-    const FederalQuestion q = FederalGenerator{}.generate();
-    problem_ = q.problem;
-    TakeChoices(q.choices);
 }
 
-void FederalIncomeTaxLesson::GenerateProblem() { problem_ = FederalGenerator{}.generateProblem(); }
+void FederalIncomeTaxLesson::BuildChoices()
+{
+    std::array<int, 5> dollars{};
+    TakeChoices(FederalGenerator{}.buildChoices(problem_, dollars));
+}
 
-void FederalIncomeTaxLesson::PrintQuestion()
+void FederalIncomeTaxLesson::PrintProblem()
 {
     Locate(4, 1);
     WordWrap38(problem_.QuestionText);
 }
 
-void FederalIncomeTaxLesson::PrintProblem()
+void FederalIncomeTaxLesson::ShowAnswerBoxes(const ChoiceSet& choices, ChoiceOrder& order)
 {
-    PrintQuestion();
-    rp = 11.5;
-    cp = 2;
-    DrawWithholdingTable(problem_.Table, rp);
+    DrawWithholdingTable(problem_.Table, 11.5);
+    // The layout again with the texts 6 pixels higher in their boxes (the
+    // frame's layout row has no offset).
+    const lessons::AnswerLayout& a = Options().answerLayout;
+    picAnswerSetParameters(a.layout, a.row, a.col1, a.col2, a.col3, a.boxWidth, a.boxHeight, a.gap, a.fontName,
+                           a.fontSize, -6);
+    LessonFrame::ShowAnswerBoxes(choices, order);
 }
 
 void FederalIncomeTaxLesson::WorkedSolution()
 {
-    PrintQuestion();
-    EndOfStep();
     ShowCommentBox();
     Comment("First, let's identify the important information in this problem.");
     EndOfStep();
-    rp = 12;
-    cp = 2;
-    LocateRC();
+    LocateRC(12, 2);
     voPrint(FederalGrossPayLine(problem_));
     EndOfStep();
     Locate(12, 26);
@@ -53,9 +60,7 @@ void FederalIncomeTaxLesson::WorkedSolution()
     EndOfStep();
     // The pay and allowances line slides up over the question.
     Anim(12, 1, 40, 1, 1, 8, 100, 1);
-    rp = 8;
-    cp = 2;
-    DrawWithholdingTable(problem_.Table, rp);
+    DrawWithholdingTable(problem_.Table, 8);
     EndOfStep();
     Comment("First, let's look under the heading ~Wages~ and find the row with the correct range.");
     EndOfStep();
@@ -72,9 +77,7 @@ void FederalIncomeTaxLesson::WorkedSolution()
 
 void FederalIncomeTaxLesson::ConceptScreen(int k)
 {
-    rp = 3;
-    cp = 1;
-    LocateRC();
+    LocateRC(3, 1);
     switch (k) {
     case 1:
         WordWrap38("Employers are required by law to withhold part of each employee's pay for \\cfederal income "
@@ -103,9 +106,7 @@ void FederalIncomeTaxLesson::ConceptScreen(int k)
         sample.TableTitle = kSingleTableTitle;
         SetWithholdingStart(sample);
         GenerateWithholdingTable(sample);
-        rp = 8;
-        cp = 2;
-        DrawWithholdingTable(sample, rp);
+        DrawWithholdingTable(sample, 8);
         EndOfStep();
         Locate(18, 1);
         WordWrap38("An employer can use a table like this one to determine how much federal income tax to withhold "
@@ -114,22 +115,10 @@ void FederalIncomeTaxLesson::ConceptScreen(int k)
         HideTaxTable();
         break;
     }
-    case 3:
-        WordWrap("Now let's look at some examples.");
-        EndOfStep();
-        break;
     default: break;
     }
 }
 
-namespace Federal_Income_Tax {
-void RunLesson()
-{
-    FederalIncomeTaxLesson lesson;
-    lesson.Run();
-}
-}  // namespace Federal_Income_Tax
-
-CORVANTA_REGISTER_LESSON(kFederalTitle, Federal_Income_Tax::RunLesson);
+CORVANTA_REGISTER_LESSON(kFederalTitle, lessons::RunOnce<FederalIncomeTaxLesson>);
 
 }  // namespace corvanta::unit5

@@ -7,25 +7,21 @@ namespace corvanta::unit5 {
 // The lesson "Federal Income Tax" on the shared frame: the amount withheld
 // read from a weekly withholding table built around the student's pay.
 class FederalIncomeTaxLesson : public lessons::LessonFrame {
+public:
+    FederalIncomeTaxLesson();
+
 protected:
-    Text LessonTitle() const override { return kFederalTitle; }
-    int ScreenCount() const override { return 3; }
-    int LessonChoiceKind() const override { return 1; }
-    void GenerateQuestion() override;
-    void GenerateProblem() override;
-    // The question, then (after the choices are built) the table.
+    void GenerateProblem() override { problem_ = FederalGenerator{}.generateProblem(); }
+    void BuildChoices() override;
+    // The question only: the table follows the choices, and the worked
+    // solution draws it later, higher up.
     void PrintProblem() override;
     void WorkedSolution() override;
     void ConceptScreen(int k) override;
+    // The table above the boxes, then the boxes with their texts raised.
+    void ShowAnswerBoxes(const ChoiceSet& choices, ChoiceOrder& order) override;
 
     FederalProblem problem_;
-
-private:
-    void PrintQuestion();
 };
-
-namespace Federal_Income_Tax {
-void RunLesson();
-}
 
 }  // namespace corvanta::unit5

@@ -12,14 +12,12 @@
 
 namespace corvanta::unit5 {
 
-void SocialSecurityTaxLesson::GenerateQuestion()
+SocialSecurityTaxLesson::SocialSecurityTaxLesson()
+    : LessonFrame({.title = kSocialSecurityTitle,
+                   .screenCount = 2,
+                   .answerLayout = lessons::StandardAnswerLayout(16)})
 {
-    const SocialSecurityQuestion q = SocialSecurityGenerator{}.generate();
-    problem_ = q.problem;
-    TakeChoices(q.choices);
 }
-
-void SocialSecurityTaxLesson::GenerateProblem() { problem_ = SocialSecurityGenerator{}.generateProblem(); }
 
 void SocialSecurityTaxLesson::PrintProblem()
 {
@@ -32,8 +30,6 @@ void SocialSecurityTaxLesson::PrintProblem()
 
 void SocialSecurityTaxLesson::WorkedSolution()
 {
-    PrintProblem();
-    EndOfStep();
     ShowCommentBox();
     Comment("In order to calculate the social security tax withheld for this period, we must first ensure that we "
             "are only taxing the first $106,800 of income.");
@@ -43,9 +39,7 @@ void SocialSecurityTaxLesson::WorkedSolution()
     Comment("To find the amount to be withheld, we must multiply the gross pay for this pay period by the social "
             "security tax rate of 6.20%.");
     EndOfStep();
-    rp = 12;
-    cp = 1;
-    LocateRC();
+    LocateRC(12, 1);
     voPrint(Text("Tax Withheld = Gross Pay ") + kTimesSign + " Tax Rate");
     EndOfStep();
     Bracket(13, 28, 8, 2);
@@ -83,9 +77,7 @@ void SocialSecurityTaxLesson::ConceptScreen(int k)
 {
     switch (k) {
     case 1:
-        rp = 2.5;
-        cp = 1;
-        LocateRC();
+        LocateRC(2.5, 1);
         WordWrap38("Federal and state income taxes are usually withheld from paychecks.  This lesson is about the "
                    "deductions for \\cSocial Security Tax\\z.");
         EndOfStep();
@@ -102,9 +94,7 @@ void SocialSecurityTaxLesson::ConceptScreen(int k)
         EndOfStep();
         break;
     case 2:
-        rp = 3;
-        cp = 1;
-        LocateRC();
+        LocateRC(3, 1);
         WordWrap38("Use the following formula to calculate the social security tax withheld:");
         SetColor(kCyan);
         Locate(6.5, 2);
@@ -123,14 +113,6 @@ void SocialSecurityTaxLesson::ConceptScreen(int k)
     }
 }
 
-namespace Social_Security_Tax {
-void RunLesson()
-{
-    SocialSecurityTaxLesson lesson;
-    lesson.Run();
-}
-}  // namespace Social_Security_Tax
-
-CORVANTA_REGISTER_LESSON(kSocialSecurityTitle, Social_Security_Tax::RunLesson);
+CORVANTA_REGISTER_LESSON(kSocialSecurityTitle, lessons::RunOnce<SocialSecurityTaxLesson>);
 
 }  // namespace corvanta::unit5

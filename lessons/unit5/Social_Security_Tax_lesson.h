@@ -7,21 +7,17 @@ namespace corvanta::unit5 {
 // The lesson "Social Security Tax" on the shared frame: 6.20% of a month's
 // gross pay.
 class SocialSecurityTaxLesson : public lessons::LessonFrame {
+public:
+    SocialSecurityTaxLesson();
+
 protected:
-    Text LessonTitle() const override { return kSocialSecurityTitle; }
-    int ScreenCount() const override { return 2; }
-    int LessonChoiceKind() const override { return 2; }
-    void GenerateQuestion() override;
-    void GenerateProblem() override;
+    void GenerateProblem() override { problem_ = SocialSecurityGenerator{}.generateProblem(); }
+    void BuildChoices() override { TakeChoices(SocialSecurityGenerator{}.buildChoices(problem_)); }
     void PrintProblem() override;
     void WorkedSolution() override;
     void ConceptScreen(int k) override;
 
     SocialSecurityProblem problem_;
 };
-
-namespace Social_Security_Tax {
-void RunLesson();
-}
 
 }  // namespace corvanta::unit5

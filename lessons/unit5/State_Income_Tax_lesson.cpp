@@ -26,20 +26,18 @@ void PrintAnnualTaxFormula(double row)
 
 }  // namespace
 
-void StateIncomeTaxLesson::GenerateQuestion()
+StateIncomeTaxLesson::StateIncomeTaxLesson()
+    : LessonFrame({.title = kStateTitle,
+                   .screenCount = 4,
+                   .answerLayout = {.row = 17, .gap = 20},
+                   .choicesRow = 13.5,
+                   .closingConceptScreen = true})
 {
-    const StateQuestion q = StateGenerator{}.generate();
-    problem_ = q.problem;
-    TakeChoices(q.choices);
 }
 
-void StateIncomeTaxLesson::GenerateProblem() { problem_ = StateGenerator{}.generateProblem(); }
-
-void StateIncomeTaxLesson::PrintQuestion()
+void StateIncomeTaxLesson::PrintProblem()
 {
-    rp = 5;
-    cp = 1;
-    LocateRC();
+    LocateRC(5, 1);
     WordWrap38("Find the annual tax withheld.");
     SkipLines();
     voPrint(StateGrossPayLine(problem_));
@@ -47,17 +45,14 @@ void StateIncomeTaxLesson::PrintQuestion()
     voPrint(StateRateLine(problem_));
 }
 
-void StateIncomeTaxLesson::PrintProblem()
+void StateIncomeTaxLesson::ShowAnswerBoxes(const ChoiceSet& choices, ChoiceOrder& order)
 {
-    PrintQuestion();
-    rp = 13.5;
-    DrawExemptionsTable(problem_.Exemptions, rp);
+    DrawExemptionsTable(problem_.Exemptions, Options().choicesRow);
+    LessonFrame::ShowAnswerBoxes(choices, order);
 }
 
 void StateIncomeTaxLesson::WorkedSolution()
 {
-    PrintQuestion();
-    EndOfStep();
     ShowCommentBox();
     Comment("In order to calculate the annual tax withheld, we must first find the \\rtaxable wages\\z.");
     EndOfStep();
@@ -171,9 +166,7 @@ void StateIncomeTaxLesson::FindTax()
 
 void StateIncomeTaxLesson::ConceptScreen(int k)
 {
-    rp = 3;
-    cp = 1;
-    LocateRC();
+    LocateRC(3, 1);
     switch (k) {
     case 1:
         WordWrap38("Besides federal income tax, most states also have a certain amount of each paycheck withheld "
@@ -211,22 +204,10 @@ void StateIncomeTaxLesson::ConceptScreen(int k)
                    "appropriate decimal value.");
         EndOfStep();
         break;
-    case 4:
-        WordWrap("Now let's look at some examples.");
-        EndOfStep();
-        break;
     default: break;
     }
 }
 
-namespace State_Income_Tax {
-void RunLesson()
-{
-    StateIncomeTaxLesson lesson;
-    lesson.Run();
-}
-}  // namespace State_Income_Tax
-
-CORVANTA_REGISTER_LESSON(kStateTitle, State_Income_Tax::RunLesson);
+CORVANTA_REGISTER_LESSON(kStateTitle, lessons::RunOnce<StateIncomeTaxLesson>);
 
 }  // namespace corvanta::unit5

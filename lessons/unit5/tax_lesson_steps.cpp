@@ -14,12 +14,6 @@ void ShowCommentBox()
     wbShow();
 }
 
-void Comment(const Text& text)
-{
-    wbWipe();
-    wbWordWrap(text);
-}
-
 void PrintCyan(double row, double col, const Text& text)
 {
     SetColor(kCyan);
@@ -28,10 +22,6 @@ void PrintCyan(double row, double col, const Text& text)
     SetColor(kWhite);
 }
 
-void ClearRow(double row)
-{
-    Locate(row, 1);
-    voPrints(Text(40, ' '));
-}
+void ClearRow(double row) { lessons::PrintsAt(row, 1, Text(40, ' ')); }
 
 }  // namespace corvanta::unit5

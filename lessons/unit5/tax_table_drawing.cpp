@@ -1,45 +1,18 @@
 #include "lessons/unit5/tax_table_drawing.h"
 
 #include "drawing/form_canvas.h"
-#include "lesson_window/frmQM.h"
 #include "lesson_window/number_format.h"
-#include "platform/fonts.h"
 #include "platform/surface.h"
-
-#include <cmath>
 
 namespace corvanta::unit5 {
 namespace {
 
-Surface& Canvas() { return *frmQM().picGraph2D[1]; }
-
-// Background, black text, the user scale from its corners, solid fill,
-// cleared, Courier New 12 (the canvas's bold weight kept).
-void SetUpCanvas(double x1, double y1, double x2, double y2)
+// Pale cyan, black text, solid fill, Courier New 12 (bold kept), in the
+// table's own scale.
+FormCanvasStyle TaxTableStyle(double right, double bottom)
 {
-    Surface& c = Canvas();
-    c.setBackColor(kTaxTableBack);
-    c.setForeColor(kBlack);
-    c.setUserScale(x1, y1, x2 - x1, y2 - y1);
-    c.setFillStyle(FillStyle::Solid);
-    c.cls();
-    c.setFont(mappedFont(QStringLiteral("Courier New"), 12, true));
-}
-
-// A line in the canvas's scale and text colour.
-void CanvasLine(double x1, double y1, double x2, double y2)
-{
-    Surface& c = Canvas();
-    const auto px = [&](double x) { return static_cast<int>(std::lround(c.toPixelX(x))); };
-    const auto py = [&](double y) { return static_cast<int>(std::lround(c.toPixelY(y))); };
-    c.line(px(x1), py(y1), px(x2), py(y2), c.foreColor());
-}
-
-void ShowCanvas()
-{
-    Surface& c = Canvas();
-    c.refresh();
-    c.show();
+    return FormCanvasStyle{.back = kTaxTableBack, .left = 0, .top = 0.5, .right = right, .bottom = bottom,
+                           .solidFill = true, .fontSize = 12};
 }
 
 }  // namespace
@@ -47,13 +20,13 @@ void ShowCanvas()
 void DrawWithholdingTable(const WithholdingTable& table, double rcRow)
 {
     picGraph2DPrepare(1, rcRow - 2, 0.5, 39, 11);
-    SetUpCanvas(0, 0.5, 40, 14);
-    CanvasLine(0, 2, 40, 2);
-    CanvasLine(0, 4, 40, 4);
-    CanvasLine(0, 7, 40, 7);
-    CanvasLine(6, 4, 6, 14);
+    FormCanvasSetup(1, TaxTableStyle(40, 14));
+    FormLine(1, 0, 2, 40, 2);
+    FormLine(1, 0, 4, 40, 4);
+    FormLine(1, 0, 7, 40, 7);
+    FormLine(1, 6, 4, 6, 14);
     for (int x = 15; x <= 35; x += 5)
-        CanvasLine(x, x == 15 ? 2 : 4, x, 14);
+        FormLine(1, x, x == 15 ? 2 : 4, x, 14);
 
     picGraph2DPrint(1, 0.5, 0.5, table.TableTitle);
     picGraph2DPrint(1, 0.5, 2.5, "    Wages");
@@ -69,14 +42,15 @@ void DrawWithholdingTable(const WithholdingTable& table, double rcRow)
         picGraph2DPrint(1, 2, y, NumToStr(table.WageFrom(i)));
         picGraph2DPrint(1, 10, y, NumToStr(table.WageTo(i)));
         for (int j = 0; j < kAllowanceColumns; ++j)
-            picGraph2DPrint(1, 17 + 5 * j, y, WithholdingCellText(table.Amount[static_cast<std::size_t>(i)][static_cast<std::size_t>(j)]));
+            picGraph2DPrint(1, 17 + 5 * j, y,
+                            WithholdingCellText(table.Amount[static_cast<std::size_t>(i)][static_cast<std::size_t>(j)]));
     }
-    ShowCanvas();
+    FormCanvasShow(1);
 }
 
 void MarkWithholdingCell(double x, double y)
 {
-    Surface& c = Canvas();
+    Surface& c = FormSurface(1);
     c.setForeColor(kRed);
     picGraph2DPrint(1, x, y, "**");
     c.setForeColor(kBlack);
@@ -86,15 +60,15 @@ void MarkWithholdingCell(double x, double y)
 void DrawExemptionsTable(const ExemptionsTable& table, double rcRow)
 {
     picGraph2DPrepare(1, rcRow - 2, 8, 25, 4);
-    SetUpCanvas(0, 0.5, 25, 5);
+    FormCanvasSetup(1, TaxTableStyle(25, 5));
     picGraph2DPrint(1, 3, 0.5, kExemptionsHeading);
-    CanvasLine(3, 1.5, 22, 1.5);
+    FormLine(1, 3, 1.5, 22, 1.5);
     const auto lines = ExemptionsTableLines(table);
     for (std::size_t k = 0; k < lines.size(); ++k)
         picGraph2DPrint(1, 3, 2.0 + static_cast<double>(k), lines[k]);
-    ShowCanvas();
+    FormCanvasShow(1);
 }
 
-void HideTaxTable() { Canvas().hide(); }
+void HideTaxTable() { FormSurface(1).hide(); }
 
 }  // namespace corvanta::unit5
