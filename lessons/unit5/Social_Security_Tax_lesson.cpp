@@ -42,20 +42,10 @@ void SocialSecurityTaxLesson::WorkedSolution()
     LocateRC(12, 1);
     voPrint(Text("Tax Withheld = Gross Pay ") + kTimesSign + " Tax Rate");
     EndOfStep();
-    Bracket(13, 28, 8, 2);
-    Locate(14, 30);
-    voPrint("6.20%");
-    EndOfStep();
-    Anim(14, 28, 8, 1, 1, 2, 140, 1);
-    EndOfStep();
+    ReplaceInFormula(28, 8, "6.20%");
     Comment("Let's convert this percent to a decimal number.");
     EndOfStep();
-    Bracket(13, 30, 5, 2);
-    Locate(14, 30);
-    voPrint(".062");
-    EndOfStep();
-    Anim(14, 30, 5, 1, 1, 2, 140, 1);
-    EndOfStep();
+    ReplaceInFormula(30, 5, ".062");
     Comment("We are given the gross pay in the problem.");
     EndOfStep();
     // A copy of the pay (row 8 from column 20) travels round to row 11,
@@ -70,6 +60,19 @@ void SocialSecurityTaxLesson::WorkedSolution()
     EndOfStep();
     PrintCyan(14, 16, FormatDollarsNoCents(problem_.SocialSecurityTax()));
     Comment(SocialSecurityAnswerComment(problem_));
+    EndOfStep();
+}
+
+// The value printed from column 30 of row 14 under a bracket over columns
+// col to col + width - 1 of the formula; then that strip slides up into the
+// formula's row 12 in place of what stood there.
+void SocialSecurityTaxLesson::ReplaceInFormula(double col, double width, const Text& value)
+{
+    Bracket(13, col, width, 2);
+    Locate(14, 30);
+    voPrint(value);
+    EndOfStep();
+    Anim(14, col, width, 1, 1, 2, 140, 1);
     EndOfStep();
 }
 

@@ -18,6 +18,9 @@ protected:
     void ConceptScreen(int k) override;
 
     SocialSecurityProblem problem_;
+
+private:
+    void ReplaceInFormula(double col, double width, const Text& value);
 };
 
 }  // namespace corvanta::unit5
