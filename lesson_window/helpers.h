@@ -3,6 +3,7 @@
 #include <utility>
 
 class QWidget;
+class QRect;
 
 namespace corvanta {
 
@@ -14,8 +15,16 @@ double Rand(double low, double high);
 // gDelaying is 1 meanwhile. No busy loop: a precise timer wakes it.
 void Delay(double seconds);
 
-// Moves a window to the centre of its screen.
+// Moves a window to the centre of its screen, sizing it first when it was
+// never sized; the whole window stays on the screen's free area.
 void CenterForm(QWidget* form);
+// Moves a window just far enough to lie wholly on its screen's free area.
+void KeepOnScreen(QWidget* form);
+// The free area of the window's screen (the test area when one is set).
+QRect ScreenArea(const QWidget* form);
+// Tests place windows on a screen of a given size; an empty rectangle
+// restores the real screen.
+void setScreenAreaForTest(const QRect& area);
 
 template <typename T>
 void Swap(T& a, T& b)
