@@ -280,6 +280,7 @@ void showModal(QDialog* dialog)
 {
     dialog->setModal(true);
     dialog->adjustSize();
+    dialog->setFixedSize(dialog->size());
     CenterForm(dialog);
     dialog->exec();
     delete dialog;
@@ -290,8 +291,10 @@ void ShowFrmHelp()
     auto* help = new HelpWindow;
     help->setModal(true);
     help->adjustSize();
+    help->setFixedSize(help->size());
     CenterForm(help);
     help->move(help->x(), help->y() + 275 / 15);
+    KeepOnScreen(help);
     help->exec();
     delete help;
 }

@@ -259,8 +259,10 @@ void MenuWindow::Form_Load()
         Dialogs::instance().message(settingsProblem, MsgButtons::Ok, MsgIcon::Exclamation);
     e.applyStartupDefaults(dataFolderFor(programFolder(), mode).toStdString());
 
-    resize(px(13005), px(10395));
+    // The outer size holds the menu bar and the whole client area below it;
+    // fixed, so that no blank area can open beside the content.
     adjustSize();
+    setFixedSize(size());
     CenterForm(this);
 
     Label1[1]->setFont(mappedFont(QStringLiteral("Arial"), kProgramTitle.size() > 27 ? 22 : 24, true));
