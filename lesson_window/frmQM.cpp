@@ -98,7 +98,8 @@ void LessonWindow::createControls()
                                                "BEGIN EXPLANATION", "BEGIN EXPLANATION"};
     for (int i = 0; i < 11; ++i) {
         const QString label = QString::fromLatin1(kNavLabels[i]);
-        cmdNavigate[i] = i == 3 ? new QPushButton(label, form) : new PictureButton(label, form);
+        cmdNavigate[i] = i == 3 ? static_cast<QPushButton*>(new WrappingButton(label, form))
+                                : static_cast<QPushButton*>(new PictureButton(label, form));
         cmdNavigate[i]->setFocusPolicy(Qt::NoFocus);
         if (i >= 5)
             cmdNavigate[i]->hide();
@@ -202,7 +203,7 @@ void LessonWindow::createControls()
     lblRules1->setFont(mappedFont(QStringLiteral("Arial"), 12, true));
     lblRules1->setStyleSheet(colourStyle(kBlue, 0xC0C0C0));
 
-    cmdShowRulesAndHints = new QPushButton(QStringLiteral("    Show         Hints"), form);
+    cmdShowRulesAndHints = new WrappingButton(QStringLiteral("    Show         Hints"), form);
     cmdShowRulesAndHints->setFont(mappedFont(QStringLiteral("MS Sans Serif"), 8.25));
     cmdShowRulesAndHints->setStyleSheet(colourStyle(kBlack, 0xC0FFFF));
     placeTw(cmdShowRulesAndHints, 0, 6480, 900, 500);
@@ -248,8 +249,7 @@ void LessonWindow::Form_Load()
     lblStudent->hide();
     // The outer size first (client area and menu bar), fixed, so that the
     // window is centred at the size it shows with and cannot be resized.
-    adjustSize();
-    setFixedSize(size());
+    FixSizeToContents(this);
     CenterForm(this);
     QPalette pal = form->palette();
     pal.setColor(QPalette::Window, QColor(toRgb(0xC0C0C0)));

@@ -6,6 +6,7 @@
 #include "platform/random.h"
 
 #include <QGuiApplication>
+#include <QLayout>
 #include <QScreen>
 #include <QWidget>
 #include <algorithm>
@@ -63,9 +64,23 @@ QSize outerSize(const QWidget* form)
 void sizeFirst(QWidget* form)
 {
     if (!form->testAttribute(Qt::WA_Resized))
-        form->adjustSize();
+        form->resize(ContentSize(form));
 }
 }  // namespace
+
+QSize ContentSize(const QWidget* window)
+{
+    QSize size = window->sizeHint().expandedTo(window->minimumSizeHint());
+    if (const QLayout* layout = window->layout(); layout && layout->hasHeightForWidth())
+        size.setHeight(std::max(size.height(), layout->totalHeightForWidth(size.width())));
+    return size.expandedTo(window->minimumSize());
+}
+
+void FixSizeToContents(QWidget* window)
+{
+    if (window)
+        window->setFixedSize(ContentSize(window));
+}
 
 void setScreenAreaForTest(const QRect& area) { screenAreaOverride = area; }
 

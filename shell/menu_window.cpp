@@ -86,6 +86,22 @@ void addRow(QListWidget* l, const QString& text, int rowHeight)
     item->setSizeHint(QSize(l->width() - 8, rowHeight));
 }
 
+// Right edge of the lessons panel's heading row.
+constexpr int kLessonsHeadingRight = 832;
+constexpr double kHeadingPoints = 14.25;
+
+// The unit's name beside "Unit n" in the heading's size, or smaller where a
+// long name would run past the lessons panel.
+void fitUnitHeading(QLabel* heading)
+{
+    for (double points = kHeadingPoints;; points -= 0.75) {
+        heading->setFont(mappedFont(QStringLiteral("Arial"), points, true));
+        heading->adjustSize();
+        if (heading->x() + heading->width() <= kLessonsHeadingRight || points <= 8)
+            break;
+    }
+}
+
 QString toQString(const Text& t) { return QString::fromLatin1(t.data(), static_cast<qsizetype>(t.size())); }
 
 // The legend explaining the three progress marks, drawn as the marks are.
@@ -160,7 +176,7 @@ void MenuWindow::createControls()
 
     // Lessons panel.
     panel(form, 0xF4ECE4, 432, 100, 411, 440);
-    const QFont heading = mappedFont(QStringLiteral("Arial"), 14.25, true);
+    const QFont heading = mappedFont(QStringLiteral("Arial"), kHeadingPoints, true);
     lblLessons1 = label(form, QStringLiteral("Unit"), heading, 0x800000, 446, 110);
     lblLessons2 = label(form, {}, heading, 0x800000, 492, 110);
     lblLessons3 = label(form, {}, heading, 0x800000, 518, 110);
@@ -261,8 +277,7 @@ void MenuWindow::Form_Load()
 
     // The outer size holds the menu bar and the whole client area below it;
     // fixed, so that no blank area can open beside the content.
-    adjustSize();
-    setFixedSize(size());
+    FixSizeToContents(this);
     CenterForm(this);
 
     Label1[1]->setFont(mappedFont(QStringLiteral("Arial"), kProgramTitle.size() > 27 ? 22 : 24, true));
@@ -335,7 +350,7 @@ void MenuWindow::DisplayLessonData()
     lblLessons2->setText(QString::number(n));
     lblLessons2->adjustSize();
     lblLessons3->setText(toQString(e.gUnitName[n]));
-    lblLessons3->adjustSize();
+    fitUnitHeading(lblLessons3);
     lstLesson->clear();
     for (int i = 1; i <= e.gEntryCount[n]; ++i)
         addRow(lstLesson, toQString(e.gCatalogTitle(n, i)), kLessonRowHeight);
