@@ -341,6 +341,18 @@ void MenuWindow::FillUnitsList()
     DisplayLessonData();
 }
 
+// The progress column's rows start where the list's first row starts, so that
+// each mark stands beside its own lesson whatever the list's frame takes.
+void MenuWindow::alignProgressColumn()
+{
+    if (lstLesson->count() == 0)
+        return;
+    lstLesson->doItemsLayout();
+    const QRect first = lstLesson->visualItemRect(lstLesson->item(0));
+    if (first.isValid())
+        picProgress2->move(picProgress2->x(), lstLesson->viewport()->mapTo(form, first.topLeft()).y());
+}
+
 void MenuWindow::DisplayLessonData()
 {
     const auto& e = engine();
@@ -354,6 +366,7 @@ void MenuWindow::DisplayLessonData()
     lstLesson->clear();
     for (int i = 1; i <= e.gEntryCount[n]; ++i)
         addRow(lstLesson, toQString(e.gCatalogTitle(n, i)), kLessonRowHeight);
+    alignProgressColumn();
     if (const auto& draw = menuLinks().drawProgressMarks)
         draw(n);
     lstLesson->setCurrentRow(0);
