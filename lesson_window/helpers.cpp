@@ -50,11 +50,11 @@ QRect screenAreaOf(const QWidget* form)
 }
 
 // The window's outer size: its frame once shown, else its own size with room
-// for the title bar it will get.
+// for the title bar it will get (a frameless window gets none).
 QSize outerSize(const QWidget* form)
 {
     const QRect frame = form->frameGeometry();
-    if (form->isVisible() || frame.size() != form->size())
+    if (form->isVisible() || frame.size() != form->size() || (form->windowFlags() & Qt::FramelessWindowHint))
         return frame.size();
     return form->size() + QSize(0, kTitleBarAllowance);
 }

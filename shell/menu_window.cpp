@@ -88,15 +88,20 @@ void addRow(QListWidget* l, const QString& text, int rowHeight)
 
 // Right edge of the lessons panel's heading row.
 constexpr int kLessonsHeadingRight = 832;
+constexpr int kLessonsHeadingTop = 110;
 constexpr double kHeadingPoints = 14.25;
 
 // The unit's name beside "Unit n" in the heading's size, or smaller where a
 // long name would run past the lessons panel.
 void fitUnitHeading(QLabel* heading)
 {
+    const int fullAscent = QFontMetrics(mappedFont(QStringLiteral("Arial"), kHeadingPoints, true)).ascent();
     for (double points = kHeadingPoints;; points -= 0.75) {
-        heading->setFont(mappedFont(QStringLiteral("Arial"), points, true));
+        const QFont font = mappedFont(QStringLiteral("Arial"), points, true);
+        heading->setFont(font);
         heading->adjustSize();
+        // On the same baseline as "Unit n" beside it.
+        heading->move(heading->x(), kLessonsHeadingTop + fullAscent - QFontMetrics(font).ascent());
         if (heading->x() + heading->width() <= kLessonsHeadingRight || points <= 8)
             break;
     }
@@ -177,9 +182,9 @@ void MenuWindow::createControls()
     // Lessons panel.
     panel(form, 0xF4ECE4, 432, 100, 411, 440);
     const QFont heading = mappedFont(QStringLiteral("Arial"), kHeadingPoints, true);
-    lblLessons1 = label(form, QStringLiteral("Unit"), heading, 0x800000, 446, 110);
-    lblLessons2 = label(form, {}, heading, 0x800000, 492, 110);
-    lblLessons3 = label(form, {}, heading, 0x800000, 518, 110);
+    lblLessons1 = label(form, QStringLiteral("Unit"), heading, 0x800000, 446, kLessonsHeadingTop);
+    lblLessons2 = label(form, {}, heading, 0x800000, 492, kLessonsHeadingTop);
+    lblLessons3 = label(form, {}, heading, 0x800000, 518, kLessonsHeadingTop);
     const QFont small = mappedFont(QStringLiteral("Arial"), 9, true);
     lblLessons4 = label(form, QStringLiteral("Progress"), small, kBlack, 440, 144);
     lblLessons5 = label(form, QStringLiteral("Lesson"), small, kBlack, 504, 144);
