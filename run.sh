@@ -17,8 +17,9 @@ build=build-release
 home=${CORVANTA_HOME:-$HOME/corvanta}
 
 # The build, with Ninja's [n/N] progress on one line. A first build compiles
-# about 200 files: roughly 5 minutes on 4 cores; later builds only what changed.
-echo "Building Corvanta in $build/ (a first build takes about 5 minutes on 4 cores) ..."
+# about 200 files: roughly 5 to 10 minutes on 4 cores; later builds only what
+# changed.
+echo "Building Corvanta in $build/ (a first build takes roughly 5 to 10 minutes on 4 cores) ..."
 mkdir -p "$build"
 log=$build/build.log
 : >"$log"
