@@ -146,49 +146,11 @@ inline TimeCard CardOf(std::initializer_list<std::array<int, 8>> days)
 }
 
 // The time-card lessons show their choices in bold Times New Roman 18 in
-// boxes 18 columns wide, the text starting 55 pixels in: the shared sweep's
-// limit of 16 fixed-width characters does not apply, the pixels do. The same
-// seeds and replays as SweepAllSeeds otherwise.
+// boxes 18 columns wide, the text starting 55 pixels in: the pixels decide.
 inline bool FitsTimesBox(const Text& t)
 {
     static const QFontMetrics metrics(mappedFont(QStringLiteral("Times New Roman"), 18, true));
     return metrics.horizontalAdvance(QString::fromLatin1(t.c_str())) <= 18 * 16 - 55;
-}
-
-template <typename Generator, typename Check>
-void SweepTimesBoxSeeds(const Generator& generator, Check check)
-{
-    using Question = decltype(generator.generate());
-    Findings findings;
-    std::vector<Question> questions;
-    std::vector<ShownBoxes> boxes;
-    for (int seed = 0; seed <= kLastSeed; ++seed) {
-        Random::program().seed(static_cast<std::uint32_t>(seed));
-        Question q = generator.generate();
-        const ShownBoxes b = ShowBoxes(q.choices);
-        Random::program().seed(static_cast<std::uint32_t>(seed));
-        if (!(generator.generateProblem() == q.problem))
-            findings.add(seed, "the explanation path draws another problem");
-        for (int i = 1; i <= b.count; ++i) {
-            const Text& t = b.text[static_cast<std::size_t>(i)];
-            if (t.empty() || HasNoiseDigits(t) || (i < 5 && !FitsTimesBox(t)))
-                findings.add(seed, "box ", i, " text '", t, "'");
-            for (int j = 1; j < i; ++j)
-                if (t == b.text[static_cast<std::size_t>(j)])
-                    findings.add(seed, "boxes ", j, " and ", i, " both show ", t);
-        }
-        check(q, b, seed, findings);
-        questions.push_back(std::move(q));
-        boxes.push_back(b);
-    }
-    for (int k = 0; k <= kLastSeed; ++k) {
-        const int seed = static_cast<int>((static_cast<std::int64_t>(k) * 7919 + 12345) % (kLastSeed + 1));
-        Random::program().seed(static_cast<std::uint32_t>(seed));
-        const Question q = generator.generate();
-        if (!(q == questions[static_cast<std::size_t>(seed)]) || !(ShowBoxes(q.choices) == boxes[static_cast<std::size_t>(seed)]))
-            findings.add(seed, "a replay differs after another problem");
-    }
-    EXPECT_EQ(findings.count(), 0);
 }
 
 }  // namespace corvanta::unit3::sweep

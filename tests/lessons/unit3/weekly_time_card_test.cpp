@@ -36,7 +36,7 @@ TEST(WeeklyTimeCardISweep, EverySeedAsksForADayOrTheWeekWithFourDistinctTotals)
 {
     resetForTest();
     int kinds[3] = {0, 0, 0};
-    SweepTimesBoxSeeds(WeeklyTimeCardIGenerator{},
+    SweepAllSeeds(WeeklyTimeCardIGenerator{},
                   [&](const WeeklyTimeCardIQuestion& q, const ShownBoxes& b, int seed, Findings& f) {
                       const WeeklyTimeCardIProblem& p = q.problem;
                       if (p.TimeCardProblemKind < 1 || p.TimeCardProblemKind > 2) {
@@ -84,7 +84,8 @@ TEST(WeeklyTimeCardISweep, EverySeedAsksForADayOrTheWeekWithFourDistinctTotals)
                       const Text text = WeeklyTimeCardIProblemText(p);
                       if (WrappedRows(text, 38) > 4)
                           f.add(seed, "problem text takes ", WrappedRows(text, 38), " rows");
-                  });
+                  },
+                  FitsTimesBox);
     EXPECT_GT(kinds[1], 15000);
     EXPECT_GT(kinds[2], 15000);
 }
@@ -113,13 +114,16 @@ TEST(WeeklyTimeCardI, ProblemTextsAndChoiceTexts)
     EXPECT_EQ(c[2], (HoursMinutes{7, 45}));
     EXPECT_EQ(c[4], (HoursMinutes{8, 45}));
     EXPECT_EQ(TimeChoiceText({38, 0}), "38 hours 0 minutes");
+    // The longest choices fit their boxes; a longer text would not.
+    EXPECT_TRUE(FitsTimesBox(TimeChoiceText({48, 58})));
+    EXPECT_FALSE(FitsTimesBox(TimeChoiceText({48, 58}) + " and 30 seconds"));
 }
 
 TEST(WeeklyTimeCardIISweep, EverySeedPaysTheWeekAndTheExplanationReachesTheSameTotal)
 {
     resetForTest();
     int noneRight = 0, overtime = 0, straight = 0;
-    SweepTimesBoxSeeds(WeeklyTimeCardIIGenerator{},
+    SweepAllSeeds(WeeklyTimeCardIIGenerator{},
                   [&](const WeeklyTimeCardIIQuestion& q, const ShownBoxes& b, int seed, Findings& f) {
                       const WeeklyTimeCardIIProblem& p = q.problem;
                       if (!p.card.QuarterHours)
@@ -177,7 +181,8 @@ TEST(WeeklyTimeCardIISweep, EverySeedPaysTheWeekAndTheExplanationReachesTheSameT
                       const std::vector<int> lines = WrappedLines(text, 38);
                       if (lines.size() > 5 || (lines.size() == 5 && lines.back() > 26) || HasNoiseDigits(text))
                           f.add(seed, "problem text takes ", lines.size(), " rows");
-                  });
+                  },
+                  FitsTimesBox);
     // About one problem in ten has "None of the above" right; both kinds of
     // pay occur.
     EXPECT_GT(noneRight, 2500);
