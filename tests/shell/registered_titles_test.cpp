@@ -39,6 +39,7 @@ TEST(RegisteredTitles, MatchTheCourseTablesBothWaysForTheUnitsBuilt)
     // first); drop it from this set when its other three lessons are in.
     const std::set<int> unitsBuiltInParts{5};
     for (const auto& [key, unit] : menu)
-        if (unitsBuilt.count(unit) && !unitsBuiltInParts.count(unit))
+        if (unitsBuilt.count(unit) && !unitsBuiltInParts.count(unit)) {
             EXPECT_TRUE(FindLesson(key)) << "unit " << unit << " has no lesson registered as \"" << key << "\"";
+        }
 }
