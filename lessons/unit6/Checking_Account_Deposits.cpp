@@ -41,12 +41,17 @@ DepositProblem DepositGenerator::generateProblem() const
     return p;
 }
 
+ChoiceSet DepositChoices(const DepositProblem& p)
+{
+    const Money net = p.NetDeposit();
+    return lessons::MoneyChoices(net, 0.25 * net.dollars());
+}
+
 DepositQuestion DepositGenerator::generate() const
 {
     DepositQuestion q;
     q.problem = generateProblem();
-    const Money net = q.problem.NetDeposit();
-    q.choices = lessons::MoneyChoices(net, 0.25 * net.dollars());
+    q.choices = DepositChoices(q.problem);
     return q;
 }
 

@@ -38,6 +38,10 @@ struct DepositQuestion {
 // distinct positive wrong amounts within a quarter of the answer.
 inline constexpr Money kSmallestNetDeposit = Money::FromDollars(1);
 
+// BuildChoices: four amounts within a quarter of the net deposit and "None
+// of the above" (kind 2), the answer behind it one time in ten.
+ChoiceSet DepositChoices(const DepositProblem& p);
+
 class DepositGenerator {
 public:
     // GenerateProblem alone: the draws of the worked explanation.

@@ -125,14 +125,12 @@ CheckProblem CheckGenerator::generateProblem() const
     return p;
 }
 
-CheckQuestion CheckGenerator::generate() const
+ChoiceSet CheckChoices(const CheckProblem& p)
 {
-    CheckQuestion q;
-    q.problem = generateProblem();
-    ChoiceSet& c = q.choices;
+    ChoiceSet c;
     c.ChoiceKind = 3;
     c.CorrectChoice = 1;
-    c.ChoiceText[1] = CheckErrorText(q.problem.CheckErrorCode);
+    c.ChoiceText[1] = CheckErrorText(p.CheckErrorCode);
     // Codes that share a text count as one choice: draw again until the
     // text is new.
     for (int i = 2; i <= 5; ++i) {
@@ -146,6 +144,14 @@ CheckQuestion CheckGenerator::generate() const
                 repeated = repeated || c.ChoiceText[i] == c.ChoiceText[j];
         }
     }
+    return c;
+}
+
+CheckQuestion CheckGenerator::generate() const
+{
+    CheckQuestion q;
+    q.problem = generateProblem();
+    q.choices = CheckChoices(q.problem);
     return q;
 }
 

@@ -67,6 +67,10 @@ struct CheckQuestion {
     bool operator==(const CheckQuestion&) const = default;
 };
 
+// BuildChoices: the right text first, then four other texts drawn from the
+// codes until each is new; the answer step shuffles all five (kind 3).
+ChoiceSet CheckChoices(const CheckProblem& p);
+
 class CheckGenerator {
 public:
     // The year the check is written in (the clock's, or a test's).
