@@ -22,27 +22,18 @@ void ClearWorkArea()
 
 }  // namespace
 
-void AddingLesson::GenerateQuestion()
-{
-    const AddingQuestion q = AddingGenerator{}.generate();
-    problem_ = q.problem;
-    TakeChoices(q.choices);
-}
+void AddingLesson::BuildChoices() { TakeChoices(AddingGenerator{}.buildChoices(problem_).choices); }
 
 void AddingLesson::GenerateProblem() { problem_ = AddingGenerator{}.generateProblem(); }
 
 void AddingLesson::PrintProblem()
 {
-    rp = 5;
-    cp = 3;
-    LocateRC();
+    LocateRC(5, 3);
     voPrint(AddingProblemLine(problem_));
 }
 
 void AddingLesson::WorkedSolution()
 {
-    PrintProblem();
-    EndOfStep();
     wbPrepare(20, 38, 4, kWhite, kBlack);
     wbShow();
     wbWordWrap("To add these decimal numbers, let's rewrite the problem in vertical form with the decimal points "
@@ -51,17 +42,14 @@ void AddingLesson::WorkedSolution()
 
     for (int n = 1; n <= 2; ++n)
         for (int p = 1; p <= 3; ++p) {
-            rp = 2 * n + 7;
-            cp = 2 * p + 17;
-            LocateRC();
+            LocateRC(2 * n + 7, 2 * p + 17);
             voPrints(problem_.AddDigitText[n][p]);
         }
     Locate(9, 20);
     voPrint(".");
     Locate(11, 20);
     voPrint(".");
-    cp = 17;
-    LocateRC();
+    LocateRC(11, 17);
     voPrints("+ ");
     voDrawHorizLineWithColor(12, 17, 23, 2, kWhite);
     EndOfStep();

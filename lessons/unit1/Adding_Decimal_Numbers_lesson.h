@@ -6,10 +6,11 @@ namespace corvanta::unit1 {
 
 // The lesson "Adding Decimal Numbers" on the shared frame.
 class AddingLesson : public DecimalColumnLesson {
+public:
+    AddingLesson() : DecimalColumnLesson(kAddingTitle, true) {}
+
 protected:
-    Text LessonTitle() const override { return kAddingTitle; }
-    int LessonChoiceKind() const override { return 2; }
-    void GenerateQuestion() override;
+    void BuildChoices() override;
     void GenerateProblem() override;
     void PrintProblem() override;
     void WorkedSolution() override;

@@ -80,10 +80,12 @@ DividingProblem DividingGenerator::generateProblem() const
     return p;
 }
 
-DividingQuestion DividingGenerator::generate() const
+DividingQuestion DividingGenerator::generate() const { return buildChoices(generateProblem()); }
+
+DividingQuestion DividingGenerator::buildChoices(const DividingProblem& problem) const
 {
     DividingQuestion q;
-    q.problem = generateProblem();
+    q.problem = problem;
     const DividingProblem& p = q.problem;
     const std::int64_t quotient = DigitsValue(p.QuotientDigits);
     auto& choice = q.choices.ChoiceText;

@@ -95,12 +95,7 @@ void DrawDivisionLine(double col1, double row1, double col2, double row2)
     panel.refresh();
 }
 
-void DividingLesson::GenerateQuestion()
-{
-    const DividingQuestion q = DividingGenerator{}.generate();
-    problem_ = q.problem;
-    TakeChoices(q.choices);
-}
+void DividingLesson::BuildChoices() { TakeChoices(DividingGenerator{}.buildChoices(problem_).choices); }
 
 void DividingLesson::GenerateProblem() { problem_ = DividingGenerator{}.generateProblem(); }
 
@@ -127,9 +122,7 @@ void DividingLesson::PrintProblem()
 
 void DividingLesson::WorkedSolution()
 {
-    rp = 4;
-    cp = 1;
-    LocateRC();
+    LocateRC(4, 1);
     WordWrap("What is the result of the");
     WordWrap("division problem below?");
     PrintDivision();

@@ -9,11 +9,11 @@ using namespace lessons;
 
 // The lesson "Dividing Decimal Numbers" on the shared frame.
 class DividingLesson : public LessonFrame {
+public:
+    DividingLesson() : LessonFrame(ArithmeticLessonOptions(kDividingTitle, 2)) {}
+
 protected:
-    Text LessonTitle() const override { return kDividingTitle; }
-    int ScreenCount() const override { return 2; }
-    int LessonChoiceKind() const override { return 3; }
-    void GenerateQuestion() override;
+    void BuildChoices() override;
     void GenerateProblem() override;
     void PrintProblem() override;
     void WorkedSolution() override;

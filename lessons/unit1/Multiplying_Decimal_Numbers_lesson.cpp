@@ -76,12 +76,7 @@ Text BottomAddend(const MultiplyingProblem& p)
 
 }  // namespace
 
-void MultiplyingLesson::GenerateQuestion()
-{
-    const MultiplyingQuestion q = MultiplyingGenerator{}.generate();
-    problem_ = q.problem;
-    TakeChoices(q.choices);
-}
+void MultiplyingLesson::BuildChoices() { TakeChoices(MultiplyingGenerator{}.buildChoices(problem_).choices); }
 
 void MultiplyingLesson::GenerateProblem() { problem_ = MultiplyingGenerator{}.generateProblem(); }
 
@@ -282,9 +277,7 @@ void MultiplyingLesson::PlaceDecimalPoint()
 void MultiplyingLesson::ConceptScreen(int k)
 {
     if (k == 1) {
-        rp = 2;
-        cp = 1;
-        LocateRC();
+        LocateRC(2, 1);
         WordWrap("In this lesson we will learn how to multiply decimal numbers.");
         EndOfStep();
         WordWrap("\rMultiplying decimal numbers is similar to multiplying whole numbers, "
@@ -299,9 +292,7 @@ void MultiplyingLesson::ConceptScreen(int k)
                           "the second number added together."},
                          {13});
     } else {
-        rp = 3;
-        cp = 1;
-        LocateRC();
+        LocateRC(3, 1);
         WordWrap("Now let's practice multiplication problems involving decimal numbers.");
         EndOfStep();
     }

@@ -9,11 +9,11 @@ using namespace lessons;
 
 // The lesson "Multiplying Decimal Numbers" on the shared frame.
 class MultiplyingLesson : public LessonFrame {
+public:
+    MultiplyingLesson() : LessonFrame(ArithmeticLessonOptions(kMultiplyingTitle, 2)) {}
+
 protected:
-    Text LessonTitle() const override { return kMultiplyingTitle; }
-    int ScreenCount() const override { return 2; }
-    int LessonChoiceKind() const override { return 2; }
-    void GenerateQuestion() override;
+    void BuildChoices() override;
     void GenerateProblem() override;
     void PrintProblem() override;
     void WorkedSolution() override;

@@ -161,10 +161,12 @@ OrderOfOperationsProblem OrderOfOperationsGenerator::generateProblem() const
     return p;
 }
 
-OrderOfOperationsQuestion OrderOfOperationsGenerator::generate() const
+OrderOfOperationsQuestion OrderOfOperationsGenerator::generate() const { return buildChoices(generateProblem()); }
+
+OrderOfOperationsQuestion OrderOfOperationsGenerator::buildChoices(const OrderOfOperationsProblem& problem) const
 {
     OrderOfOperationsQuestion q;
-    q.problem = generateProblem();
+    q.problem = problem;
     auto& text = q.choices.ChoiceText;
     Expression working = RestoreExpression(q.problem);
     const Text correct = EvaluateExpression(working);

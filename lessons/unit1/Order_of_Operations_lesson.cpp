@@ -9,7 +9,7 @@
 #include "lesson_window/number_format.h"
 #include "lesson_window/text_grid.h"
 #include "lesson_window/word_wrap.h"
-#include "panels/held_pictures.h"
+#include "lessons/unit1/Order_of_Operations_pictures.h"
 #include "panels/move_strings.h"
 #include "panels/notes_gallery.h"
 #include "panels/wiper_box.h"
@@ -54,14 +54,23 @@ void ShowLessonPicture(int image, int picture, double row, double col, int borde
     picGalleryImageShow(image);
 }
 
-void OrderOfOperationsLesson::EntrySteps() { engine().gLessonHasRules = -1; }
+namespace {
 
-void OrderOfOperationsLesson::GenerateQuestion()
+// The heading stands a little higher, above the expression and its chart.
+LessonOptions OrderOfOperationsOptions()
 {
-    const OrderOfOperationsQuestion q = OrderOfOperationsGenerator{}.generate();
-    problem_ = q.problem;
-    TakeChoices(q.choices);
+    LessonOptions o = ArithmeticLessonOptions(kOrderOfOperationsTitle, 4);
+    o.headingRow = 1.8;
+    return o;
 }
+
+}  // namespace
+
+OrderOfOperationsLesson::OrderOfOperationsLesson() : LessonFrame(OrderOfOperationsOptions()) {}
+
+void OrderOfOperationsLesson::InitTables() { engine().gLessonHasRules = -1; }
+
+void OrderOfOperationsLesson::BuildChoices() { TakeChoices(OrderOfOperationsGenerator{}.buildChoices(problem_).choices); }
 
 void OrderOfOperationsLesson::GenerateProblem() { problem_ = OrderOfOperationsGenerator{}.generateProblem(); }
 
@@ -93,16 +102,7 @@ void OrderOfOperationsLesson::WorkedSolution()
     EndOfStep();
 
     // The first move copies the expression; every later one erases behind it.
-    ht = 1;
-    sp = 100;
-    rp = 4;
-    cp = 5;
-    wd = Length(display_) - 3;
-    dr = 2;
-    ds = 2;
-    er = 0;
-    AnimateValue();
-    er = 1;
+    AnimateValue(4, 5, Length(display_) - 3, 1, 2, 2, 100, 0);
     EndOfStep();
 
     Comment("Our first step is to evaluate parts of the expression inside parentheses or brackets.");
@@ -121,16 +121,8 @@ void OrderOfOperationsLesson::WorkedSolution()
     Locate(8, 1);
     voPrint(" And now we're done!");
     const int valueWidth = Length(ValueText(working_.Term[1].Value));
-    rp = kWorkRow;
-    cp = 5;
-    wd = valueWidth;
-    dr = 4;
-    ds = Length(display_) - 1;
-    AnimateValue();
-    cp = 4 + Length(display_);
-    dr = 1;
-    ds = 2;
-    AnimateValue();
+    AnimateValue(kWorkRow, 5, valueWidth, 1, 4, Length(display_) - 1, 100, 1);
+    AnimateValue(kWorkRow, 4 + Length(display_), valueWidth, 1, 1, 2, 100, 1);
     EndOfStep();
 }
 
@@ -143,23 +135,10 @@ void OrderOfOperationsLesson::ShowEvaluation(int c, int w, const Text& value, bo
     voPrint(value);
     EndOfStep();
 
-    rp = 8;
-    cp = c;
-    wd = w;
-    dr = 1;
-    ds = 2;
-    AnimateValue();
+    AnimateValue(8, c, w, 1, 1, 2, 100, 1);
     const int g = c + w - q;
-    rp = kWorkRow;
-    cp = q;
-    wd = 40 - q;
-    dr = 3;
-    ds = q - c;
-    AnimateValue();
-    cp = c + g;
-    wd = 40 - (c + g);
-    ds = g - n;
-    AnimateValue();
+    AnimateValue(kWorkRow, q, 40 - q, 1, 3, q - c, 100, 1);
+    AnimateValue(kWorkRow, c + g, 40 - (c + g), 1, 3, g - n, 100, 1);
 }
 
 void OrderOfOperationsLesson::ParenthesesStage()
@@ -254,9 +233,7 @@ void OrderOfOperationsLesson::NextStage(int stage)
 
 void OrderOfOperationsLesson::ConceptScreen(int k)
 {
-    rp = 3;
-    cp = 1;
-    LocateRC();
+    LocateRC(3, 1);
     switch (k) {
     case 1:
         voPrint("Let us look at this problem:");
@@ -269,13 +246,11 @@ void OrderOfOperationsLesson::ConceptScreen(int k)
         WordWrap("Others may think the answer is \\c15\\z.");
         EndOfStep();
         MultiAnim(9, 32, 2, 1, "U04L10", 50, 0, 0);
-        rp = 12;
-        LocateRC();
+        LocateRC(12, 1);
         WordWrap("The correct answer is 15.  You were right if you multiplied 6" + kTimes +
                  "2 first, and then added the 3.  But, \\yhow would you know what to do first?");
         EndOfStep();
-        rp = 17;
-        LocateRC();
+        LocateRC(17, 1);
         WordWrap38("To properly evaluate an expression like ~3 + 6 " + kTimes +
                    " 2~, you must learn a set of basic rules called the \\c~Order of Operations~\\z.");
         EndOfStep();

@@ -27,26 +27,17 @@ double ArrowDigitRow(const PlaceValueProblem& p) { return 9 + p.WholeDigits + p.
 
 }  // namespace
 
-void PlaceValueLesson::EntrySteps() { engine().gSmallArrowheads = -1; }
+void PlaceValueLesson::InitTables() { engine().gSmallArrowheads = -1; }
 
-void PlaceValueLesson::GenerateQuestion()
-{
-    const PlaceValueQuestion q = PlaceValueGenerator{}.generate();
-    problem_ = q.problem;
-    TakeChoices(q.choices);
-}
+void PlaceValueLesson::BuildChoices() { TakeChoices(PlaceValueGenerator{}.buildChoices(problem_).choices); }
 
 void PlaceValueLesson::GenerateProblem() { problem_ = PlaceValueGenerator{}.generateProblem(); }
 
 void PlaceValueLesson::PrintProblem()
 {
-    rp = 4;
-    cp = 1;
-    LocateRC();
+    LocateRC(4, 1);
     WordWrap(PlaceValueQuestionText(problem_));
-    rp = 7;
-    cp = 2;
-    LocateRC();
+    LocateRC(7, 2);
     voPrint(problem_.NumberText);
 }
 
@@ -60,9 +51,7 @@ void PlaceValueLesson::ShowPlaceLabels()
     for (int j = 1; j <= p.DecimalDigits; ++j)
         places.push_back(4 + j);
     for (int place : places) {
-        rp = LabelRow(p, place);
-        cp = 14 + p.DecimalDigits;
-        LocateRC();
+        LocateRC(LabelRow(p, place), 14 + p.DecimalDigits);
         voPrint(kPlaceNames[place] + " place");
         if (p.TraceDirection == "up")
             voDrawArrow2Segment(ArrowDigitRow(p), DigitColumn(place), ArrowLabelRow(p, place), ArrowLabelColumn(p),
@@ -77,13 +66,9 @@ void PlaceValueLesson::ShowPlaceLabels()
 void PlaceValueLesson::WorkedSolution()
 {
     const PlaceValueProblem& p = problem_;
-    rp = 4;
-    cp = 1;
-    LocateRC();
+    LocateRC(4, 1);
     WordWrap(PlaceValueQuestionText(p));
-    rp = NumberRow(p);
-    cp = 11 - p.WholeDigits;
-    LocateRC();
+    LocateRC(NumberRow(p), 11 - p.WholeDigits);
     voPrint(p.NumberText);
     EndOfStep();
 
@@ -121,9 +106,7 @@ void PlaceValueLesson::WorkedSolution()
 void PlaceValueLesson::ConceptScreen(int k)
 {
     const auto at = [this](double row, double col) {
-        rp = row;
-        cp = col;
-        LocateRC();
+        LocateRC(row, col);
     };
     const Text blanks18(18, ' ');
     switch (k) {
@@ -250,15 +233,7 @@ void PlaceValueLesson::ValueScreen()
     wbWordWrap("Now let's identify the value of each of the digits.");
     EndOfStep();
 
-    rp = 9;
-    cp = 11 - p.WholeDigits;
-    wd = 27;
-    ht = 9;
-    dr = 3;
-    ds = 10 - p.WholeDigits;
-    sp = 50;
-    er = 1;
-    AnimateValue();
+    AnimateValue(9, 11 - p.WholeDigits, 27, 9, 3, 10 - p.WholeDigits, 50, 1);
     EndOfStep();
 
     struct Printed {
@@ -289,15 +264,8 @@ void PlaceValueLesson::ValueScreen()
     // Every value slides right until its point stands in column 40 - D.
     for (const auto& [place, at] : printed) {
         const int target = place <= 4 ? 35 - p.DecimalDigits + place : 40 - p.DecimalDigits;
-        rp = at.row;
-        cp = at.valueColumn;
-        ht = 1;
-        wd = place == 2 ? 4 : 3;  // "900." is four wide
-        dr = 4;
-        ds = target - at.valueColumn;
-        sp = 20;
-        er = 1;
-        AnimateValue();
+        const int width = place == 2 ? 4 : 3;  // "900." is four wide
+        AnimateValue(at.row, at.valueColumn, width, 1, 4, target - at.valueColumn, 20, 1);
     }
 
     Locate(13, 35);

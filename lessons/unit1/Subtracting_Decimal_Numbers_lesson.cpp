@@ -44,12 +44,7 @@ void SideWorking(const std::vector<std::pair<int, Text>>& pieces)
 
 }  // namespace
 
-void SubtractingLesson::GenerateQuestion()
-{
-    const SubtractingQuestion q = SubtractingGenerator{}.generate();
-    problem_ = q.problem;
-    TakeChoices(q.choices);
-}
+void SubtractingLesson::BuildChoices() { TakeChoices(SubtractingGenerator{}.buildChoices(problem_).choices); }
 
 void SubtractingLesson::GenerateProblem() { problem_ = SubtractingGenerator{}.generateProblem(); }
 
@@ -65,9 +60,7 @@ void SubtractingLesson::PrintNumbers(double topRow)
 
 void SubtractingLesson::PrintProblem()
 {
-    rp = 4;
-    cp = 1;
-    LocateRC();
+    LocateRC(4, 1);
     WordWrap("What is the result when we perform the subtraction below?");
     PrintNumbers(8);
     voDrawHorizLineWithColor(10, 16, 22, 2, kWhite);

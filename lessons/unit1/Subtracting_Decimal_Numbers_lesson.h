@@ -6,10 +6,11 @@ namespace corvanta::unit1 {
 
 // The lesson "Subtracting Decimal Numbers" on the shared frame.
 class SubtractingLesson : public DecimalColumnLesson {
+public:
+    SubtractingLesson() : DecimalColumnLesson(kSubtractingTitle, false) {}
+
 protected:
-    Text LessonTitle() const override { return kSubtractingTitle; }
-    int LessonChoiceKind() const override { return 3; }
-    void GenerateQuestion() override;
+    void BuildChoices() override;
     void GenerateProblem() override;
     void PrintProblem() override;
     void WorkedSolution() override;

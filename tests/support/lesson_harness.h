@@ -13,6 +13,8 @@
 #include "lesson_flow/lesson_test_windows.h"
 #include "lesson_window/engine_state.h"
 #include "lesson_window/frmQM.h"
+#include "lesson_window/header.h"
+#include "platform/random.h"
 #include "lesson_window/lesson_dialogs.h"
 #include "platform/clock.h"
 #include "platform/surface.h"
@@ -289,6 +291,33 @@ protected:
         return out;
     }
 };
+
+// A lesson's hooks made callable, so that a test can run one at a time.
+template <class Lesson>
+struct HookAccess : Lesson {
+    using Lesson::BuildChoices;
+    using Lesson::GenerateProblem;
+    using Lesson::PrintProblem;
+};
+
+// PrintProblem (and the form it draws) takes nothing from the generator: the
+// problem drawn from a seed is printed, and what is drawn after it (the
+// choices, the boxes' shuffle) stays the same as without printing.
+template <class Lesson>
+void ExpectPrintProblemDrawsNothing(int seeds)
+{
+    auto& e = engine();
+    e.gLessonMode = 2;
+    for (int seed = 0; seed < seeds; ++seed) {
+        HookAccess<Lesson> lesson;
+        Header(e.gLessonTitle);
+        Random::program().seed(static_cast<std::uint32_t>(seed));
+        lesson.GenerateProblem();
+        const std::uint32_t before = Random::program().state();
+        lesson.PrintProblem();
+        ASSERT_EQ(Random::program().state(), before) << e.gLessonTitle << ", seed " << seed;
+    }
+}
 
 // Where a lesson panel cell (row, column) lies in pixels.
 inline QRect CellRect(double row, double col)
