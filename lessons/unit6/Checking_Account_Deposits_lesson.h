@@ -19,7 +19,6 @@ protected:
     void ConceptScreen(int k) override;
 
 private:
-    void DrawDepositTicket();
     // The formula with its stacked two-word terms around `middleRow`.
     void PrintFormula(double middleRow);
     void PrintAt(double row, double col, const Text& text);
