@@ -32,6 +32,7 @@
 #include <cstdlib>
 #include <deque>
 #include <functional>
+#include <string>
 #include <gtest/gtest.h>
 
 namespace corvanta::lessons::drive {
@@ -73,19 +74,6 @@ inline bool AtPause()
 {
     return LessonWaitCanTakeInput() && !frmQM().lblSelect->isVisible() && engine().gContinue == 0 &&
            frmQM().cmdNavigate[2]->isVisible();
-}
-
-// What the dispatcher does to the lesson window before every pass, for tests
-// that run the passes themselves.
-inline void ResetLessonWindowForPass()
-{
-    LessonWindow& w = frmQM();
-    w.pnlLesson->cls();
-    for (QPushButton* b : w.cmdAnswer)
-        b->hide();
-    for (int i = 1; i <= 5; ++i)
-        w.picAnswer[i]->hide();
-    w.lblSelect->hide();
 }
 
 class Autopilot {
@@ -236,15 +224,15 @@ inline Step AtPauseDo(std::function<void()> action)
 }
 
 // Clicks a control of a modal window; inspect runs first.
-inline Step Click(const char* window, const char* control, std::function<void(QWidget*)> inspect = {})
+inline Step Click(std::string window, std::string control, std::function<void(QWidget*)> inspect = {})
 {
     return [=] {
         QWidget* w = QApplication::activeModalWidget();
-        if (!w || w->objectName() != QLatin1String(window))
+        if (!w || w->objectName() != QLatin1String(window.c_str()))
             return StepResult::NotYet;
         if (inspect)
             inspect(w);
-        auto* button = w->findChild<QAbstractButton*>(QLatin1String(control));
+        auto* button = w->findChild<QAbstractButton*>(QLatin1String(control.c_str()));
         if (!button)
             return StepResult::NotYet;
         button->click();

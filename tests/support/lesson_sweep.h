@@ -2,7 +2,7 @@
 // Helpers of the all-seeds sweeps: the answer step's shuffle as the answer
 // boxes make it, exact decimal arithmetic of the tests' own, and the checks
 // that every lesson's shown boxes must pass.
-#include "lesson_flow/random_select.h"
+#include "lesson_flow/choice_generation.h"
 #include "lessons/frame/problem_support.h"
 #include "platform/random.h"
 
@@ -29,19 +29,15 @@ struct ShownBoxes {
     bool operator==(const ShownBoxes&) const = default;
 };
 
-// The answer step's shuffle, drawn right after the lesson's own draws.
+// The answer step's own shuffle, drawn right after the lesson's own draws.
 inline ShownBoxes ShowBoxes(const ChoiceSet& c)
 {
-    std::array<int, 6> order{0, 1, 2, 3, 4, 5};
-    const int n = c.ChoiceKind == 3 ? 5 : 4;
-    std::vector<int> picks;
-    RandomSelect(n, n, picks);
-    for (int i = 1; i <= n; ++i)
-        order[static_cast<std::size_t>(i)] = picks[static_cast<std::size_t>(i)];
+    ChoiceOrder order;
+    ShuffleAnswerOrder(c.ChoiceKind, order);
     ShownBoxes b;
-    b.count = 5;
-    for (int box = 1; box <= 5; ++box) {
-        const int entry = order[static_cast<std::size_t>(box)];
+    b.count = c.ChoiceKind == 1 ? 4 : 5;
+    for (int box = 1; box <= b.count; ++box) {
+        const int entry = order[box];
         b.text[static_cast<std::size_t>(box)] = c.ChoiceKind == 2 && box == 5 ? kNoneOfTheAbove : c.ChoiceText[entry];
         if (entry == c.CorrectChoice)
             b.correctBox = box;
