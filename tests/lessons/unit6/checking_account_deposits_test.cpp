@@ -26,6 +26,14 @@ Text DollarText(std::int64_t cents)
 
 int Columns(const Text& t) { return static_cast<int>(t.size()); }
 
+// A ticket of the given amounts in cents.
+DepositProblem Ticket(std::int64_t currency, std::int64_t coin, std::int64_t check1, std::int64_t check2,
+                      std::int64_t received)
+{
+    return {Money::FromCents(currency), Money::FromCents(coin), Money::FromCents(check1), Money::FromCents(check2),
+            Money::FromCents(received)};
+}
+
 }  // namespace
 
 TEST(CheckingAccountDepositsSweep, EverySeedGivesATicketWithANetDepositOfADollarOrMore)
@@ -138,12 +146,7 @@ TEST(CheckingAccountDeposits, PinnedSeedsGiveTheirTickets)
 
 TEST(CheckingAccountDeposits, TicketCellsSplitDollarsAndCents)
 {
-    DepositProblem p;
-    p.CurrencyAmount = Money::FromDollars(45);
-    p.CoinAmount = Money::FromCents(50);
-    p.Check1Amount = Money::FromCents(12340);
-    p.Check2Amount = Money::FromCents(1000);
-    p.CashReceived = Money::FromDollars(25);
+    DepositProblem p = Ticket(4500, 50, 12340, 1000, 2500);
     const std::vector<TicketAmount> cells = TicketAmounts(p);
     ASSERT_EQ(cells.size(), 5u);
     struct Cell {
@@ -170,12 +173,7 @@ TEST(CheckingAccountDeposits, TicketCellsSplitDollarsAndCents)
 
 TEST(CheckingAccountDeposits, WorkedLinesFollowTheCashAndCheckCases)
 {
-    DepositProblem p;
-    p.CurrencyAmount = Money::FromDollars(45);
-    p.CoinAmount = Money::FromCents(327);
-    p.Check1Amount = Money::FromCents(12000);
-    p.Check2Amount = Money::FromCents(5050);
-    p.CashReceived = Money::FromDollars(30);
+    DepositProblem p = Ticket(4500, 327, 12000, 5050, 3000);
     DepositWork w = DepositWorkFor(p);
     EXPECT_EQ(w.cashSumLine, "Cash = $45.00 + $3.27");
     EXPECT_EQ(w.cashTotalLine, " = $48.27");
