@@ -93,3 +93,29 @@ TEST_F(CheckDrawingTest, PrintingTheProblemDrawsNoRandomNumber)
 {
     ExpectPrintProblemDrawsNothing<WritingChecksLesson>(40);
 }
+
+using CheckAnswerBoxesTest = LessonDriveTest;
+
+TEST_F(CheckAnswerBoxesTest, FiveAnswersStandInOneColumnInTimesNewRoman)
+{
+    auto& e = engine();
+    double size = 0;
+    int shown = 0;
+    QString family;
+    std::deque<Step> steps;
+    steps.push_back(PauseThrough(9));
+    steps.push_back(PauseThrough(4));
+    dialogs.answers.push_back(MsgResult::No);  // practice follows the example
+    steps.push_back(Answer(1, [&] {
+        shown = e.gChoiceCount;
+        family = frmQM().picAnswer[1]->font().family();
+        size = frmQM().picAnswer[1]->font().pixelSize();
+    }));
+    steps.push_back(Feedback(4));  // "Leave Lesson"
+    Autopilot pilot(std::move(steps));
+    RunFromMenu(QStringLiteral("Writing Checks"), 6);
+    EXPECT_TRUE(pilot.finished());
+    EXPECT_EQ(shown, 5);
+    EXPECT_EQ(family, QStringLiteral("Liberation Serif"));
+    EXPECT_EQ(size, 19);  // 14 points
+}
