@@ -14,6 +14,7 @@
 #include "lesson_window/text_grid.h"
 #include "lesson_window/text_output.h"
 #include "lesson_window/word_wrap.h"
+#include "panels/wiper_box.h"
 #include "platform/dialogs.h"
 #include "platform/fatal.h"
 #include "platform/random.h"
@@ -98,6 +99,24 @@ void LessonFrame::AnimateValue(double row, double col, double width, double heig
         distance = -distance;
     }
     Anim2(row, col, width, height, direction, distance, speed, erase);
+}
+
+void Comment(const Text& text, int wipeSpeed)
+{
+    wbWipe(wipeSpeed);
+    wbWordWrap(text);
+}
+
+void PrintAt(double row, double col, const Text& text)
+{
+    Locate(row, col);
+    voPrint(text);
+}
+
+void PrintsAt(double row, double col, const Text& text)
+{
+    Locate(row, col);
+    voPrints(text);
 }
 
 void LessonFrame::HighlightedSteps(const std::vector<Text>& items, const std::vector<double>& rows)

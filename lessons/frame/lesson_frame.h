@@ -204,4 +204,11 @@ void RunOnce()
 // "Would you like to see another example?": 1 Yes, 2 No.
 int AskAnotherExample();
 
+// A comment of a worked solution: the wiper box swept clear, then the text
+// word-wrapped in it.
+void Comment(const Text& text, int wipeSpeed = 50);
+// Text at a place: PrintAt moves on to the next row, PrintsAt stays after it.
+void PrintAt(double row, double col, const Text& text);
+void PrintsAt(double row, double col, const Text& text);
+
 }  // namespace corvanta::lessons

@@ -23,7 +23,8 @@ private:
 };
 
 namespace Adding_Decimal_Numbers {
-void RunLesson();
-}
+// One run of the lesson (the dispatcher's procedure).
+inline void RunLesson() { RunOnce<AddingLesson>(); }
+}  // namespace Adding_Decimal_Numbers
 
 }  // namespace corvanta::unit1

@@ -46,7 +46,8 @@ void DrawDivisionLine(double col1, double row1, double col2, double row2);
 inline int gPointColumn = 0;
 
 namespace Dividing_Decimal_Numbers {
-void RunLesson();
-}
+// One run of the lesson (the dispatcher's procedure).
+inline void RunLesson() { RunOnce<DividingLesson>(); }
+}  // namespace Dividing_Decimal_Numbers
 
 }  // namespace corvanta::unit1

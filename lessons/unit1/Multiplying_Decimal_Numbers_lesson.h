@@ -30,7 +30,8 @@ private:
 };
 
 namespace Multiplying_Decimal_Numbers {
-void RunLesson();
-}
+// One run of the lesson (the dispatcher's procedure).
+inline void RunLesson() { RunOnce<MultiplyingLesson>(); }
+}  // namespace Multiplying_Decimal_Numbers
 
 }  // namespace corvanta::unit1

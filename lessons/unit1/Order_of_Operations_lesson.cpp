@@ -24,16 +24,8 @@ const Text kTimes(1, kTimesSign);
 constexpr Colour kChartYellow = 0xC0FFFF;  // RGB(255, 255, 192)
 constexpr Colour kRuleCyan = 0xFFFFC0;     // RGB(192, 255, 255)
 constexpr int kWorkRow = 6;
-
-int Length(const Text& t) { return static_cast<int>(t.size()); }
-
-Text ValueText(int v) { return NumToStr(static_cast<double>(v)); }
-
-void Comment(const Text& text)
-{
-    wbWipe(25);
-    wbWordWrap(text);
-}
+// The wiper box clears faster before this lesson's comments.
+constexpr int kCommentWipeSpeed = 25;
 
 }  // namespace
 
@@ -98,14 +90,14 @@ void OrderOfOperationsLesson::WorkedSolution()
     wbShow();
     wbWordWrap("Let's follow the steps in the Order of Operations to evaluate the expression above.");
     EndOfStep();
-    Comment("Let's bring the expression down so we can work with it.");
+    Comment("Let's bring the expression down so we can work with it.", kCommentWipeSpeed);
     EndOfStep();
 
     // The first move copies the expression; every later one erases behind it.
     AnimateValue(4, 5, Length(display_) - 3, 1, 2, 2, 100, 0);
     EndOfStep();
 
-    Comment("Our first step is to evaluate parts of the expression inside parentheses or brackets.");
+    Comment("Our first step is to evaluate parts of the expression inside parentheses or brackets.", kCommentWipeSpeed);
     voDrawArrowOnPicture(*frmQM().picGalleryImage[1], kStepsChartMarkerY, kStepsChartMarkerX1, kStepsChartMarkerY,
                          kStepsChartMarkerX2, kRed, "na", "a");
     EndOfStep();
@@ -120,7 +112,7 @@ void OrderOfOperationsLesson::WorkedSolution()
 
     Locate(8, 1);
     voPrint(" And now we're done!");
-    const int valueWidth = Length(ValueText(working_.Term[1].Value));
+    const int valueWidth = Length(WholeNumberText(working_.Term[1].Value));
     AnimateValue(kWorkRow, 5, valueWidth, 1, 4, Length(display_) - 1, 100, 1);
     AnimateValue(kWorkRow, 4 + Length(display_), valueWidth, 1, 1, 2, 100, 1);
     EndOfStep();
@@ -148,17 +140,17 @@ void OrderOfOperationsLesson::ParenthesesStage()
     for (int i = 1; i <= working_.TermCount; ++i) {
         ExpressionTerm& t = working_.Term[i];
         if (t.Number2 != 0) {
-            const int w = Length(ValueText(t.Number1)) + Length(ValueText(t.Number2)) + 3;
-            ShowEvaluation(c, w, ValueText(t.Value), true);
+            const int w = Length(WholeNumberText(t.Number1)) + Length(WholeNumberText(t.Number2)) + 3;
+            ShowEvaluation(c, w, WholeNumberText(t.Value), true);
             t.Number1 = t.Value;
             t.Number2 = 0;
             found = true;
         }
         // An exponent glyph after the parentheses now follows the value.
-        c += Length(ValueText(t.Number1)) + (t.Exponent > 1 ? 1 : 0) + 1;
+        c += Length(WholeNumberText(t.Number1)) + (t.Exponent > 1 ? 1 : 0) + 1;
     }
     if (!found)
-        Comment("Since there are no parentheses or brackets in the expression, we just move on to the next step.");
+        Comment("Since there are no parentheses or brackets in the expression, we just move on to the next step.", kCommentWipeSpeed);
     EndOfStep();
 }
 
@@ -169,15 +161,15 @@ void OrderOfOperationsLesson::ExponentsStage()
     for (int i = 1; i <= working_.TermCount; ++i) {
         ExpressionTerm& t = working_.Term[i];
         if (t.Exponent > 1) {
-            const int w = Length(ValueText(t.Number1)) + 1;
+            const int w = Length(WholeNumberText(t.Number1)) + 1;
             ApplyExponent(t);
-            ShowEvaluation(c, w, ValueText(t.Value), false);
+            ShowEvaluation(c, w, WholeNumberText(t.Value), false);
             found = true;
         }
-        c += Length(ValueText(t.Value)) + 1;
+        c += Length(WholeNumberText(t.Value)) + 1;
     }
     if (!found)
-        Comment("Since there are no exponents in the expression, we just move on to the next step.");
+        Comment("Since there are no exponents in the expression, we just move on to the next step.", kCommentWipeSpeed);
     EndOfStep();
 }
 
@@ -191,21 +183,21 @@ void OrderOfOperationsLesson::CombiningStage(int stage)
     while (i < working_.TermCount && working_.TermCount > 1) {
         const char op = working_.Operator[i][0];
         if (op != op1 && op != op2) {
-            c += Length(ValueText(working_.Term[i].Value)) + 1;
+            c += Length(WholeNumberText(working_.Term[i].Value)) + 1;
             ++i;
             continue;
         }
-        const int w = Length(ValueText(working_.Term[i].Value)) + 1 + Length(ValueText(working_.Term[i + 1].Value));
+        const int w = Length(WholeNumberText(working_.Term[i].Value)) + 1 + Length(WholeNumberText(working_.Term[i + 1].Value));
         CombineWithNext(working_, i);
-        ShowEvaluation(c, w, ValueText(working_.Term[i].Value), false);
+        ShowEvaluation(c, w, WholeNumberText(working_.Term[i].Value), false);
         found = true;
     }
     if (found) {
     } else if (stage == 3) {
-        Comment("There are no multiplications or divisions in the expression, so we move on to the next step.");
+        Comment("There are no multiplications or divisions in the expression, so we move on to the next step.", kCommentWipeSpeed);
     } else {
         Comment("There are no additions or subtractions in the expression.  Our expression has been completely "
-                "evaluated.");
+                "evaluated.", kCommentWipeSpeed);
     }
     EndOfStep();
 }
@@ -224,7 +216,7 @@ void OrderOfOperationsLesson::NextStage(int stage)
         {"Finally, evaluate any additions or subtractions, working from left to right.", 199, 64},
     };
     const Stage& s = kStages[stage];
-    Comment(s.message);
+    Comment(s.message, kCommentWipeSpeed);
     EndOfStep();
     // The marker's band slides down the chart to the next step.
     AnimGenlCase(s.top, 5, 92, 20, 2, s.distance, 100, 1, kChartYellow, 4, 1);
@@ -289,14 +281,6 @@ void OrderOfOperationsLesson::ConceptScreen(int k)
         break;
     }
 }
-
-namespace Order_of_Operations {
-void RunLesson()
-{
-    OrderOfOperationsLesson lesson;
-    lesson.Run();
-}
-}  // namespace Order_of_Operations
 
 CORVANTA_REGISTER_LESSON(kOrderOfOperationsTitle, Order_of_Operations::RunLesson);
 

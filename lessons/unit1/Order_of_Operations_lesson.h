@@ -44,7 +44,8 @@ void PrintExpressionText(const Text& display);
 void ShowLessonPicture(int image, int picture, double row, double col, int border);
 
 namespace Order_of_Operations {
-void RunLesson();
-}
+// One run of the lesson (the dispatcher's procedure).
+inline void RunLesson() { RunOnce<OrderOfOperationsLesson>(); }
+}  // namespace Order_of_Operations
 
 }  // namespace corvanta::unit1

@@ -81,24 +81,20 @@ void PlaceValueLesson::WorkedSolution()
     const Text& name = kPlaceNames[p.AskedPlace];
     const Text digit = Digit(p.PlaceDigit[p.AskedPlace]);
     if (p.ProblemKind == 1) {
-        wbWipe();
-        wbWordWrap("Now, just trace down from the " + name + " place.");
+        Comment("Now, just trace down from the " + name + " place.");
         EndOfStep();
         voDrawArrow2Segment(ArrowLabelRow(p, p.AskedPlace), ArrowLabelColumn(p), ArrowDigitRow(p),
                             DigitColumn(p.AskedPlace), kYellow, "NA", "A", "H");
         EndOfStep();
-        wbWipe();
-        wbWordWrap("The digit in the " + name + " place is, therefore, " + digit + ".");
+        Comment("The digit in the " + name + " place is, therefore, " + digit + ".");
         EndOfStep();
     } else {
-        wbWipe();
-        wbWordWrap("Now, just trace up from the " + digit + ".");
+        Comment("Now, just trace up from the " + digit + ".");
         EndOfStep();
         voDrawArrow2Segment(ArrowDigitRow(p), DigitColumn(p.AskedPlace), ArrowLabelRow(p, p.AskedPlace),
                             ArrowLabelColumn(p), kYellow, "NA", "A", "V");
         EndOfStep();
-        wbWipe();
-        wbWordWrap("The " + digit + " is found in the " + name + " place.");
+        Comment("The " + digit + " is found in the " + name + " place.");
         EndOfStep();
     }
 }
@@ -225,12 +221,10 @@ void PlaceValueLesson::ValueScreen()
     Locate(15, 8);
     voPrint(p.NumberText);
     EndOfStep();
-    wbWipe();
-    wbWordWrap("Let's identify the position of each of the digits, starting at the decimal point.");
+    Comment("Let's identify the position of each of the digits, starting at the decimal point.");
     EndOfStep();
     ShowPlaceLabels();
-    wbWipe();
-    wbWordWrap("Now let's identify the value of each of the digits.");
+    Comment("Now let's identify the value of each of the digits.");
     EndOfStep();
 
     AnimateValue(9, 11 - p.WholeDigits, 27, 9, 3, 10 - p.WholeDigits, 50, 1);
@@ -249,8 +243,7 @@ void PlaceValueLesson::ValueScreen()
         const Text d = Digit(p.PlaceDigit[place]);
         const Text placeValue = MicrosText(Pow10(10 - place));
         const Text value = MicrosText(p.PlaceDigit[place] * Pow10(10 - place));
-        wbWipe();
-        wbWordWrap("Since " + d + " is in the " + name + " place," + " the value of that place is " + d + kTimes +
+        Comment("Since " + d + " is in the " + name + " place," + " the value of that place is " + d + kTimes +
                    placeValue + kEquals + value + ".");
         EndOfStep();
         Locate(row, equalsColumn + 2);
@@ -276,25 +269,15 @@ void PlaceValueLesson::ValueScreen()
         voPrint(" ");
     }
     EndOfStep();
-    wbWipe();
-    wbWordWrap("Now, add the values of each of the places.");
+    Comment("Now, add the values of each of the places.");
     EndOfStep();
     Locate(15, 35);
     voPrint("954.27");
     EndOfStep();
-    wbWipe();
-    wbWordWrap("This value is the same as the original value.");
+    Comment("This value is the same as the original value.");
     voDrawArrow1Segment(15, 7, 15, 34, kYellow, "A", "A");
     EndOfStep();
 }
-
-namespace Place_Value_Naming_Numbers {
-void RunLesson()
-{
-    PlaceValueLesson lesson;
-    lesson.Run();
-}
-}  // namespace Place_Value_Naming_Numbers
 
 CORVANTA_REGISTER_LESSON(kPlaceValueTitle, Place_Value_Naming_Numbers::RunLesson);
 

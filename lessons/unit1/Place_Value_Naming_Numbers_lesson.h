@@ -29,7 +29,8 @@ private:
 };
 
 namespace Place_Value_Naming_Numbers {
-void RunLesson();
-}
+// One run of the lesson (the dispatcher's procedure).
+inline void RunLesson() { RunOnce<PlaceValueLesson>(); }
+}  // namespace Place_Value_Naming_Numbers
 
 }  // namespace corvanta::unit1

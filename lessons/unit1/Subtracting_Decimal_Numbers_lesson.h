@@ -25,7 +25,8 @@ private:
 };
 
 namespace Subtracting_Decimal_Numbers {
-void RunLesson();
-}
+// One run of the lesson (the dispatcher's procedure).
+inline void RunLesson() { RunOnce<SubtractingLesson>(); }
+}  // namespace Subtracting_Decimal_Numbers
 
 }  // namespace corvanta::unit1

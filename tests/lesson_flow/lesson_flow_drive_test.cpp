@@ -603,3 +603,30 @@ TEST_F(LessonFlowDriveTest, AScreenOutsideTheLessonEndsTheProgramNamingTheLesson
         EXPECT_EQ(end.where.rfind("lesson_frame.cpp:", 0), 0u) << end.where;
     }
 }
+
+TEST_F(LessonFlowDriveTest, DiagnosticItemsAreAskedOneARunAndRecordedWithoutFeedback)
+{
+    auto& e = engine();
+    e.gDiagnosticActive = 1;
+    e.gDiagnosticState = 1;
+    e.gDiagnosticItem = 1;
+    e.gDiagnosticCount = 2;
+    for (int item = 1; item <= 2; ++item) {
+        e.gDiagnosticTable(item, 1) = demo::kDemoTitle;
+        e.gDiagnosticTable(item, 2) = std::to_string(100 * item);
+    }
+    dialogs.answers.push_back(MsgResult::Yes);  // "Do you want to end the test?"
+    Autopilot pilot({answer(true), leaveAtAnswer()});
+    demo::RunActivity();
+    ASSERT_TRUE(pilot.finished()) << "stuck at step " << pilot.stuckAt();
+    EXPECT_FALSE(pilot.ranOut());
+
+    const auto& runs = demo::shownRuns();
+    ASSERT_EQ(runs.size(), 2u);
+    EXPECT_EQ(runs[0].mode, 13);
+    EXPECT_EQ(runs[1].mode, 13);
+    EXPECT_NE(runs[0].amount, runs[1].amount);  // each item from its own seed
+    EXPECT_EQ(e.gDiagnosticTable(1, 3), e.gDiagnosticTable(1, 4));  // answered right, no feedback dialog
+    EXPECT_FALSE(e.gDiagnosticTable(1, 3).empty());
+    EXPECT_EQ(e.gLeaveLesson, 1);
+}

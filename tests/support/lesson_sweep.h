@@ -9,6 +9,7 @@
 #include <gtest/gtest.h>
 
 #include <array>
+#include <initializer_list>
 #include <cstdint>
 #include <sstream>
 #include <string>
@@ -110,6 +111,31 @@ inline bool HasNoiseDigits(const Text& t)
     if (t.find("E-") != Text::npos || t.find("E+") != Text::npos)
         return true;
     return t.find("000000") != Text::npos || t.find("999999") != Text::npos;
+}
+
+// A question's choices in one line: "texts 1 to 5 | correct entry".
+inline Text ChoiceSummary(const ChoiceSet& c)
+{
+    Text s;
+    for (int i = 1; i <= 5; ++i)
+        s += c.ChoiceText[i] + (i < 5 ? ";" : "");
+    return s + "|" + std::to_string(c.CorrectChoice);
+}
+
+// A few seeds whose questions must never change (the diagnostic test and
+// the stored test records keep seeds): a change of the draw order shows here.
+struct PinnedQuestion {
+    int seed;
+    const char* summary;  // ChoiceSummary of the question
+};
+
+template <typename Generator>
+void ExpectPinnedQuestions(const Generator& generator, std::initializer_list<PinnedQuestion> pins)
+{
+    for (const PinnedQuestion& pin : pins) {
+        Random::program().seed(static_cast<std::uint32_t>(pin.seed));
+        EXPECT_EQ(ChoiceSummary(generator.generate().choices), pin.summary) << "seed " << pin.seed;
+    }
 }
 
 // Collects the first few failures of a sweep so that a broken generator does
