@@ -7,6 +7,7 @@ namespace {
 
 using lessons::Draw;
 using lessons::DrawBelow;
+using lessons::Length;
 using lessons::RedrawGuard;
 
 // One draw held in single precision, as the ticket's amounts are computed.
@@ -15,8 +16,6 @@ float DrawSingle() { return static_cast<float>(Draw()); }
 // A check of 50.00 to 350.00: the draw times 300 plus 50 in single
 // precision, then rounded to cents.
 Money DrawCheckAmount() { return Money::Rounded(DrawSingle() * 300.0f + 50.0f); }
-
-int Length(const Text& t) { return static_cast<int>(t.size()); }
 
 }  // namespace
 

@@ -10,6 +10,11 @@
 
 namespace corvanta::unit6 {
 
+using lessons::Comment;
+using lessons::Length;
+using lessons::PrintAt;
+using lessons::PrintsAt;
+
 void DrawDepositTicket(const DepositProblem& p)
 {
     constexpr int kCanvas = 1;
@@ -83,12 +88,6 @@ void CheckingAccountDepositsLesson::PrintProblem()
     DrawDepositTicket(problem_);
 }
 
-void CheckingAccountDepositsLesson::PrintAt(double row, double col, const Text& text)
-{
-    LocateRC(row, col);
-    voPrint(text);
-}
-
 void CheckingAccountDepositsLesson::PrintFormula(double middleRow)
 {
     SetColor(kCyan);
@@ -143,8 +142,7 @@ void CheckingAccountDepositsLesson::WorkedSolution()
     AnimateValue(19, 1, 40, 1, kUp, 2, 100, 1);
     PrintAt(18.1, 1, w.cashPlusChecksLine);
     EndOfStep();
-    LocateRC(18.1, 1);
-    voPrints(labelBlanks);
+    PrintsAt(18.1, 1, labelBlanks);
     AnimateValue(18.1, 1, 40, 1, kUp, 1, 120, 1);
     AnimateValue(17, 13, 15, 1.1, kUp, 2, 120, 1);
     EndOfStep();
@@ -154,9 +152,8 @@ void CheckingAccountDepositsLesson::WorkedSolution()
     PrintAt(18.1, 1, w.cashReceivedLine);
     EndOfStep();
     // The amount slides right under "Cash Received", then up over it.
-    LocateRC(18.1, 1);
-    voPrints(labelBlanks);
-    AnimateValue(18, 17, static_cast<double>(w.cashReceivedAmount.size()), 1, kRight, 16, 75, 1);
+    PrintsAt(18.1, 1, labelBlanks);
+    AnimateValue(18, 17, Length(w.cashReceivedAmount), 1, kRight, 16, 75, 1);
     AnimateValue(17, 30, 9, 2, kUp, 3, 120, 1);
     EndOfStep();
 
@@ -214,10 +211,6 @@ void CheckingAccountDepositsLesson::ConceptScreen(int k)
         ImpossibleState("a concept screen the lesson does not have");
     }
 }
-
-namespace Checking_Account_Deposits {
-void RunLesson() { lessons::RunOnce<CheckingAccountDepositsLesson>(); }
-}  // namespace Checking_Account_Deposits
 
 CORVANTA_REGISTER_LESSON(kDepositsTitle, Checking_Account_Deposits::RunLesson);
 

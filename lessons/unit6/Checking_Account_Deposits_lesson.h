@@ -21,7 +21,6 @@ protected:
 private:
     // The formula with its stacked two-word terms around `middleRow`.
     void PrintFormula(double middleRow);
-    void PrintAt(double row, double col, const Text& text);
 
     DepositProblem problem_;
 };
@@ -30,7 +29,7 @@ private:
 void DrawDepositTicket(const DepositProblem& p);
 
 namespace Checking_Account_Deposits {
-void RunLesson();
+inline void RunLesson() { lessons::RunOnce<CheckingAccountDepositsLesson>(); }
 }
 
 }  // namespace corvanta::unit6

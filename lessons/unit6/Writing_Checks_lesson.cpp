@@ -4,9 +4,13 @@
 #include "lesson_window/text_grid.h"
 #include "lesson_window/word_wrap.h"
 #include "lessons/unit6/unit6_support.h"
+#include "panels/wiper_box.h"
 #include "shell/lesson_registry.h"
 
 namespace corvanta::unit6 {
+
+using lessons::Comment;
+
 namespace {
 
 // The answer boxes: one column of five from row 15, 25 columns wide, in
@@ -137,10 +141,6 @@ void WritingChecksLesson::ConceptScreen(int k)
         ImpossibleState("a concept screen the lesson does not have");
     }
 }
-
-namespace Writing_Checks {
-void RunLesson() { lessons::RunOnce<WritingChecksLesson>(); }
-}  // namespace Writing_Checks
 
 CORVANTA_REGISTER_LESSON(kWritingChecksTitle, Writing_Checks::RunLesson);
 

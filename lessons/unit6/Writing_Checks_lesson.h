@@ -26,7 +26,7 @@ private:
 void DrawCheck(const CheckProblem& p);
 
 namespace Writing_Checks {
-void RunLesson();
+inline void RunLesson() { lessons::RunOnce<WritingChecksLesson>(); }
 }
 
 }  // namespace corvanta::unit6

@@ -1,17 +1,9 @@
 #pragma once
 // Drawing steps the unit 6 lessons share.
 #include "drawing/form_canvas.h"
-#include "panels/wiper_box.h"
 #include "platform/fonts.h"
 
 namespace corvanta::unit6 {
-
-// A new comment in the wiper box: the sweep, then the text.
-inline void Comment(const Text& text)
-{
-    wbWipe();
-    wbWordWrap(text);
-}
 
 // The bold font a form's texts take from here on.
 inline void SetFormFont(int canvas, const char* name, double size)

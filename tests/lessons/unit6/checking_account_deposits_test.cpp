@@ -202,3 +202,15 @@ TEST(CheckingAccountDeposits, WorkedLinesFollowTheCashAndCheckCases)
     EXPECT_EQ(w.cashComment, "In this case there is no currency and no coin, so the amount of cash is zero.");
     EXPECT_EQ(w.cashTotalLine, "Cash = $0.00");
 }
+
+TEST(CheckingAccountDeposits, PinnedSeedsKeepTheirChoices)
+{
+    resetForTest();
+    // Seed 32766: 26.00 + 263.00 - 55.00, the answer behind "None of the above".
+    ExpectPinnedQuestions(DepositGenerator{}, {
+                                                  {0, "$313.81;$344.05;$320.19;$307.69;$238.93|1"},
+                                                  {1, "$559.94;$514.95;$599.78;$592.06;$683.74|1"},
+                                                  {4242, "$254.79;$306.40;$246.25;$318.35;$227.54|1"},
+                                                  {32766, "$195.75;$288.20;$290.01;$210.92;$234.00|5"},
+                                              });
+}

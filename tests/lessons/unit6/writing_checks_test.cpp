@@ -238,3 +238,20 @@ TEST(WritingChecks, PinnedSeedsGiveTheirChecks)
         EXPECT_EQ(q.choices.ChoiceText[2], pin.secondChoice) << pin.seed;
     }
 }
+
+TEST(WritingChecks, PinnedSeedsKeepTheirChoices)
+{
+    resetForTest();
+    ExpectPinnedQuestions(CheckGenerator(kYear),
+                          {
+                              {0, "The check is not dated properly;The amounts do not match;Nothing is wrong;"
+                                  "The amount in words is not shown;The numeric amount is not shown|1"},
+                              {1, "Nothing is wrong;The amounts do not match;The amount in words is not shown;"
+                                  "The payee is not stated correctly;The numeric amount is not shown|1"},
+                              {77, "The amounts do not match;The payee is not stated correctly;"
+                                   "The check is not properly signed;The numeric amount is not shown;"
+                                   "Nothing is wrong|1"},
+                              {32766, "The check is not dated properly;Nothing is wrong;The amounts do not match;"
+                                      "The payee is not stated correctly;The numeric amount is not shown|1"},
+                          });
+}
