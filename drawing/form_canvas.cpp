@@ -4,15 +4,22 @@
 #include "lesson_window/frmQM.h"
 #include "lesson_window/markup.h"
 #include "platform/fatal.h"
+#include "platform/fonts.h"
+
+#include <algorithm>
 
 namespace corvanta {
 namespace {
 Surface& canvas(int indx)
 {
     if (indx < 1 || indx > 5)
-        fatalEnd();
+        fatalEnd(QStringLiteral("There is no form canvas %1").arg(indx));
     return *frmQM().picGraph2D[indx];
 }
+
+// A point of the canvas's scale in pixels.
+QPoint pixelOf(const Surface& c, double x, double y) { return {roundEven(c.toPixelX(x)), roundEven(c.toPixelY(y))}; }
+
 }  // namespace
 
 void picGraph2DPrepare(double indx, double rp, double cp, double wd, double ht)
@@ -43,6 +50,77 @@ void picGraph2DPrint(int indx, double X, double Y, const Text& text)
     // text height lower.
     c.currentX = c.fromPixelX(0);
     c.currentY = c.fromPixelY(py + c.textHeight());
+}
+
+
+Surface& FormSurface(int indx) { return canvas(indx); }
+
+void FormCanvasSetup(int indx, const FormCanvasStyle& style)
+{
+    Surface& c = canvas(indx);
+    c.setBackColor(style.back);
+    c.setUserScale(style.left, style.top, style.right - style.left, style.bottom - style.top);
+    c.setFillStyle(style.solidFill ? FillStyle::Solid : FillStyle::Transparent);
+    c.cls();
+    c.setFont(mappedFont(QString::fromLatin1(style.fontName), style.fontSize, style.bold));
+    c.setForeColor(style.fore);
+}
+
+void FormCanvasShow(int indx)
+{
+    Surface& c = canvas(indx);
+    c.refresh();
+    c.show();
+    c.raise();
+}
+
+void FormLine(int indx, double x1, double y1, double x2, double y2)
+{
+    FormLine(indx, x1, y1, x2, y2, canvas(indx).foreColor());
+}
+
+void FormLine(int indx, double x1, double y1, double x2, double y2, Colour colour)
+{
+    Surface& c = canvas(indx);
+    const QPoint a = pixelOf(c, x1, y1), b = pixelOf(c, x2, y2);
+    c.line(a.x(), a.y(), b.x(), b.y(), colour);
+    c.currentX = x2;
+    c.currentY = y2;
+}
+
+void FormBox(int indx, double x1, double y1, double x2, double y2)
+{
+    Surface& c = canvas(indx);
+    const QPoint a = pixelOf(c, x1, y1), b = pixelOf(c, x2, y2);
+    if (c.fillStyle() == FillStyle::Solid)
+        c.fillRect(a.x(), a.y(), b.x(), b.y(), c.fillColor());
+    for (int k = 0; k < c.drawWidth(); ++k)
+        c.outlineRect(std::min(a.x(), b.x()) + k, std::min(a.y(), b.y()) + k, std::max(a.x(), b.x()) - k,
+                      std::max(a.y(), b.y()) - k, c.foreColor());
+    c.currentX = x2;
+    c.currentY = y2;
+}
+
+void FormBoxFilled(int indx, double x1, double y1, double x2, double y2, Colour colour)
+{
+    Surface& c = canvas(indx);
+    const QPoint a = pixelOf(c, x1, y1), b = pixelOf(c, x2, y2);
+    c.fillRect(a.x(), a.y(), b.x(), b.y(), colour);
+    c.currentX = x2;
+    c.currentY = y2;
+}
+
+void FormBoxHatched(int indx, double x1, double y1, double x2, double y2)
+{
+    Surface& c = canvas(indx);
+    FormBox(indx, x1, y1, x2, y2);
+    const QPoint a = pixelOf(c, x1, y1), b = pixelOf(c, x2, y2);
+    // The hatch is aligned to the canvas, so that boxes side by side join.
+    for (int y = std::min(a.y(), b.y()) + 1; y < std::max(a.y(), b.y()); ++y)
+        for (int x = std::min(a.x(), b.x()) + 1; x < std::max(a.x(), b.x()); ++x)
+            if ((x + y) % 8 == 0 || (x - y + 8 * 4096) % 8 == 0)
+                c.setPixel(x, y, c.fillColor());
+    c.refresh();
 }
 
 }  // namespace corvanta

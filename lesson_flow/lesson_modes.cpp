@@ -109,12 +109,12 @@ void LessonModeSetup()
 
     switch (e.gSection) {
     case 1:
-        e.gLessonMode = 9;
+        e.gLessonMode = static_cast<int>(LessonMode::ConceptScreens);
         if (e.gScreenNum == 0)
             e.gScreenNum = 1;
         break;
     case 2:
-        e.gLessonMode = 4;
+        e.gLessonMode = static_cast<int>(LessonMode::Example);
         if (e.gExampleReplay != 1)
             NewProblemSeed();
         UseProblemSeed(e.gProblemSeed);
@@ -128,13 +128,13 @@ void LessonModeSetup()
             if (replayMode == 3)
                 w.lblPracticeResults->hide();
         } else if (e.gTryAgain == 1) {
-            e.gLessonMode = 1;
+            e.gLessonMode = static_cast<int>(LessonMode::TryAgain);
         } else if (e.gExplainProblem == 1) {
-            e.gLessonMode = 3;
+            e.gLessonMode = static_cast<int>(LessonMode::Explanation);
             w.lblPracticeResults->hide();
         } else {
             NewProblemSeed();
-            e.gLessonMode = 2;
+            e.gLessonMode = static_cast<int>(LessonMode::Practice);
         }
         UseProblemSeed(e.gProblemSeed);
         e.gTryAgain = 0;
@@ -145,7 +145,7 @@ void LessonModeSetup()
     case 4:
         if (e.gLessonTestReviewProblem < 1) {
             UseProblemSeed(e.gLessonTestSeeds[e.gLessonTestProblem]);
-            e.gLessonMode = 6;
+            e.gLessonMode = static_cast<int>(LessonMode::LessonTest);
         } else {
             UseProblemSeed(e.gLessonTestSeeds[e.gLessonTestReviewProblem]);
             e.gLessonMode = e.gLessonTestReviewExplain == 1 ? 8 : 7;
@@ -159,7 +159,7 @@ void LessonModeSetup()
         break;
     }
     case 6:
-        e.gLessonMode = 13;
+        e.gLessonMode = static_cast<int>(LessonMode::Diagnostic);
         UseProblemSeed(static_cast<int>(NumericValue(e.gDiagnosticTable(e.gDiagnosticItem, 2))));
         break;
     default:
