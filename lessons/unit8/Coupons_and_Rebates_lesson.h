@@ -52,7 +52,7 @@ protected:
     void WorkedSolution() override;
     void ConceptScreen(int k) override;
 
-private:
+    // The problem of this run.
     CouponProblem problem_;
 };
 

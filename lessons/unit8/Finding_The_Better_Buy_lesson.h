@@ -33,7 +33,7 @@ protected:
     void ConceptScreen(int k) override;
     void ShowAnswerBoxes(const lessons::ChoiceSet& choices, ChoiceOrder& order) override;
 
-private:
+    // The problem of this run.
     BetterBuyProblem problem_;
 };
 

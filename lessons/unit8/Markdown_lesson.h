@@ -22,7 +22,7 @@ protected:
     void WorkedSolution() override;
     void ConceptScreen(int k) override;
 
-private:
+    // The problem of this run.
     MarkdownProblem problem_;
 };
 

@@ -23,7 +23,7 @@ protected:
     void WorkedSolution() override;
     void ConceptScreen(int k) override;
 
-private:
+    // The problem of this run.
     TotalPurchaseProblem problem_;
 };
 

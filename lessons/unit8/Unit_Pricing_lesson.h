@@ -24,7 +24,7 @@ protected:
     void WorkedSolution() override;
     void ConceptScreen(int k) override;
 
-private:
+    // The problem of this run.
     UnitPriceProblem problem_;
 };
 
