@@ -27,9 +27,9 @@ CouponProblem CouponGenerator::generateProblem() const
     static const Text kSavingsPlaceholder = "<savings>";
     CouponProblem p;
     p.ItemGroup = DrawBelow(2) + 1;
-    p.Words = FillPurchaseTemplate("[name] wants to buy a [item] that costs [price1].  [He] has a coupon for " +
-                                       kSavingsPlaceholder + " off the price.  What is the price [name1] will have to pay?",
-                                   p.ItemGroup);
+    const Text wordTemplate = "[name] wants to buy a [item] that costs [price1].  [He] has a coupon for " +
+                              kSavingsPlaceholder + " off the price.  What is the price [name1] will have to pay?";
+    p.Words = FillPurchaseTemplate(wordTemplate, p.ItemGroup);
     p.Savings = Money::Rounded(p.Price().dollars() * 0.25 * Draw());
     if (p.Savings < Money::FromCents(5))
         p.Savings = Money::FromCents(5);

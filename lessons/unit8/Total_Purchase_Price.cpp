@@ -1,19 +1,13 @@
 #include "lessons/unit8/Total_Purchase_Price.h"
 
-#include "lesson_window/number_format.h"
-
 namespace corvanta::unit8 {
 
 TotalPurchaseProblem TotalPurchaseGenerator::generateProblem() const
 {
-    TotalPurchaseProblem p;
-    p.Rate = DrawBelow(5) + 5;
-    const Text wordTemplate = "[name] bought a [item] for [price1], a [item] for [price2], and a [item] for [price3].  "
-                              "The tax rate in the state where [name1] lives is " +
-                              NumToStr(static_cast<double>(p.Rate)) + "%.  What was the total purchase price?";
-    p.PriceClass = DrawBelow(2) + 1;
-    p.Words = FillPurchaseTemplate(wordTemplate, p.PriceClass);
-    return p;
+    const TaxedPurchase t = DrawTaxedPurchase("[name] bought a [item] for [price1], a [item] for [price2], and a "
+                                              "[item] for [price3].  The tax rate in the state where [name1] lives is ",
+                                              "%.  What was the total purchase price?", 1);
+    return {t.Rate, t.Group, t.Words};
 }
 
 TotalPurchaseQuestion TotalPurchaseGenerator::buildChoices(const TotalPurchaseProblem& problem) const

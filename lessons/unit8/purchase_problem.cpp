@@ -21,6 +21,16 @@ PurchaseWords FillPurchaseTemplate(const Text& wordTemplate, int group)
     return w;
 }
 
+TaxedPurchase DrawTaxedPurchase(const Text& beforeRate, const Text& afterRate, int lowestGroup)
+{
+    TaxedPurchase t;
+    t.Rate = DrawBelow(5) + 5;
+    const Text wordTemplate = beforeRate + NumToStr(static_cast<double>(t.Rate)) + afterRate;
+    t.Group = DrawBelow(2) + lowestGroup;
+    t.Words = FillPurchaseTemplate(wordTemplate, t.Group);
+    return t;
+}
+
 Text ReplaceFirst(Text text, const Text& placeholder, const Text& value)
 {
     const std::size_t at = text.find(placeholder);
@@ -31,7 +41,10 @@ Text ReplaceFirst(Text text, const Text& placeholder, const Text& value)
 
 // At most eleven significant digits: the double nearest to the value writes
 // back exactly in the program's fifteen-digit number text.
-Text ProductDollars(std::int64_t tenThousandths) { return FormatDollars(static_cast<double>(tenThousandths) / 10000.0); }
+Text ProductDollars(std::int64_t tenThousandths)
+{
+    return FormatDollars(static_cast<double>(tenThousandths) / 10000.0);
+}
 
 Text RateText(int percent)
 {

@@ -32,6 +32,16 @@ struct PurchaseWords {
 // each item and its price, left to right).
 PurchaseWords FillPurchaseTemplate(const Text& wordTemplate, int group);
 
+// The draws of a taxed purchase: the tax rate (5 to 9 percent), then the
+// goods group (lowestGroup or the one above it), then the template's draws;
+// the rate is written between the template's two parts.
+struct TaxedPurchase {
+    int Rate = 0;
+    int Group = 0;
+    PurchaseWords Words;
+};
+TaxedPurchase DrawTaxedPurchase(const Text& beforeRate, const Text& afterRate, int lowestGroup);
+
 // The text with its first `placeholder` replaced (unchanged without one).
 Text ReplaceFirst(Text text, const Text& placeholder, const Text& value);
 

@@ -45,13 +45,18 @@ void CheckGoods(const Text& item, std::int64_t cents, int group, int seed, Findi
         f.add(seed, item, " at ", cents, " cents");
 }
 
-// The question fits above the answer boxes and shows no noise.
-void CheckQuestionText(const Text& q, int seed, Findings& f)
+// The amounts of a question that fits above the answer boxes, has every tag
+// filled and shows no noise; false (a finding) unless it holds `count`.
+bool ReadQuestion(const Text& q, std::size_t count, std::vector<std::int64_t>& amounts, int seed, Findings& f)
 {
-    if (q.find('[') != Text::npos || q.find('<') != Text::npos || HasNoiseDigits(q))
+    amounts = AmountsIn(q);
+    if (q.find('[') != Text::npos || q.find('<') != Text::npos || HasNoiseDigits(q) || amounts.size() != count) {
         f.add(seed, "question: ", q);
+        return false;
+    }
     if (4 + WrappedRows(q) > 15)
         f.add(seed, "the question runs into the boxes: ", q);
+    return true;
 }
 
 void ExpectShareNear(int count, double share)
@@ -69,12 +74,9 @@ TEST(SalesTaxSweep, EverySeedAsksTheTaxOfOnePriceAtOneRate)
     std::set<int> rates;
     SweepAllSeeds(SalesTaxGenerator{}, [&](const SalesTaxQuestion& q, const ShownBoxes& b, int seed, Findings& f) {
         const SalesTaxProblem& p = q.problem;
-        CheckQuestionText(p.Words.Question, seed, f);
-        const auto amounts = AmountsIn(p.Words.Question);
-        if (amounts.size() != 1) {
-            f.add(seed, "question: ", p.Words.Question);
+        std::vector<std::int64_t> amounts;
+        if (!ReadQuestion(p.Words.Question, 1, amounts, seed, f))
             return;
-        }
         const std::int64_t price = amounts[0];
         CheckGoods(p.Words.Items[0], price, p.ItemGroup, seed, f);
         if (p.Rate < 5 || p.Rate > 9 || p.Words.Question.find(" is " + std::to_string(p.Rate) + "%.") == Text::npos)
@@ -103,12 +105,9 @@ TEST(TotalPurchasePriceSweep, EverySeedAsksTheTotalOfThreeDifferentGoods)
     SweepAllSeeds(TotalPurchaseGenerator{}, [&](const TotalPurchaseQuestion& q, const ShownBoxes& b, int seed,
                                                 Findings& f) {
         const TotalPurchaseProblem& p = q.problem;
-        CheckQuestionText(p.Words.Question, seed, f);
-        const auto amounts = AmountsIn(p.Words.Question);
-        if (amounts.size() != 3) {
-            f.add(seed, "question: ", p.Words.Question);
+        std::vector<std::int64_t> amounts;
+        if (!ReadQuestion(p.Words.Question, 3, amounts, seed, f))
             return;
-        }
         std::int64_t subtotal = 0;
         std::set<Text> items;
         for (int i = 0; i < 3; ++i) {
@@ -138,12 +137,9 @@ TEST(CouponsSweep, EverySeedTakesTheCouponOffThePrice)
     int none = 0, fiveCents = 0, sums = 0, products = 0;
     SweepAllSeeds(CouponGenerator{}, [&](const CouponQuestion& q, const ShownBoxes& b, int seed, Findings& f) {
         const CouponProblem& p = q.problem;
-        CheckQuestionText(p.Words.Question, seed, f);
-        const auto amounts = AmountsIn(p.Words.Question);
-        if (amounts.size() != 2) {
-            f.add(seed, "question: ", p.Words.Question);
+        std::vector<std::int64_t> amounts;
+        if (!ReadQuestion(p.Words.Question, 2, amounts, seed, f))
             return;
-        }
         const std::int64_t price = amounts[0], savings = amounts[1];
         CheckGoods(p.Words.Items[0], price, p.ItemGroup, seed, f);
         if (savings < 5 || savings * 4 > price + 2)
@@ -172,12 +168,9 @@ TEST(MarkdownSweep, EverySeedAsksTheRegularPriceLessTheSalePrice)
     int none = 0, fivePercent = 0;
     SweepAllSeeds(MarkdownGenerator{}, [&](const MarkdownQuestion& q, const ShownBoxes& b, int seed, Findings& f) {
         const MarkdownProblem& p = q.problem;
-        CheckQuestionText(p.Words.Question, seed, f);
-        const auto amounts = AmountsIn(p.Words.Question);
-        if (amounts.size() != 2) {
-            f.add(seed, "question: ", p.Words.Question);
+        std::vector<std::int64_t> amounts;
+        if (!ReadQuestion(p.Words.Question, 2, amounts, seed, f))
             return;
-        }
         const std::int64_t regular = amounts[0], sale = amounts[1], markdown = regular - sale;
         CheckGoods(p.Words.Items[0], regular, p.ItemGroup, seed, f);
         if (markdown < RoundHalfUp(regular * 5, 100) || markdown * 4 > regular + 2)
@@ -199,12 +192,9 @@ TEST(SalePriceSweep, EverySeedRoundsTheMarkdownThenSubtractsIt)
     std::set<int> percents;
     SweepAllSeeds(SalePriceGenerator{}, [&](const SalePriceQuestion& q, const ShownBoxes& b, int seed, Findings& f) {
         const SalePriceProblem& p = q.problem;
-        CheckQuestionText(p.Words.Question, seed, f);
-        const auto amounts = AmountsIn(p.Words.Question);
-        if (amounts.size() != 1) {
-            f.add(seed, "question: ", p.Words.Question);
+        std::vector<std::int64_t> amounts;
+        if (!ReadQuestion(p.Words.Question, 1, amounts, seed, f))
             return;
-        }
         const std::int64_t regular = amounts[0];
         CheckGoods(p.Words.Items[0], regular, p.ItemGroup, seed, f);
         if (p.Percent < 5 || p.Percent > 50 || (regular > 99900 && p.Percent % 10 != 0) ||

@@ -211,7 +211,8 @@ TEST_F(WorkedExampleTest, EqualUnitPricesAreEquallyGoodBuys)
     EXPECT_TRUE(Reads(last.panel, 14, 11, "$11.88 ? 12 = $.99 per pound"));
     EXPECT_FALSE(Cyan(last.panel, 11, 24));
     EXPECT_FALSE(Cyan(last.panel, 14, 25));
-    EXPECT_TRUE(SameComment(last.comment, "The unit prices of the two brands are equal, so both brands are equally good buys."));
+    EXPECT_TRUE(SameComment(last.comment,
+                            "The unit prices of the two brands are equal, so both brands are equally good buys."));
 }
 
 TEST_F(WorkedExampleTest, TheLowerUnitPriceIsTheBetterBuy)
@@ -234,7 +235,8 @@ TEST_F(WorkedExampleTest, CouponSubtractionRowFollowsTheLengths)
     EXPECT_TRUE(Reads(last.panel, 13, 1, "Savings = $.05"));
     EXPECT_TRUE(Reads(last.panel, 16, 8, "$1.15 - $.05 = $1.10"));
     EXPECT_TRUE(Cyan(last.panel, 16, 24));
-    EXPECT_TRUE(SameComment(last.comment, "This is our final answer.  With the coupon, the price John will have to pay is $1.10."));
+    EXPECT_TRUE(SameComment(
+        last.comment, "This is our final answer.  With the coupon, the price John will have to pay is $1.10."));
 }
 
 TEST_F(WorkedExampleTest, MarkdownOfALargePurchaseMovesTheSalePriceRight)
