@@ -56,6 +56,14 @@ bool ReadQuestion(const Text& q, std::size_t count, std::vector<std::int64_t>& a
     }
     if (4 + WrappedRows(q) > 15)
         f.add(seed, "the question runs into the boxes: ", q);
+    // Every amount is whole cents: no digit follows its second decimal.
+    for (std::size_t at = q.find('$'), k = 0; at != Text::npos; at = q.find('$', at + 1), ++k) {
+        const Text shown = DollarText(amounts[k]);
+        const std::size_t end = at + shown.size();
+        const bool digitAfter = end < q.size() && std::isdigit(static_cast<unsigned char>(q[end]));
+        if (q.compare(at, shown.size(), shown) != 0 || digitAfter)
+            f.add(seed, "amount ", k + 1, " is not whole cents: ", q);
+    }
     return true;
 }
 
@@ -86,7 +94,8 @@ TEST(SalesTaxSweep, EverySeedAsksTheTaxOfOnePriceAtOneRate)
         const std::int64_t tax = RoundHalfUp(price * p.Rate, 100);
         // The worked steps: the product, its rounding, and the product's
         // column L + 28 - (its length) with the times line to column 28 + L.
-        if (p.Product() != price * p.Rate || p.Tax().cents() != tax)
+        if (p.Product() != price * p.Rate || p.Tax().cents() != tax ||
+            ProductDollars(p.Product()) != ProductText(price * p.Rate))
             f.add(seed, "the worked tax ", p.Tax().cents(), " is not ", tax);
         const int L = static_cast<int>(DollarText(price).size());
         if (28 + L > 40)
@@ -120,7 +129,7 @@ TEST(TotalPurchasePriceSweep, EverySeedAsksTheTotalOfThreeDifferentGoods)
             f.add(seed, "an item repeats");
         whole += subtotal * p.Rate % 100 == 0;
         const std::int64_t total = subtotal + RoundHalfUp(subtotal * p.Rate, 100);
-        if (p.Total().cents() != total)
+        if (p.Total().cents() != total || ProductDollars(p.TaxProduct()) != ProductText(subtotal * p.Rate))
             f.add(seed, "the worked total ", p.Total().cents(), " is not ", total);
         // The addition ends in column 38: the widest amount starts at column 29.
         if (DollarText(total).size() > 9)
@@ -204,7 +213,8 @@ TEST(SalePriceSweep, EverySeedRoundsTheMarkdownThenSubtractsIt)
         unrounded += regular * p.Percent % 100 != 0;
         // The explanation's way: the markdown to cents, then the subtraction.
         const std::int64_t markdown = RoundHalfUp(regular * p.Percent, 100);
-        if (p.SalePrice().cents() != regular - markdown)
+        if (p.SalePrice().cents() != regular - markdown ||
+            ProductDollars(p.MarkdownProduct()) != ProductText(regular * p.Percent))
             f.add(seed, "the worked sale price differs");
         // The unrounded markdown and its rounded copy on one row.
         const int LU = static_cast<int>(ProductDollars(p.MarkdownProduct()).size());

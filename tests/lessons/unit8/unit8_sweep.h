@@ -24,6 +24,20 @@ inline Text DollarText(std::int64_t cents)
     return "$" + whole + "." + (c < 10 ? "0" : "") + std::to_string(c);
 }
 
+// An amount in ten-thousandths as the worked steps write it: two decimals at
+// least, the third and fourth only when they are not zero ("$8.6415", "$9.03").
+inline Text ProductText(std::int64_t tenThousandths)
+{
+    Text t = DollarText(tenThousandths / 100);
+    const std::int64_t rest = tenThousandths % 100;
+    if (rest != 0) {
+        t += std::to_string(rest / 10);
+        if (rest % 10 != 0)
+            t += std::to_string(rest % 10);
+    }
+    return t;
+}
+
 // The cents of every "$" amount in a text, in order (commas skipped; a
 // trailing sentence point is not a decimal point).
 inline std::vector<std::int64_t> AmountsIn(const Text& text)
