@@ -1,7 +1,7 @@
 // The lessons' own worked examples and the amounts that once went wrong:
 // whole-cents products, one tax for question and explanation, the sale price
 // rounded the explanation's way, and pinned seeds.
-#include "lessons/unit8/Coupons_and_Rebates.h"
+#include "lessons/unit8/Coupons_and_Rebates_lesson.h"
 #include "lessons/unit8/Finding_The_Better_Buy.h"
 #include "lessons/unit8/Markdown.h"
 #include "lessons/unit8/Sale_Price.h"
@@ -107,4 +107,15 @@ TEST(UnitPriceValues, TheGoodsTableAndTheTexts)
     EXPECT_EQ(b.BetterBuy(), 2);
     EXPECT_EQ(BetterBuyQuestionText(b), "The price of Brand A potatoes is $9.90 for 10 pounds.  The price of Brand B "
                                         "potatoes is $11.76 for 12 pounds.  Which is the better buy?");
+}
+
+TEST(DiscountValues, TheLowerAmountsMoveStringFollowsThePriceLength)
+{
+    // Markdown: the sale price from column 14 to column LR + 6 of row 16.
+    EXPECT_EQ(LowerMoveString(3, 6 + 6 - 14), "D01L02D02");  // $12.50
+    EXPECT_EQ(LowerMoveString(3, 7 + 6 - 14), "D01L01D02");  // $415.00
+    EXPECT_EQ(LowerMoveString(3, 8 + 6 - 14), "D03");
+    EXPECT_EQ(LowerMoveString(3, 9 + 6 - 14), "D01R01D02");  // $4,500.00
+    // Coupons: the savings right by the price's length.
+    EXPECT_EQ(LowerMoveString(3, 7), "D01R07D02");
 }
