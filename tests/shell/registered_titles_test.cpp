@@ -37,7 +37,8 @@ TEST(RegisteredTitles, MatchTheCourseTablesBothWaysForTheUnitsBuilt)
     EXPECT_TRUE(unitsBuilt.count(1));
     // Unit 5 comes in two halves (federal, state and social security tax
     // first); drop it from this set when its other three lessons are in.
-    const std::set<int> unitsBuiltInParts{5};
+    // Unit 7 likewise (deposits and withdrawals first).
+    const std::set<int> unitsBuiltInParts{5, 7};
     for (const auto& [key, unit] : menu)
         if (unitsBuilt.count(unit) && !unitsBuiltInParts.count(unit))
             EXPECT_TRUE(FindLesson(key)) << "unit " << unit << " has no lesson registered as \"" << key << "\"";
