@@ -24,6 +24,7 @@ private:
     void PrintFormula(double middleRow, bool wordWrapped);
     void Step(const Text& comment);
 
+protected:
     DepositProblem problem_;  // lives for this run only
 };
 
