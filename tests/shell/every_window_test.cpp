@@ -202,9 +202,11 @@ protected:
     bool eventFilter(QObject* object, QEvent* event) override
     {
         auto* w = qobject_cast<QWidget*>(object);
-        if (event->type() != QEvent::Show || !w || !w->isWindow() || seen_.contains(w))
+        // Marked on the window itself: a set of addresses would skip a new
+        // window that reuses a closed one's address and leave it open for good.
+        if (event->type() != QEvent::Show || !w || !w->isWindow() || w->property("cvSpied").toBool())
             return false;
-        seen_.insert(w);
+        w->setProperty("cvSpied", true);
         QPointer<QWidget> window(w);
         QTimer::singleShot(0, this, [this, window] {
             if (!window)
@@ -224,7 +226,6 @@ protected:
 
 private:
     CaptionChecker& checker_;
-    QSet<QObject*> seen_;
 };
 
 class EveryWindowTest : public ShellTest {
