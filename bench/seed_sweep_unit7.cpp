@@ -14,7 +14,7 @@ int main(int argc, char** argv)
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
         qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication app(argc, argv);
-    bench::ReportSeedSweep("Savings_Account_Deposits", DepositGenerator{});
+    bench::ReportSeedSweep("Savings_Account_Deposits", SavingsDepositGenerator{});
     bench::ReportSeedSweep("Savings_Account_Withdrawals", WithdrawalGenerator{});
     return 0;
 }

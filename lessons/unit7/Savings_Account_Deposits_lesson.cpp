@@ -59,7 +59,10 @@ void DrawDepositSlip(const DepositProblem& p)
     SetFormFont("Courier New", 12);
     Surface& canvas = FormSurface(kFormCanvas);
     canvas.setForeColor(kBlack);
-    PrintFormEntries(DepositSlipEntries(p));
+    for (const unit6::TicketAmount& cell : unit6::TicketAmounts(p)) {
+        picGraph2DPrint(kFormCanvas, cell.dollarsX, cell.y, cell.dollars);
+        picGraph2DPrint(kFormCanvas, cell.centsX, cell.y, cell.cents);
+    }
     // What the student is to find.
     canvas.setForeColor(kRed);
     for (const double y : {5.0, 7.0}) {
@@ -78,7 +81,7 @@ SavingsAccountDepositsLesson::SavingsAccountDepositsLesson()
 {
 }
 
-void SavingsAccountDepositsLesson::GenerateProblem() { problem_ = DepositGenerator{}.generateProblem(); }
+void SavingsAccountDepositsLesson::GenerateProblem() { problem_ = SavingsDepositGenerator{}.generateProblem(); }
 
 void SavingsAccountDepositsLesson::BuildChoices() { TakeChoices(DepositChoices(problem_)); }
 
@@ -127,29 +130,29 @@ void SavingsAccountDepositsLesson::WorkedSolution()
 
     Step("The cash is equal to the currency plus the coin.");
     Step(w.cashComment);
-    if (!w.cashSum.empty()) {
-        PrintAt(17.1, 1, w.cashSum);
+    if (!w.cashSumLine.empty()) {
+        PrintAt(17.1, 1, w.cashSumLine);
         EndOfStep();
     }
-    PrintAt(17.1, w.cashLineCol, w.cashLine);
+    PrintAt(17.1, w.cashTotalCol, w.cashTotalLine);
     EndOfStep();
 
     Step("Now let's determine the amount of checks.");
     Step(w.checksComment);
-    PrintAt(18.1, 1, w.checksSum);
+    PrintAt(18.1, 1, w.checksSumLine);
     EndOfStep();
-    if (!w.checksLine.empty()) {
-        PrintAt(18.1, w.checksLineCol, w.checksLine);
+    if (!w.checksTotalLine.empty()) {
+        PrintAt(18.1, w.checksTotalCol, w.checksTotalLine);
         EndOfStep();
     }
 
     Step("Let's add these two amounts to get our amount for \\rcash plus checks\\z.");
-    PrintAt(19.1, 1, w.cashPlusChecksSum);
+    PrintAt(19.1, 1, w.cashPlusChecksSumLine);
     EndOfStep();
     // The sum rises over the cash and checks lines; then its amount alone
     // takes the place of "(Cash + Checks)" in the formula.
     AnimateValue(19, 1, 40, 1, kUp, 2, 100, 1);
-    PrintAt(18.1, 1, w.cashPlusChecks);
+    PrintAt(18.1, 1, w.cashPlusChecksLine);
     EndOfStep();
     PrintsAt(18.1, 1, labelBlanks);
     AnimateValue(18.1, 1, 40, 1, kUp, 1, 120, 1);
@@ -157,7 +160,7 @@ void SavingsAccountDepositsLesson::WorkedSolution()
     EndOfStep();
 
     Step("Now let's subtract the amount of cash received.");
-    PrintAt(18.1, 1, w.cashReceived);
+    PrintAt(18.1, 1, w.cashReceivedLine);
     EndOfStep();
     // The amount slides right under "Cash Received", then up over it.
     PrintsAt(18.1, 1, labelBlanks);
@@ -165,7 +168,7 @@ void SavingsAccountDepositsLesson::WorkedSolution()
     AnimateValue(17, 30, 9, 2, kUp, 3, 120, 1);
     EndOfStep();
 
-    PrintAt(18.1, 3, w.netDeposit);
+    PrintAt(18.1, 3, w.netDepositLine);
     EndOfStep();
     SetColor(kCyan);
     LocateRC(18.1, 17);

@@ -32,10 +32,10 @@ using DepositExampleTest = LessonDriveTest;
 TEST_F(DepositExampleTest, SumsAreMovedIntoTheFormula)
 {
     DepositProblem p;
-    p.Currency = Money::FromDollars(45);
-    p.Coin = Money::FromCents(327);
-    p.FirstCheck = Money::FromCents(10000);
-    p.SecondCheck = Money::FromCents(5050);
+    p.CurrencyAmount = Money::FromDollars(45);
+    p.CoinAmount = Money::FromCents(327);
+    p.Check1Amount = Money::FromCents(10000);
+    p.Check2Amount = Money::FromCents(5050);
     p.CashReceived = Money::FromDollars(30);
     const ScopedLessonRegistration pin(kDepositsTitle, [p] {
         PinnedDeposit lesson(p);

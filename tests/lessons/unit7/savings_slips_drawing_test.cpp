@@ -68,8 +68,8 @@ constexpr Region kWithdrawalRegions[] = {
 TEST_F(SavingsSlipTest, DepositSlipFillsItsCellsAndAsksForTotalAndNetDeposit)
 {
     DepositProblem p;
-    p.Currency = Money::FromDollars(45);
-    p.FirstCheck = Money::FromCents(12340);
+    p.CurrencyAmount = Money::FromDollars(45);
+    p.Check1Amount = Money::FromCents(12340);
     p.CashReceived = Money::FromDollars(25);
     DrawDepositSlip(p);
     EXPECT_TRUE(FormSurface(kFormCanvas).isVisible());
