@@ -14,7 +14,7 @@ using namespace sweep;
 
 TEST(SavingsAccountDepositsTest, EverySeedAsksForANetDepositOfADollarOrMore)
 {
-    SweepAllSeeds(SavingsDepositGenerator{}, [&](const DepositQuestion& q, const ShownBoxes& b, int seed, Findings& f) {
+    SweepAllSeeds(SavingsDepositGenerator{}, [](const DepositQuestion& q, const ShownBoxes& b, int seed, Findings& f) {
         const DepositProblem& p = q.problem;
         const std::int64_t currency = p.CurrencyAmount.cents(), coin = p.CoinAmount.cents(),
                            first = p.Check1Amount.cents(), second = p.Check2Amount.cents(),
@@ -94,11 +94,14 @@ TEST(SavingsAccountDepositsTest, CashReceivedIsDrawnAgainWhenItLeavesLessThanADo
 
 TEST(SavingsAccountDepositsTest, PinnedSeedsKeepTheirQuestions)
 {
-    ExpectPinnedQuestions(SavingsDepositGenerator{}, {
-                                                  {0, "$313.81;$344.05;$320.19;$307.69;$238.93|1"},
-                                                  {1, "$559.94;$514.95;$599.78;$592.06;$683.74|1"},
-                                                  {2024, "$477.04;$395.08;$575.71;$537.24;$437.00|1"},
-                                              });
+    ExpectPinnedQuestions(SavingsDepositGenerator{},
+                          {
+                              {0, "$313.81;$344.05;$320.19;$307.69;$238.93|1"},
+                              {1, "$559.94;$514.95;$599.78;$592.06;$683.74|1"},
+                              // $40.84 behind "None of the above"
+                              {2, "$32.10;$41.37;$43.83;$45.86;$40.84|5"},
+                              {2024, "$477.04;$395.08;$575.71;$537.24;$437.00|1"},
+                          });
 }
 
 }  // namespace
