@@ -193,6 +193,55 @@ TEST(SavingsAccountWithdrawalsTest, EverySeedShowsExactlyItsErrorAndFiveDifferen
     EXPECT_EQ(f.count(), 0);
 }
 
+// The other amount of a mismatch as first drawn can be 0.00 (code 6: the box
+// would look empty, as under code 3, and two answers would be right) or
+// 100.00 (code 7: past the words' tens; seed 28300 of the lessons' seeds).
+// The generator draws on from the same sequence to the next amount it may
+// show. The search goes past the lessons' seeds for a 0.00.
+TEST(SavingsAccountWithdrawalsTest, OtherAmountsOfAMismatchAreDrawnAgainWhenTheyCannotBeShown)
+{
+    bool zeroFigures = false, hundredInWords = false;
+    for (std::uint32_t seed = 0; seed < 20000000 && !(zeroFigures && hundredInWords); ++seed) {
+        // The draws as the slip takes them: date, amount, code, other amount.
+        Random::program().seed(seed);
+        const auto cents = [] { return Money::Rounded(static_cast<double>(Random::program().next()) * 100).cents(); };
+        Random::program().next();
+        Random::program().next();
+        std::int64_t amount = 0;
+        do
+            amount = cents();
+        while (amount < 2000 || amount > 9900);
+        const int code = static_cast<int>(Random::program().next() * 8);
+        if (code != kFiguresDiffer && code != kWordsDiffer)
+            continue;
+        std::int64_t other = 0;
+        do
+            other = cents();
+        while (other == amount || (code == kWordsDiffer && other < 2000));
+        const bool fault = code == kFiguresDiffer ? other == 0 : other == 10000;
+        if (!fault || (code == kFiguresDiffer ? zeroFigures : hundredInWords))
+            continue;
+        do
+            other = cents();
+        while (other == amount || (code == kFiguresDiffer ? other < 100 : other < 2000 || other > 9999));
+
+        Random::program().seed(seed);
+        const WithdrawalProblem p = WithdrawalGenerator{}.generateProblem();
+        ASSERT_EQ(p.SlipError, code) << seed;
+        if (code == kFiguresDiffer) {
+            zeroFigures = true;
+            EXPECT_EQ(p.Amount.cents(), other) << seed;
+            EXPECT_EQ(p.WordsAmount.cents(), amount) << seed;
+        } else {
+            hundredInWords = true;
+            EXPECT_EQ(p.WordsAmount.cents(), other) << seed;
+            EXPECT_EQ(p.AmountWords, AmountInWords(Money::FromCents(other))) << seed;
+        }
+    }
+    EXPECT_TRUE(zeroFigures);
+    EXPECT_TRUE(hundredInWords);
+}
+
 TEST(SavingsAccountWithdrawalsTest, PinnedSeedsKeepTheirQuestions)
 {
     ExpectPinnedQuestions(WithdrawalGenerator{},
