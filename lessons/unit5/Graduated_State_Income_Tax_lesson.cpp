@@ -203,8 +203,8 @@ void GraduatedStateIncomeTaxLesson::ConceptScreen(int k)
         WordWrap38("We will now consider state tax withheld per pay period.");
         EndOfStep();
         SkipLines();
-        WordWrap38("Above, we calculated the annual state income tax withheld, but usually a part of it is withheld "
-                   "from each paycheck.");
+        WordWrap38("We calculated the annual state income tax withheld in the previous example.  Usually, part of "
+                   "it is withheld each pay period.");
         EndOfStep();
         SkipLines();
         WordWrap38("The amount withheld each pay period is the annual tax withheld divided by the number of pay "

@@ -35,9 +35,8 @@ TEST(RegisteredTitles, MatchTheCourseTablesBothWaysForTheUnitsBuilt)
             unitsBuilt.insert(it->second);
     }
     EXPECT_TRUE(unitsBuilt.count(1));
-    // Unit 5 comes in two halves (federal, state and social security tax
-    // first); drop it from this set when its other three lessons are in.
-    const std::set<int> unitsBuiltInParts{5};
+    // Units built in two halves, until their second half is in.
+    const std::set<int> unitsBuiltInParts{};
     for (const auto& [key, unit] : menu)
         if (unitsBuilt.count(unit) && !unitsBuiltInParts.count(unit))
             EXPECT_TRUE(FindLesson(key)) << "unit " << unit << " has no lesson registered as \"" << key << "\"";
