@@ -1,4 +1,5 @@
-#include "lessons/unit5/Earnings_Statement.h"
+#include "lessons/unit5/Earnings_Statement_lesson.h"
+#include "tax_worked_example.h"
 #include "unit5_sweep.h"
 #include "../../support/test_support.h"
 #include "lesson_window/number_format.h"
@@ -138,3 +139,78 @@ TEST(EarningsStatement, PinnedQuestions)
     lessons::sweep::ExpectPinnedQuestions(EarningsGenerator{}, 
         {{0, "$116.54;$135.24;$143.86;$117.98;$124.56|1"}, {1, "$280.21;$296.41;$258.23;$237.80;$222.71|1"}, {4321, "$258.42;$272.10;$294.18;$262.98;$232.74|1"}, {32766, "$210.41;$166.80;$139.86;$139.61;$175.57|5"}});
 }
+
+namespace {
+
+using namespace corvanta::unit5::examples;
+
+EarningsProblem PinnedStatement()
+{
+    EarningsProblem p;
+    p.DeductionCount = 4;
+    p.GrossPay = Money::FromCents(40000);
+    p.DeductionLines[0] = {7, Money::FromCents(2550)};
+    p.DeductionLines[1] = {2, Money::FromCents(3060)};
+    p.DeductionLines[2] = {5, Money::FromCents(6999)};
+    p.DeductionLines[3] = {1, Money::FromCents(8000)};
+    p.TotalDeductions = Money::FromCents(20609);
+    p.NetPay = Money::FromCents(19391);
+    p.DepartmentNumber = 7;
+    p.PaycheckNumber = 1234;
+    p.WeekEnding = "03/09";
+    return p;
+}
+
+class PinnedEarnings : public EarningsStatementLesson {
+protected:
+    void GenerateProblem() override { problem_ = PinnedStatement(); }
+};
+
+// Pixels of the colour inside a cell of the statement (form units: x 0 to
+// 40, y 0 to 7.2 across the canvas), its rules left out.
+int InkInCell(const QImage& canvas, double x1, double y1, double x2, double y2, Colour c)
+{
+    const double ux = canvas.width() / 40.0, uy = canvas.height() / 7.2;
+    int n = 0;
+    for (int y = static_cast<int>(y1 * uy) + 2; y < static_cast<int>(y2 * uy) - 1; ++y)
+        for (int x = static_cast<int>(x1 * ux) + 2; x < static_cast<int>(x2 * ux) - 1; ++x)
+            n += fromRgb(canvas.pixel(x, y)) == c;
+    return n;
+}
+
+TEST_F(TaxWorkedExampleTest, EarningsStatementSubtractsTheDeductionsInColumnOrder)
+{
+    ScopedLessonRegistration pinned(kEarningsTitle, [] {
+        PinnedEarnings lesson;
+        lesson.Run();
+    });
+    const auto views = RunExample(kEarningsTitle);
+    ASSERT_EQ(views.size(), 15u);
+    const PauseView& asked = views.front();
+    EXPECT_TRUE(asked.canvasShown);
+    EXPECT_EQ(asked.canvasGeometry, QRect(PanelOrigin() + QPoint(16, 3 * 25 + 5), QSize(608, 162)));
+    asked.canvas.save(QDir(testOutputDir()).filePath(QStringLiteral("earnings_statement_form.png")));
+    // Given values in red: the gross pay and the four deduction columns
+    // drawn; the net pay cell, STATE, LOCAL and UNION DUES empty.
+    EXPECT_GT(InkInCell(asked.canvas, 28, 1, 34, 2.5, kRed), 20);
+    EXPECT_EQ(InkInCell(asked.canvas, 34, 1, 40, 2.5, kRed) + InkInCell(asked.canvas, 34, 1, 40, 2.5, kBlack), 0);
+    const double columns[8] = {0, 5.2, 10.5, 15.7, 21, 28, 35, 40};
+    const bool drawn[7] = {true, true, false, false, true, false, true};
+    for (int k = 0; k < 7; ++k)
+        EXPECT_EQ(InkInCell(asked.canvas, columns[k], 5.5, columns[k + 1], 7.2, kRed) > 20, drawn[k]) << k;
+
+    At(views, "The gross pay is given to us on the earnings statement.");
+    EXPECT_EQ(PanelText(views[8].panel, 17, 1, 38), "TD = $80.00 + $30.60 + $69.99 + $25.50");
+    EXPECT_EQ(PanelText(views[9].panel, 19.1, 1, 12), "TD = $206.09");
+    // The total has slid into the formula; rows 17 and 19 are clear.
+    EXPECT_EQ(PanelText(views[10].panel, 17, 1, 40), Text(40, ' '));
+    EXPECT_EQ(PanelText(views[10].panel, 19, 1, 40), Text(40, ' '));
+    EXPECT_EQ(PanelText(views[12].panel, 17, 2, 17), "Net Pay = $193.91");
+
+    // The explanation fills the net pay cell in black.
+    EXPECT_EQ(InkInCell(views[12].canvas, 34, 1, 40, 2.5, kBlack), 0);
+    EXPECT_GT(InkInCell(views[13].canvas, 34, 1, 40, 2.5, kBlack), 20);
+    EXPECT_PRED2(SameComment, views.back().comment, "This is our final answer. The net pay is $193.91.");
+}
+
+}  // namespace

@@ -1,4 +1,5 @@
-#include "lessons/unit5/Graduated_State_Income_Tax.h"
+#include "lessons/unit5/Graduated_State_Income_Tax_lesson.h"
+#include "tax_worked_example.h"
 #include "unit5_sweep.h"
 #include "../../support/test_support.h"
 #include "lesson_window/number_format.h"
@@ -154,3 +155,60 @@ TEST(GraduatedStateIncomeTax, PinnedQuestions)
     lessons::sweep::ExpectPinnedQuestions(GraduatedGenerator{}, 
         {{0, "$172.25;$209.98;$192.60;$179.24;$175.67|5"}, {1, "$123.40;$142.43;$125.90;$113.48;$132.18|1"}, {4321, "$77.50;$59.27;$79.13;$73.37;$61.67|1"}, {32766, "$132.64;$140.22;$163.36;$164.39;$119.56|1"}});
 }
+
+namespace {
+
+using namespace corvanta::unit5::examples;
+
+class PinnedGraduated : public GraduatedStateIncomeTaxLesson {
+protected:
+    void GenerateProblem() override { problem_ = Problem(25123, 1234, 26, 24, 15); }
+};
+
+TEST_F(TaxWorkedExampleTest, GraduatedSumsTheBracketsColumnByColumnAndDividesByThePayPeriods)
+{
+    ScopedLessonRegistration pinned(kGraduatedTitle, [] {
+        PinnedGraduated lesson;
+        lesson.Run();
+    });
+    const auto views = RunExample(kGraduatedTitle);
+    ASSERT_EQ(views.size(), 54u);
+    EXPECT_EQ(PanelText(views.front().panel, 7, 1, 26), "Annual Gross Pay: $25,123.");
+    EXPECT_FALSE(views.front().canvasShown);
+
+    // The pay and the exemptions carried into the formula.
+    const PauseView& carried = views[6];
+    EXPECT_EQ(PanelText(carried.panel, 11, 1, 27), "Taxable Wages =  $25,123  -");
+    // The exemptions, printed a tenth of a row low, keep that offset over
+    // "Exemptions" (columns 29 to 38): ink in columns 31 to 35 only.
+    for (int col = 29; col <= 38; ++col)
+        EXPECT_EQ(PanelCellHasInk(carried.panel, 11, col, kWhite), col >= 31 && col <= 35) << col;
+    EXPECT_EQ(PanelText(At(views, "Now that we know taxable wages, we need to look at a table that shows the "
+                                  "graduated state income tax rates.").panel, 11, 1, 23),
+              "Taxable Wages = $23,889");
+
+    // The table over the problem, from row 6.
+    const PauseView& first = At(views, "The first $1000 of our taxable wages will be taxed at a rate of 2.4%.");
+    EXPECT_TRUE(first.canvasShown);
+    EXPECT_EQ(first.canvasGeometry.top(), PanelOrigin().y() + 4 * 25 + 5);
+    At(views, "Any wages over $5000 will be taxed at a rate of 6.9%.");
+    At(views, "Since our taxable wages are $23,889, if we subtract $5000, we get $18,889.");
+
+    // The four taxes on the sum line, joined by plus signs.
+    const PauseView& sum = First(views, "Now we add these values to get our total annual tax withheld.");
+    EXPECT_EQ(PanelText(sum.panel, 13, 1, 36), "Tax Withheld = $24+$78+$108+$1303.34");
+    EXPECT_EQ(PanelText(sum.panel, 15, 1, 40), Text(40, ' '));
+    EXPECT_FALSE(sum.canvasShown);
+
+    const PauseView& last = views.back();
+    EXPECT_PRED2(SameComment, last.comment, "This is our final answer.");
+    EXPECT_EQ(PanelText(last.panel, 11, 1, 23), "Tax Withheld = $1513.34");
+    EXPECT_EQ(PanelText(last.panel, 12, 1, 40), Text(40, ' '));
+    EXPECT_EQ(PanelText(last.panel, 13, 31, 8), "$1513.34");
+    EXPECT_EQ(PanelText(last.panel, 14, 1, 30), "Tax Withheld per Pay Period = ");
+    EXPECT_EQ(PanelText(last.panel, 15, 34, 2), "26");
+    EXPECT_EQ(PanelText(last.panel, 17, 1, 30), "Tax Withheld per Pay Period = ");
+    EXPECT_TRUE(PanelCellHasInk(last.panel, 17, 31, kCyan));
+}
+
+}  // namespace

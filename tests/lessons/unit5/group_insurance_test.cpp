@@ -1,4 +1,5 @@
-#include "lessons/unit5/Group_Insurance.h"
+#include "lessons/unit5/Group_Insurance_lesson.h"
+#include "tax_worked_example.h"
 #include "unit5_sweep.h"
 #include "../../support/test_support.h"
 #include "lesson_window/number_format.h"
@@ -105,3 +106,45 @@ TEST(GroupInsurance, PinnedQuestions)
     lessons::sweep::ExpectPinnedQuestions(GroupInsuranceGenerator{}, 
         {{0, "$33.79;$25.73;$27.85;$37.21;$41.31|1"}, {1, "$41.09;$49.10;$43.97;$47.43;$41.92|1"}, {4321, "$25.93;$22.60;$31.99;$19.83;$26.48|1"}, {32766, "$80.71;$89.18;$66.15;$85.32;$99.40|1"}});
 }
+
+namespace {
+
+using namespace corvanta::unit5::examples;
+
+class PinnedGroupInsurance : public GroupInsuranceLesson {
+protected:
+    void GenerateProblem() override { problem_ = {1234, 65, 26}; }
+};
+
+TEST_F(TaxWorkedExampleTest, GroupInsuranceTakesTheEmployeesPercentAndSharesIt)
+{
+    ScopedLessonRegistration pinned(kGroupInsuranceTitle, [] {
+        PinnedGroupInsurance lesson;
+        lesson.Run();
+    });
+    const auto views = RunExample(kGroupInsuranceTitle);
+    ASSERT_EQ(views.size(), 20u);
+    EXPECT_EQ(PanelText(views.front().panel, 7, 1, 32), "Annual cost of insurance: $1234.");
+    EXPECT_EQ(PanelText(views.front().panel, 8, 1, 18), "Employer pays 65%.");
+    EXPECT_EQ(PanelText(views.front().panel, 9, 1, 15), "26 pay periods.");
+
+    const PauseView& percent = First(views, "To find the annual employee cost, let's multiply the annual cost by 35%.");
+    EXPECT_EQ(PanelText(percent.panel, 11, 1, 16), "100% - 65% = 35%");
+    // The cost and the decimal carried into the formula, the product below.
+    const PauseView& product = First(views, "So the annual employee cost for group insurance is $431.90.");
+    EXPECT_EQ(PanelText(product.panel, 12, 15, 9), "= $431.90");
+    EXPECT_EQ(PanelText(product.panel, 14, 1, 40), Text(40, ' '));
+    // The problem keeps its amounts while copies travel.
+    EXPECT_EQ(PanelText(product.panel, 7, 27, 5), "$1234");
+
+    const PauseView& last = views.back();
+    EXPECT_PRED2(SameComment, last.comment,
+                 "This is our final answer. $16.61 will be deducted each pay period for group insurance.");
+    EXPECT_EQ(PanelText(last.panel, 15, 16, 9), "= $431.90");
+    EXPECT_EQ(PanelText(last.panel, 15, 28, 11), "    26     ");
+    EXPECT_EQ(PanelText(last.panel, 9, 1, 2), "26");
+    EXPECT_EQ(PanelText(last.panel, 17, 16, 2), "= ");
+    EXPECT_TRUE(PanelCellHasInk(last.panel, 17, 18, kCyan));
+}
+
+}  // namespace
