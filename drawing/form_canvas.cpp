@@ -6,7 +6,6 @@
 #include "platform/fatal.h"
 #include "platform/fonts.h"
 
-#include <algorithm>
 
 namespace corvanta {
 namespace {
@@ -19,6 +18,18 @@ Surface& canvas(int indx)
 
 // A point of the canvas's scale in pixels.
 QPoint pixelOf(const Surface& c, double x, double y) { return {roundEven(c.toPixelX(x)), roundEven(c.toPixelY(y))}; }
+
+// Draws between two points of canvas indx's scale (given in pixels, and as
+// the rectangle they span) and leaves the current position at the second.
+template <typename Draw>
+void drawBetween(int indx, double x1, double y1, double x2, double y2, Draw draw)
+{
+    Surface& c = canvas(indx);
+    const QPoint a = pixelOf(c, x1, y1), b = pixelOf(c, x2, y2);
+    draw(c, QRect(a, b).normalized(), a, b);
+    c.currentX = x2;
+    c.currentY = y2;
+}
 
 }  // namespace
 
@@ -81,46 +92,39 @@ void FormLine(int indx, double x1, double y1, double x2, double y2)
 
 void FormLine(int indx, double x1, double y1, double x2, double y2, Colour colour)
 {
-    Surface& c = canvas(indx);
-    const QPoint a = pixelOf(c, x1, y1), b = pixelOf(c, x2, y2);
-    c.line(a.x(), a.y(), b.x(), b.y(), colour);
-    c.currentX = x2;
-    c.currentY = y2;
+    drawBetween(indx, x1, y1, x2, y2, [colour](Surface& c, const QRect&, QPoint a, QPoint b) {
+        c.line(a.x(), a.y(), b.x(), b.y(), colour);
+    });
 }
 
 void FormBox(int indx, double x1, double y1, double x2, double y2)
 {
-    Surface& c = canvas(indx);
-    const QPoint a = pixelOf(c, x1, y1), b = pixelOf(c, x2, y2);
-    if (c.fillStyle() == FillStyle::Solid)
-        c.fillRect(a.x(), a.y(), b.x(), b.y(), c.fillColor());
-    for (int k = 0; k < c.drawWidth(); ++k)
-        c.outlineRect(std::min(a.x(), b.x()) + k, std::min(a.y(), b.y()) + k, std::max(a.x(), b.x()) - k,
-                      std::max(a.y(), b.y()) - k, c.foreColor());
-    c.currentX = x2;
-    c.currentY = y2;
+    drawBetween(indx, x1, y1, x2, y2, [](Surface& c, const QRect& r, QPoint, QPoint) {
+        if (c.fillStyle() == FillStyle::Solid)
+            c.fillRect(r.left(), r.top(), r.right(), r.bottom(), c.fillColor());
+        for (int k = 0; k < c.drawWidth(); ++k)
+            c.outlineRect(r.left() + k, r.top() + k, r.right() - k, r.bottom() - k, c.foreColor());
+    });
 }
 
 void FormBoxFilled(int indx, double x1, double y1, double x2, double y2, Colour colour)
 {
-    Surface& c = canvas(indx);
-    const QPoint a = pixelOf(c, x1, y1), b = pixelOf(c, x2, y2);
-    c.fillRect(a.x(), a.y(), b.x(), b.y(), colour);
-    c.currentX = x2;
-    c.currentY = y2;
+    drawBetween(indx, x1, y1, x2, y2, [colour](Surface& c, const QRect& r, QPoint, QPoint) {
+        c.fillRect(r.left(), r.top(), r.right(), r.bottom(), colour);
+    });
 }
 
 void FormBoxHatched(int indx, double x1, double y1, double x2, double y2)
 {
-    Surface& c = canvas(indx);
     FormBox(indx, x1, y1, x2, y2);
-    const QPoint a = pixelOf(c, x1, y1), b = pixelOf(c, x2, y2);
-    // The hatch is aligned to the canvas, so that boxes side by side join.
-    for (int y = std::min(a.y(), b.y()) + 1; y < std::max(a.y(), b.y()); ++y)
-        for (int x = std::min(a.x(), b.x()) + 1; x < std::max(a.x(), b.x()); ++x)
-            if ((x + y) % 8 == 0 || (x - y + 8 * 4096) % 8 == 0)
-                c.setPixel(x, y, c.fillColor());
-    c.refresh();
+    drawBetween(indx, x1, y1, x2, y2, [](Surface& c, const QRect& r, QPoint, QPoint) {
+        // The hatch is aligned to the canvas, so that boxes side by side join.
+        for (int y = r.top() + 1; y < r.bottom(); ++y)
+            for (int x = r.left() + 1; x < r.right(); ++x)
+                if ((x + y) % 8 == 0 || (x - y + 8 * 4096) % 8 == 0)
+                    c.setPixel(x, y, c.fillColor());
+        c.refresh();
+    });
 }
 
 }  // namespace corvanta

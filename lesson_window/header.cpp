@@ -81,7 +81,8 @@ void Header(const Text& title)
         w.lblScreenNumber->hide();
     }
 
-    if (e.gLessonMode < 3 && e.gLessonHasRules == -1) {
+    if ((CurrentLessonMode() == LessonMode::TryAgain || CurrentLessonMode() == LessonMode::Practice) &&
+        e.gLessonHasRules == -1) {
         w.cmdShowRulesandReminders->setText(e.gRulesShown == -1 ? QStringLiteral("Hide Rules and Reminders")
                                                                 : QStringLiteral("Show Rules and Reminders"));
         w.cmdShowRulesandReminders->show();

@@ -37,7 +37,12 @@
 //   private:
 //       HourlyPayProblem problem_;          // lives for this run only
 //   };
-//   CORVANTA_REGISTER_LESSON("Hourly Pay", lessons::RunOnce<HourlyPayLesson>);
+//   namespace Hourly_Pay { inline void RunLesson() { RunOnce<HourlyPayLesson>(); } }  // in the header
+//   CORVANTA_REGISTER_LESSON("Hourly Pay", Hourly_Pay::RunLesson);                      // in the .cpp
+//
+//   Worked steps write their comments with Comment(text) (the wiper box swept,
+//   then the text), print at a place with PrintAt / PrintsAt, slide values
+//   with AnimateValue and end every step with EndOfStep.
 //
 //   Time cards, with their own layout: .answerLayout = {.row = 17, .boxWidth = 18, .gap = 20,
 //   .fontName = "Times New Roman", .fontSize = 18}, and the default GeneratePrintBuild order.
@@ -67,9 +72,11 @@
 // "Weekly Time Card - Part 1"). Positions are text-grid rows and columns and
 // may be fractional. "See an example" after an answer shows a new example in
 // every unit. A state that cannot occur ends through ImpossibleState, which
-// names the lesson and the place. Tests: tests/support/lesson_harness.h
-// (drive a lesson from the menu, ExpectPrintProblemDrawsNothing) and
-// tests/support/lesson_sweep.h (the all-seeds sweep).
+// names the lesson and the place. Tests: tests/support/lesson_drives.h (the
+// whole lesson and the unit test from the menu, given a table of the unit's
+// lessons), lesson_harness.h (the autopilot, ExpectPrintProblemDrawsNothing)
+// and lesson_sweep.h (the all-seeds sweep, pinned questions); the bench
+// figure: bench::ReportSeedSweep("Hourly_Pay", HourlyPayGenerator{}).
 
 namespace corvanta::lessons {
 

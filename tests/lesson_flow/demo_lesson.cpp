@@ -1,5 +1,7 @@
 #include "demo_lesson.h"
 
+#include "lesson_flow/answer_box_text.h"
+#include "lesson_flow/answer_boxes.h"
 #include "lesson_window/engine_state.h"
 #include "lesson_window/number_format.h"
 #include "lesson_window/text_grid.h"
@@ -14,12 +16,13 @@ namespace {
 
 class DemoLesson : public lessons::LessonFrame {
 public:
-    DemoLesson()
+    explicit DemoLesson(bool ownTwoBoxes)
         : LessonFrame({.title = kDemoTitle,
                        .screenCount = 2,
                        .answerLayout = lessons::StandardAnswerLayout(14),
                        .choicesRow = 12,
-                       .closingConceptScreen = true})
+                       .closingConceptScreen = true}),
+          ownTwoBoxes_(ownTwoBoxes)
     {
     }
 
@@ -32,7 +35,13 @@ protected:
     }
     void BuildChoices() override
     {
-        const lessons::ChoiceSet c = lessons::MoneyChoices(shown_.amount, shown_.amount.dollars() / 4);
+        lessons::ChoiceSet c = lessons::MoneyChoices(shown_.amount, shown_.amount.dollars() / 4);
+        if (ownTwoBoxes_) {
+            c = {};
+            c.ChoiceText[1] = "Agree";
+            c.ChoiceText[2] = "Disagree";
+            c.CorrectChoice = 1;
+        }
         TakeChoices(c);
         record().choices = c.ChoiceText;
         record().correct = c.CorrectChoice;
@@ -45,7 +54,18 @@ protected:
     }
     void ShowAnswerBoxes(const lessons::ChoiceSet& choices, ChoiceOrder& order) override
     {
-        LessonFrame::ShowAnswerBoxes(choices, order);
+        if (ownTwoBoxes_) {
+            engine().gChoiceCount = 2;
+            picAnswerLayout();
+            for (int i = 1; i <= 5; ++i)
+                order[i] = i;
+            for (int box = 1; box <= 2; ++box) {
+                picAnswerLocate(box, 12, 40);
+                picAnswervoPrint(box, choices.ChoiceText[box]);
+            }
+        } else {
+            LessonFrame::ShowAnswerBoxes(choices, order);
+        }
         record().order = order;
     }
     void WorkedSolution() override
@@ -66,6 +86,7 @@ protected:
 
 private:
     static Shown& record() { return shownRuns().back(); }
+    const bool ownTwoBoxes_;
     Shown shown_;
 };
 
@@ -77,7 +98,13 @@ std::vector<Shown>& shownRuns()
     return runs;
 }
 
-DemoRegistration::DemoRegistration() : registration_(kDemoTitle, lessons::RunOnce<DemoLesson>) {}
+DemoRegistration::DemoRegistration(bool ownTwoBoxes)
+    : registration_(kDemoTitle, [ownTwoBoxes] {
+          DemoLesson lesson(ownTwoBoxes);
+          lesson.Run();
+      })
+{
+}
 
 void RunActivity()
 {

@@ -25,10 +25,12 @@ struct Shown {
 };
 std::vector<Shown>& shownRuns();
 
-// Registers the demonstration lesson for its lifetime.
+// Registers the demonstration lesson for its lifetime. With ownTwoBoxes its
+// question shows two boxes of its own ("Agree", the right one, and "Disagree")
+// in place of the answer step's boxes.
 class DemoRegistration {
 public:
-    DemoRegistration();
+    explicit DemoRegistration(bool ownTwoBoxes = false);
 
 private:
     ScopedLessonRegistration registration_;

@@ -630,3 +630,35 @@ TEST_F(LessonFlowDriveTest, DiagnosticItemsAreAskedOneARunAndRecordedWithoutFeed
     EXPECT_FALSE(e.gDiagnosticTable(1, 3).empty());
     EXPECT_EQ(e.gLeaveLesson, 1);
 }
+
+TEST_F(LessonFlowDriveTest, ALessonsOwnBoxesStandInForTheAnswerStepsAndAreJudged)
+{
+    auto& e = engine();
+    demo::DemoRegistration twoBoxes(true);
+    e.gSection = 3;
+    std::vector<bool> visible;
+    QString verdict1, verdict2;
+    auto look = [&] {
+        for (int box = 1; box <= 5; ++box)
+            visible.push_back(frmQM().picAnswer[box]->isVisible());
+    };
+    Autopilot pilot({[&] {
+                         if (!inAnswerWait())
+                             return false;
+                         look();
+                         frmQM().picAnswer_Click(2);
+                         return true;
+                     },
+                     feedback(0, &verdict1),  // Try problem again
+                     answer(true), feedback(4, &verdict2)});
+    demo::RunActivity();
+    ASSERT_TRUE(pilot.finished()) << "stuck at step " << pilot.stuckAt();
+
+    EXPECT_EQ(visible, (std::vector<bool>{true, true, false, false, false}));
+    EXPECT_EQ(verdict1, "Incorrect");
+    EXPECT_EQ(verdict2, "Correct");
+    const auto& runs = demo::shownRuns();
+    ASSERT_EQ(runs.size(), 2u);
+    EXPECT_EQ(runs[0].choices[1], "Agree");
+    EXPECT_EQ(runs[1].order.cells, runs[0].order.cells);
+}

@@ -35,9 +35,11 @@ TEST(RegisteredTitles, MatchTheCourseTablesBothWaysForTheUnitsBuilt)
             unitsBuilt.insert(it->second);
     }
     EXPECT_TRUE(unitsBuilt.count(1));
-    // Units built in two halves, until their second half is in.
-    const std::set<int> unitsBuiltInParts{};
+    // Unit 6 comes in two halves (deposits and checks first); drop it from
+    // this set when its other lessons are in.
+    const std::set<int> unitsBuiltInParts{6};
     for (const auto& [key, unit] : menu)
-        if (unitsBuilt.count(unit) && !unitsBuiltInParts.count(unit))
+        if (unitsBuilt.count(unit) && !unitsBuiltInParts.count(unit)) {
             EXPECT_TRUE(FindLesson(key)) << "unit " << unit << " has no lesson registered as \"" << key << "\"";
+        }
 }
