@@ -15,6 +15,24 @@ namespace {
 // Cents of pay x percent / 100 (or x ten-thousandths / 10000) rounded half up.
 Cents Share(Cents pay, Cents parts, Cents whole) { return (2 * pay * parts + whole) / (2 * whole); }
 
+// Four lines drawn as OTHER, FICA, MEDICAL, FIT from a pay of $400.00.
+EarningsProblem PinnedStatement()
+{
+    EarningsProblem p;
+    p.DeductionCount = 4;
+    p.GrossPay = Money::FromCents(40000);
+    p.DeductionLines[0] = {7, Money::FromCents(2550)};
+    p.DeductionLines[1] = {2, Money::FromCents(3060)};
+    p.DeductionLines[2] = {5, Money::FromCents(6999)};
+    p.DeductionLines[3] = {1, Money::FromCents(8000)};
+    p.TotalDeductions = Money::FromCents(20609);
+    p.NetPay = Money::FromCents(19391);
+    p.DepartmentNumber = 7;
+    p.PaycheckNumber = 1234;
+    p.WeekEnding = "03/09";
+    return p;
+}
+
 }  // namespace
 
 TEST(EarningsStatementSweep, EverySeedLeavesAtLeastAHundredDollarsOfNetPay)
@@ -96,17 +114,8 @@ TEST(EarningsStatement, AmountCellsAndTheSumLineInColumnOrder)
     EXPECT_EQ(AmountCellText(Money::FromCents(2000)), " 20.00");
     EXPECT_EQ(AmountCellText(Money::FromCents(45)), "   .45");
 
-    EarningsProblem p;
-    p.DeductionCount = 4;
-    p.GrossPay = Money::FromCents(40000);
-    // Drawn as OTHER, FICA, MEDICAL, FIT; summed as FIT, FICA, MEDICAL, OTHER.
-    p.DeductionLines[0] = {7, Money::FromCents(2550)};
-    p.DeductionLines[1] = {2, Money::FromCents(3060)};
-    p.DeductionLines[2] = {5, Money::FromCents(6999)};
-    p.DeductionLines[3] = {1, Money::FromCents(8000)};
-    p.TotalDeductions = Money::FromCents(20609);
-    p.NetPay = Money::FromCents(19391);
-    p.DepartmentNumber = 7;
+    // Summed as FIT, FICA, MEDICAL, OTHER.
+    EarningsProblem p = PinnedStatement();
     p.PaycheckNumber = 1000;
     EXPECT_EQ(DeductionSumLine(p), "TD = $80.00 + $30.60 + $69.99 + $25.50");
     EXPECT_EQ(TotalDeductionsLine(p), "TD = $206.09");
@@ -143,23 +152,6 @@ TEST(EarningsStatement, PinnedQuestions)
 namespace {
 
 using namespace corvanta::unit5::examples;
-
-EarningsProblem PinnedStatement()
-{
-    EarningsProblem p;
-    p.DeductionCount = 4;
-    p.GrossPay = Money::FromCents(40000);
-    p.DeductionLines[0] = {7, Money::FromCents(2550)};
-    p.DeductionLines[1] = {2, Money::FromCents(3060)};
-    p.DeductionLines[2] = {5, Money::FromCents(6999)};
-    p.DeductionLines[3] = {1, Money::FromCents(8000)};
-    p.TotalDeductions = Money::FromCents(20609);
-    p.NetPay = Money::FromCents(19391);
-    p.DepartmentNumber = 7;
-    p.PaycheckNumber = 1234;
-    p.WeekEnding = "03/09";
-    return p;
-}
 
 class PinnedEarnings : public EarningsStatementLesson {
 protected:

@@ -212,3 +212,43 @@ TEST_F(TaxWorkedExampleTest, GraduatedSumsTheBracketsColumnByColumnAndDividesByT
 }
 
 }  // namespace
+
+namespace {
+
+// The first row (2 to 24) whose text from column 1 reads `text`; 0 for none.
+int RowWith(const QImage& panel, const Text& text)
+{
+    for (int row = 2; row <= 24; ++row)
+        if (PanelText(panel, row, 1, static_cast<int>(text.size())) == text)
+            return row;
+    return 0;
+}
+
+TEST_F(TaxWorkedExampleTest, GraduatedConceptScreensWorkTheirTwoBracketExample)
+{
+    std::vector<QImage> pauses;
+    std::deque<Step> steps;
+    steps.push_back(PauseThrough(9, [&] { pauses.push_back(frmQM().pnlLesson->image().copy()); }));
+    steps.push_back(AtPauseDo([] { frmQM().cmdNavigate_Click(3); }));
+    Autopilot pilot(std::move(steps));
+    RunFromMenu(QString::fromLatin1(kGraduatedTitle), 5);
+    EXPECT_TRUE(pilot.finished());
+    ASSERT_EQ(pauses.size(), 15u);
+
+    // .03 x 5000 + .04 x 1495 = 209.80; the sum in parentheses on one row.
+    const QImage& example = pauses[4];
+    const int sumRow = RowWith(example, "$1495.  ($5000 + $1495 = $6495)");
+    EXPECT_GT(sumRow, 0);
+    EXPECT_EQ(RowWith(example, "Tax Withheld = .03 ? $5000 + .04 ? $1495"), sumRow + 2);
+    EXPECT_EQ(RowWith(example, "Tax Withheld = $209.80"), sumRow + 4);
+
+    // 209.80 / 24 = 8.7416...: the formula moved up, the example worked below.
+    const QImage& perPeriod = pauses[13];
+    EXPECT_EQ(PanelText(perPeriod, 13, 22, 7), "$209.80");
+    EXPECT_EQ(PanelText(perPeriod, 14, 1, 21), "Tax per Pay Period = ");
+    EXPECT_EQ(PanelText(perPeriod, 17, 1, 26), "Tax per Pay Period = $8.74");
+    EXPECT_EQ(RowWith(perPeriod, "are paid 2 ? 12 or 24 times per year."), 21);
+    EXPECT_EQ(PanelText(pauses[14], 3, 1, 32), "Now let's look at some examples.");
+}
+
+}  // namespace
