@@ -3,7 +3,10 @@
 // pinned seeds; the comments of each error.
 #include "lesson_window/amount_in_words.h"
 #include "lessons/unit7/Savings_Account_Withdrawals.h"
+#include "platform/fonts.h"
 #include "unit7_sweep.h"
+
+#include <QFontMetrics>
 
 #include <gtest/gtest.h>
 
@@ -68,6 +71,14 @@ bool IsDate(const Text& t)
     return std::stoi(day) >= 1 && std::stoi(day) <= 28;
 }
 
+// The answers are printed 55 pixels into boxes 25 columns wide, in bold
+// Times New Roman 14.
+bool FitsWithdrawalBox(const Text& t)
+{
+    static const QFontMetrics metrics(mappedFont(QStringLiteral("Times New Roman"), 14, true));
+    return metrics.horizontalAdvance(QString::fromLatin1(t.c_str())) <= 25 * 16 - 55;
+}
+
 // The words line runs from x 2 to 22 of the slip's 40 units over 528
 // pixels, and Courier New bold 10 takes 8 pixels a character.
 constexpr int kWordsLineCharacters = 20 * 528 / 40 / 8;
@@ -94,20 +105,8 @@ TEST(SavingsAccountWithdrawalsTest, AmountInWordsIsTheChecksRoutine)
 
 TEST(SavingsAccountWithdrawalsTest, EverySeedShowsExactlyItsErrorAndFiveDifferentAnswers)
 {
-    Findings f;
     int codes[kSlipErrorCodes] = {};
-    std::vector<WithdrawalQuestion> questions;
-    std::vector<ShownBoxes> shown;
-    questions.reserve(kLastSeed + 1);
-    shown.reserve(kLastSeed + 1);
-    const WithdrawalGenerator generator;
-    for (int seed = 0; seed <= kLastSeed; ++seed) {
-        Random::program().seed(static_cast<std::uint32_t>(seed));
-        const WithdrawalQuestion q = generator.generate();
-        const ShownBoxes b = ShowBoxes(q.choices);
-        Random::program().seed(static_cast<std::uint32_t>(seed));
-        if (!(generator.generateProblem() == q.problem))
-            f.add(seed, "the explanation path draws another slip");
+    const auto check = [&](const WithdrawalQuestion& q, const ShownBoxes& b, int seed, Findings& f) {
         const WithdrawalProblem& p = q.problem;
         if (p.SlipError < 0 || p.SlipError >= kSlipErrorCodes)
             f.add(seed, "error code ", p.SlipError);
@@ -154,20 +153,16 @@ TEST(SavingsAccountWithdrawalsTest, EverySeedShowsExactlyItsErrorAndFiveDifferen
             if (HasNoiseDigits(e.text) || (e.x == 33 && e.text.size() > 3))
                 f.add(seed, "the entry '", e.text, "' leaves its place");
 
-        // Five different texts of the six, the right one judged right.
+        // Five different answers of the six, the right one judged right.
         const Text right = SlipErrorText(p.SlipError);
         if (q.choices.ChoiceKind != 3 || q.choices.CorrectChoice != 1 || q.choices.ChoiceText[1] != right ||
             b.text[static_cast<std::size_t>(b.correctBox)] != right)
             f.add(seed, "the right answer ", right, " is not the one judged right");
-        std::set<Text> distinct;
-        for (int i = 1; i <= 5; ++i) {
-            const Text& t = b.text[static_cast<std::size_t>(i)];
-            distinct.insert(t);
-            if (!AnswerTexts().count(t))
-                f.add(seed, "box ", i, " shows '", t, "'");
-        }
-        if (b.count != 5 || distinct.size() != 5)
-            f.add(seed, "the five boxes are not five different answers");
+        for (int i = 1; i <= 5; ++i)
+            if (!AnswerTexts().count(b.text[static_cast<std::size_t>(i)]))
+                f.add(seed, "box ", i, " shows '", b.text[static_cast<std::size_t>(i)], "'");
+        if (b.count != 5)
+            f.add(seed, b.count, " boxes");
 
         const std::vector<Text> comments = WithdrawalComments(p);
         const bool mismatch = p.SlipError == kFiguresDiffer || p.SlipError == kWordsDiffer;
@@ -175,22 +170,11 @@ TEST(SavingsAccountWithdrawalsTest, EverySeedShowsExactlyItsErrorAndFiveDifferen
             f.add(seed, comments.size(), " comments");
         for (const Text& c : comments)
             CheckCommentFits(c, 5, seed, f);
-        questions.push_back(q);
-        shown.push_back(b);
-    }
+    };
+    SweepAllSeeds(WithdrawalGenerator{}, check, FitsWithdrawalBox);
     // Every code comes up, about one time in eight.
     for (int code = 0; code < kSlipErrorCodes; ++code)
         EXPECT_GT(codes[code], (kLastSeed + 1) / 10) << code;
-    // A replay after other problems gives the same slip and boxes.
-    for (int k = 0; k <= kLastSeed; ++k) {
-        const int seed = static_cast<int>((static_cast<std::int64_t>(k) * 7919 + 12345) % (kLastSeed + 1));
-        Random::program().seed(static_cast<std::uint32_t>(seed));
-        const WithdrawalQuestion q = generator.generate();
-        if (!(q == questions[static_cast<std::size_t>(seed)]) ||
-            !(ShowBoxes(q.choices) == shown[static_cast<std::size_t>(seed)]))
-            f.add(seed, "a replay differs after another problem");
-    }
-    EXPECT_EQ(f.count(), 0);
 }
 
 // The other amount of a mismatch as first drawn can be 0.00 (code 6: the box

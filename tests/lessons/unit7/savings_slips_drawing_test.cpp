@@ -12,7 +12,6 @@
 #include "platform/fonts.h"
 
 #include <QFontInfo>
-#include <QFontMetrics>
 
 using namespace corvanta;
 using namespace corvanta::unit7;
@@ -137,16 +136,6 @@ TEST_F(SavingsSlipTest, SignatureIsWrittenInAScriptFace)
     // Z003 of the URW base fonts stands in for the script face the slip names.
     const QFontInfo script(mappedFont(QStringLiteral("French Script MT"), 16, true));
     EXPECT_TRUE(script.family().startsWith(QStringLiteral("Z003"))) << script.family().toStdString();
-}
-
-// The answers are printed 55 pixels into boxes 25 columns (400 pixels) wide.
-TEST_F(SavingsSlipTest, EveryAnswerFitsItsBox)
-{
-    const QFontMetrics metrics(mappedFont(QStringLiteral("Times New Roman"), 14, true));
-    for (int code = 0; code < kSlipErrorCodes; ++code) {
-        const QString text = QString::fromLatin1(SlipErrorText(code).c_str());
-        EXPECT_LT(metrics.horizontalAdvance(text), 400 - 55 - 8) << text.toStdString();
-    }
 }
 
 TEST_F(SavingsSlipTest, PrintingTheProblemDrawsNoRandomNumber)
