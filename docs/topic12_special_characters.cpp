@@ -3,6 +3,7 @@
 // instead of printed, and the two ways side by side.
 #include "docs/docs_kit.h"
 
+#include "lesson_window/engine_state.h"
 #include "lesson_window/number_format.h"
 #include "lesson_window/text_grid.h"
 #include "lesson_window/word_wrap.h"
@@ -77,8 +78,11 @@ void SizesAndTheComparison()
     WordWrap("This new approach will reliably print these 4 characters, but i also think they look better.  Judge "
              "for yourself.");
     SkipLines();
-    WordWrap("Old way: ");
-    PanelOwnPrint(120, 310, kSample);
+    // The font's own glyphs after the label, on its line.
+    const Text oldWay = "Old way: ";
+    const int labelX = engine().gCurX, labelY = engine().gCurY;
+    WordWrap(oldWay);
+    PanelOwnPrint(labelX + static_cast<int>(oldWay.size()) * engine().gColWidth, labelY, kSample);
     WordWrap("New way: " + kSample);
     PauseStep();
     SkipLines();
