@@ -28,9 +28,20 @@ Text ShortArrowParagraphs(const char* way, const char* tail)
                        Text("The head is in cell rp,col.  The tail extends into cell ") + tail + "."});
 }
 
-Text PaintParagraphs(const Text& first, const Text& last)
+// The painting entries: the example triangle drawn, then painted.
+DrawingEntry PaintEntry(const char* listName, const char* signature, const Text& first, const Text& last,
+                        const char* call, std::function<void()> paint)
 {
-    return Paragraphs({first, "Painting goes outward until it hits a boundary with color \\rboundaryColor&\\z.", last});
+    return {listName, signature,
+            Paragraphs({first, "Painting goes outward until it hits a boundary with color \\rboundaryColor&\\z.", last}),
+            [call] {
+                ReprepareExampleBox(27);
+                ExampleLines(TriangleLinesThen({"voDrawPoly 3, vbYellow", call}));
+            },
+            [paint] {
+                DrawExampleTriangle();
+                paint();
+            }};
 }
 
 }  // namespace
@@ -180,31 +191,18 @@ DrawingEntries ShapeAndPaintEntries()
                  voPrint("x" + Chr(145) + "dx");  // the lesson font's raised 2
                  voIntegralSign(20, 32, 3);
              }};
-    e[23] = {"voPaint", "Sub voPaint(pixelRow, pixelCol, paintColor&, boundaryColor&)",
-             PaintParagraphs("This SUB paints a region that includes the point at (pixelRow,PixelCol).  The region is "
-                             "painted in color \\rpaintColor&\\z.",
-                             "This SUB is inconvenient because you have to specify pixel coordinates."),
-             [] {
-                 ReprepareExampleBox(27);
-                 ExampleLines(TriangleLinesThen({"voDrawPoly 3, vbYellow", "voPaint 335, 430, vbRed, vbYellow"}));
-             },
-             [] {
-                 // The starting pixel lies outside the triangle: the panel around it turns red.
-                 DrawExampleTriangle();
-                 voPaint(335, 430, kRed, kYellow);
-             }};
-    e[24] = {"Paint2", "Sub Paint2(rp, cp, paintColor&, boundaryColor&)",
-             PaintParagraphs("This SUB paints a region that includes the point at the center of the cell at (rp,cp).  "
-                             "The region is painted in \\rpaintColor&\\z.",
-                             "Just like \\rSUB voPaint\\z except you specify the point in (rp,cp) format."),
-             [] {
-                 ReprepareExampleBox(27);
-                 ExampleLines(TriangleLinesThen({"voDrawPoly 3, vbYellow", "Paint2 20, 35, vbRed, vbYellow"}));
-             },
-             [] {
-                 DrawExampleTriangle();
-                 Paint2(20, 35, kRed, kYellow);
-             }};
+    e[23] = PaintEntry("voPaint", "Sub voPaint(pixelRow, pixelCol, paintColor&, boundaryColor&)",
+                       "This SUB paints a region that includes the point at (pixelRow,PixelCol).  The region is "
+                       "painted in color \\rpaintColor&\\z.",
+                       "This SUB is inconvenient because you have to specify pixel coordinates.",
+                       "voPaint 335, 430, vbRed, vbYellow",
+                       // The starting pixel lies outside the triangle: the panel around it turns red.
+                       [] { voPaint(335, 430, kRed, kYellow); });
+    e[24] = PaintEntry("Paint2", "Sub Paint2(rp, cp, paintColor&, boundaryColor&)",
+                       "This SUB paints a region that includes the point at the center of the cell at (rp,cp).  The "
+                       "region is painted in \\rpaintColor&\\z.",
+                       "Just like \\rSUB voPaint\\z except you specify the point in (rp,cp) format.",
+                       "Paint2 20, 35, vbRed, vbYellow", [] { Paint2(20, 35, kRed, kYellow); });
     // Explained only: nothing in box 3 and nothing drawn.
     e[25] = {"PaintGraph", "Sub PaintGraph(ByVal indx, X, Y, color, boundary)",
              "This SUB is a variation of SUB voPaint.  It paints a region in picGraph2D().  ", {}, {}};
