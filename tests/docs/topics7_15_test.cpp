@@ -190,8 +190,9 @@ TEST_F(DocsDriveTest, EveryDrawingEntryRunsOneCycleAndOnlyLeavingEndsTheTopic)
         const QRect examples(CellRect(18, 22).topLeft(), CellRect(23, 40).bottomRight());
         const bool drawn = CountColour(panel, examples, kBlue) < examples.width() * examples.height();
         drawingsSeen += drawn;
-        if (index == 25)
+        if (index == 25) {
             EXPECT_FALSE(drawn) << "PaintGraph is explained only";
+        }
         if (index == 11)
             bulletCyan = CountColour(panel, CellRect(20, 30), kCyan) > 20;
         if (index == 23) {
@@ -229,6 +230,22 @@ TEST_F(DocsDriveTest, EveryDrawingEntryRunsOneCycleAndOnlyLeavingEndsTheTopic)
     EXPECT_TRUE(triangleRed) << "Paint2 starts inside it";
     EXPECT_EQ(docsDialogs.asked.size(), 1u) << "the topic never returns to the topic menu";
     EXPECT_FALSE(frmQMLoaded());
+}
+
+TEST_F(DocsDriveTest, TheCycleEndsInsteadOfSpinningWhenThePauseNoLongerWaits)
+{
+    // Outside the documentation's mode the pause returns at once; the cycle
+    // would redraw for ever, so the topic ends and the topic menu returns.
+    RunDocs({QStringLiteral("11"), QStringLiteral("16")}, [](const PauseAt& at) {
+        if (at.menuVisit == 1 && at.pause == 1) {
+            engine().gLessonMode = 4;
+            frmQM().cmdNavigate_Click(2);
+            return AtPause::Acted;
+        }
+        return AtPause::Continue;
+    });
+    EXPECT_EQ(pausesSeen, 1);
+    EXPECT_EQ(docsDialogs.asked.size(), 2u);
 }
 
 // --- Topic 14: the picture viewer ---
