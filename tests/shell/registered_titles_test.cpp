@@ -35,10 +35,11 @@ TEST(RegisteredTitles, MatchTheCourseTablesBothWaysForTheUnitsBuilt)
             unitsBuilt.insert(it->second);
     }
     EXPECT_TRUE(unitsBuilt.count(1));
-    // Unit 5 comes in two halves (federal, state and social security tax
-    // first); drop it from this set when its other three lessons are in.
-    const std::set<int> unitsBuiltInParts{5};
+    // Unit 6 comes in two halves (deposits and checks first); drop it from
+    // this set when its other lessons are in.
+    const std::set<int> unitsBuiltInParts{6};
     for (const auto& [key, unit] : menu)
-        if (unitsBuilt.count(unit) && !unitsBuiltInParts.count(unit))
+        if (unitsBuilt.count(unit) && !unitsBuiltInParts.count(unit)) {
             EXPECT_TRUE(FindLesson(key)) << "unit " << unit << " has no lesson registered as \"" << key << "\"";
+        }
 }
