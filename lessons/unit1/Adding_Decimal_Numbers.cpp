@@ -9,11 +9,11 @@ namespace corvanta::unit1 {
 namespace {
 
 // The addend's digits, most significant first, each 1 to 9.
-int DrawAddend(int whole, int places)
+int DrawAddend(Random& rng, int whole, int places)
 {
     int digits = 0;
     for (int k = whole + places; k >= 1; --k)
-        digits = digits * 10 + static_cast<int>(Rand(1, 9));
+        digits = digits * 10 + static_cast<int>(Rand(rng, 1, 9));
     return digits * static_cast<int>(Pow10(2 - places));
 }
 
@@ -27,28 +27,28 @@ double HundredthsValue(int hundredths) { return hundredths / 100.0; }
 
 }  // namespace
 
-AddingProblem AddingGenerator::generateProblem() const
+AddingProblem AddingGenerator::generateProblem(Random& rng) const
 {
     AddingProblem p;
     RedrawGuard guard(kAddingTitle);
     for (;;) {
         guard.nextTry();
-        p.Whole1 = static_cast<int>(Rand(0, 1));
-        p.Places1 = static_cast<int>(Rand(0, 2));
+        p.Whole1 = static_cast<int>(Rand(rng, 0, 1));
+        p.Places1 = static_cast<int>(Rand(rng, 0, 2));
         if (p.Whole1 + p.Places1 == 0)
             continue;
         RedrawGuard secondGuard(kAddingTitle);
         do {
             secondGuard.nextTry();
-            p.Whole2 = static_cast<int>(Rand(0, 1));
-            p.Places2 = static_cast<int>(Rand(0, 2));
+            p.Whole2 = static_cast<int>(Rand(rng, 0, 1));
+            p.Places2 = static_cast<int>(Rand(rng, 0, 2));
         } while (p.Whole2 + p.Places2 == 0);
         if (p.Whole1 + p.Whole2 == 0 || p.Places1 + p.Places2 == 0 ||
             (p.Whole1 == p.Whole2 && p.Places1 == p.Places2))
             continue;
 
-        p.Hundredths1 = DrawAddend(p.Whole1, p.Places1);
-        p.Hundredths2 = DrawAddend(p.Whole2, p.Places2);
+        p.Hundredths1 = DrawAddend(rng, p.Whole1, p.Places1);
+        p.Hundredths2 = DrawAddend(rng, p.Whole2, p.Places2);
         if (std::max(p.Whole1, p.Whole2) + std::max(p.Places1, p.Places2) != 3)
             continue;
         if (p.SumHundredths() < 200)
@@ -70,9 +70,9 @@ AddingProblem AddingGenerator::generateProblem() const
     return p;
 }
 
-AddingQuestion AddingGenerator::generate() const { return buildChoices(generateProblem()); }
+AddingQuestion AddingGenerator::generate(Random& rng) const { return buildChoices(generateProblem(rng), rng); }
 
-AddingQuestion AddingGenerator::buildChoices(const AddingProblem& problem) const
+AddingQuestion AddingGenerator::buildChoices(const AddingProblem& problem, Random& rng) const
 {
     AddingQuestion q;
     q.problem = problem;

@@ -37,11 +37,11 @@ struct AddingQuestion {
 class AddingGenerator {
 public:
     // GenerateProblem alone: the draws of the worked solution.
-    AddingProblem generateProblem() const;
+    AddingProblem generateProblem(Random& rng) const;
     // GenerateProblem then BuildChoices (which draws nothing).
-    AddingQuestion generate() const;
-    // BuildChoices on a given problem, drawing from the program's generator.
-    AddingQuestion buildChoices(const AddingProblem& problem) const;
+    AddingQuestion generate(Random& rng) const;
+    // BuildChoices on a given problem, drawing from rng.
+    AddingQuestion buildChoices(const AddingProblem& problem, Random& rng) const;
 };
 
 // An addend as the question shows it: "0.35", "3.5", "7".

@@ -22,9 +22,9 @@ void ClearWorkArea()
 
 }  // namespace
 
-void AddingLesson::BuildChoices() { TakeChoices(AddingGenerator{}.buildChoices(problem_).choices); }
+void AddingLesson::BuildChoices() { TakeChoices(AddingGenerator{}.buildChoices(problem_, Random::program()).choices); }
 
-void AddingLesson::GenerateProblem() { problem_ = AddingGenerator{}.generateProblem(); }
+void AddingLesson::GenerateProblem() { problem_ = AddingGenerator{}.generateProblem(Random::program()); }
 
 void AddingLesson::PrintProblem()
 {

@@ -7,7 +7,7 @@
 namespace corvanta::unit1 {
 namespace {
 
-Text NearbyNumber(std::int64_t quotient) { return WholeNumberText(quotient - DrawBelow(102) + 50); }
+Text NearbyNumber(Random& rng, std::int64_t quotient) { return WholeNumberText(quotient - DrawBelow(rng, 102) + 50); }
 
 // A choice fails against an earlier one when it is the same text or the same
 // value, or when it is not above 0.
@@ -47,14 +47,14 @@ bool DividingPointsAccepted(const Text& divisorDigits, const Text& dividendDigit
     return Length(WholeNumberText(quotient)) >= dividendPlaces - divisorPlaces;
 }
 
-DividingProblem DividingGenerator::generateProblem() const
+DividingProblem DividingGenerator::generateProblem(Random& rng) const
 {
     DividingProblem p;
     RedrawGuard guard(kDividingTitle);
     for (;;) {
         guard.nextTry();
-        const long divisor = Draw() < 0.5 ? DrawBelow(90) + 10 : DrawBelow(900) + 100;
-        const long quotient = DrawBelow(990) + 10;
+        const long divisor = Draw(rng) < 0.5 ? DrawBelow(rng, 90) + 10 : DrawBelow(rng, 900) + 100;
+        const long quotient = DrawBelow(rng, 990) + 10;
         const long dividend = quotient * divisor;
         if (WholeNumberText(quotient).find('0') != Text::npos || dividend > 99999)
             continue;
@@ -68,17 +68,17 @@ DividingProblem DividingGenerator::generateProblem() const
     RedrawGuard pointGuard(kDividingTitle);
     do {
         pointGuard.nextTry();
-        p.DivisorPointPos = DrawBelow(Length(p.DivisorDigits));
-        p.DividendPointPos = DrawBelow(Length(p.DivisorDigits));
+        p.DivisorPointPos = DrawBelow(rng, Length(p.DivisorDigits));
+        p.DividendPointPos = DrawBelow(rng, Length(p.DivisorDigits));
     } while (!DividingPointsAccepted(p.DivisorDigits, p.DividendDigits, p.DivisorPointPos, p.DividendPointPos));
 
     CompleteDividingProblem(p);
     return p;
 }
 
-DividingQuestion DividingGenerator::generate() const { return buildChoices(generateProblem()); }
+DividingQuestion DividingGenerator::generate(Random& rng) const { return buildChoices(generateProblem(rng), rng); }
 
-DividingQuestion DividingGenerator::buildChoices(const DividingProblem& problem) const
+DividingQuestion DividingGenerator::buildChoices(const DividingProblem& problem, Random& rng) const
 {
     DividingQuestion q;
     q.problem = problem;
@@ -95,18 +95,18 @@ DividingQuestion DividingGenerator::buildChoices(const DividingProblem& problem)
             if (i == 2) {
                 digits = p.QuotientDigits;
             } else if (i == 3) {
-                q.NearbyDigits = NearbyNumber(quotient);
+                q.NearbyDigits = NearbyNumber(rng, quotient);
                 digits = q.NearbyDigits;
             } else if (i == 4) {
                 digits = q.NearbyDigits;
-            } else if (Draw() < 0.5 && Length(p.QuotientDigits) >= 3) {
+            } else if (Draw(rng) < 0.5 && Length(p.QuotientDigits) >= 3) {
                 digits = p.QuotientDigits;
-            } else if (Draw() < 0.5 && Length(q.NearbyDigits) >= 3) {
+            } else if (Draw(rng) < 0.5 && Length(q.NearbyDigits) >= 3) {
                 digits = q.NearbyDigits;
             } else {
-                digits = NearbyNumber(quotient);
+                digits = NearbyNumber(rng, quotient);
             }
-            const int point = DrawBelow(Length(digits));
+            const int point = DrawBelow(rng, Length(digits));
             choice[i] = InsertDecimalPoint(digits, point);
 
             // Each failing comparison nudges the digits; the choice is rebuilt
@@ -115,7 +115,7 @@ DividingQuestion DividingGenerator::buildChoices(const DividingProblem& problem)
             for (int m = 1; m < i; ++m) {
                 if (Fails(choice[i], choice[m])) {
                     failed = true;
-                    digits = WholeNumberText(TextMicros(digits) / kMicrosPerUnit + DrawBelow(10) - 5);
+                    digits = WholeNumberText(TextMicros(digits) / kMicrosPerUnit + DrawBelow(rng, 10) - 5);
                 }
             }
             if (!failed)

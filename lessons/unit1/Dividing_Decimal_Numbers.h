@@ -39,11 +39,11 @@ struct DividingQuestion {
 class DividingGenerator {
 public:
     // GenerateProblem alone: the draws of the worked solution.
-    DividingProblem generateProblem() const;
+    DividingProblem generateProblem(Random& rng) const;
     // GenerateProblem then BuildChoices.
-    DividingQuestion generate() const;
-    // BuildChoices on a given problem, drawing from the program's generator.
-    DividingQuestion buildChoices(const DividingProblem& problem) const;
+    DividingQuestion generate(Random& rng) const;
+    // BuildChoices on a given problem, drawing from rng.
+    DividingQuestion buildChoices(const DividingProblem& problem, Random& rng) const;
 };
 
 // The digits with a point after the first n of them; n at or past the length

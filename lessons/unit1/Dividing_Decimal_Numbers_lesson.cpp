@@ -79,9 +79,9 @@ void DrawDivisionLine(double col1, double row1, double col2, double row2)
     panel.refresh();
 }
 
-void DividingLesson::BuildChoices() { TakeChoices(DividingGenerator{}.buildChoices(problem_).choices); }
+void DividingLesson::BuildChoices() { TakeChoices(DividingGenerator{}.buildChoices(problem_, Random::program()).choices); }
 
-void DividingLesson::GenerateProblem() { problem_ = DividingGenerator{}.generateProblem(); }
+void DividingLesson::GenerateProblem() { problem_ = DividingGenerator{}.generateProblem(Random::program()); }
 
 void DividingLesson::PrintDivision()
 {

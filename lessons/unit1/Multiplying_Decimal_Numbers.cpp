@@ -7,11 +7,11 @@
 namespace corvanta::unit1 {
 namespace {
 
-Text DrawDigits(int count)
+Text DrawDigits(Random& rng, int count)
 {
     Text digits;
     for (int i = 0; i < count; ++i)
-        digits += static_cast<char>('0' + DrawBelow(10));
+        digits += static_cast<char>('0' + DrawBelow(rng, 10));
     return digits;
 }
 
@@ -36,13 +36,13 @@ Text SpaceDigits(const Text& digits, int places, int gap)
     return out;
 }
 
-MultiplyingProblem MultiplyingGenerator::generateProblem() const
+MultiplyingProblem MultiplyingGenerator::generateProblem(Random& rng) const
 {
     MultiplyingProblem p;
-    p.Factor1Places = DrawBelow(2) + 1;
-    p.Factor2Places = DrawBelow(2);
-    p.Factor1Digits = DrawDigits(3);
-    p.Factor2Digits = DrawDigits(2);
+    p.Factor1Places = DrawBelow(rng, 2) + 1;
+    p.Factor2Places = DrawBelow(rng, 2);
+    p.Factor1Digits = DrawDigits(rng, 3);
+    p.Factor2Digits = DrawDigits(rng, 2);
     if (p.Factor1Digits[0] == '0')
         p.Factor1Digits[0] = '1';
     if (p.Factor2Digits[0] == '0')
@@ -53,9 +53,9 @@ MultiplyingProblem MultiplyingGenerator::generateProblem() const
     return p;
 }
 
-MultiplyingQuestion MultiplyingGenerator::generate() const { return buildChoices(generateProblem()); }
+MultiplyingQuestion MultiplyingGenerator::generate(Random& rng) const { return buildChoices(generateProblem(rng), rng); }
 
-MultiplyingQuestion MultiplyingGenerator::buildChoices(const MultiplyingProblem& problem) const
+MultiplyingQuestion MultiplyingGenerator::buildChoices(const MultiplyingProblem& problem, Random& rng) const
 {
     MultiplyingQuestion q;
     q.problem = problem;
@@ -74,11 +74,11 @@ MultiplyingQuestion MultiplyingGenerator::buildChoices(const MultiplyingProblem&
     RedrawGuard guard(kMultiplyingTitle);
     for (;;) {
         guard.nextTry();
-        const int ten = Draw() < 0.5 ? -1 : 1;
+        const int ten = Draw(rng) < 0.5 ? -1 : 1;
         value[2] = Times(answer, ten);
         value[5] = Times(answer, -ten);
-        value[3] = answer - (DrawBelow(102) - 50) * kMicrosPerUnit;
-        const Micros step = Draw() < 0.5 ? kMicrosPerUnit / 10 : -kMicrosPerUnit / 10;
+        value[3] = answer - (DrawBelow(rng, 102) - 50) * kMicrosPerUnit;
+        const Micros step = Draw(rng) < 0.5 ? kMicrosPerUnit / 10 : -kMicrosPerUnit / 10;
         value[4] = (factor1 + step) * factor2Digits / Pow10(p.Factor2Places);
 
         for (int i : {2, 3, 5})
@@ -95,7 +95,7 @@ MultiplyingQuestion MultiplyingGenerator::buildChoices(const MultiplyingProblem&
             break;
     }
 
-    if (Draw() < 0.2) {
+    if (Draw(rng) < 0.2) {
         c.ChoiceText[1] = c.ChoiceText[5];
         c.CorrectChoice = 5;
     }

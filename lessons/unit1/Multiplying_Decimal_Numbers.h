@@ -32,11 +32,11 @@ struct MultiplyingQuestion {
 class MultiplyingGenerator {
 public:
     // GenerateProblem alone: the draws of the worked solution.
-    MultiplyingProblem generateProblem() const;
+    MultiplyingProblem generateProblem(Random& rng) const;
     // GenerateProblem then BuildChoices.
-    MultiplyingQuestion generate() const;
-    // BuildChoices on a given problem, drawing from the program's generator.
-    MultiplyingQuestion buildChoices(const MultiplyingProblem& problem) const;
+    MultiplyingQuestion generate(Random& rng) const;
+    // BuildChoices on a given problem, drawing from rng.
+    MultiplyingQuestion buildChoices(const MultiplyingProblem& problem, Random& rng) const;
 };
 
 // The digits rebuilt for display: each character preceded by gap blanks, or by

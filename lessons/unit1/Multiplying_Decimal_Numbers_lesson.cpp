@@ -60,9 +60,9 @@ Text BottomAddend(const MultiplyingProblem& p)
 
 }  // namespace
 
-void MultiplyingLesson::BuildChoices() { TakeChoices(MultiplyingGenerator{}.buildChoices(problem_).choices); }
+void MultiplyingLesson::BuildChoices() { TakeChoices(MultiplyingGenerator{}.buildChoices(problem_, Random::program()).choices); }
 
-void MultiplyingLesson::GenerateProblem() { problem_ = MultiplyingGenerator{}.generateProblem(); }
+void MultiplyingLesson::GenerateProblem() { problem_ = MultiplyingGenerator{}.generateProblem(Random::program()); }
 
 void MultiplyingLesson::PrintProblem()
 {

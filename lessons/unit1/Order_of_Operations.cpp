@@ -9,7 +9,7 @@ namespace {
 
 const Text kOperators = {'+', '-', kTimesSign, kDivisionSign};
 
-int RandInt(int low, int high) { return static_cast<int>(Rand(low, high)); }
+int RandInt(Random& rng, int low, int high) { return static_cast<int>(Rand(rng, low, high)); }
 
 int Power(int base, int exponent)
 {
@@ -21,14 +21,14 @@ int Power(int base, int exponent)
 
 class ExpressionDrawer {
 public:
-    explicit ExpressionDrawer(OrderOfOperationsProblem& p) : p_(p) {}
+    ExpressionDrawer(OrderOfOperationsProblem& p, Random& rng) : p_(p), rng_(rng) {}
 
     void draw()
     {
         Expression& e = p_.Saved;
-        e.TermCount = DrawBelow(2) + 3;
-        p_.ExponentsAllowed = Draw() > 0.75;
-        e.Operator[1] = Text(1, kOperators[static_cast<std::size_t>(DrawBelow(4))]);
+        e.TermCount = DrawBelow(rng_, 2) + 3;
+        p_.ExponentsAllowed = Draw(rng_) > 0.75;
+        e.Operator[1] = Text(1, kOperators[static_cast<std::size_t>(DrawBelow(rng_, 4))]);
         int multiplyCount = e.Operator[1][0] == kTimesSign ? 1 : 0;
         for (int k = 2; k <= e.TermCount - 1; ++k) {
             RedrawGuard guard(kOrderOfOperationsTitle);
@@ -36,7 +36,7 @@ public:
             do {
                 guard.nextTry();
                 const int choices = e.Operator[k - 1][0] == kDivisionSign ? 3 : 4;
-                op = kOperators[static_cast<std::size_t>(DrawBelow(choices))];
+                op = kOperators[static_cast<std::size_t>(DrawBelow(rng_, choices))];
             } while (op == kTimesSign && multiplyCount > 0);
             if (op == kTimesSign)
                 ++multiplyCount;
@@ -69,10 +69,10 @@ private:
         int choice = 1;
         switch (t.Value) {
         case 1: break;
-        case 2: choice = RandInt(1, 6); break;
-        case 3: choice = RandInt(1, 4); break;
-        case 4: choice = RandInt(1, 3); break;
-        default: choice = RandInt(1, 2); break;
+        case 2: choice = RandInt(rng_, 1, 6); break;
+        case 3: choice = RandInt(rng_, 1, 4); break;
+        case 4: choice = RandInt(rng_, 1, 3); break;
+        default: choice = RandInt(rng_, 1, 2); break;
         }
         if (!p_.ExponentUsed) {
             t.Exponent = choice;
@@ -83,17 +83,17 @@ private:
     void randomizeTermOperator(int i)
     {
         ExpressionTerm& t = p_.Saved.Term[i];
-        const float r = static_cast<float>(Draw());
+        const float r = static_cast<float>(Draw(rng_));
         if (r > 0.8f && !divisionFollows(i) && p_.ParenthesesCount < 2 && !p_.ParenthesesUsed) {
             p_.ParenthesesUsed = true;
-            t.InnerOp = RandInt(1, 2) == 1 ? '+' : '-';
+            t.InnerOp = RandInt(rng_, 1, 2) == 1 ? '+' : '-';
             if (t.InnerOp == '+') {
-                t.Number1 = RandInt(1, 4);
-                t.Number2 = RandInt(1, 5);
+                t.Number1 = RandInt(rng_, 1, 4);
+                t.Number2 = RandInt(rng_, 1, 5);
                 t.Value = t.Number1 + t.Number2;
             } else {
-                t.Number2 = RandInt(1, 4);
-                t.Number1 = RandInt(2, 5) + t.Number2;
+                t.Number2 = RandInt(rng_, 1, 4);
+                t.Number1 = RandInt(rng_, 2, 5) + t.Number2;
                 t.Value = t.Number1 - t.Number2;
             }
             ++p_.ParenthesesCount;
@@ -101,9 +101,9 @@ private:
         }
         if (divisionFollows(i)) {
             const ExpressionTerm& next = p_.Saved.Term[i + 1];
-            t.Number1 = RandInt(2, 8) * Power(next.Value, next.Exponent);
+            t.Number1 = RandInt(rng_, 2, 8) * Power(next.Value, next.Exponent);
         } else {
-            t.Number1 = RandInt(1, 9);
+            t.Number1 = RandInt(rng_, 1, 9);
         }
         t.Number2 = 0;
         t.InnerOp = ' ';
@@ -111,6 +111,7 @@ private:
     }
 
     OrderOfOperationsProblem& p_;
+    Random& rng_;
 };
 
 void CombinePass(Expression& e, char op1, char op2)
@@ -152,16 +153,16 @@ void ApplyExponent(ExpressionTerm& term)
     term.Exponent = 1;
 }
 
-OrderOfOperationsProblem OrderOfOperationsGenerator::generateProblem() const
+OrderOfOperationsProblem OrderOfOperationsGenerator::generateProblem(Random& rng) const
 {
     OrderOfOperationsProblem p;
-    ExpressionDrawer(p).draw();
+    ExpressionDrawer(p, rng).draw();
     return p;
 }
 
-OrderOfOperationsQuestion OrderOfOperationsGenerator::generate() const { return buildChoices(generateProblem()); }
+OrderOfOperationsQuestion OrderOfOperationsGenerator::generate(Random& rng) const { return buildChoices(generateProblem(rng), rng); }
 
-OrderOfOperationsQuestion OrderOfOperationsGenerator::buildChoices(const OrderOfOperationsProblem& problem) const
+OrderOfOperationsQuestion OrderOfOperationsGenerator::buildChoices(const OrderOfOperationsProblem& problem, Random& rng) const
 {
     OrderOfOperationsQuestion q;
     q.problem = problem;
@@ -171,19 +172,19 @@ OrderOfOperationsQuestion OrderOfOperationsGenerator::buildChoices(const OrderOf
     const long long value = static_cast<long long>(TextMicros(correct) / kMicrosPerUnit);
     text[1] = correct;
     for (int k = 2; k <= 5; ++k)
-        text[k] = WholeNumberText(DrawBelow(100) + value - 50);
+        text[k] = WholeNumberText(DrawBelow(rng, 100) + value - 50);
 
     q.choices.ChoiceKind = 2;
     q.choices.CorrectChoice = 1;
-    const bool noneOfTheAbove = Draw() <= 0.2;
+    const bool noneOfTheAbove = Draw(rng) <= 0.2;
     if (noneOfTheAbove) {
         q.choices.CorrectChoice = 5;
         // No shown box may hold the correct value when box E is right.
         RedrawGuard guard(kOrderOfOperationsTitle);
         do {
             guard.nextTry();
-            const int x = DrawBelow(100) - 50;
-            text[1] = WholeNumberText(x + DrawBelow(30) + 1);
+            const int x = DrawBelow(rng, 100) - 50;
+            text[1] = WholeNumberText(x + DrawBelow(rng, 30) + 1);
         } while (text[1] == correct);
     }
 
@@ -197,7 +198,7 @@ OrderOfOperationsQuestion OrderOfOperationsGenerator::buildChoices(const OrderOf
             if (!clash)
                 break;
             guard.nextTry();
-            text[k] = WholeNumberText(DrawBelow(100) + entry1 - 50);
+            text[k] = WholeNumberText(DrawBelow(rng, 100) + entry1 - 50);
         }
     }
     return q;

@@ -59,11 +59,11 @@ struct OrderOfOperationsQuestion {
 class OrderOfOperationsGenerator {
 public:
     // GenerateProblem alone: the draws of the worked solution.
-    OrderOfOperationsProblem generateProblem() const;
+    OrderOfOperationsProblem generateProblem(Random& rng) const;
     // GenerateProblem then BuildChoices.
-    OrderOfOperationsQuestion generate() const;
-    // BuildChoices on a given problem, drawing from the program's generator.
-    OrderOfOperationsQuestion buildChoices(const OrderOfOperationsProblem& problem) const;
+    OrderOfOperationsQuestion generate(Random& rng) const;
+    // BuildChoices on a given problem, drawing from rng.
+    OrderOfOperationsQuestion buildChoices(const OrderOfOperationsProblem& problem, Random& rng) const;
 };
 
 // A working copy of the saved expression; every display and evaluation starts

@@ -62,9 +62,9 @@ OrderOfOperationsLesson::OrderOfOperationsLesson() : LessonFrame(OrderOfOperatio
 
 void OrderOfOperationsLesson::InitTables() { engine().gLessonHasRules = -1; }
 
-void OrderOfOperationsLesson::BuildChoices() { TakeChoices(OrderOfOperationsGenerator{}.buildChoices(problem_).choices); }
+void OrderOfOperationsLesson::BuildChoices() { TakeChoices(OrderOfOperationsGenerator{}.buildChoices(problem_, Random::program()).choices); }
 
-void OrderOfOperationsLesson::GenerateProblem() { problem_ = OrderOfOperationsGenerator{}.generateProblem(); }
+void OrderOfOperationsLesson::GenerateProblem() { problem_ = OrderOfOperationsGenerator{}.generateProblem(Random::program()); }
 
 void OrderOfOperationsLesson::PrintProblem()
 {

@@ -11,23 +11,23 @@ const std::array<Text, 8> kPlaceNames = {"",     "thousands", "hundreds",   "ten
 
 namespace {
 
-int RandUpTo(int n) { return DrawBelow(n) + 1; }
+int RandUpTo(Random& rng, int n) { return DrawBelow(rng, n) + 1; }
 
-void DrawNumber(PlaceValueProblem& p)
+void DrawNumber(Random& rng, PlaceValueProblem& p)
 {
     RedrawGuard guard(kPlaceValueTitle);
     std::vector<int> picks;
     for (;;) {
         guard.nextTry();
-        RandomSelect(10, 7, picks);
+        RandomSelect(rng, 10, 7, picks);
         for (int place = 1; place <= 7; ++place)
             p.PlaceDigit[place] = picks[place] - 1;
 
         RedrawGuard countGuard(kPlaceValueTitle);
         do {
             countGuard.nextTry();
-            p.WholeDigits = RandUpTo(4);
-            p.DecimalDigits = RandUpTo(3);
+            p.WholeDigits = RandUpTo(rng, 4);
+            p.DecimalDigits = RandUpTo(rng, 3);
         } while (p.WholeDigits + p.DecimalDigits < 5);
 
         for (int place = 1; place < p.LeadingPlace(); ++place)
@@ -52,23 +52,23 @@ void DrawNumber(PlaceValueProblem& p)
 
 }  // namespace
 
-PlaceValueProblem PlaceValueGenerator::generateProblem() const
+PlaceValueProblem PlaceValueGenerator::generateProblem(Random& rng) const
 {
     PlaceValueProblem p;
-    p.ProblemKind = static_cast<int>(Rand(1, 2));
-    DrawNumber(p);
+    p.ProblemKind = static_cast<int>(Rand(rng, 1, 2));
+    DrawNumber(rng, p);
     RedrawGuard guard(kPlaceValueTitle);
     do {
         guard.nextTry();
-        p.AskedPlace = static_cast<int>(Rand(1, 7));
+        p.AskedPlace = static_cast<int>(Rand(rng, 1, 7));
     } while (p.AskedPlace < p.LeadingPlace() + 1 || p.AskedPlace > p.LastPlace());
     p.TraceDirection = p.ProblemKind == 1 ? "down" : "up";
     return p;
 }
 
-PlaceValueQuestion PlaceValueGenerator::generate() const { return buildChoices(generateProblem()); }
+PlaceValueQuestion PlaceValueGenerator::generate(Random& rng) const { return buildChoices(generateProblem(rng), rng); }
 
-PlaceValueQuestion PlaceValueGenerator::buildChoices(const PlaceValueProblem& problem) const
+PlaceValueQuestion PlaceValueGenerator::buildChoices(const PlaceValueProblem& problem, Random& rng) const
 {
     PlaceValueQuestion q;
     q.problem = problem;
@@ -77,7 +77,7 @@ PlaceValueQuestion PlaceValueGenerator::buildChoices(const PlaceValueProblem& pr
     RedrawGuard guard(kPlaceValueTitle);
     for (;;) {
         guard.nextTry();
-        RandomSelect(7, 5, q.Picks);
+        RandomSelect(rng, 7, 5, q.Picks);
         bool inNumber = true, hasAsked = false;
         for (int i = 1; i <= 5; ++i) {
             inNumber = inNumber && q.Picks[i] >= p.LeadingPlace() && q.Picks[i] <= p.LastPlace();

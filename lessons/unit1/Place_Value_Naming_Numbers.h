@@ -39,17 +39,18 @@ struct PlaceValueQuestion {
     bool operator==(const PlaceValueQuestion&) const = default;
 };
 
-// The lesson's problems from the program's generator, which the lesson-mode
-// setup has seeded; no state is kept between problems.
+// The lesson's problems from the generator given (the lesson passes the
+// program's, which the lesson-mode setup has seeded); no state is kept
+// between problems.
 class PlaceValueGenerator {
 public:
     // GenerateProblem alone: the draws of the worked solution.
-    PlaceValueProblem generateProblem() const;
+    PlaceValueProblem generateProblem(Random& rng) const;
     // GenerateProblem then BuildChoices: the draws of a question, before the
     // answer step's shuffle.
-    PlaceValueQuestion generate() const;
-    // BuildChoices on a given problem, drawing from the program's generator.
-    PlaceValueQuestion buildChoices(const PlaceValueProblem& problem) const;
+    PlaceValueQuestion generate(Random& rng) const;
+    // BuildChoices on a given problem, drawing from rng.
+    PlaceValueQuestion buildChoices(const PlaceValueProblem& problem, Random& rng) const;
 };
 
 // The question line that PrintProblem word-wraps at row 4.

@@ -29,9 +29,9 @@ double ArrowDigitRow(const PlaceValueProblem& p) { return 9 + p.WholeDigits + p.
 
 void PlaceValueLesson::InitTables() { engine().gSmallArrowheads = -1; }
 
-void PlaceValueLesson::BuildChoices() { TakeChoices(PlaceValueGenerator{}.buildChoices(problem_).choices); }
+void PlaceValueLesson::BuildChoices() { TakeChoices(PlaceValueGenerator{}.buildChoices(problem_, Random::program()).choices); }
 
-void PlaceValueLesson::GenerateProblem() { problem_ = PlaceValueGenerator{}.generateProblem(); }
+void PlaceValueLesson::GenerateProblem() { problem_ = PlaceValueGenerator{}.generateProblem(Random::program()); }
 
 void PlaceValueLesson::PrintProblem()
 {

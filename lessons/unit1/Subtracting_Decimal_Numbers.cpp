@@ -7,11 +7,11 @@
 namespace corvanta::unit1 {
 namespace {
 
-Text DrawDigits(int count)
+Text DrawDigits(Random& rng, int count)
 {
     Text digits;
     for (int i = 0; i < count; ++i)
-        digits += static_cast<char>('0' + DrawBelow(10));
+        digits += static_cast<char>('0' + DrawBelow(rng, 10));
     return digits;
 }
 
@@ -33,15 +33,15 @@ Entry EntryOf(Micros value) { return {MicrosText(value), value}; }
 
 // The digits X read with the point after any of their digits from the right,
 // or before the first: X / 10^(Int(r * length) + 1).
-Entry MisplacePoint(const Text& digits)
+Entry MisplacePoint(Random& rng, const Text& digits)
 {
-    const int shift = DrawBelow(static_cast<int>(digits.size())) + 1;
+    const int shift = DrawBelow(rng, static_cast<int>(digits.size())) + 1;
     return EntryOf(DigitsValue(digits) * kMicrosPerUnit / Pow10(shift));
 }
 
-Text NearbyNumber(std::int64_t differenceValue)
+Text NearbyNumber(Random& rng, std::int64_t differenceValue)
 {
-    return NumToStr(static_cast<double>(differenceValue - DrawBelow(22) + 10));
+    return NumToStr(static_cast<double>(differenceValue - DrawBelow(rng, 22) + 10));
 }
 
 }  // namespace
@@ -56,17 +56,17 @@ void CompleteSubtractingProblem(SubtractingProblem& p)
     p.AnswerText = MicrosText(difference * kMicrosPerUnit / Pow10(p.AnswerPlaces));
 }
 
-SubtractingProblem SubtractingGenerator::generateProblem() const
+SubtractingProblem SubtractingGenerator::generateProblem(Random& rng) const
 {
     SubtractingProblem p;
-    p.DigitCount = DrawBelow(2) + 2;
+    p.DigitCount = DrawBelow(rng, 2) + 2;
     const auto n = static_cast<std::size_t>(p.DigitCount);
 
     RedrawGuard guard(kSubtractingTitle);
     for (;;) {
         guard.nextTry();
-        p.MinuendDigits = DrawDigits(p.DigitCount);
-        p.SubtrahendDigits = DrawDigits(p.DigitCount);
+        p.MinuendDigits = DrawDigits(rng, p.DigitCount);
+        p.SubtrahendDigits = DrawDigits(rng, p.DigitCount);
         if (DigitsValue(p.SubtrahendDigits) >= DigitsValue(p.MinuendDigits))
             continue;
         FixZero(p.MinuendDigits[0]);
@@ -85,17 +85,17 @@ SubtractingProblem SubtractingGenerator::generateProblem() const
     RedrawGuard pointGuard(kSubtractingTitle);
     do {
         pointGuard.nextTry();
-        p.MinuendPointPos = DrawBelow(p.DigitCount) + 1;
-        p.SubtrahendPointPos = DrawBelow(p.DigitCount) + 1;
+        p.MinuendPointPos = DrawBelow(rng, p.DigitCount) + 1;
+        p.SubtrahendPointPos = DrawBelow(rng, p.DigitCount) + 1;
     } while (std::abs(p.MinuendPointPos - p.SubtrahendPointPos) > 1 || p.SubtrahendPointPos > p.MinuendPointPos);
 
     CompleteSubtractingProblem(p);
     return p;
 }
 
-SubtractingQuestion SubtractingGenerator::generate() const { return buildChoices(generateProblem()); }
+SubtractingQuestion SubtractingGenerator::generate(Random& rng) const { return buildChoices(generateProblem(rng), rng); }
 
-SubtractingQuestion SubtractingGenerator::buildChoices(const SubtractingProblem& problem) const
+SubtractingQuestion SubtractingGenerator::buildChoices(const SubtractingProblem& problem, Random& rng) const
 {
     SubtractingQuestion q;
     q.problem = problem;
@@ -110,19 +110,19 @@ SubtractingQuestion SubtractingGenerator::buildChoices(const SubtractingProblem&
         for (;;) {
             guard.nextTry();
             if (i == 2) {
-                entry[i] = MisplacePoint(p.DifferenceDigits);
+                entry[i] = MisplacePoint(rng, p.DifferenceDigits);
             } else if (i == 3) {
-                q.NearbyDigits = NearbyNumber(difference);
-                entry[i] = MisplacePoint(q.NearbyDigits);
+                q.NearbyDigits = NearbyNumber(rng, difference);
+                entry[i] = MisplacePoint(rng, q.NearbyDigits);
             } else if (i == 4) {
-                entry[i] = MisplacePoint(q.NearbyDigits);
+                entry[i] = MisplacePoint(rng, q.NearbyDigits);
             } else {
-                const bool useDifference = Draw() < 0.5 && p.DifferenceDigits.size() >= 3;
+                const bool useDifference = Draw(rng) < 0.5 && p.DifferenceDigits.size() >= 3;
                 if (useDifference) {
-                    entry[i] = MisplacePoint(p.DifferenceDigits);
+                    entry[i] = MisplacePoint(rng, p.DifferenceDigits);
                 } else {
-                    const bool useNearby = Draw() < 0.5 && q.NearbyDigits.size() >= 3;
-                    entry[i] = MisplacePoint(useNearby ? q.NearbyDigits : NearbyNumber(difference));
+                    const bool useNearby = Draw(rng) < 0.5 && q.NearbyDigits.size() >= 3;
+                    entry[i] = MisplacePoint(rng, useNearby ? q.NearbyDigits : NearbyNumber(rng, difference));
                 }
             }
 
@@ -132,7 +132,7 @@ SubtractingQuestion SubtractingGenerator::buildChoices(const SubtractingProblem&
             for (int j = 1; j < i; ++j) {
                 if (entry[i].text == entry[j].text) {
                     failed = true;
-                    entry[i] = EntryOf(entry[i].value + DrawBelow(10) * kMicrosPerUnit / 10 - kMicrosPerUnit / 2);
+                    entry[i] = EntryOf(entry[i].value + DrawBelow(rng, 10) * kMicrosPerUnit / 10 - kMicrosPerUnit / 2);
                 }
             }
             if (!failed)

@@ -37,11 +37,11 @@ struct SubtractingQuestion {
 class SubtractingGenerator {
 public:
     // GenerateProblem alone: the draws of the worked solution.
-    SubtractingProblem generateProblem() const;
+    SubtractingProblem generateProblem(Random& rng) const;
     // GenerateProblem then BuildChoices.
-    SubtractingQuestion generate() const;
-    // BuildChoices on a given problem, drawing from the program's generator.
-    SubtractingQuestion buildChoices(const SubtractingProblem& problem) const;
+    SubtractingQuestion generate(Random& rng) const;
+    // BuildChoices on a given problem, drawing from rng.
+    SubtractingQuestion buildChoices(const SubtractingProblem& problem, Random& rng) const;
 };
 
 // The answer values of a problem whose digits and point positions are set.

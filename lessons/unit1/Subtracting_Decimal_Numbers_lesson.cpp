@@ -44,9 +44,9 @@ void SideWorking(const std::vector<std::pair<int, Text>>& pieces)
 
 }  // namespace
 
-void SubtractingLesson::BuildChoices() { TakeChoices(SubtractingGenerator{}.buildChoices(problem_).choices); }
+void SubtractingLesson::BuildChoices() { TakeChoices(SubtractingGenerator{}.buildChoices(problem_, Random::program()).choices); }
 
-void SubtractingLesson::GenerateProblem() { problem_ = SubtractingGenerator{}.generateProblem(); }
+void SubtractingLesson::GenerateProblem() { problem_ = SubtractingGenerator{}.generateProblem(Random::program()); }
 
 void SubtractingLesson::PrintNumbers(double topRow)
 {

@@ -73,8 +73,9 @@ TEST(Multiplying, ChoicesNearOneKeepTheGeneralFormatsLeadingZero)
     resetForTest();
     int seen = 0;
     for (int seed = 0; seed <= kLastSeed && seen == 0; ++seed) {
-        Random::program().seed(static_cast<std::uint32_t>(seed));
-        const MultiplyingQuestion q = MultiplyingGenerator{}.generate();
+        Random rng;
+        rng.seed(static_cast<std::uint32_t>(seed));
+        const MultiplyingQuestion q = MultiplyingGenerator{}.generate(rng);
         for (int i = 1; i <= 5; ++i) {
             const Text& t = q.choices.ChoiceText[i];
             if (t.rfind("0.", 0) == 0) {

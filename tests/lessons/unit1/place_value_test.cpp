@@ -90,8 +90,9 @@ TEST(PlaceValue, AFiveDigitNumberOffersAllItsDigitsOrPlaces)
     resetForTest();
     int fiveDigitProblems = 0;
     for (int seed = 0; seed < 2000; ++seed) {
-        Random::program().seed(static_cast<std::uint32_t>(seed));
-        const PlaceValueQuestion q = PlaceValueGenerator{}.generate();
+        Random rng;
+        rng.seed(static_cast<std::uint32_t>(seed));
+        const PlaceValueQuestion q = PlaceValueGenerator{}.generate(rng);
         const PlaceValueProblem& p = q.problem;
         if (p.WholeDigits + p.DecimalDigits != 5)
             continue;

@@ -96,8 +96,9 @@ TEST(Subtracting, EqualEntriesAreNudgedExactlyAndNeverKeptNegative)
     CompleteSubtractingProblem(p);
     ASSERT_EQ(p.DifferenceDigits, "12");
     for (int seed = 0; seed < 3000; ++seed) {
-        Random::program().seed(static_cast<std::uint32_t>(seed));
-        const SubtractingQuestion q = SubtractingGenerator{}.buildChoices(p);
+        Random rng;
+        rng.seed(static_cast<std::uint32_t>(seed));
+        const SubtractingQuestion q = SubtractingGenerator{}.buildChoices(p, rng);
         for (int i = 1; i <= 5; ++i) {
             const Text& t = q.choices.ChoiceText[i];
             Millionths v = 0;
