@@ -114,12 +114,12 @@ TEST(CommissionTest, EverySeedShowsTheRightPayInOneOfFourBoxes)
         if (answer < 20000 || answer > 70000)
             f.add(seed, "the pay is out of range: ", answer);
         // From row 4, above the formula (row 9.5) or the gross-pay line (row 10).
-        if (WrappedRows(CommissionProblemText(p), 38) > (p.Kind == 1 ? 5 : 6))
+        if (WrappedRowsCountingBlanks(CommissionProblemText(p), 38) > (p.Kind == 1 ? 5 : 6))
             f.add(seed, "the problem text runs into the choices");
         const std::vector<Text> comments = CommissionComments(p);
         for (const Text& c : comments)
             CheckComment(c, seed, f);
-        const Text last = p.Kind == 1 ? DollarsNoCents(answer) : DollarsWithCents(answer);
+        const Text last = p.Kind == 1 ? DollarsNoCents(answer) : MoneyText(answer);
         if (comments.back().find(last + ".") == Text::npos)
             f.add(seed, "the explanation ends on another amount: ", comments.back());
         const int column = CommissionColumn(p);

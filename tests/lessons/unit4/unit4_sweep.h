@@ -13,9 +13,9 @@ namespace corvanta::unit4::sweep {
 
 using namespace corvanta::lessons::sweep;
 
-// Money texts written from whole cents on their own, not by the program's
-// formatters: "$1,234.50" (separators from four whole digits) and the
-// no-cents form "$1234", "$12,345", "$288.46".
+// The no-cents money text written from whole cents on its own, not by the
+// program's formatters: "$1234", "$12,345", "$288.46" (the shared MoneyText
+// writes "$1,234.50").
 inline std::string Grouped(std::int64_t whole, std::size_t fromDigits)
 {
     std::string digits = std::to_string(whole);
@@ -38,12 +38,6 @@ inline std::string CentsPart(std::int64_t cents)
     return (c < 10 ? "0" : "") + std::to_string(c);
 }
 
-inline std::string DollarsWithCents(std::int64_t cents)
-{
-    const std::int64_t whole = cents / 100;
-    return "$" + (whole > 0 ? Grouped(whole, 4) : std::string()) + "." + CentsPart(cents);
-}
-
 inline std::string DollarsNoCents(std::int64_t cents)
 {
     const std::int64_t whole = cents / 100;
@@ -51,8 +45,10 @@ inline std::string DollarsNoCents(std::int64_t cents)
 }
 
 // The rows that a word wrap at `width` columns from column 1 takes: a line
-// breaks at the blanks before a word that does not fit, which are dropped.
-inline int WrappedRows(const std::string& text, int width)
+// breaks at the blanks before a word that does not fit, which are dropped;
+// blanks that stay take a column each (the shared WrappedRows counts a run
+// of blanks as one).
+inline int WrappedRowsCountingBlanks(const std::string& text, int width)
 {
     int rows = 1, used = 0;
     std::size_t i = 0;
@@ -96,7 +92,7 @@ constexpr int kWiperRows = 5;
 
 inline void CheckComment(const std::string& text, int seed, Findings& f)
 {
-    if (WrappedRows(text, kWiperColumns) > kWiperRows || LongestWord(text) > kWiperColumns)
+    if (WrappedRowsCountingBlanks(text, kWiperColumns) > kWiperRows || LongestWord(text) > kWiperColumns)
         f.add(seed, "the comment does not fit the wiper box: ", text);
     if (HasNoiseDigits(text))
         f.add(seed, "the comment shows noise: ", text);

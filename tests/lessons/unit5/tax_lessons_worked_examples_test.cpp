@@ -2,15 +2,12 @@
 // Income Tax pinned by what the lesson panel, the table canvas and the
 // comment box show at their pauses: each lesson runs from the menu into its
 // examples with the problem fixed.
-#include "../../support/lesson_harness.h"
-#include "../../support/panel_reader.h"
+#include "../../support/worked_example_reader.h"
 
 #include "lessons/unit5/Federal_Income_Tax_lesson.h"
 #include "lessons/unit5/Social_Security_Tax_lesson.h"
 #include "lessons/unit5/State_Income_Tax_lesson.h"
 #include "lessons/unit5/tax_table_drawing.h"
-#include "shell/lesson_registry.h"
-#include "../../support/test_support.h"
 
 #include <cmath>
 
@@ -21,83 +18,9 @@ using namespace corvanta::lessons::reader;
 
 namespace {
 
-struct PauseView {
-    QImage panel;
-    QImage canvas;
-    bool canvasShown = false;
-    QRect canvasGeometry;
-    Text comment;
-};
-
-// Whether a comment read back is the expected one. Blanks are left out of
-// both; a cell the reader could not tell ('?') may stand for a character or
-// a blank, a few times at most; a '?' expected (the lesson font's times
-// sign) matches any character read.
-bool Matches(const Text& read, std::size_t i, const Text& want, std::size_t j, int unread)
-{
-    if (i == read.size())
-        return j == want.size();
-    if (read[i] == '?' && unread > 0 &&
-        (Matches(read, i + 1, want, j, unread - 1) ||
-         (j < want.size() && Matches(read, i + 1, want, j + 1, unread - 1))))
-        return true;
-    return j < want.size() && (read[i] == want[j] || want[j] == '?') && Matches(read, i + 1, want, j + 1, unread);
-}
-
-bool SameComment(const Text& read, const Text& want)
-{
-    const auto noBlanks = [](const Text& t) {
-        Text out;
-        for (char c : t)
-            if (c != ' ')
-                out += c;
-        return out;
-    };
-    return Matches(noBlanks(read), 0, noBlanks(want), 0, 8);
-}
-
-class TaxWorkedExampleTest : public LessonDriveTest {
+class TaxWorkedExampleTest : public WorkedExampleDrive {
 protected:
-    std::vector<PauseView> RunExample(const char* title)
-    {
-        std::vector<PauseView> views;
-        std::deque<Step> steps;
-        steps.push_back(AtPauseDo([] { frmQM().picNav_Click(2); }));
-        steps.push_back(PauseThrough(4, [&] {
-            const auto& e = engine();
-            LessonWindow& w = frmQM();
-            PauseView v;
-            v.panel = w.pnlLesson->image().copy();
-            v.canvas = w.picGraph2D[1]->image().copy();
-            v.canvasShown = w.picGraph2D[1]->isVisible();
-            v.canvasGeometry = w.picGraph2D[1]->geometry();
-            if (w.picWiperBox->isVisible())
-                v.comment = WiperText(w.picWiperBox->image(), e.gWbLeftMargin, e.gWbTopMargin, e.gWbCols, e.gWbRows);
-            views.push_back(v);
-        }));
-        dialogs.answers.push_back(MsgResult::No);
-        steps.push_back(AtAnswer([] { frmQM().cmdNavigate_Click(3); }));
-        Autopilot pilot(std::move(steps));
-        RunFromMenu(QString::fromLatin1(title), 5);
-        EXPECT_TRUE(pilot.finished());
-        EXPECT_FALSE(pilot.ranOut());
-        return views;
-    }
-
-    // The last pause whose comment reads as `comment` ('?' for cells the
-    // reader cannot tell, such as the lesson font's times sign).
-    static const PauseView& At(const std::vector<PauseView>& views, const Text& comment)
-    {
-        for (auto it = views.rbegin(); it != views.rend(); ++it)
-            if (SameComment(it->comment, comment))
-                return *it;
-        Text seen;
-        for (const PauseView& v : views)
-            seen += "\n  [" + v.comment + "]";
-        ADD_FAILURE() << "no pause shows: " << comment << "\nthe pauses show:" << seen;
-        static const PauseView none;
-        return none;
-    }
+    TaxWorkedExampleTest() : WorkedExampleDrive(5) {}
 
     static QPoint PanelOrigin() { return frmQM().pnlLesson->geometry().topLeft(); }
 };
@@ -131,10 +54,7 @@ protected:
 
 TEST_F(TaxWorkedExampleTest, FederalReadsTheBoundaryPayFromTheRowThatStartsThere)
 {
-    ScopedLessonRegistration pinned(kFederalTitle, [] {
-        PinnedFederal lesson;
-        lesson.Run();
-    });
+    const auto pinned = RegisterLesson<PinnedFederal>(kFederalTitle);
     const auto views = RunExample(kFederalTitle);
     ASSERT_EQ(views.size(), 12u);
     EXPECT_EQ(PanelText(views.front().panel, 4, 1, 32), "Mary's gross pay for the week is");
@@ -168,8 +88,9 @@ TEST_F(TaxWorkedExampleTest, FederalReadsTheBoundaryPayFromTheRowThatStartsThere
             }
     EXPECT_GT(red, 4);
     EXPECT_EQ(redElsewhere, 0);
-    EXPECT_PRED2(SameComment, views.back().comment,
-              "So the federal income tax is $24.00. This is the amount that will be withheld from Mary's check.");
+    EXPECT_TRUE(SameComment(
+        views.back().comment,
+        "So the federal income tax is $24.00. This is the amount that will be withheld from Mary's check."));
 }
 
 class PinnedSocialSecurity : public SocialSecurityTaxLesson {
@@ -179,10 +100,7 @@ protected:
 
 TEST_F(TaxWorkedExampleTest, SocialSecurityTakesSixPointTwoPercentOfThePay)
 {
-    ScopedLessonRegistration pinned(kSocialSecurityTitle, [] {
-        PinnedSocialSecurity lesson;
-        lesson.Run();
-    });
+    const auto pinned = RegisterLesson<PinnedSocialSecurity>(kSocialSecurityTitle);
     const auto views = RunExample(kSocialSecurityTitle);
     ASSERT_EQ(views.size(), 14u);
     EXPECT_EQ(PanelText(views.front().panel, 8, 1, 25), "Monthly Gross Pay: $1050.");
@@ -196,8 +114,8 @@ TEST_F(TaxWorkedExampleTest, SocialSecurityTakesSixPointTwoPercentOfThePay)
     EXPECT_EQ(PanelText(lifted.panel, 12, 30, 4), ".062");
     EXPECT_EQ(PanelText(lifted.panel, 10, 1, 40), Text(40, ' '));
     EXPECT_EQ(PanelText(views.back().panel, 14, 1, 21), "Tax Withheld = $65.10");
-    EXPECT_PRED2(SameComment, views.back().comment,
-              "This is our final answer. The social security tax withheld is $65.10.");
+    EXPECT_TRUE(
+        SameComment(views.back().comment, "This is our final answer. The social security tax withheld is $65.10."));
 }
 
 class PinnedState : public StateIncomeTaxLesson {
@@ -214,10 +132,7 @@ protected:
 
 TEST_F(TaxWorkedExampleTest, StateTaxIsTheRateOfTheWagesLessTheExemptions)
 {
-    ScopedLessonRegistration pinned(kStateTitle, [] {
-        PinnedState lesson;
-        lesson.Run();
-    });
+    const auto pinned = RegisterLesson<PinnedState>(kStateTitle);
     const auto views = RunExample(kStateTitle);
     ASSERT_EQ(views.size(), 33u);
     EXPECT_EQ(PanelText(views.front().panel, 7, 1, 19), "Gross pay: $25,123.");
@@ -237,7 +152,7 @@ TEST_F(TaxWorkedExampleTest, StateTaxIsTheRateOfTheWagesLessTheExemptions)
     EXPECT_EQ(PanelText(plugged.panel, 14, 1, 18), "Exemptions = $4200");
 
     const PauseView& last = views.back();
-    EXPECT_PRED2(SameComment, last.comment, "This is our final answer.");
+    EXPECT_TRUE(SameComment(last.comment, "This is our final answer."));
     EXPECT_EQ(PanelText(last.panel, 12, 19, 7), "$20,923");
     EXPECT_EQ(PanelText(last.panel, 12, 34, 4), ".05 ");
     EXPECT_EQ(PanelText(last.panel, 14, 14, 11), "= $1,046.15");
