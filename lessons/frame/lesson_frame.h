@@ -1,6 +1,7 @@
 #pragma once
 #include "lesson_flow/choice_generation.h"
 #include "lesson_window/lesson_mode.h"
+#include "lessons/frame/lesson_steps.h"
 #include "lessons/frame/problem_support.h"
 
 #include <source_location>
@@ -40,9 +41,11 @@
 //   namespace Hourly_Pay { inline void RunLesson() { RunOnce<HourlyPayLesson>(); } }  // in the header
 //   CORVANTA_REGISTER_LESSON("Hourly Pay", Hourly_Pay::RunLesson);                      // in the .cpp
 //
-//   Worked steps write their comments with Comment(text) (the wiper box swept,
-//   then the text), print at a place with PrintAt / PrintsAt, slide values
-//   with AnimateValue and end every step with EndOfStep.
+//   Worked steps (lessons/frame/lesson_steps.h) open the wiper box with
+//   ShowWiperBox(row), write their comments with Comment(text) (the box swept,
+//   then the text) or CommentStep(text) (with the pause), print at a place
+//   with PrintAt / PrintsAt / ColorPrintAt / ColorPrintsAt, blank a row with
+//   BlankRow, slide values with AnimateValue and end every step with EndOfStep.
 //
 //   Time cards, with their own layout: .answerLayout = {.row = 17, .boxWidth = 18, .gap = 20,
 //   .fontName = "Times New Roman", .fontSize = 18}, and the default GeneratePrintBuild order.
@@ -163,6 +166,8 @@ protected:
     // The pause at the end of a step; in a worked solution it also acts on
     // the option buttons (which may end the solution or the run).
     void EndOfStep();
+    // A comment in the wiper box (Comment) and the pause that ends its step.
+    void CommentStep(const Text& text);
     void LocateRC(double row, double col);
     void NewScreen();
     // Slides a rectangle of the panel (fractional values allowed); a negative
@@ -210,12 +215,5 @@ void RunOnce()
 
 // "Would you like to see another example?": 1 Yes, 2 No.
 int AskAnotherExample();
-
-// A comment of a worked solution: the wiper box swept clear, then the text
-// word-wrapped in it.
-void Comment(const Text& text, int wipeSpeed = 50);
-// Text at a place: PrintAt moves on to the next row, PrintsAt stays after it.
-void PrintAt(double row, double col, const Text& text);
-void PrintsAt(double row, double col, const Text& text);
 
 }  // namespace corvanta::lessons

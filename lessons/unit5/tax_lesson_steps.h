@@ -6,15 +6,13 @@
 namespace corvanta::unit5 {
 
 using lessons::Comment;
+using lessons::kTimesSign;
 
 // The white comment box under row 19.5, 38 columns by 5 rows, shown empty.
-void ShowCommentBox();
+inline void ShowCommentBox() { lessons::ShowWiperBox(19.5); }
 // Marked-up text at (row, col) in cyan; the panel's colour is white again after.
 void PrintCyan(double row, double col, const Text& text);
 // Paints a lesson row blank (40 blanks from column 1).
-void ClearRow(double row);
-
-// The times sign of the lesson font.
-inline constexpr const char* kTimesSign = "\x8D";
+inline void ClearRow(double row) { lessons::BlankRow(row); }
 
 }  // namespace corvanta::unit5

@@ -4,7 +4,6 @@
 #include "lesson_window/text_grid.h"
 #include "lesson_window/word_wrap.h"
 #include "lessons/unit6/unit6_support.h"
-#include "panels/wiper_box.h"
 #include "shell/lesson_registry.h"
 
 namespace corvanta::unit6 {
@@ -101,8 +100,7 @@ void WritingChecksLesson::ShowAnswerBoxes(const ChoiceSet& choices, ChoiceOrder&
 
 void WritingChecksLesson::WorkedSolution()
 {
-    wbPrepare(19.5, 38, 5, kWhite, kBlack);
-    wbShow();
+    lessons::ShowWiperBox(19.5);
     Comment("We need to decide what is wrong with the check shown above.");
     EndOfStep();
     for (const Text& comment : CheckErrorComments(problem_.CheckErrorCode)) {

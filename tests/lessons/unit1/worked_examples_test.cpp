@@ -119,8 +119,8 @@ protected:
             t.Number1 = t.Value = n;
         }
         e.Operator[1] = "+";
-        e.Operator[2] = Text(1, kDivisionSign);
-        e.Operator[3] = Text(1, kTimesSign);
+        e.Operator[2] = Text(1, kDivisionChar);
+        e.Operator[3] = Text(1, kTimesChar);
     }
 };
 
