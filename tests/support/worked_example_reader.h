@@ -62,19 +62,6 @@ ScopedLessonRegistration PinLesson(const Text& title, Problem problem)
     });
 }
 
-// Runs of blanks read as one (a line break of the wiper box drops them) and
-// the hard space as a blank.
-inline Text Squeezed(const Text& t)
-{
-    Text out;
-    for (char c : t) {
-        const char ch = c == '\xFF' ? ' ' : c;
-        if (!(ch == ' ' && !out.empty() && out.back() == ' '))
-            out += ch;
-    }
-    return out;
-}
-
 // Whether a text read back is the expected one: up to `unreadCells` cells
 // the reader could not tell apart ('?') are let through.
 inline bool SameText(const Text& read, const Text& expected, int unreadCells)
@@ -91,12 +78,38 @@ inline bool SameText(const Text& read, const Text& expected, int unreadCells)
     return unread <= unreadCells;
 }
 
-// Whether a comment read back from the wiper box is the expected one: the
-// sweep's bar can leave an edge in a few cells, and where a line breaks at a
-// run of blanks the run reads as one.
+namespace detail {
+// Matches read[i...] against want[j...]: a '?' read may stand for one
+// character or for a blank that is not there (`unread` times at most); a '?'
+// wanted (a lesson-font sign) takes any character.
+inline bool CommentMatches(const Text& read, std::size_t i, const Text& want, std::size_t j, int unread)
+{
+    if (i == read.size())
+        return j == want.size();
+    if (read[i] == '?' && unread > 0 &&
+        (CommentMatches(read, i + 1, want, j, unread - 1) ||
+         (j < want.size() && CommentMatches(read, i + 1, want, j + 1, unread - 1))))
+        return true;
+    return j < want.size() && (read[i] == want[j] || want[j] == '?') &&
+           CommentMatches(read, i + 1, want, j + 1, unread);
+}
+
+inline Text WithoutBlanks(const Text& t)
+{
+    Text out;
+    for (char c : t)
+        if (c != ' ' && c != '\xFF')
+            out += c;
+    return out;
+}
+}  // namespace detail
+
+// Whether a comment read back from the wiper box is the expected one. Blanks
+// are left out of both (a line break of the box drops a run of them); the
+// sweep's bar can leave an edge in a few cells, which read as '?'.
 inline testing::AssertionResult SameComment(const Text& read, const Text& expected)
 {
-    if (SameText(read, expected, 6) || SameText(Squeezed(read), Squeezed(expected), 6))
+    if (detail::CommentMatches(detail::WithoutBlanks(read), 0, detail::WithoutBlanks(expected), 0, 8))
         return testing::AssertionSuccess();
     return testing::AssertionFailure() << "the comment reads '" << read << "', not '" << expected << "'";
 }

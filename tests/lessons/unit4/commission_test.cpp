@@ -114,7 +114,7 @@ TEST(CommissionTest, EverySeedShowsTheRightPayInOneOfFourBoxes)
         if (answer < 20000 || answer > 70000)
             f.add(seed, "the pay is out of range: ", answer);
         // From row 4, above the formula (row 9.5) or the gross-pay line (row 10).
-        if (WrappedRowsCountingBlanks(CommissionProblemText(p), 38) > (p.Kind == 1 ? 5 : 6))
+        if (WrappedRows(CommissionProblemText(p), 38) > (p.Kind == 1 ? 5 : 6))
             f.add(seed, "the problem text runs into the choices");
         const std::vector<Text> comments = CommissionComments(p);
         for (const Text& c : comments)

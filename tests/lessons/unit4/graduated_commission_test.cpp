@@ -99,7 +99,7 @@ TEST(GraduatedCommissionTest, EverySeedShowsTheRightTotal)
         if (b.correctBox < 1 || b.correctBox > 4 || b.text[static_cast<std::size_t>(b.correctBox)] != MoneyText(cents))
             f.add(seed, "the right box is ", b.correctBox, " reading ", b.text[static_cast<std::size_t>(b.correctBox)]);
         // From row 4, above the table's heading at row 12.
-        if (WrappedRowsCountingBlanks(GraduatedCommissionProblemText(p), 38) > 8)
+        if (WrappedRows(GraduatedCommissionProblemText(p), 38) > 8)
             f.add(seed, "the problem text runs into the choices");
         const GraduatedCommissionComments c = GraduatedCommissionExplanation(p);
         for (const Text& t : c.opening)

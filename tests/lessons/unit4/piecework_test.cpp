@@ -73,7 +73,7 @@ TEST(PieceworkTest, EverySeedShowsTheRightTotal)
         if ((p.WorkerRow <= 3) != (p.Pronoun() == "he"))
             f.add(seed, "the worker's pronoun does not follow the row");
         // From row 4, above the formula at row 9.5.
-        if (WrappedRowsCountingBlanks(PieceworkProblemText(p), 38) > 5)
+        if (WrappedRows(PieceworkProblemText(p), 38) > 5)
             f.add(seed, "the problem text runs into the choices");
         const auto comments = PieceworkComments(p);
         for (const Text& c : comments)

@@ -128,7 +128,7 @@ TEST(SalaryTest, EverySeedGivesFourBoxesWithTheRightAmount)
                 f.add(seed, "a box reads None of the above");
         // The problem text from row 4.5 ends above the formula of row 9; the
         // comments fit the box.
-        if (WrappedRowsCountingBlanks(SalaryProblemText(p), 38) > 4)
+        if (WrappedRows(SalaryProblemText(p), 38) > 4)
             f.add(seed, "the problem text runs into the choices");
         for (const Text& c : SalaryComments(p))
             CheckComment(c, seed, f);

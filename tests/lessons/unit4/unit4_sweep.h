@@ -38,6 +38,9 @@ inline std::string CentsPart(std::int64_t cents)
     return (c < 10 ? "0" : "") + std::to_string(c);
 }
 
+// "$1,234.50": the shared money text, by the name unit 7's sweeps take.
+inline std::string DollarsWithCents(std::int64_t cents) { return MoneyText(cents); }
+
 inline std::string DollarsNoCents(std::int64_t cents)
 {
     const std::int64_t whole = cents / 100;
@@ -46,9 +49,9 @@ inline std::string DollarsNoCents(std::int64_t cents)
 
 // The rows that a word wrap at `width` columns from column 1 takes: a line
 // breaks at the blanks before a word that does not fit, which are dropped;
-// blanks that stay take a column each (the shared WrappedRows counts a run
+// blanks that stay take a column each (the shared WordWrapRows counts a run
 // of blanks as one).
-inline int WrappedRowsCountingBlanks(const std::string& text, int width)
+inline int WrappedRows(const std::string& text, int width)
 {
     int rows = 1, used = 0;
     std::size_t i = 0;
@@ -92,7 +95,7 @@ constexpr int kWiperRows = 5;
 
 inline void CheckComment(const std::string& text, int seed, Findings& f)
 {
-    if (WrappedRowsCountingBlanks(text, kWiperColumns) > kWiperRows || LongestWord(text) > kWiperColumns)
+    if (WrappedRows(text, kWiperColumns) > kWiperRows || LongestWord(text) > kWiperColumns)
         f.add(seed, "the comment does not fit the wiper box: ", text);
     if (HasNoiseDigits(text))
         f.add(seed, "the comment shows noise: ", text);

@@ -2,7 +2,7 @@
 // Income Tax pinned by what the lesson panel, the table canvas and the
 // comment box show at their pauses: each lesson runs from the menu into its
 // examples with the problem fixed.
-#include "../../support/worked_example_reader.h"
+#include "tax_worked_example.h"
 
 #include "lessons/unit5/Federal_Income_Tax_lesson.h"
 #include "lessons/unit5/Social_Security_Tax_lesson.h"
@@ -15,15 +15,9 @@ using namespace corvanta;
 using namespace corvanta::unit5;
 using namespace corvanta::lessons::drive;
 using namespace corvanta::lessons::reader;
+using namespace corvanta::unit5::examples;
 
 namespace {
-
-class TaxWorkedExampleTest : public WorkedExampleDrive {
-protected:
-    TaxWorkedExampleTest() : WorkedExampleDrive(5) {}
-
-    static QPoint PanelOrigin() { return frmQM().pnlLesson->geometry().topLeft(); }
-};
 
 // $250.00 lies on a range boundary: in the row that starts at 250.
 class PinnedFederal : public FederalIncomeTaxLesson {
@@ -88,9 +82,8 @@ TEST_F(TaxWorkedExampleTest, FederalReadsTheBoundaryPayFromTheRowThatStartsThere
             }
     EXPECT_GT(red, 4);
     EXPECT_EQ(redElsewhere, 0);
-    EXPECT_TRUE(SameComment(
-        views.back().comment,
-        "So the federal income tax is $24.00. This is the amount that will be withheld from Mary's check."));
+    EXPECT_PRED2(SameComment, views.back().comment,
+              "So the federal income tax is $24.00. This is the amount that will be withheld from Mary's check.");
 }
 
 class PinnedSocialSecurity : public SocialSecurityTaxLesson {
@@ -114,8 +107,8 @@ TEST_F(TaxWorkedExampleTest, SocialSecurityTakesSixPointTwoPercentOfThePay)
     EXPECT_EQ(PanelText(lifted.panel, 12, 30, 4), ".062");
     EXPECT_EQ(PanelText(lifted.panel, 10, 1, 40), Text(40, ' '));
     EXPECT_EQ(PanelText(views.back().panel, 14, 1, 21), "Tax Withheld = $65.10");
-    EXPECT_TRUE(
-        SameComment(views.back().comment, "This is our final answer. The social security tax withheld is $65.10."));
+    EXPECT_PRED2(SameComment, views.back().comment,
+              "This is our final answer. The social security tax withheld is $65.10.");
 }
 
 class PinnedState : public StateIncomeTaxLesson {
@@ -152,7 +145,7 @@ TEST_F(TaxWorkedExampleTest, StateTaxIsTheRateOfTheWagesLessTheExemptions)
     EXPECT_EQ(PanelText(plugged.panel, 14, 1, 18), "Exemptions = $4200");
 
     const PauseView& last = views.back();
-    EXPECT_TRUE(SameComment(last.comment, "This is our final answer."));
+    EXPECT_PRED2(SameComment, last.comment, "This is our final answer.");
     EXPECT_EQ(PanelText(last.panel, 12, 19, 7), "$20,923");
     EXPECT_EQ(PanelText(last.panel, 12, 34, 4), ".05 ");
     EXPECT_EQ(PanelText(last.panel, 14, 14, 11), "= $1,046.15");
