@@ -89,8 +89,7 @@ void SavingsAccountWithdrawalsLesson::ShowAnswerBoxes(const ChoiceSet& choices, 
 
 void SavingsAccountWithdrawalsLesson::WorkedSolution()
 {
-    wbPrepare(19.5, 38, 5, kWhite, kBlack);
-    wbShow();
+    lessons::ShowWiperBox(19.5);
     for (const Text& comment : WithdrawalComments(problem_)) {
         lessons::Comment(comment);
         EndOfStep();
