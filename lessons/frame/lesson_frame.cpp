@@ -205,7 +205,7 @@ void LessonFrame::QuestionFlow()
     }
     const AnswerLayout& a = options_.answerLayout;
     picAnswerSetParameters(a.layout, a.row, a.col1, a.col2, a.col3, a.boxWidth, a.boxHeight, a.gap, a.fontName,
-                           a.fontSize);
+                           a.fontSize, a.textOffset);
     ShowChoices();
     AfterAnswer();
 }

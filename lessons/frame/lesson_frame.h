@@ -92,16 +92,25 @@ enum class AnswerRunOrder {
 
 // The answer boxes' place (picAnswerSetParameters): layout, first row, left,
 // right and third column, box width in columns, box height and gap in pixels,
-// font ("" Courier New) and size (0 for 20).
+// font ("" Courier New) and size (0 for 20), and how many pixels the texts
+// stand lower in their boxes (negative: higher).
 struct AnswerLayout {
     int layout = 2;
     double row = 16, col1 = 1, col2 = 21, col3 = 0, boxWidth = 16, boxHeight = 50, gap = 27;
     std::string fontName{};
     double fontSize = 0;
+    double textOffset = 0;
 };
 
 // Two columns of boxes 16 wide from `row`: the layout most lessons use.
 inline AnswerLayout StandardAnswerLayout(double row) { return AnswerLayout{.row = row}; }
+// Five sentences in one column of boxes 25 wide from row 15, in Times New
+// Roman 14 two pixels higher than the boxes' own text (checks and slips).
+inline AnswerLayout SentenceAnswerLayout()
+{
+    return AnswerLayout{.layout = 1, .row = 15, .col1 = 1, .col2 = 21, .col3 = 0, .boxWidth = 25, .boxHeight = 40,
+                        .gap = 10, .fontName = "TNR", .fontSize = 14, .textOffset = -2};
+}
 
 // A lesson's row of the frame's table of per-lesson values.
 struct LessonOptions {
