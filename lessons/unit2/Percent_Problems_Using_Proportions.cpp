@@ -2,16 +2,16 @@
 
 namespace corvanta::unit2 {
 
-PercentProblem PercentProportionsGenerator::generateProblem() const
+PercentProblem PercentProportionsGenerator::generateProblem(Random& rng) const
 {
-    return GeneratePercentProblem(kPercentProportionsTitle);
+    return GeneratePercentProblem(rng, kPercentProportionsTitle);
 }
 
-PercentQuestion PercentProportionsGenerator::generate() const { return buildChoices(generateProblem()); }
+PercentQuestion PercentProportionsGenerator::generate(Random& rng) const { return buildChoices(generateProblem(rng), rng); }
 
-PercentQuestion PercentProportionsGenerator::buildChoices(const PercentProblem& problem) const
+PercentQuestion PercentProportionsGenerator::buildChoices(const PercentProblem& problem, Random& rng) const
 {
-    return BuildPercentQuestion(problem, ExponentFallback::EveryQuestion, kPercentProportionsTitle);
+    return BuildPercentQuestion(rng, problem, ExponentFallback::EveryQuestion, kPercentProportionsTitle);
 }
 
 Text FormatDollarAmount(Money amount)

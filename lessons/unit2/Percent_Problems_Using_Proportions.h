@@ -10,11 +10,11 @@ inline constexpr const char* kPercentProportionsTitle = "Percent Problems Using 
 class PercentProportionsGenerator {
 public:
     // GenerateProblem alone: the draws of the worked solution.
-    PercentProblem generateProblem() const;
+    PercentProblem generateProblem(Random& rng) const;
     // GenerateProblem then BuildChoices.
-    PercentQuestion generate() const;
-    // BuildChoices on a given problem, drawing from the program's generator.
-    PercentQuestion buildChoices(const PercentProblem& problem) const;
+    PercentQuestion generate(Random& rng) const;
+    // BuildChoices on a given problem, drawing from rng.
+    PercentQuestion buildChoices(const PercentProblem& problem, Random& rng) const;
 };
 
 // The dollar text of an amount: "$30.00", "$26.40", "$26.45", "$.50",

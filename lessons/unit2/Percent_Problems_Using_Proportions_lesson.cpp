@@ -13,9 +13,9 @@ int Length(const Text& t) { return static_cast<int>(t.size()); }
 
 }  // namespace
 
-void PercentProportionsLesson::BuildChoices() { TakeChoices(PercentProportionsGenerator{}.buildChoices(problem_).choices); }
+void PercentProportionsLesson::BuildChoices() { TakeChoices(PercentProportionsGenerator{}.buildChoices(problem_, Random::program()).choices); }
 
-void PercentProportionsLesson::GenerateProblem() { problem_ = PercentProportionsGenerator{}.generateProblem(); }
+void PercentProportionsLesson::GenerateProblem() { problem_ = PercentProportionsGenerator{}.generateProblem(Random::program()); }
 
 void PercentProportionsLesson::PrintProblem()
 {

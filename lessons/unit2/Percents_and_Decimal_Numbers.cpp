@@ -5,16 +5,16 @@
 namespace corvanta::unit2 {
 namespace {
 
-int RandInt(int low, int high) { return static_cast<int>(Rand(low, high)); }
+int RandInt(Random& rng, int low, int high) { return static_cast<int>(Rand(rng, low, high)); }
 
 // Decimal places by kind and digit count; a range draws once more.
-int DrawDecimalPlaces(int kind, int digitCount)
+int DrawDecimalPlaces(Random& rng, int kind, int digitCount)
 {
     if (digitCount == 2)
         return kind == 1 ? 2 : 0;
     if (digitCount == 3)
-        return kind == 1 ? RandInt(2, 3) : RandInt(0, 1);
-    return kind == 1 ? RandInt(3, 4) : RandInt(1, 2);
+        return kind == 1 ? RandInt(rng, 2, 3) : RandInt(rng, 0, 1);
+    return kind == 1 ? RandInt(rng, 3, 4) : RandInt(rng, 1, 2);
 }
 
 }  // namespace
@@ -30,18 +30,18 @@ Text GivenNumberText(const PercentsDecimalsProblem& p) { return ScaledGivenText(
 
 Text ConvertedText(const PercentsDecimalsProblem& p) { return ScaledGivenText(p, p.ConversionKind == 1 ? 2 : -2); }
 
-PercentsDecimalsProblem PercentsDecimalsGenerator::generateProblem() const
+PercentsDecimalsProblem PercentsDecimalsGenerator::generateProblem(Random& rng) const
 {
     PercentsDecimalsProblem p;
-    p.ConversionKind = RandInt(1, 2);
-    p.DigitCount = RandInt(2, 4);
-    p.DecimalPlaces = DrawDecimalPlaces(p.ConversionKind, p.DigitCount);
+    p.ConversionKind = RandInt(rng, 1, 2);
+    p.DigitCount = RandInt(rng, 2, 4);
+    p.DecimalPlaces = DrawDecimalPlaces(rng, p.ConversionKind, p.DigitCount);
     const int low = static_cast<int>(Pow10(p.DigitCount - 1));
     const int high = static_cast<int>(Pow10(p.DigitCount)) - 1;
     RedrawGuard guard(kPercentsDecimalsTitle);
     do {
         guard.nextTry();
-        p.DigitValue = RandInt(low, high);
+        p.DigitValue = RandInt(rng, low, high);
     } while (p.DigitValue % 10 == 0);
 
     const Text digits = std::to_string(p.DigitValue);
@@ -56,9 +56,9 @@ PercentsDecimalsProblem PercentsDecimalsGenerator::generateProblem() const
     return p;
 }
 
-PercentsDecimalsQuestion PercentsDecimalsGenerator::generate() const { return buildChoices(generateProblem()); }
+PercentsDecimalsQuestion PercentsDecimalsGenerator::generate(Random& rng) const { return buildChoices(generateProblem(rng), rng); }
 
-PercentsDecimalsQuestion PercentsDecimalsGenerator::buildChoices(const PercentsDecimalsProblem& problem) const
+PercentsDecimalsQuestion PercentsDecimalsGenerator::buildChoices(const PercentsDecimalsProblem& problem, Random& rng) const
 {
     PercentsDecimalsQuestion q;
     q.problem = problem;

@@ -28,11 +28,11 @@ struct PercentsDecimalsQuestion {
 class PercentsDecimalsGenerator {
 public:
     // GenerateProblem alone: the draws of the worked solution.
-    PercentsDecimalsProblem generateProblem() const;
+    PercentsDecimalsProblem generateProblem(Random& rng) const;
     // GenerateProblem then BuildChoices (which draws nothing).
-    PercentsDecimalsQuestion generate() const;
-    // BuildChoices on a given problem, drawing from the program's generator.
-    PercentsDecimalsQuestion buildChoices(const PercentsDecimalsProblem& problem) const;
+    PercentsDecimalsQuestion generate(Random& rng) const;
+    // BuildChoices on a given problem, drawing from rng.
+    PercentsDecimalsQuestion buildChoices(const PercentsDecimalsProblem& problem, Random& rng) const;
 };
 
 // The text of the given number times 10^power, exact (".45", "4500").

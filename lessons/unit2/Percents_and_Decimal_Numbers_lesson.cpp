@@ -23,9 +23,9 @@ constexpr int kPointSpeed = 255;
 
 }  // namespace
 
-void PercentsDecimalsLesson::BuildChoices() { TakeChoices(PercentsDecimalsGenerator{}.buildChoices(problem_).choices); }
+void PercentsDecimalsLesson::BuildChoices() { TakeChoices(PercentsDecimalsGenerator{}.buildChoices(problem_, Random::program()).choices); }
 
-void PercentsDecimalsLesson::GenerateProblem() { problem_ = PercentsDecimalsGenerator{}.generateProblem(); }
+void PercentsDecimalsLesson::GenerateProblem() { problem_ = PercentsDecimalsGenerator{}.generateProblem(Random::program()); }
 
 void PercentsDecimalsLesson::PrintProblem()
 {

@@ -2,16 +2,16 @@
 
 namespace corvanta::unit2 {
 
-PercentProblem PercentEquationGenerator::generateProblem() const
+PercentProblem PercentEquationGenerator::generateProblem(Random& rng) const
 {
-    return GeneratePercentProblem(kPercentEquationTitle);
+    return GeneratePercentProblem(rng, kPercentEquationTitle);
 }
 
-PercentQuestion PercentEquationGenerator::generate() const { return buildChoices(generateProblem()); }
+PercentQuestion PercentEquationGenerator::generate(Random& rng) const { return buildChoices(generateProblem(rng), rng); }
 
-PercentQuestion PercentEquationGenerator::buildChoices(const PercentProblem& problem) const
+PercentQuestion PercentEquationGenerator::buildChoices(const PercentProblem& problem, Random& rng) const
 {
-    return BuildPercentQuestion(problem, ExponentFallback::AmountQuestionOnly, kPercentEquationTitle);
+    return BuildPercentQuestion(rng, problem, ExponentFallback::AmountQuestionOnly, kPercentEquationTitle);
 }
 
 }  // namespace corvanta::unit2

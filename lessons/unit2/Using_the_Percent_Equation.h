@@ -8,11 +8,11 @@ inline constexpr const char* kPercentEquationTitle = "Using the Percent Equation
 class PercentEquationGenerator {
 public:
     // GenerateProblem alone: the draws of the worked solution.
-    PercentProblem generateProblem() const;
+    PercentProblem generateProblem(Random& rng) const;
     // GenerateProblem then BuildChoices.
-    PercentQuestion generate() const;
-    // BuildChoices on a given problem, drawing from the program's generator.
-    PercentQuestion buildChoices(const PercentProblem& problem) const;
+    PercentQuestion generate(Random& rng) const;
+    // BuildChoices on a given problem, drawing from rng.
+    PercentQuestion buildChoices(const PercentProblem& problem, Random& rng) const;
 };
 
 }  // namespace corvanta::unit2

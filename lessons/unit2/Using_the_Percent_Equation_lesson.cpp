@@ -17,9 +17,9 @@ const Text kEquationLine = "         PERCENT " + kTimesSign + " BASE = AMOUNT";
 
 }  // namespace
 
-void PercentEquationLesson::BuildChoices() { TakeChoices(PercentEquationGenerator{}.buildChoices(problem_).choices); }
+void PercentEquationLesson::BuildChoices() { TakeChoices(PercentEquationGenerator{}.buildChoices(problem_, Random::program()).choices); }
 
-void PercentEquationLesson::GenerateProblem() { problem_ = PercentEquationGenerator{}.generateProblem(); }
+void PercentEquationLesson::GenerateProblem() { problem_ = PercentEquationGenerator{}.generateProblem(Random::program()); }
 
 void PercentEquationLesson::PrintProblem()
 {

@@ -32,13 +32,13 @@ void RepairDuplicates(std::array<std::int64_t, 6>& value, Replacement replacemen
 
 }  // namespace
 
-WordProblem WordProblemGenerator::generateProblem() const
+WordProblem WordProblemGenerator::generateProblem(Random& rng) const
 {
     WordProblem p;
-    p.ProblemKind = static_cast<int>(Rand(0, 1));
+    p.ProblemKind = static_cast<int>(Rand(rng, 0, 1));
     const bool sale = p.ProblemKind == 0;
-    p.ItemName = (sale ? kClothingItems : kElectronicsItems)[static_cast<std::size_t>(DrawBelowSingle(4) + 1)];
-    p.BuyerName = kBuyerNames[static_cast<std::size_t>(DrawBelowSingle(4) + 1)];
+    p.ItemName = (sale ? kClothingItems : kElectronicsItems)[static_cast<std::size_t>(DrawBelowSingle(rng, 4) + 1)];
+    p.BuyerName = kBuyerNames[static_cast<std::size_t>(DrawBelowSingle(rng, 4) + 1)];
     // The price in single precision (draw * 50 + 25, or draw * 100 + 100),
     // rounded to cents; price and percent are drawn again until the saving
     // is a whole number of cents.
@@ -47,18 +47,18 @@ WordProblem WordProblemGenerator::generateProblem() const
     RedrawGuard guard(kWordProblemsTitle);
     do {
         guard.nextTry();
-        const float price = DrawSingle() * scale + lowest;
+        const float price = DrawSingle(rng) * scale + lowest;
         p.RegularPrice = Money::Rounded(price);
-        p.PercentOff = (DrawBelowSingle(10) + 1) * 5;
+        p.PercentOff = (DrawBelowSingle(rng, 10) + 1) * 5;
     } while (p.RegularPrice.cents() * p.PercentOff % 100 != 0);
     if (!sale)
         p.SalePrice = p.AmountPaid();
     return p;
 }
 
-WordQuestion WordProblemGenerator::generate() const { return buildChoices(generateProblem()); }
+WordQuestion WordProblemGenerator::generate(Random& rng) const { return buildChoices(generateProblem(rng), rng); }
 
-WordQuestion WordProblemGenerator::buildChoices(const WordProblem& problem) const
+WordQuestion WordProblemGenerator::buildChoices(const WordProblem& problem, Random& rng) const
 {
     WordQuestion q;
     q.problem = problem;
@@ -74,18 +74,18 @@ WordQuestion WordProblemGenerator::buildChoices(const WordProblem& problem) cons
         const double dollars = paid.dollars();
         const double spread = dollars * 0.25;
         RepairDuplicates(value, [&] {
-            return Money::Rounded(dollars - spread + 2 * spread * static_cast<double>(DrawSingle()) + 1).cents();
+            return Money::Rounded(dollars - spread + 2 * spread * static_cast<double>(DrawSingle(rng)) + 1).cents();
         });
         for (int i = 1; i <= 5; ++i)
             c.ChoiceText[i] = FormatDollarAmount(Money::FromCents(value[static_cast<std::size_t>(i)]));
     } else {
         value.fill(p.PercentOff);
-        RepairDuplicates(value, [] { return static_cast<std::int64_t>((DrawBelowSingle(10) + 1) * 5); });
+        RepairDuplicates(value, [&rng] { return static_cast<std::int64_t>((DrawBelowSingle(rng, 10) + 1) * 5); });
         for (int i = 1; i <= 5; ++i)
             c.ChoiceText[i] = NumToStr(static_cast<double>(value[static_cast<std::size_t>(i)])) + "%";
     }
     // One problem in ten: the right answer moves to the unseen entry 5.
-    if (DrawSingle() < 0.1f) {
+    if (DrawSingle(rng) < 0.1f) {
         std::swap(c.ChoiceText[1], c.ChoiceText[5]);
         std::swap(value[1], value[5]);
         c.CorrectChoice = 5;

@@ -43,11 +43,11 @@ struct WordQuestion {
 class WordProblemGenerator {
 public:
     // GenerateProblem alone: the draws of the worked solution.
-    WordProblem generateProblem() const;
+    WordProblem generateProblem(Random& rng) const;
     // GenerateProblem then BuildChoices.
-    WordQuestion generate() const;
-    // BuildChoices on a given problem, drawing from the program's generator.
-    WordQuestion buildChoices(const WordProblem& problem) const;
+    WordQuestion generate(Random& rng) const;
+    // BuildChoices on a given problem, drawing from rng.
+    WordQuestion buildChoices(const WordProblem& problem, Random& rng) const;
 };
 
 // The problem statement that PrintProblem word-wraps from row 4.

@@ -19,9 +19,9 @@ Text Dollars(Money amount) { return FormatDollarAmount(amount); }
 
 }  // namespace
 
-void WordProblemsLesson::BuildChoices() { TakeChoices(WordProblemGenerator{}.buildChoices(problem_).choices); }
+void WordProblemsLesson::BuildChoices() { TakeChoices(WordProblemGenerator{}.buildChoices(problem_, Random::program()).choices); }
 
-void WordProblemsLesson::GenerateProblem() { problem_ = WordProblemGenerator{}.generateProblem(); }
+void WordProblemsLesson::GenerateProblem() { problem_ = WordProblemGenerator{}.generateProblem(Random::program()); }
 
 void WordProblemsLesson::PrintProblem()
 {

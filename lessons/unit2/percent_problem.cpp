@@ -9,14 +9,14 @@ bool HasExponent(const Text& t) { return t.find('E') != Text::npos; }
 
 }  // namespace
 
-PercentProblem GeneratePercentProblem(const char* lessonTitle)
+PercentProblem GeneratePercentProblem(Random& rng, const char* lessonTitle)
 {
     PercentProblem p;
     RedrawGuard guard(lessonTitle);
     for (;;) {
         guard.nextTry();
-        const int first = DrawBelowSingle(90) + 10;
-        const int second = DrawBelowSingle(90) + 10;
+        const int first = DrawBelowSingle(rng, 90) + 10;
+        const int second = DrawBelowSingle(rng, 90) + 10;
         if (first == second)
             continue;
         // At most two decimals: an exact test on the whole numbers.
@@ -28,13 +28,13 @@ PercentProblem GeneratePercentProblem(const char* lessonTitle)
         p.AmountText = NumToStr(p.AmountValue);
         p.BaseText = NumToStr(p.BaseValue);
         p.PercentText = NumToStr(p.PercentValue);
-        p.ProblemKind = DrawBelowSingle(3) + 1;
+        p.ProblemKind = DrawBelowSingle(rng, 3) + 1;
         if (p.PercentValue < 100.0f)
             return p;
     }
 }
 
-PercentQuestion BuildPercentQuestion(const PercentProblem& p, ExponentFallback fallback, const char* lessonTitle)
+PercentQuestion BuildPercentQuestion(Random& rng, const PercentProblem& p, ExponentFallback fallback, const char* lessonTitle)
 {
     PercentQuestion q;
     q.problem = p;
@@ -78,12 +78,12 @@ PercentQuestion BuildPercentQuestion(const PercentProblem& p, ExponentFallback f
     }
     c.CorrectChoice = 1;
 
-    if (DrawSingle() <= 0.2f) {
+    if (DrawSingle(rng) <= 0.2f) {
         RedrawGuard guard(lessonTitle);
         bool readsLikeWrongAnswer = true;
         while (readsLikeWrongAnswer) {
             guard.nextTry();
-            q.ReplacementValue = DrawBelowSingle(100) + 1;
+            q.ReplacementValue = DrawBelowSingle(rng, 100) + 1;
             const Text replacement = NumToStr(q.ReplacementValue);
             readsLikeWrongAnswer = false;
             for (int i = 2; i <= 4; ++i)

@@ -34,7 +34,7 @@ inline const std::array<Text, 4> kSolveForName{"", "AMOUNT", "PERCENT", "BASE"};
 
 // Draws pairs until one gives a percent below 100 with at most two decimals,
 // the kind drawn after each pair that passes the two-decimal test.
-PercentProblem GeneratePercentProblem(const char* lessonTitle);
+PercentProblem GeneratePercentProblem(Random& rng, const char* lessonTitle);
 
 // Where the two lessons' wrong answers part: the proportions lesson also
 // replaces an exponent-form text in the percent and base questions.
@@ -44,7 +44,7 @@ enum class ExponentFallback { AmountQuestionOnly, EveryQuestion };
 // five (about) has a random whole number in place of the right value and
 // "None of the above" as its right box. The random number is drawn again
 // while it reads like a wrong answer, so no two boxes show the same text.
-PercentQuestion BuildPercentQuestion(const PercentProblem& problem, ExponentFallback fallback,
+PercentQuestion BuildPercentQuestion(Random& rng, const PercentProblem& problem, ExponentFallback fallback,
                                      const char* lessonTitle);
 
 // The problem sentence: "What number is 25% of 48?", "12 is what percent of

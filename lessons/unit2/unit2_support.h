@@ -15,13 +15,13 @@ using lessons::Pow10;
 using lessons::RedrawGuard;
 
 // One draw r as the single-precision value it is.
-inline float DrawSingle() { return static_cast<float>(Draw()); }
+inline float DrawSingle(Random& rng) { return static_cast<float>(Draw(rng)); }
 // Int(r * n) with the product taken in single precision, as the percent
 // lessons draw their whole numbers (the rounded product can differ from the
 // exact one by an integer step).
-inline int DrawBelowSingle(int n)
+inline int DrawBelowSingle(Random& rng, int n)
 {
-    const float product = DrawSingle() * static_cast<float>(n);
+    const float product = DrawSingle(rng) * static_cast<float>(n);
     return static_cast<int>(product);
 }
 

@@ -130,19 +130,21 @@ TEST(PercentProportionsSweep, EverySeedShowsTheRightPartOrNoneOfTheAbove)
 
 TEST(PercentProblem, TheTwoLessonsDrawTheSameProblemsAndChoices)
 {
+    Random rng;
     // The proportions lesson's further exponent fallbacks never apply.
     resetForTest();
     for (int seed = 0; seed <= kLastSeed; seed += 7) {
-        Random::program().seed(static_cast<std::uint32_t>(seed));
-        const PercentQuestion e = PercentEquationGenerator{}.generate();
-        Random::program().seed(static_cast<std::uint32_t>(seed));
-        const PercentQuestion p = PercentProportionsGenerator{}.generate();
+        rng.seed(static_cast<std::uint32_t>(seed));
+        const PercentQuestion e = PercentEquationGenerator{}.generate(rng);
+        rng.seed(static_cast<std::uint32_t>(seed));
+        const PercentQuestion p = PercentProportionsGenerator{}.generate(rng);
         ASSERT_EQ(e, p) << seed;
     }
 }
 
 TEST(PercentProblem, ChoicesOfTheLessonsOwnExamples)
 {
+    Random rng;
     struct Case {
         int kind, a, b;
         std::array<const char*, 5> texts;
@@ -165,8 +167,8 @@ TEST(PercentProblem, ChoicesOfTheLessonsOwnExamples)
         p.BaseValue = static_cast<float>(c.b);
         p.PercentValue = 100.0f * p.AmountValue / p.BaseValue;
         for (ExponentFallback fallback : {ExponentFallback::AmountQuestionOnly, ExponentFallback::EveryQuestion}) {
-            Random::program().seed(0);
-            const PercentQuestion q = BuildPercentQuestion(p, fallback, "test");
+            rng.seed(0);
+            const PercentQuestion q = BuildPercentQuestion(rng, p, fallback, "test");
             // Entry 1 unless the draw put a random number in its place.
             for (int i = q.choices.CorrectChoice == 1 ? 1 : 2; i <= 4; ++i)
                 EXPECT_EQ(q.choices.ChoiceText[i], c.texts[static_cast<std::size_t>(i)]) << c.a << " " << c.b << " " << i;
@@ -177,6 +179,7 @@ TEST(PercentProblem, ChoicesOfTheLessonsOwnExamples)
 
 TEST(PercentProblem, AReplacementThatReadsLikeAWrongAnswerIsDrawnAgain)
 {
+    Random rng;
     // Find with our own draws a seed whose replacement would be 5, the
     // fourth entry of 20 is what percent... of 80 (kind 3: 80, .8, 500, 5).
     PercentProblem p;
@@ -186,14 +189,14 @@ TEST(PercentProblem, AReplacementThatReadsLikeAWrongAnswerIsDrawnAgain)
     p.PercentValue = 25;
     int found = 0;
     for (int seed = 0; seed <= kLastSeed && found < 3; ++seed) {
-        Random::program().seed(static_cast<std::uint32_t>(seed));
-        const float r = Random::program().next();
-        const int replacement = static_cast<int>(Random::program().next() * 100.0f) + 1;
+        rng.seed(static_cast<std::uint32_t>(seed));
+        const float r = rng.next();
+        const int replacement = static_cast<int>(rng.next() * 100.0f) + 1;
         if (r > 0.2f || replacement != 5)
             continue;
         ++found;
-        Random::program().seed(static_cast<std::uint32_t>(seed));
-        const PercentQuestion q = BuildPercentQuestion(p, ExponentFallback::AmountQuestionOnly, "test");
+        rng.seed(static_cast<std::uint32_t>(seed));
+        const PercentQuestion q = BuildPercentQuestion(rng, p, ExponentFallback::AmountQuestionOnly, "test");
         EXPECT_EQ(q.choices.ChoiceText[4], "5");
         EXPECT_NE(q.ReplacementValue, 5) << seed;
         EXPECT_EQ(q.choices.CorrectChoice, 5) << seed;
@@ -204,6 +207,7 @@ TEST(PercentProblem, AReplacementThatReadsLikeAWrongAnswerIsDrawnAgain)
 
 TEST(PercentProblem, PinnedSeedsKeepTheirProblems)
 {
+    Random rng;
     struct Pin {
         int seed;
         const char* question;
@@ -220,8 +224,8 @@ TEST(PercentProblem, PinnedSeedsKeepTheirProblems)
     };
     resetForTest();
     for (const Pin& pin : pins) {
-        Random::program().seed(static_cast<std::uint32_t>(pin.seed));
-        const PercentQuestion q = PercentEquationGenerator{}.generate();
+        rng.seed(static_cast<std::uint32_t>(pin.seed));
+        const PercentQuestion q = PercentEquationGenerator{}.generate(rng);
         EXPECT_EQ(PercentQuestionText(q.problem), pin.question) << pin.seed;
         for (int i = 1; i <= 4; ++i)
             EXPECT_EQ(q.choices.ChoiceText[i], pin.texts[static_cast<std::size_t>(i)]) << pin.seed;

@@ -96,6 +96,7 @@ TEST(PercentsDecimals, ChoicesOfTheLessonsOwnExamples)
 
 TEST(PercentsDecimals, PinnedSeedsKeepTheirProblems)
 {
+    Random rng;
     // Stored seeds (test problems, reviews) must rebuild the same problem.
     struct Pin {
         int seed;
@@ -110,8 +111,8 @@ TEST(PercentsDecimals, PinnedSeedsKeepTheirProblems)
     };
     resetForTest();
     for (const Pin& pin : pins) {
-        Random::program().seed(static_cast<std::uint32_t>(pin.seed));
-        const PercentsDecimalsQuestion q = PercentsDecimalsGenerator{}.generate();
+        rng.seed(static_cast<std::uint32_t>(pin.seed));
+        const PercentsDecimalsQuestion q = PercentsDecimalsGenerator{}.generate(rng);
         EXPECT_EQ(q.problem.SpacedNumber, pin.spaced) << pin.seed;
         for (int i = 1; i <= 4; ++i)
             EXPECT_EQ(q.choices.ChoiceText[i], pin.texts[static_cast<std::size_t>(i)]) << pin.seed;

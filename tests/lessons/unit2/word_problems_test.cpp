@@ -119,6 +119,7 @@ TEST(WordProblems, TheLessonsOwnExamples)
 
 TEST(WordProblems, PinnedSeedsKeepTheirProblems)
 {
+    Random rng;
     struct Pin {
         int seed;
         const char* statement;
@@ -149,8 +150,8 @@ TEST(WordProblems, PinnedSeedsKeepTheirProblems)
     };
     resetForTest();
     for (const Pin& pin : pins) {
-        Random::program().seed(static_cast<std::uint32_t>(pin.seed));
-        const WordQuestion q = WordProblemGenerator{}.generate();
+        rng.seed(static_cast<std::uint32_t>(pin.seed));
+        const WordQuestion q = WordProblemGenerator{}.generate(rng);
         EXPECT_EQ(WordProblemText(q.problem), pin.statement) << pin.seed;
         for (int i = 1; i <= 5; ++i)
             EXPECT_EQ(q.choices.ChoiceText[i], pin.texts[static_cast<std::size_t>(i)]) << pin.seed;
