@@ -15,25 +15,25 @@ Text HourlyPayProblem::Job() const
     return Pronoun() == "he" ? lessons::Row(lessons::PayMaleJobs, JobRow) : lessons::Row(lessons::PayFemaleJobs, JobRow);
 }
 
-HourlyPayProblem HourlyPayGenerator::generateProblem() const
+HourlyPayProblem HourlyPayGenerator::generateProblem(Random& rng) const
 {
     HourlyPayProblem p;
-    p.Hours = static_cast<int>(Rand(10, 40));
+    p.Hours = static_cast<int>(Rand(rng, 10, 40));
     lessons::RedrawGuard guard(kHourlyPayTitle);
     do {
         guard.nextTry();
-        p.RateCents = static_cast<int>(Rand(425, 800));
+        p.RateCents = static_cast<int>(Rand(rng, 425, 800));
     } while (p.RateCents % 10 == 0);
-    p.WorkerRow = static_cast<int>(Rand(1, 4));
-    p.JobRow = static_cast<int>(Rand(1, 3));
+    p.WorkerRow = static_cast<int>(Rand(rng, 1, 4));
+    p.JobRow = static_cast<int>(Rand(rng, 1, 3));
     return p;
 }
 
-HourlyPayQuestion HourlyPayGenerator::buildChoices(const HourlyPayProblem& problem) const
+HourlyPayQuestion HourlyPayGenerator::buildChoices(const HourlyPayProblem& problem, Random& rng) const
 {
     HourlyPayQuestion q;
     q.problem = problem;
-    q.choices = lessons::DollarRunChoices(q.problem.Pay(), FormatDollars);
+    q.choices = lessons::DollarRunChoices(rng, q.problem.Pay(), FormatDollars);
     return q;
 }
 

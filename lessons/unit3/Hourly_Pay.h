@@ -32,11 +32,11 @@ struct HourlyPayQuestion {
 class HourlyPayGenerator {
 public:
     // GenerateProblem alone: the draws of an explanation.
-    HourlyPayProblem generateProblem() const;
+    HourlyPayProblem generateProblem(Random& rng) const;
     // BuildChoices on a drawn problem: the draws that follow it in a question.
-    HourlyPayQuestion buildChoices(const HourlyPayProblem& problem) const;
+    HourlyPayQuestion buildChoices(const HourlyPayProblem& problem, Random& rng) const;
     // GenerateProblem then BuildChoices: the draws of a question.
-    HourlyPayQuestion generate() const { return buildChoices(generateProblem()); }
+    HourlyPayQuestion generate(Random& rng) const { return buildChoices(generateProblem(rng), rng); }
 };
 
 // The problem text below the heading.

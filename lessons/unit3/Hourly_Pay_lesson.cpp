@@ -8,9 +8,9 @@
 
 namespace corvanta::unit3 {
 
-void HourlyPayLesson::BuildChoices() { TakeChoices(HourlyPayGenerator{}.buildChoices(problem_).choices); }
+void HourlyPayLesson::BuildChoices() { TakeChoices(HourlyPayGenerator{}.buildChoices(problem_, Random::program()).choices); }
 
-void HourlyPayLesson::GenerateProblem() { problem_ = HourlyPayGenerator{}.generateProblem(); }
+void HourlyPayLesson::GenerateProblem() { problem_ = HourlyPayGenerator{}.generateProblem(Random::program()); }
 
 void HourlyPayLesson::PrintProblem()
 {

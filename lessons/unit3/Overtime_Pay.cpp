@@ -5,11 +5,11 @@
 
 namespace corvanta::unit3 {
 
-OvertimePayProblem OvertimePayGenerator::generateProblem() const { return {DrawWeekProblem(kOvertimePayTitle)}; }
+OvertimePayProblem OvertimePayGenerator::generateProblem(Random& rng) const { return {DrawWeekProblem(rng, kOvertimePayTitle)}; }
 
-OvertimePayQuestion OvertimePayGenerator::buildChoices(const OvertimePayProblem& problem) const
+OvertimePayQuestion OvertimePayGenerator::buildChoices(const OvertimePayProblem& problem, Random& rng) const
 {
-    return {problem, lessons::DollarRunChoices(problem.Pay(), FormatDollars)};
+    return {problem, lessons::DollarRunChoices(rng, problem.Pay(), FormatDollars)};
 }
 
 Text OvertimePayProblemText(const OvertimePayProblem& p)

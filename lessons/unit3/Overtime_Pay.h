@@ -20,10 +20,10 @@ struct OvertimePayQuestion {
 
 class OvertimePayGenerator {
 public:
-    OvertimePayProblem generateProblem() const;
+    OvertimePayProblem generateProblem(Random& rng) const;
     // BuildChoices on a drawn problem: the draws that follow it in a question.
-    OvertimePayQuestion buildChoices(const OvertimePayProblem& problem) const;
-    OvertimePayQuestion generate() const { return buildChoices(generateProblem()); }
+    OvertimePayQuestion buildChoices(const OvertimePayProblem& problem, Random& rng) const;
+    OvertimePayQuestion generate(Random& rng) const { return buildChoices(generateProblem(rng), rng); }
 };
 
 Text OvertimePayProblemText(const OvertimePayProblem& p);

@@ -9,9 +9,9 @@
 
 namespace corvanta::unit3 {
 
-void OvertimePayLesson::BuildChoices() { TakeChoices(OvertimePayGenerator{}.buildChoices(problem_).choices); }
+void OvertimePayLesson::BuildChoices() { TakeChoices(OvertimePayGenerator{}.buildChoices(problem_, Random::program()).choices); }
 
-void OvertimePayLesson::GenerateProblem() { problem_ = OvertimePayGenerator{}.generateProblem(); }
+void OvertimePayLesson::GenerateProblem() { problem_ = OvertimePayGenerator{}.generateProblem(Random::program()); }
 
 void OvertimePayLesson::PrintProblem()
 {

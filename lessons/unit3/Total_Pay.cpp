@@ -5,11 +5,11 @@
 
 namespace corvanta::unit3 {
 
-TotalPayProblem TotalPayGenerator::generateProblem() const { return {DrawWeekProblem(kTotalPayTitle)}; }
+TotalPayProblem TotalPayGenerator::generateProblem(Random& rng) const { return {DrawWeekProblem(rng, kTotalPayTitle)}; }
 
-TotalPayQuestion TotalPayGenerator::buildChoices(const TotalPayProblem& problem) const
+TotalPayQuestion TotalPayGenerator::buildChoices(const TotalPayProblem& problem, Random& rng) const
 {
-    return {problem, lessons::DollarRunChoices(problem.Pay(), FormatDollars)};
+    return {problem, lessons::DollarRunChoices(rng, problem.Pay(), FormatDollars)};
 }
 
 Text TotalPayProblemText(const TotalPayProblem& p)

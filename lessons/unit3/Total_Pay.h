@@ -23,10 +23,10 @@ struct TotalPayQuestion {
 
 class TotalPayGenerator {
 public:
-    TotalPayProblem generateProblem() const;
+    TotalPayProblem generateProblem(Random& rng) const;
     // BuildChoices on a drawn problem: the draws that follow it in a question.
-    TotalPayQuestion buildChoices(const TotalPayProblem& problem) const;
-    TotalPayQuestion generate() const { return buildChoices(generateProblem()); }
+    TotalPayQuestion buildChoices(const TotalPayProblem& problem, Random& rng) const;
+    TotalPayQuestion generate(Random& rng) const { return buildChoices(generateProblem(rng), rng); }
 };
 
 Text TotalPayProblemText(const TotalPayProblem& p);

@@ -11,9 +11,9 @@
 
 namespace corvanta::unit3 {
 
-void TotalPayLesson::BuildChoices() { TakeChoices(TotalPayGenerator{}.buildChoices(problem_).choices); }
+void TotalPayLesson::BuildChoices() { TakeChoices(TotalPayGenerator{}.buildChoices(problem_, Random::program()).choices); }
 
-void TotalPayLesson::GenerateProblem() { problem_ = TotalPayGenerator{}.generateProblem(); }
+void TotalPayLesson::GenerateProblem() { problem_ = TotalPayGenerator{}.generateProblem(Random::program()); }
 
 void TotalPayLesson::PrintProblem()
 {

@@ -35,23 +35,23 @@ HoursMinutes WeeklyTimeCardIProblem::CorrectTotal() const
     UnknownKind(TimeCardProblemKind);
 }
 
-WeeklyTimeCardIProblem WeeklyTimeCardIGenerator::generateProblem() const
+WeeklyTimeCardIProblem WeeklyTimeCardIGenerator::generateProblem(Random& rng) const
 {
     WeeklyTimeCardIProblem p;
-    p.TimeCardProblemKind = static_cast<int>(Rand(1, 2));
-    p.card = MakeTimeCard(false);
+    p.TimeCardProblemKind = static_cast<int>(Rand(rng, 1, 2));
+    p.card = MakeTimeCard(rng, false);
     if (p.TimeCardProblemKind == 1)
-        p.AskedDay = static_cast<int>(Rand(1, 5));
+        p.AskedDay = static_cast<int>(Rand(rng, 1, 5));
     return p;
 }
 
-WeeklyTimeCardIQuestion WeeklyTimeCardIGenerator::buildChoices(const WeeklyTimeCardIProblem& problem) const
+WeeklyTimeCardIQuestion WeeklyTimeCardIGenerator::buildChoices(const WeeklyTimeCardIProblem& problem, Random& rng) const
 {
     WeeklyTimeCardIQuestion q;
     q.problem = problem;
-    const bool addMinutes = lessons::Draw() > 0.5;
-    const int k = static_cast<int>(Rand(1, 59));
-    const int hourStep = lessons::Draw() > 0.5 ? 1 : -1;
+    const bool addMinutes = Draw(rng) > 0.5;
+    const int k = static_cast<int>(Rand(rng, 1, 59));
+    const int hourStep = Draw(rng) > 0.5 ? 1 : -1;
     q.TimeChoices = TimeChoices(problem.CorrectTotal(), addMinutes ? k : -k, hourStep);
     q.choices.ChoiceKind = 2;
     for (int i = 1; i <= 4; ++i)

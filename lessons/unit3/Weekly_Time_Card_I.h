@@ -32,10 +32,10 @@ struct WeeklyTimeCardIQuestion {
 
 class WeeklyTimeCardIGenerator {
 public:
-    WeeklyTimeCardIProblem generateProblem() const;
+    WeeklyTimeCardIProblem generateProblem(Random& rng) const;
     // BuildChoices on a drawn problem (printed before it; printing draws nothing).
-    WeeklyTimeCardIQuestion buildChoices(const WeeklyTimeCardIProblem& problem) const;
-    WeeklyTimeCardIQuestion generate() const { return buildChoices(generateProblem()); }
+    WeeklyTimeCardIQuestion buildChoices(const WeeklyTimeCardIProblem& problem, Random& rng) const;
+    WeeklyTimeCardIQuestion generate(Random& rng) const { return buildChoices(generateProblem(rng), rng); }
 };
 
 Text WeeklyTimeCardIProblemText(const WeeklyTimeCardIProblem& p);

@@ -46,26 +46,26 @@ WeeklyPayWorking WorkPay(const WeeklyTimeCardIIProblem& p, HoursMinutes week)
     return w;
 }
 
-WeeklyTimeCardIIProblem WeeklyTimeCardIIGenerator::generateProblem() const
+WeeklyTimeCardIIProblem WeeklyTimeCardIIGenerator::generateProblem(Random& rng) const
 {
     WeeklyTimeCardIIProblem p;
-    p.card = MakeTimeCard(true);
+    p.card = MakeTimeCard(rng, true);
     lessons::RedrawGuard guard(kWeeklyTimeCardIITitle);
     do {
         guard.nextTry();
-        p.RateCents = static_cast<int>(Rand(425, 650));
+        p.RateCents = static_cast<int>(Rand(rng, 425, 650));
     } while (p.RateCents % 10 == 0 || p.RateCents % 2 == 1);
-    p.RegularHours = lessons::Draw() > 0.5 ? 40 : 37;
+    p.RegularHours = Draw(rng) > 0.5 ? 40 : 37;
     return p;
 }
 
-WeeklyTimeCardIIQuestion WeeklyTimeCardIIGenerator::buildChoices(const WeeklyTimeCardIIProblem& problem) const
+WeeklyTimeCardIIQuestion WeeklyTimeCardIIGenerator::buildChoices(const WeeklyTimeCardIIProblem& problem, Random& rng) const
 {
     WeeklyTimeCardIIQuestion q;
     q.problem = problem;
     const Money pay = q.problem.Pay();
     // Wrong amounts within a quarter of the pay on either side of it.
-    q.choices = lessons::MoneyChoices(pay, pay.dollars() * 0.25);
+    q.choices = lessons::MoneyChoices(rng, pay, pay.dollars() * 0.25);
     return q;
 }
 

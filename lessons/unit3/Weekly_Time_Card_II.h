@@ -44,10 +44,10 @@ struct WeeklyTimeCardIIQuestion {
 
 class WeeklyTimeCardIIGenerator {
 public:
-    WeeklyTimeCardIIProblem generateProblem() const;
+    WeeklyTimeCardIIProblem generateProblem(Random& rng) const;
     // BuildChoices on a drawn problem (printed before it; printing draws nothing).
-    WeeklyTimeCardIIQuestion buildChoices(const WeeklyTimeCardIIProblem& problem) const;
-    WeeklyTimeCardIIQuestion generate() const { return buildChoices(generateProblem()); }
+    WeeklyTimeCardIIQuestion buildChoices(const WeeklyTimeCardIIProblem& problem, Random& rng) const;
+    WeeklyTimeCardIIQuestion generate(Random& rng) const { return buildChoices(generateProblem(rng), rng); }
 };
 
 Text WeeklyTimeCardIIProblemText(const WeeklyTimeCardIIProblem& p);

@@ -24,11 +24,11 @@ void ClearRight(int firstRow, int lastRow)
 
 }  // namespace
 
-void WeeklyTimeCardIILesson::BuildChoices() { TakeChoices(WeeklyTimeCardIIGenerator{}.buildChoices(problem_).choices); }
+void WeeklyTimeCardIILesson::BuildChoices() { TakeChoices(WeeklyTimeCardIIGenerator{}.buildChoices(problem_, Random::program()).choices); }
 
 void WeeklyTimeCardIILesson::GenerateProblem()
 {
-    problem_ = WeeklyTimeCardIIGenerator{}.generateProblem();
+    problem_ = WeeklyTimeCardIIGenerator{}.generateProblem(Random::program());
     card_ = problem_.card;
 }
 

@@ -7,11 +7,11 @@
 
 namespace corvanta::unit3 {
 
-void WeeklyTimeCardILesson::BuildChoices() { TakeChoices(WeeklyTimeCardIGenerator{}.buildChoices(problem_).choices); }
+void WeeklyTimeCardILesson::BuildChoices() { TakeChoices(WeeklyTimeCardIGenerator{}.buildChoices(problem_, Random::program()).choices); }
 
 void WeeklyTimeCardILesson::GenerateProblem()
 {
-    problem_ = WeeklyTimeCardIGenerator{}.generateProblem();
+    problem_ = WeeklyTimeCardIGenerator{}.generateProblem(Random::program());
     card_ = problem_.card;
 }
 

@@ -11,7 +11,7 @@
 namespace corvanta::unit3 {
 namespace {
 
-int RandInt(int low, int high) { return static_cast<int>(Rand(low, high)); }
+int RandInt(Random& rng, int low, int high) { return static_cast<int>(Rand(rng, low, high)); }
 
 Text LastChars(const Text& text, std::size_t n) { return text.size() <= n ? text : text.substr(text.size() - n); }
 
@@ -37,20 +37,20 @@ bool TimeCard::operator==(const TimeCard& o) const
            CardDates.cells == o.CardDates.cells && Month == o.Month && StartDay == o.StartDay;
 }
 
-TimeCard MakeTimeCard(bool quarterHoursOnly)
+TimeCard MakeTimeCard(Random& rng, bool quarterHoursOnly)
 {
     TimeCard c;
-    c.EmployeeRow = RandInt(1, 6);
-    c.SurnameRow = RandInt(1, 6);
-    c.QuarterHours = lessons::Draw() > 0.5 || quarterHoursOnly;
-    const auto minute = [&c] { return c.QuarterHours ? 15 * RandInt(0, 3) : RandInt(0, 59); };
+    c.EmployeeRow = RandInt(rng, 1, 6);
+    c.SurnameRow = RandInt(rng, 1, 6);
+    c.QuarterHours = Draw(rng) > 0.5 || quarterHoursOnly;
+    const auto minute = [&c, &rng] { return c.QuarterHours ? 15 * RandInt(rng, 0, 3) : RandInt(rng, 0, 59); };
 
     for (int day = 1; day <= kWeekdays; ++day) {
-        const int arrivalHour = RandInt(7, 8);
+        const int arrivalHour = RandInt(rng, 7, 8);
         const int arrivalMinute = minute();
-        const int lunchHour = arrivalHour == 7 ? RandInt(11, 12) : RandInt(12, 13);
+        const int lunchHour = arrivalHour == 7 ? RandInt(rng, 11, 12) : RandInt(rng, 12, 13);
         const int lunchMinute = minute();
-        const int lunchLength = c.QuarterHours ? 15 * RandInt(2, 5) : RandInt(30, 75);
+        const int lunchLength = c.QuarterHours ? 15 * RandInt(rng, 2, 5) : RandInt(rng, 30, 75);
         int returnHour = lunchHour;
         int returnMinute = lunchMinute + lunchLength;
         if (returnMinute > 119) {
@@ -60,7 +60,7 @@ TimeCard MakeTimeCard(bool quarterHoursOnly)
             returnHour += 1;
             returnMinute -= 60;
         }
-        int departureHour = RandInt(16, 17);
+        int departureHour = RandInt(rng, 16, 17);
         const int departureMinute = minute();
         const int values[9] = {0,          arrivalHour,    arrivalMinute, lunchHour,       lunchMinute,
                                returnHour, returnMinute,   departureHour, departureMinute};
@@ -79,8 +79,8 @@ TimeCard MakeTimeCard(bool quarterHoursOnly)
         for (int punch = 1; punch <= 4; ++punch)
             c.CardTimeTexts(day, punch) = PunchText(c.Hour(day, punch), c.Minute(day, punch));
 
-    c.Month = RandInt(1, 12);
-    c.StartDay = RandInt(3, 20);
+    c.Month = RandInt(rng, 1, 12);
+    c.StartDay = RandInt(rng, 3, 20);
     for (int day = 1; day <= kWeekdays; ++day)
         c.CardDates[day] = CardDateText(c.Month, c.StartDay + day);
     return c;

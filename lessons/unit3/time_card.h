@@ -1,5 +1,6 @@
 #pragma once
 #include "lesson_window/engine_state.h"
+#include "platform/random.h"
 
 // The employee time card of the two weekly time-card lessons: one week,
 // Monday to Friday, four punches a day. How a card is drawn from the seeded
@@ -62,7 +63,7 @@ struct TimeCard {
 // Draws the employee and a whole card from the program's generator, in the
 // fixed order that lets a seed rebuild it. quarterHoursOnly makes every card
 // a quarter-hour card (the flag's draw is taken all the same).
-TimeCard MakeTimeCard(bool quarterHoursOnly);
+TimeCard MakeTimeCard(Random& rng, bool quarterHoursOnly);
 
 // A punch as the card writes it: 12-hour clock without AM or PM, five
 // characters (" 7:05", "12:30", " 1:45").

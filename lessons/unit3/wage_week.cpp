@@ -22,24 +22,24 @@ Money WageWeek::StraightTimePay() const
     return Money::FromCents(RoundExact(static_cast<std::int64_t>(RegularHalfHours) * RateCents * 50, 4, 2));
 }
 
-WageWeek DrawWageWeek(const char* lessonTitle)
+WageWeek DrawWageWeek(Random& rng, const char* lessonTitle)
 {
     WageWeek w;
-    w.RegularHalfHours = lessons::Draw() > 0.5 ? 75 : 80;
-    w.OvertimeHalfHours = static_cast<int>(Rand(10, 30));
+    w.RegularHalfHours = Draw(rng) > 0.5 ? 75 : 80;
+    w.OvertimeHalfHours = static_cast<int>(Rand(rng, 10, 30));
     lessons::RedrawGuard guard(lessonTitle);
     do {
         guard.nextTry();
-        w.RateCents = static_cast<int>(Rand(425, 800));
+        w.RateCents = static_cast<int>(Rand(rng, 425, 800));
     } while (w.RateCents % 10 == 0 || w.RateCents % 2 == 1);
     return w;
 }
 
-WeekProblem DrawWeekProblem(const char* lessonTitle)
+WeekProblem DrawWeekProblem(Random& rng, const char* lessonTitle)
 {
     WeekProblem p;
-    p.week = DrawWageWeek(lessonTitle);
-    p.WorkerRow = static_cast<int>(Rand(1, 4));
+    p.week = DrawWageWeek(rng, lessonTitle);
+    p.WorkerRow = static_cast<int>(Rand(rng, 1, 4));
     return p;
 }
 

@@ -1,6 +1,7 @@
 #pragma once
 #include "lesson_window/money.h"
 #include "lesson_window/engine_state.h"
+#include "platform/random.h"
 
 // What the pay lessons of unit 3 share: the week of Overtime Pay and Total
 // Pay, the worker's words and the texts of hours. Pure code.
@@ -32,7 +33,7 @@ struct WageWeek {
 
 // Regular week, overtime hours and rate, drawn in that order; the rate is
 // drawn again while its last digit is 0 or odd (the loop is capped).
-WageWeek DrawWageWeek(const char* lessonTitle);
+WageWeek DrawWageWeek(Random& rng, const char* lessonTitle);
 
 // The week and the worker that Overtime Pay and Total Pay ask about, drawn
 // in that order.
@@ -41,7 +42,7 @@ struct WeekProblem {
     int WorkerRow = 0;  // PayWorkers
     bool operator==(const WeekProblem&) const = default;
 };
-WeekProblem DrawWeekProblem(const char* lessonTitle);
+WeekProblem DrawWeekProblem(Random& rng, const char* lessonTitle);
 
 // The worker's words of PayWorkers: name, pronoun, possessive, capitalised possessive.
 struct PayWorkerWords {

@@ -40,6 +40,7 @@ TEST(HourlyPaySweep, EverySeedPaysWholeHoursAtAnOddCentRateWithARunOfFourAmounts
 
 TEST(HourlyPay, PinnedSeedsKeepTheirProblems)
 {
+    Random rng;
     resetForTest();
     struct Pin {
         int seed;
@@ -61,8 +62,8 @@ TEST(HourlyPay, PinnedSeedsKeepTheirProblems)
          "$157.50"},
     };
     for (const Pin& pin : pins) {
-        Random::program().seed(static_cast<std::uint32_t>(pin.seed));
-        const HourlyPayQuestion q = HourlyPayGenerator{}.generate();
+        rng.seed(static_cast<std::uint32_t>(pin.seed));
+        const HourlyPayQuestion q = HourlyPayGenerator{}.generate(rng);
         EXPECT_EQ(HourlyPayProblemText(q.problem), pin.text) << pin.seed;
         EXPECT_EQ(q.choices.ChoiceText[1], pin.right) << pin.seed;
     }

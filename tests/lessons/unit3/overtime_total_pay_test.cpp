@@ -121,6 +121,7 @@ TEST(OvertimePay, ProblemTextsKeepOneAndAHalfTogether)
 
 TEST(OvertimeAndTotalPay, PinnedSeedsKeepTheirProblems)
 {
+    Random rng;
     resetForTest();
     struct Pin {
         int seed;
@@ -150,10 +151,10 @@ TEST(OvertimeAndTotalPay, PinnedSeedsKeepTheirProblems)
          "week? $386.10"},
     };
     for (const Pin& pin : pins) {
-        Random::program().seed(static_cast<std::uint32_t>(pin.seed));
-        const OvertimePayQuestion o = OvertimePayGenerator{}.generate();
-        Random::program().seed(static_cast<std::uint32_t>(pin.seed));
-        const TotalPayQuestion t = TotalPayGenerator{}.generate();
+        rng.seed(static_cast<std::uint32_t>(pin.seed));
+        const OvertimePayQuestion o = OvertimePayGenerator{}.generate(rng);
+        rng.seed(static_cast<std::uint32_t>(pin.seed));
+        const TotalPayQuestion t = TotalPayGenerator{}.generate(rng);
         EXPECT_EQ(OvertimePayProblemText(o.problem) + " " + o.choices.ChoiceText[1], pin.overtime) << pin.seed;
         EXPECT_EQ(TotalPayProblemText(t.problem) + " " + t.choices.ChoiceText[1], pin.total) << pin.seed;
     }

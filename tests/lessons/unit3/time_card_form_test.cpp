@@ -22,8 +22,9 @@ protected:
         engine().gMaxCol = 40;
         frmQM().show();
         Header("Weekly Time Card - Part 1");
-        Random::program().seed(1234);
-        card = MakeTimeCard(false);
+        Random rng;
+        rng.seed(1234);
+        card = MakeTimeCard(rng, false);
     }
     void TearDown() override { unloadFrmQM(); }
     static Surface& canvas() { return *frmQM().picGraph2D[1]; }

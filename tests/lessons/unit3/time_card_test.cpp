@@ -79,15 +79,16 @@ void CheckCard(const TimeCard& c, bool quarterOnly, int seed, Findings& f, int& 
 
 TEST(TimeCardSweep, EveryGeneratedCardKeepsItsInvariants)
 {
+    Random rng;
     resetForTest();
     for (bool quarterOnly : {false, true}) {
         Findings f;
         int lowered = 0, caughtOnlyInMinutes = 0, quarterCards = 0;
         for (int seed = 0; seed <= kLastSeed; ++seed) {
-            Random::program().seed(static_cast<std::uint32_t>(seed));
-            const TimeCard c = MakeTimeCard(quarterOnly);
-            Random::program().seed(static_cast<std::uint32_t>(seed));
-            if (!(MakeTimeCard(quarterOnly) == c))
+            rng.seed(static_cast<std::uint32_t>(seed));
+            const TimeCard c = MakeTimeCard(rng, quarterOnly);
+            rng.seed(static_cast<std::uint32_t>(seed));
+            if (!(MakeTimeCard(rng, quarterOnly) == c))
                 f.add(seed, "the same seed draws another card");
             CheckCard(c, quarterOnly, seed, f, lowered, caughtOnlyInMinutes);
             quarterCards += c.QuarterHours;

@@ -244,6 +244,7 @@ TEST(WeeklyTimeCardII, ProblemText)
 
 TEST(WeeklyTimeCards, PinnedSeedsKeepTheirProblems)
 {
+    Random rng;
     resetForTest();
     struct Pin {
         int seed;
@@ -267,10 +268,10 @@ TEST(WeeklyTimeCards, PinnedSeedsKeepTheirProblems)
          "regular hourly rate.  Find her total pay for the week. $265.13 1 | 6/19 6/20 6/21 6/22 6/23"},
     };
     for (const Pin& pin : pins) {
-        Random::program().seed(static_cast<std::uint32_t>(pin.seed));
-        const WeeklyTimeCardIQuestion one = WeeklyTimeCardIGenerator{}.generate();
-        Random::program().seed(static_cast<std::uint32_t>(pin.seed));
-        const WeeklyTimeCardIIQuestion two = WeeklyTimeCardIIGenerator{}.generate();
+        rng.seed(static_cast<std::uint32_t>(pin.seed));
+        const WeeklyTimeCardIQuestion one = WeeklyTimeCardIGenerator{}.generate(rng);
+        rng.seed(static_cast<std::uint32_t>(pin.seed));
+        const WeeklyTimeCardIIQuestion two = WeeklyTimeCardIIGenerator{}.generate(rng);
         Text a = WeeklyTimeCardIProblemText(one.problem) + " " + one.choices.ChoiceText[1] + " |";
         for (int d = 1; d <= 5; ++d)
             for (int k = 1; k <= 4; ++k)
