@@ -10,6 +10,7 @@
 #include <chrono>
 #include <cmath>
 #include <ctime>
+#include <sys/prctl.h>
 #include <vector>
 
 namespace corvanta {
@@ -41,6 +42,10 @@ constexpr auto kSpinTail = std::chrono::microseconds(120);
 
 void sleepUntil(SteadyClock::time_point when)
 {
+    // The kernel may delay a sleeper's wake-up by its timer slack (50 us by
+    // default); short pauses ask for none.
+    static const bool slackSet = prctl(PR_SET_TIMERSLACK, 1UL, 0UL, 0UL, 0UL) == 0;
+    (void)slackSet;
     // steady_clock is CLOCK_MONOTONIC on Linux.
     const auto since = when.time_since_epoch();
     const auto secs = std::chrono::duration_cast<std::chrono::seconds>(since);
