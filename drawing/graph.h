@@ -1,7 +1,7 @@
 #pragma once
+#include <QPointer>
+#include <QWidget>
 #include <vector>
-
-class QWidget;
 
 namespace corvanta {
 
@@ -38,7 +38,8 @@ struct GraphPolyState {
 GraphPolyState& graphPolyState();
 
 // The control the developer documentation draws or prints in; none when unset.
-inline QWidget* gCtrl = nullptr;
+// Guarded, so that it reads as none once that control is destroyed.
+inline QPointer<QWidget> gCtrl;
 void ReleaseCtrl();
 
 }  // namespace corvanta

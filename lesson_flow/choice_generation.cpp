@@ -18,8 +18,6 @@ float nextR() { return Random::program().next(); }
 // right amount of a few cents has fewer than four other amounts in range.
 constexpr int kDrawsBeforeWidening = 64;
 
-long long toCents(double v) { return std::llround(v * 100.0); }
-
 struct Goods {
     const char* name;
     float low;
@@ -104,10 +102,10 @@ void ShuffleAnswerOrder(int kind, ChoiceOrder& order)
     }
 }
 
-void MakeMoneyChoices(ChoiceTexts& choices, int& correct, double spread)
+void MakeMoneyChoices(MoneyAmounts& amounts, ChoiceTexts& choices, int& correct, double spread)
 {
     correct = 1;
-    const double x = NumericValue(choices[1]);
+    const double answer = amounts[1].dollars();
     double s = spread;
     int draws = 0;
     for (int i = 2; i <= 5; ++i) {
@@ -115,26 +113,32 @@ void MakeMoneyChoices(ChoiceTexts& choices, int& correct, double spread)
         do {
             replaced = false;
             for (int j = 1; j < i; ++j) {
-                const double v = NumericValue(choices[i]);
-                const bool clash = choices[i] == choices[j] || toCents(v) == toCents(NumericValue(choices[j]));
-                if (v > 0 && !clash)
+                if (amounts[i] > Money{} && amounts[i] != amounts[j])
                     continue;
                 if (draws > 0 && draws % kDrawsBeforeWidening == 0)
                     s = s * 2 > 0.01 ? s * 2 : 0.01;
                 ++draws;
                 const double r = nextR();
-                choices[i] = NumToStr(Round2(x - s + 2 * s * r));
+                amounts[i] = Money::Rounded(s * 2 * r + answer - s);
                 replaced = true;
             }
         } while (replaced);
         draws = 0;
     }
-    for (int i = 1; i <= 5; ++i)
-        choices[i] = FormatDollars(NumericValue(choices[i]));
     if (nextR() < 0.1f) {
         correct = 5;
-        Swap(choices[1], choices[5]);
+        Swap(amounts[1], amounts[5]);
     }
+    for (int i = 1; i <= 5; ++i)
+        choices[i] = FormatDollars(amounts[i]);
+}
+
+void MakeMoneyChoices(Money answer, double spread, ChoiceTexts& choices, int& correct)
+{
+    MoneyAmounts amounts;
+    for (int i = 1; i <= 5; ++i)
+        amounts[i] = answer;
+    MakeMoneyChoices(amounts, choices, correct, spread);
 }
 
 Text FillWordProblemTemplate(const Text& wordTemplate, WordProblemFill& fill, int priceClass)

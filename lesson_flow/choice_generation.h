@@ -3,6 +3,7 @@
 
 #include "lesson_flow/random_select.h"
 #include "lesson_window/engine_state.h"
+#include "lesson_window/money.h"
 
 namespace corvanta {
 
@@ -19,10 +20,19 @@ using ChoiceOrder = Table1<int, 1, 5>;
 // the first four (all five for kind 3) shuffled.
 void ShuffleAnswerOrder(int kind, ChoiceOrder& order);
 
-// Turns the right amount in element 1 (a number text) into five distinct
-// positive dollar texts: four wrong ones within spread of it; one time in ten
-// the right one moves to element 5 (correct = 5), else correct = 1.
-void MakeMoneyChoices(ChoiceTexts& choices, int& correct, double spread);
+// The money amounts of a question's five answers.
+using MoneyAmounts = Table1<Money, 1, 5>;
+
+// Turns the right amount in element 1 into five distinct positive dollar
+// texts: every later element that is not above zero or equals an earlier one
+// is drawn again within spread of the right amount (rounded to cents); one
+// time in ten the right one then moves to element 5 (correct = 5), else
+// correct = 1. A lesson may put wrong amounts of its own into elements 2 to 5
+// beforehand; the right amount again there means "draw one". amounts ends as
+// the texts do.
+void MakeMoneyChoices(MoneyAmounts& amounts, ChoiceTexts& choices, int& correct, double spread);
+// The same with no wrong amounts of the lesson's own.
+void MakeMoneyChoices(Money answer, double spread, ChoiceTexts& choices, int& correct);
 
 // What FillWordProblemTemplate drew: persons (1 to 9) and goods (1 to 5).
 struct WordProblemFill {

@@ -34,8 +34,6 @@ std::string dropLeadingZero(std::string s)
     return s;
 }
 
-double roundTo(double x, double place) { return std::floor(x / place + 0.5000001) * place; }
-
 // Splits a signed number text into its sign, its integer digits and its
 // fraction (with the "."), so that separators never count the sign.
 struct NumberParts {
@@ -83,11 +81,47 @@ std::string NumToStr(double value)
 
 std::string GeneralFormat(double value) { return fifteenDigits(value); }
 
-double Round0(double x) { return roundTo(x, 1); }
-double Round1(double x) { return roundTo(x, 0.1); }
-double Round2(double x) { return roundTo(x, 0.01); }
-double Round3(double x) { return roundTo(x, 0.001); }
-double Round4(double x) { return roundTo(x, 0.0001); }
+std::string SingleNumToStr(float value)
+{
+    if (value == 0 || std::isnan(value))
+        return "0";
+    // The value's 7 significant digits, exactly rounded: "d.dddddde-XX".
+    char buf[32];
+    const auto res = std::to_chars(buf, buf + sizeof buf, value, std::chars_format::scientific, 6);
+    const std::string s(buf, res.ptr);
+    const bool negative = s[0] == '-';
+    const std::size_t start = negative ? 1 : 0;
+    const std::size_t e = s.find('e');
+    std::string digits = s.substr(start, 1) + s.substr(start + 2, e - start - 2);
+    const int exponent = std::stoi(s.substr(e + 1));
+    while (digits.size() > 1 && digits.back() == '0')
+        digits.pop_back();
+    const int count = static_cast<int>(digits.size());
+
+    std::string out = negative ? "-" : "";
+    const int zerosAfterPoint = exponent < 0 ? -exponent - 1 : 0;
+    if (exponent >= 7 || exponent < -4 || zerosAfterPoint + count > 7) {
+        out += digits.substr(0, 1);
+        if (count > 1)
+            out += "." + digits.substr(1);
+        const int magnitude = std::abs(exponent);
+        out += exponent < 0 ? "E-" : "E+";
+        out += (magnitude < 10 ? "0" : "") + std::to_string(magnitude);
+        return out;
+    }
+    if (exponent < 0)
+        return out + "." + std::string(static_cast<std::size_t>(zerosAfterPoint), '0') + digits;
+    const std::size_t whole = static_cast<std::size_t>(exponent) + 1;
+    if (digits.size() <= whole)
+        return out + digits + std::string(whole - digits.size(), '0');
+    return out + digits.substr(0, whole) + "." + digits.substr(whole);
+}
+
+double Round0(double x) { return RoundToPlaces(x, 0); }
+double Round1(double x) { return RoundToPlaces(x, 1); }
+double Round2(double x) { return RoundToPlaces(x, 2); }
+double Round3(double x) { return RoundToPlaces(x, 3); }
+double Round4(double x) { return RoundToPlaces(x, 4); }
 
 std::string GroupThousands(const std::string& digits, int minDigits)
 {
@@ -103,9 +137,11 @@ std::string GroupThousands(const std::string& digits, int minDigits)
     return out;
 }
 
-std::string FormatDollars(double amount)
+namespace {
+
+// FormatDollars of a number text: pads to two decimals, keeps any further ones.
+std::string dollarsFromText(std::string s)
 {
-    std::string s = NumToStr(amount);
     const auto dot = s.find('.');
     if (dot == std::string::npos)
         s += ".00";
@@ -114,14 +150,23 @@ std::string FormatDollars(double amount)
     return joinMoney(splitNumber(s), 4);
 }
 
-std::string FormatDollarsNoCents(double amount)
+}  // namespace
+
+std::string FormatDollars(Money amount) { return dollarsFromText(amount.text()); }
+
+std::string FormatDollars(double amount) { return dollarsFromText(NumToStr(amount)); }
+
+std::string FormatDollarsNoCents(Money amount)
 {
-    if (amount == 0)
+    if (amount == Money{})
         return "$0";
-    std::string s = GeneralFormat(amount);
-    if (CountDecimalPlaces(s) == 1)
-        s += "0";
-    return joinMoney(splitNumber(s), 5);
+    NumberParts p = splitNumber(amount.text());
+    // The general format keeps the zero before the point; cents show as two digits.
+    if (p.integer.empty())
+        p.integer = "0";
+    if (p.fraction.size() == 2)
+        p.fraction += "0";
+    return joinMoney(p, 5);
 }
 
 std::string FormatWholeDollars(double amount) { return joinMoney(splitNumber(NumToStr(amount)), 4); }
@@ -137,9 +182,10 @@ std::string FormatTwoDecimals(double x)
     return (p.negative ? "-" : "") + whole + "." + p.integer.substr(p.integer.size() - 2);
 }
 
-void SplitDollarsAndCents(double amount, std::string& dollars, std::string& cents)
+void SplitDollarsAndCents(Money amount, std::string& dollars, std::string& cents)
 {
-    const std::string s = NumberText(amount);
+    const std::string t = amount.text();
+    const std::string s = t[0] == '-' ? t : " " + t;
     const auto dot = s.find('.');
     if (dot == std::string::npos) {
         dollars = s;

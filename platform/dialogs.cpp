@@ -86,14 +86,19 @@ MsgResult Dialogs::message(const QString& text, MsgButtons buttons, MsgIcon icon
 }
 
 std::optional<QString> Dialogs::input(const QString& prompt, const DialogTitle& title, const QString& initial,
-                                      bool password)
+                                      bool password, std::optional<QPoint> topLeft)
 {
-    bool ok = false;
-    QString text = QInputDialog::getText(QApplication::activeWindow(), windowTitleFor(title), prompt,
-                                         password ? QLineEdit::Password : QLineEdit::Normal, initial, &ok);
-    if (!ok)
+    QInputDialog box(QApplication::activeWindow());
+    box.setWindowTitle(windowTitleFor(title));
+    box.setLabelText(prompt);
+    box.setTextEchoMode(password ? QLineEdit::Password : QLineEdit::Normal);
+    box.setTextValue(initial);
+    // A box that was moved is not centred again when it is shown.
+    if (topLeft)
+        box.move(*topLeft);
+    if (box.exec() != QDialog::Accepted)
         return std::nullopt;
-    return text;
+    return box.textValue();
 }
 
 void Dialogs::beep() { QApplication::beep(); }
@@ -125,10 +130,11 @@ MsgResult ScriptedDialogs::message(const QString& text, MsgButtons buttons, MsgI
 }
 
 std::optional<QString> ScriptedDialogs::input(const QString& prompt, const DialogTitle& title,
-                                              const QString& initial, bool)
+                                              const QString& initial, bool, std::optional<QPoint> topLeft)
 {
     prompts.push_back(prompt);
     inputTitles.push_back(title.shown());
+    inputPositions.push_back(topLeft);
     if (inputs.empty())
         return initial;
     const bool cancelled = !inputs.front().has_value();

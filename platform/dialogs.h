@@ -1,4 +1,5 @@
 #pragma once
+#include <QPoint>
 #include <QString>
 #include <deque>
 #include <optional>
@@ -44,9 +45,12 @@ public:
     virtual ~Dialogs() = default;
     virtual MsgResult message(const QString& text, MsgButtons buttons = MsgButtons::Ok,
                               MsgIcon icon = MsgIcon::None, const DialogTitle& title = {});
-    // The typed text, or nothing when the user cancelled.
+    // The typed text, or nothing when the user cancelled. topLeft places the
+    // box's upper-left corner on the screen (pixels); without it the box is
+    // centred over the active window.
     virtual std::optional<QString> input(const QString& prompt, const DialogTitle& title = {},
-                                         const QString& initial = {}, bool password = false);
+                                         const QString& initial = {}, bool password = false,
+                                         std::optional<QPoint> topLeft = std::nullopt);
     virtual void beep();
     virtual void setWaitCursor(bool on);
 
@@ -68,7 +72,7 @@ public:
 
     MsgResult message(const QString& text, MsgButtons buttons, MsgIcon icon, const DialogTitle& title) override;
     std::optional<QString> input(const QString& prompt, const DialogTitle& title, const QString& initial,
-                                 bool password) override;
+                                 bool password, std::optional<QPoint> topLeft) override;
     void beep() override { ++beeps; }
     void setWaitCursor(bool on) override { waitCursor = on; }
 
@@ -77,6 +81,7 @@ public:
     std::vector<Shown> shown;
     std::vector<QString> prompts;
     std::vector<QString> inputTitles;  // as shown, like Shown::title
+    std::vector<std::optional<QPoint>> inputPositions;
     int beeps = 0;
     bool waitCursor = false;
 };

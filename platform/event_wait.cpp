@@ -94,14 +94,17 @@ void wakeWaits()
 
 void sleepServingEvents(double seconds)
 {
-    const auto end = SteadyClock::now() + std::chrono::duration_cast<SteadyClock::duration>(
-                                              std::chrono::duration<double>(seconds));
+    // Time is read from the program's monotonic clock (a test's fake clock
+    // makes the sleep end at once); only the last fraction is slept on the
+    // system's steady clock.
+    const double start = monotonicSeconds();
     bool served = false;
     for (;;) {
-        const auto left = end - SteadyClock::now();
-        if (left <= SteadyClock::duration::zero())
+        const double left = seconds - (monotonicSeconds() - start);
+        if (left <= 0)
             return;
-        const auto timerMs = std::chrono::duration_cast<std::chrono::milliseconds>(left - kTimerMargin).count();
+        const auto leftTime = std::chrono::duration_cast<SteadyClock::duration>(std::chrono::duration<double>(left));
+        const auto timerMs = std::chrono::duration_cast<std::chrono::milliseconds>(leftTime - kTimerMargin).count();
         if (timerMs >= 1) {
             QEventLoop loop;
             QTimer timer;
@@ -118,7 +121,8 @@ void sleepServingEvents(double seconds)
             served = true;
             continue;
         }
-        if (left > kSpinTail)
+        const auto end = SteadyClock::now() + leftTime;
+        if (leftTime > kSpinTail)
             sleepUntil(end - kSpinTail);
         while (SteadyClock::now() < end) {
         }

@@ -1,9 +1,12 @@
 #pragma once
-#include "lessons/unit1/problem_support.h"
+#include "lessons/frame/problem_support.h"
 
 #include <array>
 
 namespace corvanta::unit1 {
+
+// The lesson kit (frame, choice set, draws, exact decimals) is this unit's own vocabulary.
+using namespace lessons;
 
 inline constexpr const char* kOrderOfOperationsTitle = "Order of Operations";
 

@@ -1,8 +1,11 @@
 #pragma once
 #include "lessons/unit1/Order_of_Operations.h"
-#include "lessons/unit1/lesson_frame.h"
+#include "lessons/frame/lesson_frame.h"
 
 namespace corvanta::unit1 {
+
+// The lesson kit (frame, choice set, draws, exact decimals) is this unit's own vocabulary.
+using namespace lessons;
 
 // The lesson "Order of Operations" on the shared frame.
 class OrderOfOperationsLesson : public LessonFrame {

@@ -1,7 +1,10 @@
 #pragma once
-#include "lessons/unit1/lesson_frame.h"
+#include "lessons/frame/lesson_frame.h"
 
 namespace corvanta::unit1 {
+
+// The lesson kit (frame, choice set, draws, exact decimals) is this unit's own vocabulary.
+using namespace lessons;
 
 // What Adding and Subtracting Decimal Numbers share: two concept screens that
 // teach the written column method, told in each operation's own words.

@@ -20,14 +20,6 @@ protected:
     void SetUp() override { resetForTest(); }
 };
 
-ChoiceTexts rightAmountEverywhere(const Text& amount)
-{
-    ChoiceTexts c;
-    for (int i = 1; i <= 5; ++i)
-        c[i] = amount;
-    return c;
-}
-
 long long centsOf(const Text& dollars)
 {
     Text digits;
@@ -44,9 +36,9 @@ TEST_F(ChoiceGenerationTest, WrongAmountsLieWithinTheSpreadAndDiffer)
     int fifths = 0;
     for (int seed = 0; seed < 2000; ++seed) {
         UseProblemSeed(seed);
-        ChoiceTexts c = rightAmountEverywhere("40");
+        ChoiceTexts c;
         int correct = 0;
-        MakeMoneyChoices(c, correct, 10);
+        MakeMoneyChoices(Money::FromDollars(40), 10, c, correct);
         ASSERT_TRUE(correct == 1 || correct == 5);
         fifths += correct == 5;
         EXPECT_EQ(c[correct], "$40.00");
@@ -65,12 +57,12 @@ TEST_F(ChoiceGenerationTest, TinyAmountsStillGetFourDistinctPositiveWrongOnes)
 {
     // A few cents has fewer than four other amounts within a quarter of it;
     // the range widens instead of drawing for ever.
-    for (const char* amount : {".01", ".03", ".06", ".07", "0"}) {
+    for (const int amount : {1, 3, 6, 7, 0}) {
         for (int seed = 0; seed < 50; ++seed) {
             UseProblemSeed(seed);
-            ChoiceTexts c = rightAmountEverywhere(amount);
+            ChoiceTexts c;
             int correct = 0;
-            MakeMoneyChoices(c, correct, NumericValue(amount) / 4);
+            MakeMoneyChoices(Money::FromCents(amount), amount / 400.0, c, correct);
             std::set<long long> cents;
             for (int i = 1; i <= 5; ++i) {
                 if (i != correct) {
@@ -92,8 +84,7 @@ TEST_F(ChoiceGenerationTest, AllSeedsTerminateRebuildAndPlaceTheAnswerWithoutBia
             UseProblemSeed(seed);
             // Amounts from one cent to $5,000.00, the small ones often.
             const double cents = seed % 8 == 0 ? Rand(1, 12) : Rand(1, 500000);
-            c = rightAmountEverywhere(NumToStr(cents / 100));
-            MakeMoneyChoices(c, correct, cents / 400);
+            MakeMoneyChoices(Money::FromCents(static_cast<long long>(cents)), cents / 400, c, correct);
             ShuffleAnswerOrder(1, four);
             ShuffleAnswerOrder(3, five);
         };

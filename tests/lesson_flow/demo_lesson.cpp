@@ -36,9 +36,7 @@ Shown buildProblem()
     Shown s;
     s.mode = engine().gLessonMode;
     const double cents = Rand(100, 99999);
-    for (int i = 1; i <= 5; ++i)
-        s.choices[i] = NumToStr(cents / 100);
-    MakeMoneyChoices(s.choices, s.correct, cents / 400);
+    MakeMoneyChoices(Money::FromCents(static_cast<long long>(cents)), cents / 400, s.choices, s.correct);
     return s;
 }
 

@@ -57,13 +57,13 @@ TEST(Money, FormattersMatchTheTables)
         {FormatDollars(-101.3), "-$101.30"},
         {FormatDollars(-1234.5), "-$1,234.50"},
         {FormatDollars(-123.5), "-$123.50"},
-        {FormatDollarsNoCents(1500), "$1500"},
-        {FormatDollarsNoCents(12500), "$12,500"},
-        {FormatDollarsNoCents(1234.5), "$1234.50"},
-        {FormatDollarsNoCents(0), "$0"},
-        {FormatDollarsNoCents(0.5), "$0.50"},
-        {FormatDollarsNoCents(1234567), "$1,234,567"},
-        {FormatDollarsNoCents(-12500), "-$12,500"},
+        {FormatDollarsNoCents(Money::Rounded(1500)), "$1500"},
+        {FormatDollarsNoCents(Money::Rounded(12500)), "$12,500"},
+        {FormatDollarsNoCents(Money::Rounded(1234.5)), "$1234.50"},
+        {FormatDollarsNoCents(Money::Rounded(0)), "$0"},
+        {FormatDollarsNoCents(Money::Rounded(0.5)), "$0.50"},
+        {FormatDollarsNoCents(Money::Rounded(1234567)), "$1,234,567"},
+        {FormatDollarsNoCents(Money::Rounded(-12500)), "-$12,500"},
         {FormatWholeDollars(1500), "$1,500"},
         {FormatWholeDollars(999), "$999"},
         {FormatWholeDollars(2500000), "$2,500,000"},
@@ -103,14 +103,18 @@ TEST(Money, CentsSweepFormatsWithoutNoiseDigits)
 TEST(Money, SplitDollarsAndCentsKeepsTheLeadingBlank)
 {
     std::string d, c;
-    SplitDollarsAndCents(12.5, d, c);
+    SplitDollarsAndCents(Money::FromCents(1250), d, c);
     EXPECT_EQ(d, " 12");
     EXPECT_EQ(c, "50");
-    SplitDollarsAndCents(7, d, c);
+    SplitDollarsAndCents(Money::FromDollars(7), d, c);
     EXPECT_EQ(d, " 7");
     EXPECT_EQ(c, "00");
-    SplitDollarsAndCents(3.125, d, c);
-    EXPECT_EQ(c, "125");
+    SplitDollarsAndCents(Money::FromCents(45), d, c);
+    EXPECT_EQ(d, " ");
+    EXPECT_EQ(c, "45");
+    SplitDollarsAndCents(Money::FromCents(-1205), d, c);
+    EXPECT_EQ(d, "-12");
+    EXPECT_EQ(c, "05");
 }
 
 TEST(Money, TwoDigitStringRefusesNumbersOutsideItsRange)
@@ -125,4 +129,38 @@ TEST(TextHelpers, CountsAndDecimalPlaces)
     EXPECT_EQ(CountDecimalPlaces("12"), 0);
     EXPECT_EQ(CharCount("a.b.c", "."), 2);
     EXPECT_EQ(CharCount("a.b.c", ".."), 0);
+}
+
+TEST(NumberText, SingleValuesKeepSevenDigitsAndTheCapitalExponent)
+{
+    struct Case {
+        float v;
+        const char* str;
+    };
+    const Case cases[] = {
+        {0.002327273f, "2.327273E-03"},  // 16 / 68.75 / 100
+        {16.0f / 68.75f, ".2327273"},
+        {40.0f / 75.0f / 100.0f, "5.333334E-03"},
+        {0.0192f, ".0192"},
+        {0.0015f, ".0015"},
+        {0.0001f, ".0001"},
+        {0.00001f, "1E-05"},
+        {25.0f, "25"},
+        {98.75f, "98.75"},
+        {0.5f, ".5"},
+        {-0.5f, "-.5"},
+        {0.0f, "0"},
+        {882000.0f, "882000"},
+        {1234567.0f, "1234567"},
+        {10000000.0f, "1E+07"},
+        {12345678.0f, "1.234568E+07"},
+        {2.0f / 3.0f, ".6666667"},
+        {48.0f / 25.0f * 100.0f, "192"},
+        {1.0f / 3.0f * 100.0f, "33.33334"},  // each operation rounds
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(NumToStr(c.v), c.str) << c.v;
+    // Whole numbers and doubles keep the 15-digit form.
+    EXPECT_EQ(NumToStr(2), "2");
+    EXPECT_EQ(NumToStr(2.0 / 3.0), ".666666666666667");
 }

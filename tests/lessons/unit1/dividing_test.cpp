@@ -1,10 +1,10 @@
 #include "lessons/unit1/Dividing_Decimal_Numbers.h"
-#include "sweep_support.h"
+#include "../../support/lesson_sweep.h"
 #include "../../support/test_support.h"
 
 using namespace corvanta;
 using namespace corvanta::unit1;
-using namespace corvanta::unit1::sweep;
+using namespace corvanta::lessons::sweep;
 
 namespace {
 

@@ -1,5 +1,5 @@
 // The long division's routines that skip the dividend's point column.
-#include "panel_reader.h"
+#include "../../support/panel_reader.h"
 
 #include "lesson_window/frmQM.h"
 #include "lesson_window/header.h"
@@ -11,7 +11,7 @@
 
 using namespace corvanta;
 using namespace corvanta::unit1;
-using namespace corvanta::unit1::reader;
+using namespace corvanta::lessons::reader;
 
 namespace {
 

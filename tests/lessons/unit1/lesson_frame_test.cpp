@@ -1,13 +1,13 @@
 // The shared frame's runs, driven through the Adding lesson: replays, skips,
 // the what-next choices and the ways out.
-#include "lesson_drive.h"
+#include "../../support/lesson_harness.h"
 
 #include "../../support/test_support.h"
 #include "lessons/unit1/Adding_Decimal_Numbers_lesson.h"
 
 using namespace corvanta;
 using namespace corvanta::unit1;
-using namespace corvanta::unit1::drive;
+using namespace corvanta::lessons::drive;
 
 namespace {
 

@@ -1,14 +1,14 @@
 // Each unit 1 lesson from the menu through its concept screens, an example,
 // three practice problems and a lesson test to its results, then back to the
 // menu. A screenshot of every pause of the concept screens and the example.
-#include "lesson_drive.h"
+#include "../../support/lesson_harness.h"
 
 #include "../../support/test_support.h"
 
 #include <QDir>
 
 using namespace corvanta;
-using namespace corvanta::unit1::drive;
+using namespace corvanta::lessons::drive;
 
 namespace {
 

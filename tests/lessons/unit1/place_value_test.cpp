@@ -1,12 +1,12 @@
 #include "lessons/unit1/Place_Value_Naming_Numbers.h"
-#include "sweep_support.h"
+#include "../../support/lesson_sweep.h"
 #include "../../support/test_support.h"
 
 #include <set>
 
 using namespace corvanta;
 using namespace corvanta::unit1;
-using namespace corvanta::unit1::sweep;
+using namespace corvanta::lessons::sweep;
 
 namespace {
 

@@ -1,12 +1,12 @@
 // The unit 1 test from the menu: two problems from each of the six lessons,
 // the results, the review of a problem with its explanation, and the record.
-#include "lesson_drive.h"
+#include "../../support/lesson_harness.h"
 
 #include "lesson_flow/unit_test_windows.h"
 #include "../../support/test_support.h"
 
 using namespace corvanta;
-using namespace corvanta::unit1::drive;
+using namespace corvanta::lessons::drive;
 
 namespace {
 

@@ -1,8 +1,8 @@
 // The worked examples of Multiplying, Dividing and Order of Operations pinned
 // by what the lesson panel and the wiper box show at each pause: the lesson
 // runs from the menu into its examples with the problem fixed.
-#include "lesson_drive.h"
-#include "panel_reader.h"
+#include "../../support/lesson_harness.h"
+#include "../../support/panel_reader.h"
 
 #include "lesson_window/text_grid.h"
 #include "lessons/unit1/Dividing_Decimal_Numbers_lesson.h"
@@ -13,8 +13,8 @@
 
 using namespace corvanta;
 using namespace corvanta::unit1;
-using namespace corvanta::unit1::drive;
-using namespace corvanta::unit1::reader;
+using namespace corvanta::lessons::drive;
+using namespace corvanta::lessons::reader;
 
 namespace {
 

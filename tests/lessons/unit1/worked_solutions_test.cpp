@@ -1,7 +1,7 @@
 // The worked solutions and concept screens of Place Value, Adding and
 // Subtracting pinned by what they leave on the lesson panel: a lesson whose
 // problem is fixed runs its example, and the panel is read at its pauses.
-#include "lesson_drive.h"
+#include "../../support/lesson_harness.h"
 
 #include "../../support/test_support.h"
 #include "lessons/unit1/Adding_Decimal_Numbers_lesson.h"
@@ -10,7 +10,7 @@
 
 using namespace corvanta;
 using namespace corvanta::unit1;
-using namespace corvanta::unit1::drive;
+using namespace corvanta::lessons::drive;
 
 namespace {
 

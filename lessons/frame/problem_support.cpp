@@ -1,12 +1,36 @@
-#include "lessons/unit1/problem_support.h"
+#include "lessons/frame/problem_support.h"
 
+#include "lesson_flow/choice_generation.h"
+#include "lesson_window/helpers.h"
 #include "lesson_window/number_format.h"
 #include "platform/fatal.h"
 #include "platform/random.h"
 
 #include <cmath>
 
-namespace corvanta::unit1 {
+namespace corvanta::lessons {
+
+ChoiceSet DollarRunChoices(Money answer, MoneyFormat format, int kind)
+{
+    // Offsets in dollars of texts 2 to 4 for each place of the answer.
+    static constexpr int kOffsets[4][3] = {{10, 20, 30}, {-10, 10, 20}, {-20, -10, 10}, {-30, -20, -10}};
+    ChoiceSet c;
+    c.ChoiceKind = kind;
+    c.ChoiceText[1] = format(answer);
+    const int place = static_cast<int>(Rand(1, 4));
+    for (int k = 0; k < 3; ++k)
+        c.ChoiceText[k + 2] = format(answer + Money::FromDollars(kOffsets[place - 1][k]));
+    c.CorrectChoice = 1;
+    return c;
+}
+
+ChoiceSet MoneyChoices(Money answer, double spread, int kind)
+{
+    ChoiceSet c;
+    c.ChoiceKind = kind;
+    MakeMoneyChoices(answer, spread, c.ChoiceText, c.CorrectChoice);
+    return c;
+}
 
 void RedrawGuard::nextTry()
 {
@@ -64,4 +88,4 @@ Micros TextMicros(const Text& text)
     return negative ? -v : v;
 }
 
-}  // namespace corvanta::unit1
+}  // namespace corvanta::lessons

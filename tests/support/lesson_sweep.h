@@ -3,7 +3,7 @@
 // boxes make it, exact decimal arithmetic of the tests' own, and the checks
 // that every lesson's shown boxes must pass.
 #include "lesson_flow/random_select.h"
-#include "lessons/unit1/problem_support.h"
+#include "lessons/frame/problem_support.h"
 #include "platform/random.h"
 
 #include <gtest/gtest.h>
@@ -14,7 +14,7 @@
 #include <string>
 #include <vector>
 
-namespace corvanta::unit1::sweep {
+namespace corvanta::lessons::sweep {
 
 constexpr int kLastSeed = 32766;
 constexpr int kBoxColumns = 16;
@@ -196,4 +196,4 @@ void SweepAllSeeds(const Generator& generator, Check check)
     EXPECT_EQ(findings.count(), 0);
 }
 
-}  // namespace corvanta::unit1::sweep
+}  // namespace corvanta::lessons::sweep

@@ -1,12 +1,12 @@
 #pragma once
 #include "lesson_window/frmQM.h"
-#include "lessons/unit1/problem_support.h"
+#include "lessons/frame/problem_support.h"
 
 #include "lesson_flow/choice_generation.h"
 
 #include <vector>
 
-namespace corvanta::unit1 {
+namespace corvanta::lessons {
 
 // The lesson procedure shared by the lessons of units 1 and 2. One object
 // lives for one run of the procedure: the frame owns the flow (entry, the
@@ -91,4 +91,4 @@ private:
 // "Would you like to see another example?": 1 Yes, 2 No.
 int AskAnotherExample();
 
-}  // namespace corvanta::unit1
+}  // namespace corvanta::lessons

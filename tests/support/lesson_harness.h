@@ -1,5 +1,5 @@
 #pragma once
-// Drives a unit 1 lesson headless from the menu. An autopilot timer plays the
+// Drives a lesson headless from the menu. An autopilot timer plays the
 // student: it fires inside the lesson's waits and the modal windows' loops and
 // does the next scripted step once its situation has come (a pause, an answer
 // wait, a window). Timed pauses and animation steps take no time: the fake
@@ -7,7 +7,7 @@
 // The timer also fires wherever the lesson serves events outside a wait (the
 // header refreshes the screen), so a situation counts only while nothing has
 // asked the wait to end; a script that stops progressing fails the test.
-#include "../../shell/shell_fixture.h"
+#include "../shell/shell_fixture.h"
 
 #include "drawing/anim_pacing.h"
 #include "lesson_flow/lesson_test_windows.h"
@@ -32,7 +32,7 @@
 #include <functional>
 #include <gtest/gtest.h>
 
-namespace corvanta::unit1::drive {
+namespace corvanta::lessons::drive {
 
 // NotYet: its situation has not come. Acted: done, the next step follows.
 // Passed: nothing to do here, the next step is tried at once. Stays: acted,
@@ -271,10 +271,10 @@ protected:
         ShellTest::TearDown();
     }
 
-    // Selects the lesson in unit 1 and starts it as the Start Lesson button does.
-    void RunFromMenu(const QString& title)
+    // Selects the lesson in its unit and starts it as the Start Lesson button does.
+    void RunFromMenu(const QString& title, int unit = 1)
     {
-        select(1, title);
+        select(unit, title);
         frmMenu().show();
         StartLesson();
     }
@@ -312,4 +312,4 @@ inline bool CellHasInk(const Surface& s, double row, double col, Colour c = kWhi
     return AreaHasColour(s, CellRect(row, col), c);
 }
 
-}  // namespace corvanta::unit1::drive
+}  // namespace corvanta::lessons::drive

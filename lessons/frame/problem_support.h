@@ -4,12 +4,14 @@
 #include <string>
 
 #include "lesson_window/engine_state.h"
+#include "lesson_window/money.h"
 
-// What the unit 1 problem generators share: the answer-choice set they hand to
-// the answer step, the cap on redraw loops, single draws of the program's
-// generator and exact decimal values. Pure code: no widget header.
+// What every lesson's problem generator shares: the answer-choice set it hands
+// to the answer step, the money choices, the cap on redraw loops, single draws
+// of the program's generator and exact decimal values. Pure code: no widget
+// header.
 
-namespace corvanta::unit1 {
+namespace corvanta::lessons {
 
 // The answer texts of one problem as the answer step takes them. Kind 2 shows
 // entries 1 to 4 shuffled and "None of the above" in box E; kind 3 shows all
@@ -25,6 +27,19 @@ struct ChoiceSet {
         return ChoiceKind == o.ChoiceKind && ChoiceText.cells == o.ChoiceText.cells && CorrectChoice == o.CorrectChoice;
     }
 };
+
+// A money formatter of the answer texts: FormatDollars or FormatDollarsNoCents.
+using MoneyFormat = std::string (*)(Money);
+
+// The answer among four amounts $10 apart: text 1 the answer; one draw
+// Rand(1, 4) is its place among the four counted from the smallest, texts 2
+// to 4 the other three in rising order; correct = 1.
+ChoiceSet DollarRunChoices(Money answer, MoneyFormat format, int kind = 2);
+
+// The money lessons' usual choices: MakeMoneyChoices around the answer, four
+// wrong amounts within spread of it, the answer behind "None of the above"
+// one time in ten.
+ChoiceSet MoneyChoices(Money answer, double spread, int kind = 2);
 
 // Counts the tries of one redraw loop. None should ever reach the cap (the
 // all-seeds sweep proves it); if one did, the program ends naming the lesson
@@ -64,4 +79,4 @@ Text MicrosGeneralText(Micros value);
 // number (sign, digits, point, digits); anything else reads as 0.
 Micros TextMicros(const Text& text);
 
-}  // namespace corvanta::unit1
+}  // namespace corvanta::lessons

@@ -1,4 +1,4 @@
-#include "lessons/unit1/lesson_frame.h"
+#include "lessons/frame/lesson_frame.h"
 
 #include "drawing/animation.h"
 #include "drawing/graph.h"
@@ -18,7 +18,7 @@
 #include "platform/fatal.h"
 #include "platform/random.h"
 
-namespace corvanta::unit1 {
+namespace corvanta::lessons {
 namespace {
 
 // The run ends here (a way out that is not a wait's leave or re-run).
@@ -287,4 +287,4 @@ void LessonFrame::ToPractice()
 
 void LessonFrame::EndRun() { throw EndOfRun{}; }
 
-}  // namespace corvanta::unit1
+}  // namespace corvanta::lessons

@@ -12,7 +12,7 @@
 #include <map>
 #include <memory>
 
-namespace corvanta::unit1::reader {
+namespace corvanta::lessons::reader {
 
 // The part of a cell a glyph's ink is compared on: below what the row above
 // can reach, above where the row below begins.
@@ -120,4 +120,4 @@ inline Text WiperText(const QImage& box, int leftMargin, int topMargin, int cols
     return out;
 }
 
-}  // namespace corvanta::unit1::reader
+}  // namespace corvanta::lessons::reader

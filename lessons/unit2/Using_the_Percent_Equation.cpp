@@ -1,0 +1,15 @@
+#include "lessons/unit2/Using_the_Percent_Equation.h"
+
+namespace corvanta::unit2 {
+
+PercentProblem PercentEquationGenerator::generateProblem() const
+{
+    return GeneratePercentProblem(kPercentEquationTitle);
+}
+
+PercentQuestion PercentEquationGenerator::generate() const
+{
+    return BuildPercentQuestion(generateProblem(), ExponentFallback::AmountQuestionOnly, kPercentEquationTitle);
+}
+
+}  // namespace corvanta::unit2

@@ -1,0 +1,33 @@
+#pragma once
+#include "lessons/frame/lesson_frame.h"
+#include "lessons/unit2/Word_Problems_Involving_Percent.h"
+
+namespace corvanta::unit2 {
+
+// The lesson "Word Problems Involving Percent" on the shared frame. Its word
+// lists are constant tables of the module.
+class WordProblemsLesson : public lessons::LessonFrame {
+protected:
+    Text LessonTitle() const override { return kWordProblemsTitle; }
+    int ScreenCount() const override { return 4; }
+    int LessonChoiceKind() const override { return 2; }
+    void GenerateQuestion() override;
+    void GenerateProblem() override;
+    void PrintProblem() override;
+    void WorkedSolution() override;
+    void ConceptScreen(int k) override;
+
+    WordProblem problem_;
+
+private:
+    void PricePaidSolution();
+    void PercentSavedSolution();
+    // Slides `rows` whole lines from row rp up by `distance` rows over what stood there.
+    void SlideLinesUp(int rows, int distance);
+};
+
+namespace Word_Problems_Involving_Percent {
+void RunLesson();
+}
+
+}  // namespace corvanta::unit2
