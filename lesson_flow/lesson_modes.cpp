@@ -73,14 +73,18 @@ void LessonModeSetup()
 {
     auto& e = engine();
     if (e.gSection == 0)
-        e.gSection = 1;
-    if (e.gSection != 3 && e.gPrevSectionText == "3")
+        e.gSection = static_cast<int>(Section::ConceptScreens);
+    const auto section = static_cast<Section>(e.gSection);
+    const auto setMode = [&e](LessonMode mode) { e.gLessonMode = static_cast<int>(mode); };
+    // The previous run's section, as text ("3" for practice).
+    const Text practiceText = std::to_string(static_cast<int>(Section::Practice));
+    if (section != Section::Practice && e.gPrevSectionText == practiceText)
         SavePracticeRecord();
 
     showSectionTabs();
     LessonWindow& w = frmQM();
-    if (e.gSection == 3) {
-        if (e.gPrevSectionText != "3")
+    if (section == Section::Practice) {
+        if (e.gPrevSectionText != practiceText)
             w.lblPracticeResults->setText(QStringLiteral(" Practice Probs Attempted: 0  Correct: 0 "));
         else
             w.lblPracticeResults->setText(QString::fromStdString(PracticeResultsCaption()));
@@ -89,7 +93,7 @@ void LessonModeSetup()
     } else {
         w.lblPracticeResults->hide();
     }
-    if (e.gSection != 4) {
+    if (section != Section::LessonTest) {
         w.lblTestProbNo1->hide();
         w.lblTestProbNo2->hide();
     }
@@ -99,74 +103,73 @@ void LessonModeSetup()
     // problem not yet answered, or an explanation, is shown again as it was
     // (a fresh problem stays counted); outside practice the request only
     // replays an example and must not linger into a later practice run.
-    const int replayMode = e.gPracticeReplayMode;
+    const auto replayMode = static_cast<LessonMode>(e.gPracticeReplayMode);
     e.gPracticeReplayMode = 0;
-    if (e.gSection != 3 && e.gTryAgain == 1) {
+    if (section != Section::Practice && e.gTryAgain == 1) {
         e.gTryAgain = 0;
-        if (e.gSection == 2)
+        if (section == Section::Examples)
             e.gExampleReplay = 1;
     }
 
-    switch (e.gSection) {
-    case 1:
-        e.gLessonMode = 9;
+    switch (section) {
+    case Section::ConceptScreens:
+        setMode(LessonMode::ConceptScreens);
         if (e.gScreenNum == 0)
             e.gScreenNum = 1;
         break;
-    case 2:
-        e.gLessonMode = 4;
+    case Section::Examples:
+        setMode(LessonMode::Example);
         if (e.gExampleReplay != 1)
             NewProblemSeed();
         UseProblemSeed(e.gProblemSeed);
         e.gExampleReplay = 0;
         break;
-    case 3:
+    case Section::Practice:
         if (e.gTryAgain == 1 && e.gExplainProblem == 1)
-            fatalEnd();
-        if (e.gTryAgain == 1 && (replayMode == 2 || replayMode == 3)) {
-            e.gLessonMode = replayMode;
-            if (replayMode == 3)
+            fatalEnd(QStringLiteral("A practice run asked both to try again and to explain"));
+        if (e.gTryAgain == 1 && (replayMode == LessonMode::Practice || replayMode == LessonMode::Explanation)) {
+            setMode(replayMode);
+            if (replayMode == LessonMode::Explanation)
                 w.lblPracticeResults->hide();
         } else if (e.gTryAgain == 1) {
-            e.gLessonMode = 1;
+            setMode(LessonMode::TryAgain);
         } else if (e.gExplainProblem == 1) {
-            e.gLessonMode = 3;
+            setMode(LessonMode::Explanation);
             w.lblPracticeResults->hide();
         } else {
             NewProblemSeed();
-            e.gLessonMode = 2;
+            setMode(LessonMode::Practice);
         }
         UseProblemSeed(e.gProblemSeed);
         e.gTryAgain = 0;
         e.gExplainProblem = 0;
-        if (e.gLessonMode == 2 || e.gLessonMode == 3)
+        if (CurrentLessonMode() == LessonMode::Practice || CurrentLessonMode() == LessonMode::Explanation)
             e.gPracticeReplayMode = e.gLessonMode;
         break;
-    case 4:
+    case Section::LessonTest:
         if (e.gLessonTestReviewProblem < 1) {
             UseProblemSeed(e.gLessonTestSeeds[e.gLessonTestProblem]);
-            e.gLessonMode = 6;
+            setMode(LessonMode::LessonTest);
         } else {
             UseProblemSeed(e.gLessonTestSeeds[e.gLessonTestReviewProblem]);
-            e.gLessonMode = e.gLessonTestReviewExplain == 1 ? 8 : 7;
+            setMode(e.gLessonTestReviewExplain == 1 ? LessonMode::LessonTestExplanation : LessonMode::LessonTestReview);
         }
         break;
-    case 5: {
+    case Section::UnitTest: {
         const bool review = e.gUnitTestReviewProblem >= 1;
         const int row = review ? e.gUnitTestReviewProblem : e.gUnitTestProblem;
         UseProblemSeed(static_cast<int>(NumericValue(e.gUnitTestTable(row, 2))));
-        e.gLessonMode = !review ? 10 : (e.gUnitTestReviewExplain == 1 ? 12 : 11);
+        setMode(!review ? LessonMode::UnitTest
+                        : (e.gUnitTestReviewExplain == 1 ? LessonMode::UnitTestExplanation : LessonMode::UnitTestReview));
         break;
     }
-    case 6:
-        e.gLessonMode = 13;
+    case Section::Diagnostic:
+        setMode(LessonMode::Diagnostic);
         UseProblemSeed(static_cast<int>(NumericValue(e.gDiagnosticTable(e.gDiagnosticItem, 2))));
         break;
     default:
-        fatalEnd();
+        fatalEnd(QStringLiteral("A lesson run in section %1, which does not exist").arg(e.gSection));
     }
-    if (e.gLessonMode < 1 || e.gLessonMode > 13 || e.gLessonMode == 5)
-        fatalEnd();
 }
 
 }  // namespace corvanta

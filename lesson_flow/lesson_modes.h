@@ -1,7 +1,10 @@
 #pragma once
 #include <string>
 
+#include "lesson_window/lesson_mode.h"
+
 namespace corvanta {
+
 
 // Called first by every lesson run (after the lesson seeded the generator
 // from the clock): turns gSection and the pending option flags into

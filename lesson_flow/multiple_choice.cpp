@@ -1,5 +1,7 @@
 #include "lesson_flow/multiple_choice.h"
 
+#include "lesson_window/lesson_mode.h"
+
 #include "lesson_flow/answer_box_text.h"
 #include "lesson_flow/answer_boxes.h"
 #include "lesson_flow/feedback.h"
@@ -105,7 +107,7 @@ void picAnswerCheckChoice(int answer, int correct, const ChoiceOrder& order)
         fatalEnd();
 
     if (tests == 0) {
-        e.gRetryAttempt = e.gLessonMode == 1 ? 1 : 0;
+        e.gRetryAttempt = CurrentLessonMode() == LessonMode::TryAgain ? 1 : 0;
         const bool right = order[answer] == correct;
         if (e.gRetryAttempt == 0) {
             if (right)

@@ -1,5 +1,7 @@
 #include "lesson_flow/navigation.h"
 
+#include "lesson_window/lesson_mode.h"
+
 #include "drawing/fills.h"
 #include "lesson_window/engine_state.h"
 #include "lesson_window/frmQM.h"
@@ -39,8 +41,8 @@ void NavigationSetup()
     LessonWindow& w = frmQM();
     w.picScreenBox->hide();
     setLeftTwips(w.cmdNavigate[2], 5805);
-    switch (e.gLessonMode) {
-    case 9: {
+    switch (CurrentLessonMode()) {
+    case LessonMode::ConceptScreens: {
         setLeftTwips(w.cmdNavigate[2], 6480);
         for (int i = 1; i <= 9; ++i)
             w.picScreenNum[i]->hide();
@@ -67,14 +69,14 @@ void NavigationSetup()
         w.cmdNavigate[2]->setEnabled(true);
         break;
     }
-    case 3:
+    case LessonMode::Explanation:
         showButtons({2, 6, 9});
         break;
-    case 4:
+    case LessonMode::Example:
         showButtons({2, 5, 8});
         break;
-    case 8:
-    case 12:
+    case LessonMode::LessonTestExplanation:
+    case LessonMode::UnitTestExplanation:
         showButtons({2, 7, 10});
         break;
     default:
@@ -85,18 +87,18 @@ void NavigationSetup()
 std::string ProblemHeadingCaption()
 {
     const auto& e = engine();
-    switch (e.gLessonMode) {
-    case 1:
-    case 2: return "Try the following problem";
-    case 3: return "Explanation of previous problem";
-    case 4: return "Here's an example";
-    case 6: return "Lesson Test Problem " + std::to_string(e.gLessonTestProblem);
-    case 7: return "Lesson Test Problem " + std::to_string(e.gLessonTestReviewProblem);
-    case 8: return "Explanation: Lesson Test Problem " + std::to_string(e.gLessonTestReviewProblem);
-    case 10: return "Unit Test Problem " + std::to_string(e.gUnitTestProblem);
-    case 11: return "Unit Test Problem " + std::to_string(e.gUnitTestReviewProblem);
-    case 12: return "Explanation: Unit Test Problem " + std::to_string(e.gUnitTestReviewProblem);
-    case 13: return "Diagnostic Test Problem " + std::to_string(e.gDiagnosticItem);
+    switch (CurrentLessonMode()) {
+    case LessonMode::TryAgain:
+    case LessonMode::Practice: return "Try the following problem";
+    case LessonMode::Explanation: return "Explanation of previous problem";
+    case LessonMode::Example: return "Here's an example";
+    case LessonMode::LessonTest: return "Lesson Test Problem " + std::to_string(e.gLessonTestProblem);
+    case LessonMode::LessonTestReview: return "Lesson Test Problem " + std::to_string(e.gLessonTestReviewProblem);
+    case LessonMode::LessonTestExplanation: return "Explanation: Lesson Test Problem " + std::to_string(e.gLessonTestReviewProblem);
+    case LessonMode::UnitTest: return "Unit Test Problem " + std::to_string(e.gUnitTestProblem);
+    case LessonMode::UnitTestReview: return "Unit Test Problem " + std::to_string(e.gUnitTestReviewProblem);
+    case LessonMode::UnitTestExplanation: return "Explanation: Unit Test Problem " + std::to_string(e.gUnitTestReviewProblem);
+    case LessonMode::Diagnostic: return "Diagnostic Test Problem " + std::to_string(e.gDiagnosticItem);
     default: fatalEnd();
     }
 }

@@ -5,6 +5,7 @@
 #include "lesson_flow/answer_boxes.h"
 #include "lesson_window/engine_state.h"
 #include "lesson_window/frmQM.h"
+#include "lesson_window/lesson_mode.h"
 #include "lesson_window/lesson_dialogs.h"
 #include "lesson_window/text_grid.h"
 #include "lesson_window/text_output.h"
@@ -17,16 +18,6 @@
 #include <QPushButton>
 
 namespace corvanta {
-namespace {
-bool asksForAnswer(int mode)
-{
-    switch (mode) {
-    case 1: case 2: case 6: case 7: case 10: case 11: case 13: return true;
-    default: return false;
-    }
-}
-}  // namespace
-
 void Header(const Text& title)
 {
     EngineState& e = engine();
@@ -81,16 +72,17 @@ void Header(const Text& title)
     w.pnlLesson->refresh();
     QCoreApplication::processEvents();
 
-    w.fraAnimSpeed->setVisible(!asksForAnswer(e.gLessonMode));
+    w.fraAnimSpeed->setVisible(!AsksForAnswer(CurrentLessonMode()));
 
-    if (e.gLessonMode == 9) {
+    if (ShowsConceptScreens(CurrentLessonMode())) {
         w.lblScreenNumber->setText(QStringLiteral("Lesson\nConcept\nScreen\n%1 of %2").arg(e.gScreenNum).arg(e.gScreenCount));
         w.lblScreenNumber->show();
     } else {
         w.lblScreenNumber->hide();
     }
 
-    if (e.gLessonMode < 3 && e.gLessonHasRules == -1) {
+    if ((CurrentLessonMode() == LessonMode::TryAgain || CurrentLessonMode() == LessonMode::Practice) &&
+        e.gLessonHasRules == -1) {
         w.cmdShowRulesandReminders->setText(e.gRulesShown == -1 ? QStringLiteral("Hide Rules and Reminders")
                                                                 : QStringLiteral("Show Rules and Reminders"));
         w.cmdShowRulesandReminders->show();

@@ -11,12 +11,12 @@ namespace corvanta {
 // character sheet). Any other index ends the program.
 const QImage& picGallery(int index);
 
-// The steps chart of the Order of Operations (pictures 8 and 9) leaves a
-// strip left of its steps for a marker: the marker's row for step 1 and the
-// span it takes, in pixels of the picture.
-inline constexpr int kStepsChartMarkerY = 75;
-inline constexpr int kStepsChartMarkerX1 = 10;
-inline constexpr int kStepsChartMarkerX2 = 95;
+// A lesson's own pictures are drawn by its code, beside the lesson, and
+// registered here under their gallery number by a static initialiser:
+//   [[maybe_unused]] static const bool held = RegisterGalleryPicture(7, DoThisFirst);
+// A number outside 0 to 35, or one registered twice, ends the program.
+using HeldPictureDrawing = QImage (*)();
+bool RegisterGalleryPicture(int index, HeldPictureDrawing draw);
 // frmHoldRulesAndHintsPics.picRulesGallery, elements 1 to 3.
 QImage& picRulesGallery(int index);
 // The program tour's pictures: screens 1-10, arrows 1-4, texts 0-4.

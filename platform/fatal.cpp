@@ -12,11 +12,21 @@ bool throwsInstead = false;
 
 void setFatalEndThrows(bool throws) { throwsInstead = throws; }
 
-void fatalEnd(const QString& text)
+std::string CallSite(const std::source_location& where)
 {
+    std::string file = where.file_name();
+    const auto slash = file.find_last_of("/\\");
+    if (slash != std::string::npos)
+        file.erase(0, slash + 1);
+    return file + ":" + std::to_string(where.line());
+}
+
+void fatalEnd(const QString& text, std::source_location where)
+{
+    const std::string site = CallSite(where);
     if (throwsInstead)
-        throw FatalEndError(text);
-    std::fprintf(stderr, "corvanta: the program ends: %s\n",
+        throw FatalEndError(text, site);
+    std::fprintf(stderr, "corvanta: the program ends at %s: %s\n", site.c_str(),
                  text.isEmpty() ? "internal stop" : text.toLocal8Bit().constData());
     std::fflush(stderr);
     if (!text.isEmpty())

@@ -1,18 +1,28 @@
 #pragma once
 #include <QString>
 #include <functional>
+#include <source_location>
 #include <stdexcept>
+#include <string>
 
 namespace corvanta {
 
 // Every "the program ends" goes through here: the message box when there is a
-// text, a line on stderr always, then the process ends.
-[[noreturn]] void fatalEnd(const QString& text = {});
+// text, a line on stderr always (naming the file and line of the call, so that
+// even a silent stop says where it came from), then the process ends.
+[[noreturn]] void fatalEnd(const QString& text = {}, std::source_location where = std::source_location::current());
+
+// "file.cpp:123" of a call site, the file without its folders.
+std::string CallSite(const std::source_location& where);
 
 // Tests replace the ending with a throw of FatalEndError.
 struct FatalEndError : std::runtime_error {
-    explicit FatalEndError(const QString& text) : std::runtime_error(text.toStdString()), message(text) {}
+    explicit FatalEndError(const QString& text, std::string site = {})
+        : std::runtime_error(text.toStdString()), message(text), where(std::move(site))
+    {
+    }
     QString message;
+    std::string where;  // the call site, as CallSite gives it
 };
 void setFatalEndThrows(bool throws);
 

@@ -152,26 +152,70 @@ void SaveTestRecord()
     finishSave();
 }
 
-void AppendRecord(const std::string& record)
+namespace {
+bool& ending()
 {
-    pending().push_back(record);
+    static bool flag = false;
+    return flag;
+}
+
+// Writes the kept records, oldest first. When they still cannot be written
+// the user may try again; while the program runs Cancel keeps them for the
+// next save, when it ends Cancel gives them up and says so.
+void writePendingRecords()
+{
+    // The pauses between attempts serve events, and an event may end the
+    // program, which writes kept records too: the outer call finishes the work.
+    static bool busy = false;
+    if (busy)
+        return;
+    busy = true;
     const std::string folder = dataFolder();
     for (;;) {
         recfile::FileError err;
-        while (!pending().empty() &&
-               withRetry([&](recfile::FileError& e) { return recfile::appendRecord(folder, kRecordsFileName, pending().front(), e); },
-                         err))
+        while (!pending().empty() && withRetry([&](recfile::FileError& e) {
+                   return recfile::appendRecord(folder, kRecordsFileName, pending().front(), e);
+               }, err))
             pending().erase(pending().begin());
         if (pending().empty())
-            return;
+            break;
+        const QString choice =
+            ending() ? QStringLiteral("Choose Retry to try again, or Cancel to end the program without saving it.")
+                     : QStringLiteral("Choose Retry to try again, or Cancel to go on: the record is kept and saved "
+                                      "with the next one.");
         const QString text = QStringLiteral("We have tried to save your data, \r\nbut after 45 seconds it is still not "
                                             "possible.\r\n\r\nError message: ") +
-                             fileErrorText(err) +
-                             QStringLiteral("\r\n\r\nChoose Retry to try again, or Cancel to go on: the record is "
-                                            "kept and saved with the next one.");
-        if (Dialogs::instance().message(text, MsgButtons::RetryCancel, MsgIcon::Exclamation) != MsgResult::Retry)
-            return;
+                             fileErrorText(err) + QStringLiteral("\r\n\r\n") + choice;
+        if (Dialogs::instance().message(text, MsgButtons::RetryCancel, MsgIcon::Exclamation) == MsgResult::Retry)
+            continue;
+        if (ending()) {
+            const auto lost = static_cast<int>(pending().size());
+            pending().clear();
+            Dialogs::instance().message(lost == 1 ? QStringLiteral("Your work was not saved: 1 record could not be "
+                                                                   "written to RECORDS.DAT.")
+                                                  : QStringLiteral("Your work was not saved: %1 records could not be "
+                                                                   "written to RECORDS.DAT.")
+                                                        .arg(lost),
+                                        MsgButtons::Ok, MsgIcon::Exclamation);
+        }
+        break;
     }
+    busy = false;
+}
+}  // namespace
+
+void AppendRecord(const std::string& record)
+{
+    pending().push_back(record);
+    writePendingRecords();
+}
+
+void RecordsEnding() { ending() = true; }
+
+void SaveKeptRecordsBeforeEnd()
+{
+    RecordsEnding();
+    writePendingRecords();
 }
 
 const std::vector<std::string>& pendingRecords() { return pending(); }
@@ -195,6 +239,7 @@ void resetRecordsState()
 {
     sessions().clear();
     pending().clear();
+    ending() = false;
     progressGrid().clear();
     dateSource() = {};
 }

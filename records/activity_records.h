@@ -24,6 +24,13 @@ QDate RecordDate();
 // it still cannot be written the user is told and may try again; otherwise
 // the record is kept and written before the next one, so nothing is lost.
 void AppendRecord(const std::string& record);
+// The program is ending: from now on a record that cannot be written is not
+// kept for a later save; the user is asked to try again or told it is lost.
+void RecordsEnding();
+// Writes the records kept back by failed saves before the program ends
+// (RecordsEnding first), with the same Retry or Cancel question; Cancel
+// tells the user plainly that the records were not saved.
+void SaveKeptRecordsBeforeEnd();
 // Records kept back by a failed save, oldest first.
 const std::vector<std::string>& pendingRecords();
 
@@ -36,8 +43,8 @@ void ClearSessionRecords();
 // The day written into records; tests install a fixed one (empty restores today).
 void setRecordDateSource(std::function<QDate()> source);
 
-// Back to the state of program start (session entries, pending records,
-// progress grid); for tests.
+// Back to the state of program start (session entries, pending records, the
+// end of the run, progress grid); for tests.
 void resetRecordsState();
 
 }  // namespace corvanta

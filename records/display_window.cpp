@@ -142,13 +142,13 @@ void unloadFrmDisplay() { window().reset(); }
 
 void DisplayStudentRecords(int selection)
 {
-    std::string contents;
-    if (!readDataFileOrReport(kRecordsFileName, QStringLiteral("RECORDS.DAT"), contents)) {
+    std::vector<std::string> entries;
+    if (!ReadDisplayEntries(DisplaySelection(selection), ReadRosterNames(), entries)) {
         recordsDisplay().entries.clear();
         recordsDisplay().keys.clear();
         return;
     }
-    const std::size_t count = BuildRecordsDisplay(contents, ReadRosterNames(), selection);
+    const std::size_t count = SortRecordsDisplay(std::move(entries), selection);
     RecordsDisplayWindow& w = frmDisplay();
     w.showSortSettings();
     if (count == 0) {

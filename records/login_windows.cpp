@@ -93,6 +93,17 @@ QLabel* label(const QString& text, QWidget* parent, int x, int y, int w, int h)
     return l;
 }
 
+// Every character is looked at, whatever the first difference.
+bool sameSecret(QStringView typed, const std::string& secret)
+{
+    if (typed.size() != static_cast<qsizetype>(secret.size()))
+        return false;
+    unsigned differ = 0;
+    for (std::size_t i = 0; i < secret.size(); ++i)
+        differ |= typed[static_cast<qsizetype>(i)].unicode() ^ static_cast<unsigned char>(secret[i]);
+    return differ == 0;
+}
+
 void connectClicks(QListWidget* list, const std::function<void()>& handler)
 {
     QObject::connect(list, &QListWidget::itemClicked, list, [handler](QListWidgetItem*) { handler(); });
@@ -106,6 +117,19 @@ void WipeSecret(std::string& secret)
     for (std::size_t i = 0; i < secret.size(); ++i)
         p[i] = 0;
     secret.clear();
+}
+
+void WipeSecret(QString& secret)
+{
+    // Written through the shared buffer on purpose: the line edit's own text
+    // is the same buffer. Text in read-only storage (a literal) has no heap
+    // copy to wipe.
+    if (secret.data_ptr().isMutable()) {
+        volatile char16_t* p = const_cast<char16_t*>(reinterpret_cast<const char16_t*>(secret.constData()));
+        for (qsizetype i = 0; i < secret.size(); ++i)
+            p[i] = 0;
+    }
+    secret = QString();
 }
 
 int passwordOkClicks() { return okClicks; }
@@ -344,10 +368,11 @@ void PasswordEdit::typeKey(int key, const QString& text)
 void PasswordEdit::keyPressEvent(QKeyEvent* event)
 {
     if (event->key() == Qt::Key_Backspace) {
-        QString t = text();
-        t.chop(1);
-        setText(t);
-        setCursorPosition(static_cast<int>(t.size()));
+        QString old = text();
+        const QString shorter = old.left(old.size() - 1);
+        setText(shorter);
+        WipeSecret(old);  // the box let go of it: ours is the last copy
+        setCursorPosition(static_cast<int>(shorter.size()));
         return;
     }
     const QString typed = event->text();
@@ -363,7 +388,7 @@ void PasswordEdit::keyPressEvent(QKeyEvent* event)
         QLineEdit::keyPressEvent(event);
 }
 
-PasswordDialog::PasswordDialog(const std::string& nameField, std::string password) : password_(std::move(password))
+PasswordDialog::PasswordDialog(const std::string& nameField, const std::string& password) : password_(password)
 {
     setWindowTitle(QStringLiteral("Password"));
     setFixedSize(px(5175), px(2205));
@@ -385,9 +410,12 @@ PasswordDialog::~PasswordDialog() { WipeSecret(password_); }
 void PasswordDialog::cmdOK_Click()
 {
     ++okClicks;
-    std::string typed = txtPassword->text().trimmed().toStdString();
-    const bool right = typed == password_;
+    // Compared where it lies, without a converted copy; then the box's text
+    // is wiped and cleared.
+    QString typed = txtPassword->text();
+    const bool right = sameSecret(QStringView(typed).trimmed(), password_);
     WipeSecret(typed);
+    txtPassword->clear();
     if (right) {
         engine().gDialogAccepted = -1;
         done(Accepted);
@@ -396,7 +424,6 @@ void PasswordDialog::cmdOK_Click()
     if (okClicks < 3) {
         Dialogs::instance().message(QStringLiteral("Password is incorrect."), MsgButtons::Ok, MsgIcon::None,
                                     QStringLiteral("Password"));
-        txtPassword->clear();
         txtPassword->setFocus();
         return;
     }
@@ -410,6 +437,8 @@ void PasswordDialog::cmdCancel_Click() { done(Rejected); }
 void PasswordDialog::done(int r)
 {
     WipeSecret(password_);
+    QString typed = txtPassword->text();
+    WipeSecret(typed);
     txtPassword->clear();
     ClickOnlyDialog::done(r);
 }

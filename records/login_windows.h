@@ -84,7 +84,7 @@ protected:
 class PasswordDialog : public ClickOnlyDialog {
     Q_OBJECT
 public:
-    PasswordDialog(const std::string& nameField, std::string password);
+    PasswordDialog(const std::string& nameField, const std::string& password);
     ~PasswordDialog() override;
     void cmdOK_Click();
     void cmdCancel_Click();
@@ -107,5 +107,7 @@ void resetPasswordOkClicks();
 
 // Overwrites a secret's bytes before it is released.
 void WipeSecret(std::string& secret);
+// The same for a string's characters, in the buffer it shares with its copies.
+void WipeSecret(QString& secret);
 
 }  // namespace corvanta

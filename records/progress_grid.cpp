@@ -58,31 +58,36 @@ void ProgressGrid::summarize(const std::function<int(int unit)>& entryCount)
     }
 }
 
+void AddRecordToGrid(ProgressGrid& grid, std::string_view raw, int classNum, int studentNum, bool network,
+                     int passingPercent, ProgressLoadResult& result)
+{
+    // Cheap look at the student field first: most records belong to others.
+    if (recfile::fieldInt(raw.substr(4, 2)) != studentNum)
+        return;
+    const ParsedRecord r = ParseActivityRecord(raw);
+    if (network && (r.product != kProductCode || r.classNum != classNum))
+        return;
+    // A record that cannot be placed is skipped; loading goes on.
+    if (r.unit < 1 || r.unit > ProgressGrid::kUnits || r.lesson < 1 || r.lesson > ProgressGrid::kEntries ||
+        (r.isTest() && r.attempted <= 0)) {
+        ++result.skipped;
+        return;
+    }
+    ++result.taken;
+    if (r.isTest())
+        grid.noteTest(r.unit, r.lesson, TestPasses(r.correct, r.attempted, passingPercent));
+    else
+        grid.notePractice(r.unit, r.lesson);
+}
+
 ProgressLoadResult AddRecordsToGrid(ProgressGrid& grid, std::string_view contents, int classNum, int studentNum,
                                     bool network, int passingPercent)
 {
     ProgressLoadResult result;
     const std::size_t count = recfile::recordCount(contents, kActivityRecordLength);
-    for (std::size_t n = 1; n <= count; ++n) {
-        const std::string_view raw = recfile::recordAt(contents, kActivityRecordLength, n);
-        // Cheap look at the student field first: most records belong to others.
-        if (recfile::fieldInt(raw.substr(4, 2)) != studentNum)
-            continue;
-        const ParsedRecord r = ParseActivityRecord(raw);
-        if (network && (r.product != kProductCode || r.classNum != classNum))
-            continue;
-        // A record that cannot be placed is skipped; loading goes on.
-        if (r.unit < 1 || r.unit > ProgressGrid::kUnits || r.lesson < 1 || r.lesson > ProgressGrid::kEntries ||
-            (r.isTest() && r.attempted <= 0)) {
-            ++result.skipped;
-            continue;
-        }
-        ++result.taken;
-        if (r.isTest())
-            grid.noteTest(r.unit, r.lesson, TestPasses(r.correct, r.attempted, passingPercent));
-        else
-            grid.notePractice(r.unit, r.lesson);
-    }
+    for (std::size_t n = 1; n <= count; ++n)
+        AddRecordToGrid(grid, recfile::recordAt(contents, kActivityRecordLength, n), classNum, studentNum, network,
+                        passingPercent, result);
     return result;
 }
 

@@ -38,9 +38,12 @@ struct ProgressLoadResult {
     int skipped = 0;  // records of the student too damaged to place
 };
 
-// Adds the marks of the student's records in `contents` (RECORDS.DAT bytes)
-// in file order. In single-user mode every record of the student number
-// counts; in network mode only this course's records of the class.
+// Adds the mark of one 25-character activity record when it is the
+// student's: in single-user mode every record of the student number counts;
+// in network mode only this course's records of the class.
+void AddRecordToGrid(ProgressGrid& grid, std::string_view record, int classNum, int studentNum, bool network,
+                     int passingPercent, ProgressLoadResult& result);
+// The same for every record of `contents` (RECORDS.DAT bytes) in file order.
 ProgressLoadResult AddRecordsToGrid(ProgressGrid& grid, std::string_view contents, int classNum, int studentNum,
                                     bool network, int passingPercent);
 

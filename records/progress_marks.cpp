@@ -1,6 +1,7 @@
 #include "records/progress_marks.h"
 
 #include "lesson_window/engine_state.h"
+#include "platform/fatal.h"
 #include "records/activity_record.h"
 #include "records/records_io.h"
 #include "records/settings.h"
@@ -24,11 +25,23 @@ ProgressGrid& progressGrid()
 
 void LoadLessonProgress(int classNum, int studentNum)
 {
-    const std::string contents = readDataFileOrEnd(kRecordsFileName, QStringLiteral("RECORDS.DAT"));
     ProgressGrid& grid = progressGrid();
-    grid.clearLessons();
-    const ProgressLoadResult r =
-        AddRecordsToGrid(grid, contents, classNum, studentNum, networkMode(), engine().gTestPassingPercent);
+    ProgressLoadResult r;
+    const bool network = networkMode();
+    const int passing = engine().gTestPassingPercent;
+    recfile::FileError err;
+    // Record by record: the file may be far larger than what is kept of it.
+    if (!visitDataRecords(
+            kRecordsFileName, kActivityRecordLength,
+            [&] {
+                grid.clearLessons();
+                r = {};
+            },
+            [&](std::string_view record) {
+                AddRecordToGrid(grid, record, classNum, studentNum, network, passing, r);
+            },
+            err))
+        fatalEnd(QStringLiteral("Failed in attempt to read file RECORDS.DAT"));
     if (r.skipped > 0)
         qWarning("RECORDS.DAT: %d damaged record(s) of student %d skipped", r.skipped, studentNum);
     SummarizeUnitProgress();

@@ -2,9 +2,12 @@
 
 #include "platform/clock.h"
 
+#include <algorithm>
+#include <cctype>
 #include <cerrno>
 #include <chrono>
 #include <cmath>
+#include <cstdint>
 #include <cstdlib>
 #include <cstring>
 #include <dirent.h>
@@ -20,14 +23,32 @@ namespace {
 // Another copy may replace the file between our open and our lock; a few
 // reopenings are plenty, after that the caller's retry takes over.
 constexpr int kReopenLimit = 20;
+// Records read at once by the block readers.
+constexpr std::size_t kBlockRecords = 4096;
+// No link is followed and nothing waits at the open: a FIFO or a device under
+// a data file's name must not hold the program up.
+constexpr int kDataOpenFlags = O_CLOEXEC | O_NOFOLLOW | O_NONBLOCK | O_NOCTTY;
 
 bool fail(FileError& err, int code, bool locked = false)
 {
     err.code = code;
     err.text = std::strerror(code);
     err.locked = locked;
+    err.lasting = false;
     return false;
 }
+
+bool lastingFailure(FileError& err, int code, const char* text)
+{
+    err.code = code;
+    err.text = text;
+    err.locked = false;
+    err.lasting = true;
+    return false;
+}
+
+bool notRegular(FileError& err, int code) { return lastingFailure(err, code, "not a regular file"); }
+bool tooLarge(FileError& err) { return lastingFailure(err, EFBIG, "the file is too large to be a data file"); }
 
 std::string joinPath(const std::string& folder, const std::string& name)
 {
@@ -62,20 +83,38 @@ private:
 };
 
 enum class OpenResult { Opened, Missing, Failed };
+enum class Access { Read, Write, WriteExisting };
 
 // Opens and locks the file the name resolves to; checks that the path still
 // names the locked file (a writer may have renamed a new one into place).
-OpenResult openLocked(const std::string& folder, const std::string& name, bool write, Fd& out,
-                      std::string& path, FileError& err)
+OpenResult openLocked(const std::string& folder, const std::string& name, Access access, Fd& out,
+                      std::string& path, FileError& err, Links links = Links::Refuse)
 {
+    const bool write = access != Access::Read;
     for (int attempt = 0; attempt < kReopenLimit; ++attempt) {
         path = resolvePath(folder, name);
-        const int flags = (write ? O_RDWR | O_CREAT : O_RDONLY) | O_CLOEXEC;
+        const int flags = (access == Access::Read ? O_RDONLY : access == Access::Write ? O_RDWR | O_CREAT : O_RDWR) |
+                          (links == Links::Follow ? kDataOpenFlags & ~O_NOFOLLOW : kDataOpenFlags);
         Fd fd(::open(path.c_str(), flags, 0666));
         if (fd.get() < 0) {
-            if (!write && errno == ENOENT)
+            const int e = errno;
+            if (access != Access::Write && e == ENOENT)
                 return OpenResult::Missing;
+            // A link (O_NOFOLLOW), a folder opened for writing, a FIFO or
+            // socket without a reader.
+            if (e == ELOOP || e == EISDIR || e == ENXIO)
+                notRegular(err, e);
+            else
+                fail(err, e);
+            return OpenResult::Failed;
+        }
+        struct stat opened {};
+        if (::fstat(fd.get(), &opened) != 0) {
             fail(err, errno);
+            return OpenResult::Failed;
+        }
+        if (!S_ISREG(opened.st_mode)) {
+            notRegular(err, S_ISDIR(opened.st_mode) ? EISDIR : EINVAL);
             return OpenResult::Failed;
         }
         struct flock lock {};
@@ -86,12 +125,9 @@ OpenResult openLocked(const std::string& folder, const std::string& name, bool w
             fail(err, e, e == EAGAIN || e == EACCES);
             return OpenResult::Failed;
         }
-        struct stat opened {}, named {};
-        if (::fstat(fd.get(), &opened) != 0) {
-            fail(err, errno);
-            return OpenResult::Failed;
-        }
-        if (::stat(path.c_str(), &named) == 0 && named.st_dev == opened.st_dev && named.st_ino == opened.st_ino) {
+        struct stat named {};
+        const int namedOk = links == Links::Follow ? ::stat(path.c_str(), &named) : ::lstat(path.c_str(), &named);
+        if (namedOk == 0 && named.st_dev == opened.st_dev && named.st_ino == opened.st_ino) {
             out.reset(fd.release());
             return OpenResult::Opened;
         }
@@ -100,15 +136,12 @@ OpenResult openLocked(const std::string& folder, const std::string& name, bool w
     return OpenResult::Failed;
 }
 
-bool readAllFd(int fd, std::string& contents, FileError& err)
+// Fills `buf` from `offset` as far as the file goes; false on a read error.
+bool readAt(int fd, char* buf, std::size_t size, off_t offset, std::size_t& got, FileError& err)
 {
-    struct stat st {};
-    if (::fstat(fd, &st) != 0)
-        return fail(err, errno);
-    contents.assign(static_cast<std::size_t>(st.st_size), '\0');
-    std::size_t done = 0;
-    while (done < contents.size()) {
-        const ssize_t n = ::pread(fd, contents.data() + done, contents.size() - done, static_cast<off_t>(done));
+    got = 0;
+    while (got < size) {
+        const ssize_t n = ::pread(fd, buf + got, size - got, offset + static_cast<off_t>(got));
         if (n < 0) {
             if (errno == EINTR)
                 continue;
@@ -116,9 +149,32 @@ bool readAllFd(int fd, std::string& contents, FileError& err)
         }
         if (n == 0)
             break;  // shrunk under us: keep what was there
-        done += static_cast<std::size_t>(n);
+        got += static_cast<std::size_t>(n);
     }
-    contents.resize(done);
+    return true;
+}
+
+bool fileSize(int fd, std::size_t maxBytes, std::size_t& size, FileError& err)
+{
+    struct stat st {};
+    if (::fstat(fd, &st) != 0)
+        return fail(err, errno);
+    if (st.st_size < 0 || static_cast<std::uint64_t>(st.st_size) > maxBytes)
+        return tooLarge(err);
+    size = static_cast<std::size_t>(st.st_size);
+    return true;
+}
+
+bool readAllFd(int fd, std::string& contents, std::size_t maxBytes, FileError& err)
+{
+    std::size_t size = 0;
+    if (!fileSize(fd, maxBytes, size, err))
+        return false;
+    contents.assign(size, '\0');
+    std::size_t got = 0;
+    if (!readAt(fd, contents.data(), size, 0, got, err))
+        return false;
+    contents.resize(got);
     return true;
 }
 
@@ -133,6 +189,28 @@ bool writeAllAt(int fd, std::string_view data, off_t offset, FileError& err)
             return fail(err, errno);
         }
         done += static_cast<std::size_t>(n);
+    }
+    return true;
+}
+
+// Passes the whole records of an open file to `visit`, a block at a time.
+bool visitRecords(int fd, std::size_t length, std::size_t maxBytes, const RecordVisitor& visit, FileError& err)
+{
+    std::size_t size = 0;
+    if (!fileSize(fd, maxBytes, size, err))
+        return false;
+    const std::size_t whole = size / length * length;
+    std::string block(kBlockRecords * length, '\0');
+    for (std::size_t at = 0; at < whole;) {
+        std::size_t got = 0;
+        if (!readAt(fd, block.data(), std::min(block.size(), whole - at), static_cast<off_t>(at), got, err))
+            return false;
+        const std::size_t records = got / length;
+        for (std::size_t n = 0; n < records; ++n)
+            visit(std::string_view(block.data() + n * length, length));
+        if (got < block.size() && at + got < whole)
+            break;  // shrunk under us
+        at += got;
     }
     return true;
 }
@@ -158,46 +236,96 @@ std::function<int(const std::string&)>& rewriteFault()
 
 int injectedFault(const std::string& step) { return rewriteFault() ? rewriteFault()(step) : 0; }
 
-// Writes `contents` whole to a new file beside `path` and renames it over
-// `path`; the new file takes the old one's permissions.
-bool replaceAtomically(const std::string& path, int oldFd, std::string_view contents, FileError& err)
+// A new hidden file beside a data file, named as a copy of that file's
+// rewrite. It is created exclusively, so no link or older file is followed,
+// and removed again unless it is renamed into place.
+class FreshCopy {
+public:
+    FreshCopy() = default;
+    FreshCopy(const FreshCopy&) = delete;
+    FreshCopy& operator=(const FreshCopy&) = delete;
+    ~FreshCopy()
+    {
+        if (!path_.empty())
+            ::unlink(path_.c_str());
+    }
+
+    bool create(const std::string& folder, const std::string& dataName, mode_t mode, FileError& err)
+    {
+        std::string tmpl = joinPath(folder, copyPrefix(dataName) + "XXXXXX");
+        fd_.reset(::mkostemp(tmpl.data(), O_CLOEXEC));
+        if (fd_.get() < 0)
+            return fail(err, errno);
+        path_ = tmpl;
+        ::fchmod(fd_.get(), mode & 07777);
+        return true;
+    }
+    bool append(std::string_view data, FileError& err)
+    {
+        if (!writeAllAt(fd_.get(), data, size_, err))
+            return false;
+        size_ += static_cast<off_t>(data.size());
+        return true;
+    }
+    bool sync(FileError& err) { return ::fsync(fd_.get()) == 0 || fail(err, errno); }
+    bool renameOver(const std::string& target, FileError& err)
+    {
+        if (::rename(path_.c_str(), target.c_str()) != 0)
+            return fail(err, errno);
+        path_.clear();
+        return true;
+    }
+
+private:
+    Fd fd_;
+    std::string path_;
+    off_t size_ = 0;
+};
+
+void removeStaleCopiesLocked(const std::string& folder, const std::string& name)
 {
-    std::string tmpl = folderOf(path) + ".cv-replace-XXXXXX";
-    Fd tmp(::mkostemp(tmpl.data(), O_CLOEXEC));
-    if (tmp.get() < 0)
-        return fail(err, errno);
-    struct stat st {};
-    if (::fstat(oldFd, &st) == 0)
-        ::fchmod(tmp.get(), st.st_mode & 07777);
-    if (const int fault = injectedFault("replace")) {
-        ::unlink(tmpl.c_str());
-        return fail(err, fault);
-    }
-    if (!writeAllAt(tmp.get(), contents, 0, err) || ::fsync(tmp.get()) != 0 ||
-        ::rename(tmpl.c_str(), path.c_str()) != 0) {
-        if (err.code == 0)
-            fail(err, errno);
-        ::unlink(tmpl.c_str());
-        return false;
-    }
-    syncFolder(folderOf(path));
-    return true;
+    const std::string prefix = copyPrefix(name);
+    const std::string dirName = folder.empty() ? std::string(".") : folder;
+    DIR* dir = ::opendir(dirName.c_str());
+    if (!dir)
+        return;
+    while (const dirent* entry = ::readdir(dir))
+        if (std::strncmp(entry->d_name, prefix.c_str(), prefix.size()) == 0)
+            ::unlinkat(::dirfd(dir), entry->d_name, 0);
+    ::closedir(dir);
 }
 
-// The work file is rewritten from empty, so nothing of an older, longer one stays.
-bool writeWorkFile(const std::string& folder, const std::string& workName, std::string_view contents,
-                   FileError& err)
+// The two copies of a rewrite: the work file (when named) and the new data
+// file. `fill` writes the new contents to both; then the work file is put in
+// place, and the data file replaced, each by a rename.
+struct RewriteTarget {
+    std::string folder, name, workName, path;
+    int oldFd;
+};
+bool writeCopies(const RewriteTarget& t, const std::function<bool(FreshCopy& data, FreshCopy* work)>& fill,
+                 FileError& err)
 {
-    if (const int fault = injectedFault("work"))
-        return fail(err, fault);
-    const std::string path = resolvePath(folder, workName);
-    Fd fd(::open(path.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0666));
-    if (fd.get() < 0)
-        return fail(err, errno);
-    if (!writeAllAt(fd.get(), contents, 0, err))
+    struct stat st {};
+    const mode_t mode = ::fstat(t.oldFd, &st) == 0 ? st.st_mode : 0644;
+    FreshCopy data, work;
+    const bool withWork = !t.workName.empty();
+    if (withWork && !work.create(t.folder, t.name, mode, err))
         return false;
-    if (::fsync(fd.get()) != 0)
-        return fail(err, errno);
+    if (!data.create(t.folder, t.name, mode, err))
+        return false;
+    if (!fill(data, withWork ? &work : nullptr))
+        return false;
+    if (withWork) {
+        if (const int fault = injectedFault("work"))
+            return fail(err, fault);
+        if (!work.sync(err) || !work.renameOver(resolvePath(t.folder, t.workName), err))
+            return false;
+    }
+    if (const int fault = injectedFault("replace"))
+        return fail(err, fault);
+    if (!data.sync(err) || !data.renameOver(t.path, err))
+        return false;
+    syncFolder(folderOf(t.path));
     return true;
 }
 
@@ -258,18 +386,33 @@ int fieldInt(std::string_view field)
     return static_cast<int>(v);
 }
 
-bool readFile(const std::string& folder, const std::string& name, std::string& contents, FileError& err)
+bool readFile(const std::string& folder, const std::string& name, std::string& contents, FileError& err,
+              std::size_t maxBytes, Links links)
 {
     err = {};
     contents.clear();
     Fd fd;
     std::string path;
-    switch (openLocked(folder, name, false, fd, path, err)) {
+    switch (openLocked(folder, name, Access::Read, fd, path, err, links)) {
     case OpenResult::Missing: return true;
     case OpenResult::Failed: return false;
     case OpenResult::Opened: break;
     }
-    return readAllFd(fd.get(), contents, err);
+    return readAllFd(fd.get(), contents, maxBytes, err);
+}
+
+bool forEachRecord(const std::string& folder, const std::string& name, std::size_t length, const RecordVisitor& visit,
+                   FileError& err, std::size_t maxBytes)
+{
+    err = {};
+    Fd fd;
+    std::string path;
+    switch (openLocked(folder, name, Access::Read, fd, path, err)) {
+    case OpenResult::Missing: return true;
+    case OpenResult::Failed: return false;
+    case OpenResult::Opened: break;
+    }
+    return visitRecords(fd.get(), length, maxBytes, visit, err);
 }
 
 bool appendRecord(const std::string& folder, const std::string& name, std::string_view record, FileError& err)
@@ -277,7 +420,7 @@ bool appendRecord(const std::string& folder, const std::string& name, std::strin
     err = {};
     Fd fd;
     std::string path;
-    if (openLocked(folder, name, true, fd, path, err) != OpenResult::Opened)
+    if (openLocked(folder, name, Access::Write, fd, path, err) != OpenResult::Opened)
         return false;
     struct stat st {};
     if (::fstat(fd.get(), &st) != 0)
@@ -296,32 +439,46 @@ bool rewriteFile(const std::string& folder, const std::string& name, const std::
     err = {};
     Fd fd;
     std::string path;
-    if (openLocked(folder, name, true, fd, path, err) != OpenResult::Opened)
+    if (openLocked(folder, name, Access::Write, fd, path, err) != OpenResult::Opened)
         return false;
+    removeStaleCopiesLocked(folder, name);
     std::string contents;
-    if (!readAllFd(fd.get(), contents, err))
+    if (!readAllFd(fd.get(), contents, kWholeReadLimit, err))
         return false;
     if (!change(contents))
         return true;
-    if (!workName.empty() && !writeWorkFile(folder, workName, contents, err))
-        return false;
-    return replaceAtomically(path, fd.get(), contents, err);
+    return writeCopies({folder, name, workName, path, fd.get()}, [&](FreshCopy& data, FreshCopy* work) {
+        return (!work || work->append(contents, err)) && data.append(contents, err);
+    }, err);
 }
 
 bool keepRecords(const std::string& folder, const std::string& name, const std::string& workName,
                  std::size_t length, const std::function<bool(std::string_view record)>& keep, FileError& err)
 {
-    return rewriteFile(folder, name, workName, [&](std::string& contents) {
+    err = {};
+    Fd fd;
+    std::string path;
+    if (openLocked(folder, name, Access::Write, fd, path, err) != OpenResult::Opened)
+        return false;
+    removeStaleCopiesLocked(folder, name);
+    return writeCopies({folder, name, workName, path, fd.get()}, [&](FreshCopy& data, FreshCopy* work) {
         std::string kept;
-        const std::size_t count = recordCount(contents, length);
-        kept.reserve(count * length);
-        for (std::size_t n = 1; n <= count; ++n) {
-            const std::string_view r = recordAt(contents, length, n);
-            if (keep(r))
-                kept += r;
-        }
-        contents = std::move(kept);
-        return true;
+        kept.reserve(kBlockRecords * length);
+        // The kept records go out a block at a time.
+        auto flush = [&] {
+            const bool ok = (!work || work->append(kept, err)) && data.append(kept, err);
+            kept.clear();
+            return ok;
+        };
+        bool ok = true;
+        const bool read = visitRecords(fd.get(), length, kStreamReadLimit, [&](std::string_view r) {
+            if (!ok || !keep(r))
+                return;
+            kept += r;
+            if (kept.size() >= kBlockRecords * length)
+                ok = flush();
+        }, err);
+        return read && ok && flush();
     }, err);
 }
 
@@ -330,13 +487,32 @@ void setRewriteFaultForTest(std::function<int(const std::string& step)> fault)
     rewriteFault() = std::move(fault);
 }
 
+std::string copyPrefix(const std::string& name)
+{
+    std::string upper = name;
+    for (char& c : upper)
+        c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
+    return ".cv-replace-" + upper + "-";
+}
+
+bool removeStaleCopies(const std::string& folder, const std::string& name, FileError& err)
+{
+    err = {};
+    Fd fd;
+    std::string path;
+    if (openLocked(folder, name, Access::WriteExisting, fd, path, err) != OpenResult::Opened)
+        return false;
+    removeStaleCopiesLocked(folder, name);
+    return true;
+}
+
 bool retry(const RetryPolicy& policy, const std::function<bool(FileError&)>& attempt, FileError& err)
 {
     const double start = monotonicSeconds();
     for (;;) {
         if (attempt(err))
             return true;
-        if (monotonicSeconds() - start >= policy.limitSeconds)
+        if (err.lasting || monotonicSeconds() - start >= policy.limitSeconds)
             return false;
         if (policy.pause)
             policy.pause();

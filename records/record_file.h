@@ -15,7 +15,15 @@ struct FileError {
     int code = 0;       // the system's error number (0 when none applies)
     std::string text;   // its description
     bool locked = false;  // another holder has the lock: trying again may help
+    bool lasting = false;  // the name is no data file we can use (not a regular
+                           // file, far too large): trying again cannot help
 };
+
+// Files read whole are refused above this size (far more than any of them holds).
+constexpr std::size_t kWholeReadLimit = std::size_t{16} << 20;
+// Files read record by record are refused above this size: a sparse or
+// runaway file would otherwise keep the program reading for minutes.
+constexpr std::size_t kStreamReadLimit = std::size_t{1} << 30;
 
 // The path of `name` in `folder`, matched without regard to case; when no
 // entry matches, the name as given, which is the spelling a new file gets.
@@ -38,8 +46,26 @@ inline std::string_view recordAt(std::string_view contents, std::size_t length, 
     return contents.substr((n - 1) * length, length);
 }
 
-// The whole file under a shared lock. A missing file reads as empty.
-bool readFile(const std::string& folder, const std::string& name, std::string& contents, FileError& err);
+// Data files are opened without following a link and without blocking: a
+// link, a folder, a FIFO or a device under a data file's name is refused as
+// "not a regular file" (a lasting error), never waited on.
+
+// The whole file under a shared lock. A missing file reads as empty; a file
+// larger than maxBytes is refused (a lasting error). A settings file that an
+// administrator may keep elsewhere is read through a link with Links::Follow;
+// it must still be a regular file.
+enum class Links { Refuse, Follow };
+bool readFile(const std::string& folder, const std::string& name, std::string& contents, FileError& err,
+              std::size_t maxBytes = kWholeReadLimit, Links links = Links::Refuse);
+
+// Passes the file's whole records of `length` bytes to `visit` in file order,
+// under a shared lock, one block at a time, so memory stays small whatever
+// the size of the file. A missing file has no records. When a read fails
+// part-way some records were already visited: a caller that tries again
+// starts its collection anew.
+using RecordVisitor = std::function<void(std::string_view record)>;
+bool forEachRecord(const std::string& folder, const std::string& name, std::size_t length, const RecordVisitor& visit,
+                   FileError& err, std::size_t maxBytes = kStreamReadLimit);
 
 // Appends one record under an exclusive lock as record number
 // (length / record size) + 1, so a trailing partial record is overwritten;
@@ -53,19 +79,32 @@ bool appendRecord(const std::string& folder, const std::string& name, std::strin
 // then replace the data file atomically, still under the lock: a crash at
 // any moment leaves the old file or the new one whole. When `change`
 // returns false nothing is written and the call still succeeds.
+// Both are written as fresh hidden copies beside the data file and renamed
+// into place, so a link placed under the work file's name is replaced, not
+// followed; copies that a killed rewrite left behind are removed first.
 using Change = std::function<bool(std::string& contents)>;
 bool rewriteFile(const std::string& folder, const std::string& name, const std::string& workName,
                  const Change& change, FileError& err);
 // Rewrites the file with only its whole records of `length` bytes for which
-// keep(record) holds, in order, as rewriteFile does.
+// keep(record) holds, in order, as rewriteFile does, reading and writing a
+// block at a time.
 bool keepRecords(const std::string& folder, const std::string& name, const std::string& workName,
                  std::size_t length, const std::function<bool(std::string_view record)>& keep, FileError& err);
 // Tests make a step of rewriteFile fail with an error number: "work" (the
 // work file) or "replace" (the new data file); returning 0 lets the step run.
 void setRewriteFaultForTest(std::function<int(const std::string& step)> fault);
 
+// Removes the hidden copies that a rewrite of `name` killed part-way left
+// beside it. Only a holder of the file's exclusive lock can be rewriting it,
+// so the copies are removed under that lock, taken without waiting; false
+// when the lock could not be had or the file is missing (nothing removed).
+bool removeStaleCopies(const std::string& folder, const std::string& name, FileError& err);
+// The name prefix of those copies (tests look for them).
+std::string copyPrefix(const std::string& name);
+
 // Repeats `attempt` until it succeeds or `limitSeconds` have passed on the
-// monotonic clock, pausing between attempts. The last failure is left in err.
+// monotonic clock, pausing between attempts; a lasting failure ends it at
+// once. The last failure is left in err.
 struct RetryPolicy {
     double limitSeconds = 45;
     std::function<void()> pause;  // empty: sleep 2 ms

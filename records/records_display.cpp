@@ -148,17 +148,21 @@ std::string MakeSessionEntry(std::string_view record)
     return entry;
 }
 
+void CollectDisplayEntry(std::vector<std::string>& out, std::string_view record, int selection,
+                         const RosterNames& names)
+{
+    const int student = fieldValue(record.substr(4, 2));
+    if (selection != -1 && student != selection)
+        return;
+    out.push_back(MakeDisplayEntry(record, names.GetStudentName(student)));
+}
+
 std::vector<std::string> CollectDisplayEntries(std::string_view contents, int selection, const RosterNames& names)
 {
     std::vector<std::string> out;
     const std::size_t count = recfile::recordCount(contents, kActivityRecordLength);
-    for (std::size_t n = 1; n <= count; ++n) {
-        const std::string_view r = recfile::recordAt(contents, kActivityRecordLength, n);
-        const int student = fieldValue(r.substr(4, 2));
-        if (selection != -1 && student != selection)
-            continue;
-        out.push_back(MakeDisplayEntry(r, names.GetStudentName(student)));
-    }
+    for (std::size_t n = 1; n <= count; ++n)
+        CollectDisplayEntry(out, recfile::recordAt(contents, kActivityRecordLength, n), selection, names);
     return out;
 }
 
@@ -241,15 +245,34 @@ void SortRecordList(std::vector<std::string>& keys, std::vector<std::string>& en
     std::move(e.begin(), e.end(), entries.begin());
 }
 
+bool ReadDisplayEntries(int selection, const RosterNames& names, std::vector<std::string>& entries)
+{
+    recfile::FileError err;
+    if (visitDataRecords(
+            kRecordsFileName, kActivityRecordLength, [&] { entries.clear(); },
+            [&](std::string_view record) { CollectDisplayEntry(entries, record, selection, names); }, err))
+        return true;
+    entries.clear();
+    reportReadFailure(QStringLiteral("RECORDS.DAT"), err);
+    return false;
+}
+
+int DisplaySelection(int selection) { return selection == -99 ? recordsDisplay().selection : selection; }
+
 std::size_t BuildRecordsDisplay(std::string_view contents, const RosterNames& names, int selection)
 {
+    selection = DisplaySelection(selection);
+    return SortRecordsDisplay(CollectDisplayEntries(contents, selection, names), selection);
+}
+
+std::size_t SortRecordsDisplay(std::vector<std::string> entries, int selection)
+{
     RecordsDisplay& d = recordsDisplay();
-    if (selection == -99)
-        selection = d.selection;
+    selection = DisplaySelection(selection);
     d.selection = selection;
     if (selection != -1 && d.sortType == 1)
         d.sortType = 3;
-    d.entries = CollectDisplayEntries(contents, selection, names);
+    d.entries = std::move(entries);
     d.keys.clear();
     d.keys.reserve(d.entries.size());
     const int width = static_cast<int>(std::to_string(d.entries.size()).size());
@@ -296,14 +319,25 @@ struct LineLayout {
     int minutesWidth;
 };
 
+// The most a column of `width` characters shows; a damaged record (more
+// correct than attempted answers) could otherwise widen its line.
+int clampToWidth(int v, int width)
+{
+    int most = 9;
+    for (int i = 1; i < width; ++i)
+        most = most * 10 + 9;
+    return std::clamp(v, -(most / 10), most);
+}
+
 std::string formatLine(std::string_view entry, int passingPercent, const LineLayout& layout)
 {
     const EntryFields f = ParseDisplayEntry(entry);
+    // The verdict and grade go by the real percentage; only what is shown is clamped.
     const int percent = EntryPercent(f.attempted, f.correct);
     std::string line;
     line.reserve(layout.length + 2);
     appendNameDateTitle(line, f, layout.titleWidth);
-    appendCounts(line, f, percent, 4);
+    appendCounts(line, f, clampToWidth(percent, 4), 4);
     if (f.kind == 'T' || f.kind == 'U') {
         line.append(layout.verdictIndent, ' ');
         line += percent >= passingPercent ? "Yes  " : "No   ";

@@ -58,9 +58,17 @@ std::string MakeDisplayEntry(std::string_view record, std::string_view nameField
 // The same with blanks for the name and the date (the session list).
 std::string MakeSessionEntry(std::string_view record);
 
+// Adds the entry of one 25-character activity record when its student field
+// reads as `selection` (every record for -1).
+void CollectDisplayEntry(std::vector<std::string>& out, std::string_view record, int selection,
+                         const RosterNames& names);
 // The entries of the records whose student field reads as `selection` (all for -1), in file order.
 std::vector<std::string> CollectDisplayEntries(std::string_view recordsContents, int selection,
                                                const RosterNames& names);
+// The same read from RECORDS.DAT of the data folder record by record; a file
+// that cannot be read is reported ("Failed in attempt to read file
+// RECORDS.DAT") and gives false with no entries.
+bool ReadDisplayEntries(int selection, const RosterNames& names, std::vector<std::string>& entries);
 
 // 100 when nothing was attempted, else 100 x correct / attempted with halves raised.
 int EntryPercent(int attempted, int correct);
@@ -81,10 +89,16 @@ void SortRecordList(std::vector<std::string>& keys, std::vector<std::string>& en
 // remembered one) into recordsDisplay(); returns the count. A single
 // student's records are never sorted by name: the Name order becomes Date.
 std::size_t BuildRecordsDisplay(std::string_view recordsContents, const RosterNames& names, int selection);
+// The student a display of `selection` shows: -99 is the remembered one.
+int DisplaySelection(int selection);
+// Keys and sorts entries collected for DisplaySelection(selection) into
+// recordsDisplay(), as BuildRecordsDisplay does; returns the count.
+std::size_t SortRecordsDisplay(std::vector<std::string> entries, int selection);
 
-// The 98-character line of the records window.
+// The 98-character line of the records window. A damaged record's numbers
+// are clamped to their columns, so every line keeps its width.
 std::string FormatRecordLine(std::string_view entry, int passingPercent);
-// The 113-character line of the printed report (wider numbers push the rest right).
+// The 113-character line of the printed report, clamped the same way.
 std::string FormatPrintLine(std::string_view entry, int passingPercent);
 
 }  // namespace corvanta

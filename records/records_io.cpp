@@ -26,14 +26,14 @@ QString fileErrorText(const recfile::FileError& err)
     return QString::number(err.code) + QStringLiteral(" - ") + QString::fromLocal8Bit(err.text.c_str());
 }
 
-std::string readDataFileOrEnd(const std::string& name, const QString& shownName)
+bool visitDataRecords(const std::string& name, std::size_t length, const std::function<void()>& restart,
+                      const recfile::RecordVisitor& visit, recfile::FileError& err)
 {
-    std::string contents;
-    recfile::FileError err;
     const std::string folder = dataFolder();
-    if (!withRetry([&](recfile::FileError& e) { return recfile::readFile(folder, name, contents, e); }, err))
-        fatalEnd(QStringLiteral("Failed in attempt to read file ") + shownName);
-    return contents;
+    return withRetry([&](recfile::FileError& e) {
+        restart();
+        return recfile::forEachRecord(folder, name, length, visit, e);
+    }, err);
 }
 
 void reportWriteFailure(const QString& shownName, const recfile::FileError& err)

@@ -18,15 +18,17 @@ std::string dataFolder();
 bool withRetry(const std::function<bool(recfile::FileError&)>& op, recfile::FileError& err);
 // "<number> - <description>" of a failure.
 QString fileErrorText(const recfile::FileError& err);
-// Reads a data file of the data folder with the retry; a file that still
-// cannot be read ends the program with "Failed in attempt to read file <shownName>".
-std::string readDataFileOrEnd(const std::string& name, const QString& shownName);
+// Passes the whole records of a data file of the data folder to `visit`,
+// with the retry; `restart` runs before every attempt, so that records of a
+// read that failed part-way are not counted twice.
+bool visitDataRecords(const std::string& name, std::size_t length, const std::function<void()>& restart,
+                      const recfile::RecordVisitor& visit, recfile::FileError& err);
 // Tells the user that a file of the data folder could not be written; nothing was changed.
 void reportWriteFailure(const QString& shownName, const recfile::FileError& err);
 // Tells the user that a file of the data folder could not be read.
 void reportReadFailure(const QString& shownName, const recfile::FileError& err);
-// Reads a data file of the data folder with the retry; a file that still
-// cannot be read is reported, leaves `contents` empty and gives false.
+// Reads a data file of the data folder whole with the retry; a file that
+// still cannot be read is reported, leaves `contents` empty and gives false.
 bool readDataFileOrReport(const std::string& name, const QString& shownName, std::string& contents);
 
 // The erase questions of the records windows: Yes and No, a warning icon and

@@ -169,10 +169,9 @@ void PrintStudentRecords(int studentNumber)
     const RosterNames names = ReadRosterNames();
     const std::string subject = studentNumber == -1 ? std::string("All Students") : names.GetStudentName(studentNumber);
 
-    std::string contents;
-    if (!readDataFileOrReport(kRecordsFileName, QStringLiteral("RECORDS.DAT"), contents))
+    std::vector<std::string> entries;
+    if (!ReadDisplayEntries(studentNumber, names, entries))
         return;
-    std::vector<std::string> entries = CollectDisplayEntries(contents, studentNumber, names);
     if (entries.empty()) {
         dialogs.message(QStringLiteral("No records found."));
         return;

@@ -10,6 +10,15 @@ std::string fieldAt(std::string_view record, std::size_t pos, std::size_t width)
 {
     return std::string(record.substr(pos, width));
 }
+
+// The largest file of `records` whole records of `length` bytes and a
+// partial one: a longer roster or class list is refused before it is read.
+constexpr std::size_t sizeOfAtMost(std::size_t records, std::size_t length) { return (records + 1) * length - 1; }
+constexpr std::size_t kRosterMaxBytes = sizeOfAtMost(kMaxStudents, kRosterRecordLength);
+constexpr std::size_t kClassesMaxBytes = sizeOfAtMost(kMaxClasses, kClassRecordLength);
+// Every class of the list with a full class of students.
+constexpr std::size_t kNetworkRosterMaxBytes =
+    sizeOfAtMost(std::size_t{kMaxClasses} * kMaxStudents, kNetworkRosterRecordLength);
 }  // namespace
 
 std::string MakeStudentRecord(std::string_view name, int number)
@@ -51,7 +60,7 @@ bool ReadRoster(const std::string& folder, std::vector<RosterEntry>& out, FileEr
 {
     out.clear();
     std::string contents;
-    if (!recfile::readFile(folder, kRosterFileName, contents, err))
+    if (!recfile::readFile(folder, kRosterFileName, contents, err, kRosterMaxBytes))
         return false;
     const std::size_t count = recfile::recordCount(contents, kRosterRecordLength);
     for (std::size_t n = 1; n <= count; ++n) {
@@ -65,7 +74,7 @@ bool ReadClasses(const std::string& folder, std::vector<ClassEntry>& out, FileEr
 {
     out.clear();
     std::string contents;
-    if (!recfile::readFile(folder, kClassFileName, contents, err))
+    if (!recfile::readFile(folder, kClassFileName, contents, err, kClassesMaxBytes))
         return false;
     const std::size_t count = recfile::recordCount(contents, kClassRecordLength);
     for (std::size_t n = 1; n <= count; ++n) {
@@ -79,7 +88,7 @@ bool ReadNetworkRoster(const std::string& folder, int classNum, std::vector<Rost
 {
     out.clear();
     std::string contents;
-    if (!recfile::readFile(folder, kRosterFileName, contents, err))
+    if (!recfile::readFile(folder, kRosterFileName, contents, err, kNetworkRosterMaxBytes))
         return false;
     const std::size_t count = recfile::recordCount(contents, kNetworkRosterRecordLength);
     for (std::size_t n = 1; n <= count; ++n) {

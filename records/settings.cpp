@@ -61,7 +61,8 @@ int passwordOffset()
         return currentOffset;
     std::string text, problem;
     recfile::FileError err;
-    if (!recfile::readFile(programFolder().toStdString(), "corvanta.ini", text, err))
+    if (!recfile::readFile(programFolder().toStdString(), "corvanta.ini", text, err, recfile::kWholeReadLimit,
+                           recfile::Links::Follow))
         problem = "The settings file corvanta.ini cannot be read (" + err.text + "); the password offset " +
                   std::to_string(kDefaultPasswordOffset) + " is used.";
     currentOffset = ParsePasswordOffset(text, &problem);

@@ -1,11 +1,15 @@
 #include "records/sign_in.h"
 
 #include "lesson_flow/diagnostic_start.h"
+#include "records/activity_record.h"
+#include "records/diag_file.h"
 #include "records/diag_windows.h"
 #include "records/login_windows.h"
 #include "records/modal.h"
 #include "records/progress_draw.h"
 #include "records/progress_marks.h"
+#include "records/records_io.h"
+#include "records/roster_file.h"
 #include "records/records_window.h"
 #include "records/roster_window.h"
 #include "records/session_window.h"
@@ -36,8 +40,18 @@ void InstallRecordsMenuLinks()
     });
 }
 
+void RemoveStaleDataCopies()
+{
+    const std::string folder = dataFolder();
+    for (const char* name : {kRecordsFileName, kRosterFileName, kDiagFileName}) {
+        recfile::FileError err;
+        recfile::removeStaleCopies(folder, name, err);  // a file in use is tidied by its next rewrite
+    }
+}
+
 void ShowSignIn()
 {
+    RemoveStaleDataCopies();
     InstallRecordsMenuLinks();
     progressGrid().clear();
     if (networkMode()) {

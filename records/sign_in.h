@@ -7,6 +7,10 @@ namespace corvanta {
 // also installs the records' entries of the menu window's links.
 void ShowSignIn();
 
+// Removes the hidden copies that rewrites of the data files killed part-way
+// left in the data folder (ShowSignIn does it first).
+void RemoveStaleDataCopies();
+
 // The roster window, opened by Records > Manage Student Names.
 void ShowStudents();
 

@@ -152,6 +152,18 @@ bool choosePassTitle()
 
 bool ActivityRunning() { return running; }
 
+void RunActivityPasses()
+{
+    auto& e = engine();
+    do {
+        resetLessonWindowForPass();
+        e.beforeLessonCall();
+        if (!choosePassTitle())
+            break;
+        dispatch(UpperCaseTitle(e.gDispatchTitle));
+    } while (e.gRerunLesson == 1);
+}
+
 void StartLesson()
 {
     if (running)
@@ -175,13 +187,7 @@ void StartLesson()
     e.startActivity(menu.lstChapter->currentRow() + 1, menu.lstLesson->currentRow() + 1,
                     std::lround(secondsSinceMidnight()), upper == kUnitTestKey, upper == kDiagnosticTitle);
 
-    do {
-        resetLessonWindowForPass();
-        e.beforeLessonCall();
-        if (!choosePassTitle())
-            break;
-        dispatch(UpperCaseTitle(e.gDispatchTitle));
-    } while (e.gRerunLesson == 1);
+    RunActivityPasses();
 
     SavePracticeRecord();
     if (const auto& draw = menuLinks().drawProgressMarks)

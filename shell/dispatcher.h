@@ -10,6 +10,12 @@ namespace corvanta {
 // the student is back at the menu. A call while an activity runs does nothing.
 void StartLesson();
 
+// The passes of the running activity, as StartLesson runs them: each pass
+// clears the lesson window, chooses the title (gDispatchTitle, or the unit
+// test's or the diagnostic test's next problem) and calls its procedure,
+// again for as long as the procedure leaves gRerunLesson at 1.
+void RunActivityPasses();
+
 // Starts StartLesson from a zero-time single-shot, so that no click handler
 // is on the stack while the activity runs; before runs just ahead of it and
 // after once it returns.

@@ -36,6 +36,14 @@ LessonProcedure FindLesson(const Text& upperTitle)
     return it == registry().end() ? LessonProcedure{} : it->second;
 }
 
+std::vector<Text> RegisteredLessonKeys()
+{
+    std::vector<Text> keys;
+    for (const auto& [key, procedure] : registry())
+        keys.push_back(key);
+    return keys;
+}
+
 ScopedLessonRegistration::ScopedLessonRegistration(const Text& title, LessonProcedure procedure)
     : key_(UpperCaseTitle(title)), previous_(FindLesson(key_))
 {

@@ -1,5 +1,6 @@
 #pragma once
 #include <functional>
+#include <vector>
 
 #include "lesson_window/engine_state.h"
 
@@ -19,6 +20,9 @@ bool RegisterLesson(const Text& title, LessonProcedure procedure);
 
 // The procedure registered under the upper-cased title, or an empty one.
 LessonProcedure FindLesson(const Text& upperTitle);
+
+// Every registered dispatch key (upper-cased), in sorted order.
+std::vector<Text> RegisteredLessonKeys();
 
 // Upper-cases the ASCII letters of a title, as the dispatch keys are.
 Text UpperCaseTitle(const Text& title);

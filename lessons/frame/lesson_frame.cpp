@@ -14,6 +14,7 @@
 #include "lesson_window/text_grid.h"
 #include "lesson_window/text_output.h"
 #include "lesson_window/word_wrap.h"
+#include "panels/wiper_box.h"
 #include "platform/dialogs.h"
 #include "platform/fatal.h"
 #include "platform/random.h"
@@ -26,8 +27,6 @@ struct EndOfRun {};
 // Options 5 to 7 during a worked solution: straight to its end.
 struct SkipToEndOfSolution {};
 
-bool IsWorkedSolutionMode(int mode) { return mode == 3 || mode == 4 || mode == 8 || mode == 12; }
-
 }  // namespace
 
 int AskAnotherExample()
@@ -37,25 +36,36 @@ int AskAnotherExample()
     return r == MsgResult::Yes ? 1 : 2;
 }
 
+LessonOptions ArithmeticLessonOptions(std::string title, int screenCount)
+{
+    return {.title = std::move(title),
+            .screenCount = screenCount,
+            .answerOrder = AnswerRunOrder::GenerateBuildPrint,
+            .answerLayout = StandardAnswerLayout(14),
+            .solutionStartsWithProblem = false};
+}
+
+LessonFrame::LessonFrame(LessonOptions options) : options_(std::move(options)) {}
+
 void LessonFrame::Run()
 {
     auto& e = engine();
     try {
         WaitForLessonWindowReady();
         e.gPI = 3.14159265359;
-        e.gLessonTitle = LessonTitle();
+        e.gLessonTitle = options_.title;
         Random::program().seedFromClock();
-        EntrySteps();
+        InitTables();
         LessonModeSetup();
-        const int mode = e.gLessonMode;
-        if (mode == 9)
+        const LessonMode mode = CurrentLessonMode();
+        if (ShowsConceptScreens(mode))
             ConceptScreens();
-        else if (mode == 1 || mode == 2 || mode == 6 || mode == 7 || mode == 10 || mode == 11 || mode == 13)
+        else if (AsksForAnswer(mode))
             QuestionFlow();
-        else if (IsWorkedSolutionMode(mode))
+        else if (ShowsWorkedSolution(mode))
             WorkedSolutionFlow();
         else
-            fatalEnd();
+            ImpossibleState("a run in no lesson mode");
     } catch (const LessonUnwind&) {
         // A leave or re-run request ended a wait: the rest is not shown.
     } catch (const EndOfRun&) {
@@ -63,28 +73,50 @@ void LessonFrame::Run()
     ReleaseCtrl();
 }
 
-void LessonFrame::TakeChoices(const ChoiceSet& choices)
+void LessonFrame::ImpossibleState(const char* what, std::source_location where) const
 {
-    ChoiceText = choices.ChoiceText;
-    CorrectChoice = choices.CorrectChoice;
+    fatalEnd(QStringLiteral("%1: %2 (mode %3, screen %4)")
+                 .arg(QString::fromLatin1(options_.title.c_str()), QString::fromLatin1(what))
+                 .arg(engine().gLessonMode)
+                 .arg(engine().gScreenNum),
+             where);
 }
 
-void LessonFrame::LocateRC() { Locate(rp, cp); }
+void LessonFrame::TakeChoices(const ChoiceSet& choices) { choices_ = choices; }
+
+void LessonFrame::LocateRC(double row, double col) { Locate(row, col); }
 
 void LessonFrame::NewScreen() { Header(engine().gLessonTitle); }
 
-void LessonFrame::AnimateValue()
+void LessonFrame::AnimateValue(double row, double col, double width, double height, int direction, double distance,
+                               double speed, int erase)
 {
-    int direction = dr;
-    int distance = ds;
-    if (ds < 0) {
+    if (distance < 0) {
         static constexpr int kReversed[5] = {0, 2, 1, 4, 3};
-        if (dr < 1 || dr > 4)
-            fatalEnd();
-        direction = kReversed[dr];
-        distance = -ds;
+        if (direction < 1 || direction > 4)
+            ImpossibleState("a reversed slide in no direction");
+        direction = kReversed[direction];
+        distance = -distance;
     }
-    Anim(rp, cp, wd, ht, direction, distance, sp, er);
+    Anim2(row, col, width, height, direction, distance, speed, erase);
+}
+
+void Comment(const Text& text, int wipeSpeed)
+{
+    wbWipe(wipeSpeed);
+    wbWordWrap(text);
+}
+
+void PrintAt(double row, double col, const Text& text)
+{
+    Locate(row, col);
+    voPrint(text);
+}
+
+void PrintsAt(double row, double col, const Text& text)
+{
+    Locate(row, col);
+    voPrints(text);
 }
 
 void LessonFrame::HighlightedSteps(const std::vector<Text>& items, const std::vector<double>& rows)
@@ -92,9 +124,7 @@ void LessonFrame::HighlightedSteps(const std::vector<Text>& items, const std::ve
     const Text marker = "\xFD";
     for (std::size_t k = 0; k < items.size(); ++k) {
         if (k > 0) {
-            rp = rows.at(k - 1);
-            cp = 1;
-            LocateRC();
+            LocateRC(rows.at(k - 1), 1);
             SetColor(kWhite);
             WordWrapIndent(marker + items[k - 1], 3);
         }
@@ -108,7 +138,7 @@ void LessonFrame::HighlightedSteps(const std::vector<Text>& items, const std::ve
 void LessonFrame::EndOfStep()
 {
     auto& e = engine();
-    if (e.gLessonMode == 9) {
+    if (ShowsConceptScreens(CurrentLessonMode())) {
         NavigationSetup();
         LessonPause();
         // The pause that ends a screen's first step: the previous-screen
@@ -132,10 +162,8 @@ void LessonFrame::EndOfStep()
         e.gExplainProblem = 1;
         ToPractice();
     }
-    if (e.gNavOption10 == -1) {
-        e.gRerunLesson = 1;
-        EndRun();
-    }
+    if (e.gNavOption10 == -1)
+        RerunNow();
     if (e.gNavOption5 == -1 || e.gNavOption6 == -1 || e.gNavOption7 == -1)
         throw SkipToEndOfSolution{};
 }
@@ -143,72 +171,101 @@ void LessonFrame::EndOfStep()
 void LessonFrame::ConceptScreens()
 {
     auto& e = engine();
-    const int n = ScreenCount();
+    const int n = options_.screenCount;
     e.gScreenCount = n;
+    e.gExamplesInARow = 0;
+    e.gExamplesShown = 0;
     if (e.gScreenNum < 1 || e.gScreenNum > n)
-        fatalEnd();
+        ImpossibleState("a concept screen outside the lesson's screens");
     for (int k = e.gScreenNum; k <= n; ++k) {
         e.gScreenNum = k;
         e.gAtFirstStep = 1;
         NewScreen();
-        ConceptScreen(k);
+        if (options_.closingConceptScreen && k == n)
+            ClosingConceptScreen();
+        else
+            ConceptScreen(k);
     }
     e.gAtFirstStep = 0;
     ToExamples();
 }
 
-void LessonFrame::QuestionFlow()
+void LessonFrame::ClosingConceptScreen()
+{
+    LocateRC(3, 1);
+    WordWrap("Now let's look at some examples.");
+    EndOfStep();
+}
+
+void LessonFrame::ProblemHeading()
 {
     NewScreen();
-    rp = HeadingRow();
-    cp = 1;
-    LocateRC();
+    LocateRC(options_.headingRow, 1);
     PrintProblemHeading();
-    GenerateQuestion();
-    PrintProblem();
-    ChoiceKind = LessonChoiceKind();
-    picAnswerSetParameters(2, 14, 1, 21, 0, 16, 50, 27);
-    ShowChoices();
+}
 
-    auto& e = engine();
-    if (e.gLessonTestActive == 1 || e.gUnitTestActive == 1 || e.gDiagnosticActive == 1) {
-        if (e.gUnitTestActive == 1) {
-            EndUnitTestItem();
-        } else if (e.gDiagnosticActive == 1 || e.gLessonTestProblem < 6 || e.gLessonTestReviewExplain == 1) {
-            // The next diagnostic item, the next test problem, or the
-            // explanation of the reviewed problem follows.
-            e.gRerunLesson = 1;
-            EndRun();
-        } else {
-            ShowTestResults();
-        }
+void LessonFrame::QuestionFlow()
+{
+    ProblemHeading();
+    GenerateProblem();
+    if (options_.answerOrder == AnswerRunOrder::GenerateBuildPrint) {
+        BuildChoices();
+        PrintProblem();
     } else {
-        ActOnResultOption();
+        PrintProblem();
+        BuildChoices();
     }
+    const AnswerLayout& a = options_.answerLayout;
+    picAnswerSetParameters(a.layout, a.row, a.col1, a.col2, a.col3, a.boxWidth, a.boxHeight, a.gap, a.fontName,
+                           a.fontSize);
+    ShowChoices();
+    AfterAnswer();
+}
+
+void LessonFrame::ShowAnswerBoxes(const ChoiceSet& choices, ChoiceOrder& order)
+{
+    picAnswerShowChoices(choices.ChoiceKind, choices.ChoiceText, order, choices.CorrectChoice);
 }
 
 void LessonFrame::ShowChoices()
 {
     auto& e = engine();
-    picAnswerShowChoices(ChoiceKind, ChoiceText, ChoiceOrder, CorrectChoice);
+    LocateRC(options_.choicesRow, 1);
+    ShowAnswerBoxes(choices_, order_);
     if (e.gLessonTestReviewProblem > 0 || e.gUnitTestReviewProblem > 0) {
         ShowFrmTestProbReview();
         return;
     }
-    const int answerChosen = picAnswerWaitForChoice(ChoiceKind);
+    LocateRC(options_.choicesRow + 6, 1);
+    const int answerChosen = picAnswerWaitForChoice(choices_.ChoiceKind);
     ThrowIfLessonEnding();
-    picAnswerCheckChoice(answerChosen, CorrectChoice, ChoiceOrder);
+    picAnswerCheckChoice(answerChosen, choices_.CorrectChoice, order_);
+}
+
+void LessonFrame::AfterAnswer()
+{
+    auto& e = engine();
+    if (e.gUnitTestActive == 1 || e.gDiagnosticActive == 1)
+        RerunNow();  // the unit-test driver or the diagnostic sequence goes on
+    if (e.gLessonTestActive != 1) {
+        ActOnResultOption();
+        return;
+    }
+    // The next test problem, or the explanation of the reviewed one.
+    if (e.gLessonTestProblem < 6 || e.gLessonTestReviewExplain == 1)
+        RerunNow();
+    ShowTestResults();
 }
 
 void LessonFrame::WorkedSolutionFlow()
 {
-    NewScreen();
-    rp = HeadingRow();
-    cp = 1;
-    LocateRC();
-    PrintProblemHeading();
+    ProblemHeading();
     GenerateProblem();
     try {
+        if (options_.solutionStartsWithProblem) {
+            PrintProblem();
+            EndOfStep();
+        }
         WorkedSolution();
     } catch (const SkipToEndOfSolution&) {
     }
@@ -217,74 +274,73 @@ void LessonFrame::WorkedSolutionFlow()
 
 void LessonFrame::EndOfSolution()
 {
-    switch (engine().gLessonMode) {
-    case 3:
+    auto& e = engine();
+    switch (CurrentLessonMode()) {
+    case LessonMode::Explanation:
         ShowProblemOptions();
         ActOnResultOption();
         break;
-    case 4:
+    case LessonMode::Example:
         if (AskAnotherExample() == 1)
             ToExamples();
         ToPractice();
-        break;
-    case 8: ShowTestResults(); break;
-    case 12: EndUnitTestItem(); break;
-    default: fatalEnd();
+    case LessonMode::LessonTestExplanation: ShowTestResults();
+    case LessonMode::UnitTestExplanation:
+        e.gUnitTestReviewProblem = 0;
+        e.gUnitTestReviewExplain = 0;
+        RerunNow();
+    default: ImpossibleState("the end of a worked solution in no solution mode");
     }
 }
 
+// "See an example" shows a new example in every lesson, as the button says.
 void LessonFrame::ActOnResultOption()
 {
     auto& e = engine();
-    switch (e.gLessonMode) {
-    case 1:
+    switch (static_cast<ResultOption>(e.gLessonMode)) {
+    case ResultOption::TryAgain:
         e.gTryAgain = 1;
         ToPractice();
-        break;
-    case 2: ToPractice(); break;
-    case 3:
+    case ResultOption::DifferentProblem: ToPractice();
+    case ResultOption::Explanation:
         e.gExplainProblem = 1;
         ToPractice();
-        break;
-    case 4: ToExamples(); break;
-    case 5:
+    case ResultOption::Example: ToExamples();
+    case ResultOption::LeaveLesson:
         LeaveLessonNow();
         EndRun();
-        break;
-    default: fatalEnd();
     }
+    ImpossibleState("a feedback option outside 1 to 5");
 }
 
 void LessonFrame::ShowTestResults()
 {
     ShowFrmLessonTestResults();
-    engine().gRerunLesson = 1;
-    EndRun();
+    RerunNow();
 }
 
-void LessonFrame::EndUnitTestItem()
+void LessonFrame::RerunNow()
 {
-    auto& e = engine();
-    if (e.gLessonMode == 12) {
-        e.gUnitTestReviewProblem = 0;
-        e.gUnitTestReviewExplain = 0;
-    }
-    e.gRerunLesson = 1;
+    engine().gRerunLesson = 1;
     EndRun();
 }
 
 void LessonFrame::ToExamples()
 {
-    MoveToSection(2);
+    MoveToSection(static_cast<int>(Section::Examples));
     EndRun();
 }
 
 void LessonFrame::ToPractice()
 {
-    MoveToSection(3);
+    MoveToSection(static_cast<int>(Section::Practice));
     EndRun();
 }
 
-void LessonFrame::EndRun() { throw EndOfRun{}; }
+void LessonFrame::EndRun()
+{
+    engine().gExamplesInARow = 0;
+    throw EndOfRun{};
+}
 
 }  // namespace corvanta::lessons

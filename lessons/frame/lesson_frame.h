@@ -1,94 +1,221 @@
 #pragma once
-#include "lesson_window/frmQM.h"
+#include "lesson_flow/choice_generation.h"
+#include "lesson_window/lesson_mode.h"
 #include "lessons/frame/problem_support.h"
 
-#include "lesson_flow/choice_generation.h"
-
+#include <source_location>
+#include <string>
 #include <vector>
+
+// The one lesson procedure of the course. One LessonFrame object lives for
+// one run (the dispatcher calls the lesson again for every change of section,
+// screen or problem): the frame owns the flow (entry, the branch on the lesson
+// mode, pauses and their option buttons, the answer step, tests, examples,
+// concept screens and the ways out); a lesson derives from it, gives its row
+// of values (LessonOptions) and its content through the hooks, and nothing
+// else. Nothing of a run outlives the object.
+//
+// A lesson is two module files and one registration line. Its pure generator
+// (lessons/unitN/Hourly_Pay.{h,cpp}, no widget header) draws the problem from
+// the program's generator and builds its ChoiceSet (problem_support.h: Draw,
+// DrawBelow, Rand, RedrawGuard, Money, DollarRunChoices, MoneyChoices); its
+// lesson class (Hourly_Pay_lesson.{h,cpp}) gives its row of values and draws:
+//
+//   // Unit 3 (wage lessons): the row of the wage table; the word lists are
+//   // the shared constants of lessons/frame/wage_words.h.
+//   class HourlyPayLesson : public lessons::LessonFrame {
+//   public:
+//       HourlyPayLesson() : LessonFrame({.title = "Hourly Pay", .screenCount = 2,
+//                                        .answerOrder = AnswerRunOrder::GenerateBuildPrint,
+//                                        .answerLayout = StandardAnswerLayout(14), .choicesRow = 10}) {}
+//   protected:
+//       void GenerateProblem() override { problem_ = HourlyPayGenerator{}.generateProblem(); }
+//       void BuildChoices() override { TakeChoices(DollarRunChoices(problem_.Pay, FormatDollars)); }
+//       void PrintProblem() override;       // LocateRC(4, 1); WordWrap38(...): draws nothing random
+//       void WorkedSolution() override;     // runs after the frame's PrintProblem and first pause
+//       void ConceptScreen(int k) override; // k = 1 to screenCount
+//   private:
+//       HourlyPayProblem problem_;          // lives for this run only
+//   };
+//   namespace Hourly_Pay { inline void RunLesson() { RunOnce<HourlyPayLesson>(); } }  // in the header
+//   CORVANTA_REGISTER_LESSON("Hourly Pay", Hourly_Pay::RunLesson);                      // in the .cpp
+//
+//   Worked steps write their comments with Comment(text) (the wiper box swept,
+//   then the text), print at a place with PrintAt / PrintsAt, slide values
+//   with AnimateValue and end every step with EndOfStep.
+//
+//   Time cards, with their own layout: .answerLayout = {.row = 17, .boxWidth = 18, .gap = 20,
+//   .fontName = "Times New Roman", .fontSize = 18}, and the default GeneratePrintBuild order.
+//
+//   // Unit 5 (taxes, checking): the default order (print, then build), the
+//   // money choices, the lesson's layout and choices row (rcRow). A form is
+//   // drawn by PrintProblem with drawing/form_canvas.h (FormCanvasSetup,
+//   // FormLine, FormBox, FormBoxFilled, FormBoxHatched, picGraph2DPrint,
+//   // FormCanvasShow) and colours by number from drawing/palette.h.
+//   SocialSecurityTaxLesson() : LessonFrame({.title = "Social Security Tax", .screenCount = N,
+//                                            .answerLayout = StandardAnswerLayout(16), .choicesRow = R}) {}
+//   void BuildChoices() override { TakeChoices(MoneyChoices(problem_.Tax, problem_.Tax.dollars() / 4)); }
+//   // Reconciliation shows its two boxes itself:
+//   void ShowAnswerBoxes(const ChoiceSet& c, ChoiceOrder& order) override;  // gChoiceCount = 2, order 1..5
+//   // Federal Income Tax draws its table after the choices: in BuildChoices, after TakeChoices.
+//
+//   // Unit 7 (savings): the frame adds the closing concept screen ("Now
+//   // let's look at some examples." at row 3) as screen screenCount, so
+//   // ConceptScreen gets 1 to screenCount - 1; InitTables fills the tables
+//   // before the lesson-mode setup; AnimateValue takes fractional values.
+//   SavingsAccountDepositsLesson() : LessonFrame({.title = "Savings Account Deposits", .screenCount = N,
+//                                                 .answerLayout = StandardAnswerLayout(16),
+//                                                 .closingConceptScreen = true}) {}
+//
+// The registered title is the menu's (the course tables, checked by a test);
+// the display title in the options may differ ("Weekly Time Card I" shows
+// "Weekly Time Card - Part 1"). Positions are text-grid rows and columns and
+// may be fractional. "See an example" after an answer shows a new example in
+// every unit. A state that cannot occur ends through ImpossibleState, which
+// names the lesson and the place. Tests: tests/support/lesson_drives.h (the
+// whole lesson and the unit test from the menu, given a table of the unit's
+// lessons), lesson_harness.h (the autopilot, ExpectPrintProblemDrawsNothing)
+// and lesson_sweep.h (the all-seeds sweep, pinned questions); the bench
+// figure: bench::ReportSeedSweep("Hourly_Pay", HourlyPayGenerator{}).
 
 namespace corvanta::lessons {
 
-// The lesson procedure shared by the lessons of units 1 and 2. One object
-// lives for one run of the procedure: the frame owns the flow (entry, the
-// branch on the lesson mode, pauses, the answer step, tests, examples,
-// concept screens and the ways out); a lesson derives from it and gives its
-// values, its problem and its screens. Nothing of a run outlives the object,
-// so leaving mid-solution leaves no problem state behind.
-//
-//   void RunLesson() { MyLesson lesson; lesson.Run(); }
+// The order of the lesson's steps in a question run (the explanation run
+// never builds choices).
+enum class AnswerRunOrder {
+    GeneratePrintBuild,  // units 5 to 8, the time cards, Salary
+    GenerateBuildPrint,  // units 1 and 2, and most wage lessons
+};
+
+// The answer boxes' place (picAnswerSetParameters): layout, first row, left,
+// right and third column, box width in columns, box height and gap in pixels,
+// font ("" Courier New) and size (0 for 20).
+struct AnswerLayout {
+    int layout = 2;
+    double row = 16, col1 = 1, col2 = 21, col3 = 0, boxWidth = 16, boxHeight = 50, gap = 27;
+    std::string fontName{};
+    double fontSize = 0;
+};
+
+// Two columns of boxes 16 wide from `row`: the layout most lessons use.
+inline AnswerLayout StandardAnswerLayout(double row) { return AnswerLayout{.row = row}; }
+
+// A lesson's row of the frame's table of per-lesson values.
+struct LessonOptions {
+    // The title of the screen header and the window caption.
+    std::string title{};
+    // The concept screens, the frame's closing screen included.
+    int screenCount = 1;
+    AnswerRunOrder answerOrder = AnswerRunOrder::GeneratePrintBuild;
+    AnswerLayout answerLayout;
+    // Where the print position stands while the boxes are shown (and six rows
+    // lower during the wait); the boxes themselves follow answerLayout.
+    double choicesRow = 0;
+    // The row of the problem heading (Order of Operations 1.8).
+    double headingRow = 2;
+    // The frame prints the problem and pauses before the worked solution; a
+    // lesson whose worked solution starts on its own screen says false.
+    bool solutionStartsWithProblem = true;
+    // The last concept screen is the frame's: "Now let's look at some
+    // examples." at row 3, then the examples.
+    bool closingConceptScreen = false;
+};
+
+// The values the lessons of units 1 and 2 share: choices built before the
+// problem is printed, the boxes from row 14, a worked solution that begins on
+// its own (a lesson that begins it with the problem and a pause sets
+// solutionStartsWithProblem).
+LessonOptions ArithmeticLessonOptions(std::string title, int screenCount);
+
 class LessonFrame {
 public:
+    explicit LessonFrame(LessonOptions options);
     virtual ~LessonFrame() = default;
+    LessonFrame(const LessonFrame&) = delete;
+    LessonFrame& operator=(const LessonFrame&) = delete;
 
     // One run: returns when the run has ended by any way out; gRerunLesson
     // and gLeaveLesson then tell the dispatcher what follows.
     void Run();
 
+    const LessonOptions& Options() const { return options_; }
+
 protected:
     // --- What the lesson gives ---
-    virtual Text LessonTitle() const = 0;
-    virtual int ScreenCount() const = 0;
-    virtual int LessonChoiceKind() const = 0;
-    // The row of the problem heading (2; Order of Operations 1.8).
-    virtual double HeadingRow() const { return 2; }
-    // Entry steps before the lesson-mode setup (tables, flags).
-    virtual void EntrySteps() {}
-    // GenerateProblem then BuildChoices, for the question flow: keeps the
-    // problem in the lesson object and fills ChoiceText and CorrectChoice.
-    virtual void GenerateQuestion() = 0;
-    // GenerateProblem alone, for the worked-solution flow.
+    // Entry, before the lesson-mode setup: tables and flags; draws nothing.
+    virtual void InitTables() {}
+    // Draws the problem from the generator the mode setup seeded and keeps it.
     virtual void GenerateProblem() = 0;
-    // The problem below the heading in the question flow.
+    // Question runs only: builds the choice set (may draw) and hands it to
+    // TakeChoices. Prints nothing.
+    virtual void BuildChoices() = 0;
+    // The problem below the heading (and the lesson's form). Draws nothing.
     virtual void PrintProblem() = 0;
-    // The steps of the worked solution, each ending with EndOfStep.
+    // The worked solution's steps, each ending with EndOfStep.
     virtual void WorkedSolution() = 0;
-    // Concept screen k (1 to ScreenCount) after the frame's NewScreen.
+    // Concept screen k, after the frame's NewScreen.
     virtual void ConceptScreen(int k) = 0;
+    // Shows the answer boxes; a lesson with boxes of its own (two or three
+    // fixed ones) overrides it, fills `order` and sets gChoiceCount.
+    virtual void ShowAnswerBoxes(const ChoiceSet& choices, ChoiceOrder& order);
 
     // --- What the frame gives the lesson ---
     // The pause at the end of a step; in a worked solution it also acts on
     // the option buttons (which may end the solution or the run).
     void EndOfStep();
-    void LocateRC();
+    void LocateRC(double row, double col);
     void NewScreen();
-    // Anim (rp, cp, wd, ht, dr, ds, sp, er), a negative ds reversing dr.
-    void AnimateValue();
+    // Slides a rectangle of the panel (fractional values allowed); a negative
+    // distance reverses the direction (1 up, 2 down, 3 left, 4 right).
+    void AnimateValue(double row, double col, double width, double height, int direction, double distance,
+                      double speed, int erase);
     // A list of steps shown one per pause, each behind a filled box with a
     // hanging indent of 3: the newest in cyan, the one before it printed
     // again in white at its own row (rows[k] for item k + 1, from 0).
     void HighlightedSteps(const std::vector<Text>& items, const std::vector<double>& rows);
-
-    // Print position and the rectangle AnimateValue moves.
-    double rp = 0, cp = 0;
-    int wd = 0, ht = 0, dr = 0, ds = 0, sp = 0, er = 0;
-
-    // The answer-choice set of the question flow.
-    int ChoiceKind = 0;
-    ChoiceTexts ChoiceText;
-    corvanta::ChoiceOrder ChoiceOrder;
-    int CorrectChoice = 0;
-
-    // Stores a generated choice set into the frame's names.
+    // Stores the question's choice set; its kind is the answer kind.
     void TakeChoices(const ChoiceSet& choices);
+    // Ends the program naming the lesson and the caller's place.
+    [[noreturn]] void ImpossibleState(const char* what,
+                                      std::source_location where = std::source_location::current()) const;
 
 private:
     void ConceptScreens();
+    void ClosingConceptScreen();
     void QuestionFlow();
     void WorkedSolutionFlow();
+    void ProblemHeading();
     void ShowChoices();
+    void AfterAnswer();
     void EndOfSolution();
     void ActOnResultOption();
-    void ShowTestResults();
-    void EndUnitTestItem();
+    [[noreturn]] void ShowTestResults();
+    [[noreturn]] void RerunNow();
     [[noreturn]] void ToExamples();
     [[noreturn]] void ToPractice();
     [[noreturn]] void EndRun();
+
+    const LessonOptions options_;
+    ChoiceSet choices_;
+    ChoiceOrder order_;
 };
 
-// The frame's moves to another section and "Leave Lesson" use the lesson
-// window's MoveToSection and LeaveLessonNow directly, not its click handlers
-// (which drop clicks while busy or just after a pause began).
+// One run of a lesson: the object lives for this run only.
+template <class Lesson>
+void RunOnce()
+{
+    Lesson lesson;
+    lesson.Run();
+}
+
 // "Would you like to see another example?": 1 Yes, 2 No.
 int AskAnotherExample();
+
+// A comment of a worked solution: the wiper box swept clear, then the text
+// word-wrapped in it.
+void Comment(const Text& text, int wipeSpeed = 50);
+// Text at a place: PrintAt moves on to the next row, PrintsAt stays after it.
+void PrintAt(double row, double col, const Text& text);
+void PrintsAt(double row, double col, const Text& text);
 
 }  // namespace corvanta::lessons

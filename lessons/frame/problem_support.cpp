@@ -42,6 +42,8 @@ double Draw() { return static_cast<double>(Random::program().next()); }
 
 int DrawBelow(int n) { return static_cast<int>(std::floor(Draw() * n)); }
 
+Text WholeNumberText(std::int64_t value) { return NumToStr(static_cast<double>(value)); }
+
 std::int64_t Pow10(int n)
 {
     std::int64_t p = 1;

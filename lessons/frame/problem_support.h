@@ -66,6 +66,11 @@ int DrawBelow(int n);
 using Micros = std::int64_t;
 constexpr Micros kMicrosPerUnit = 1000000;
 
+// The number text of a whole number ("-12", "0", "907").
+Text WholeNumberText(std::int64_t value);
+// The length of a text as the grid counts columns.
+inline int Length(const Text& text) { return static_cast<int>(text.size()); }
+
 // 10 to the power n, 0 <= n <= 18.
 std::int64_t Pow10(int n);
 // The whole-number value of a digit text.

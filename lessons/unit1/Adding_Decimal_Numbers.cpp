@@ -70,10 +70,12 @@ AddingProblem AddingGenerator::generateProblem() const
     return p;
 }
 
-AddingQuestion AddingGenerator::generate() const
+AddingQuestion AddingGenerator::generate() const { return buildChoices(generateProblem()); }
+
+AddingQuestion AddingGenerator::buildChoices(const AddingProblem& problem) const
 {
     AddingQuestion q;
-    q.problem = generateProblem();
+    q.problem = problem;
     const int s = q.problem.SumHundredths();
     const int offsets[5] = {0, -200, -100, 100, 200};
     q.choices.ChoiceKind = 2;

@@ -40,6 +40,8 @@ public:
     AddingProblem generateProblem() const;
     // GenerateProblem then BuildChoices (which draws nothing).
     AddingQuestion generate() const;
+    // BuildChoices on a given problem, drawing from the program's generator.
+    AddingQuestion buildChoices(const AddingProblem& problem) const;
 };
 
 // An addend as the question shows it: "0.35", "3.5", "7".

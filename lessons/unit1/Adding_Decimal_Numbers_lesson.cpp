@@ -22,27 +22,18 @@ void ClearWorkArea()
 
 }  // namespace
 
-void AddingLesson::GenerateQuestion()
-{
-    const AddingQuestion q = AddingGenerator{}.generate();
-    problem_ = q.problem;
-    TakeChoices(q.choices);
-}
+void AddingLesson::BuildChoices() { TakeChoices(AddingGenerator{}.buildChoices(problem_).choices); }
 
 void AddingLesson::GenerateProblem() { problem_ = AddingGenerator{}.generateProblem(); }
 
 void AddingLesson::PrintProblem()
 {
-    rp = 5;
-    cp = 3;
-    LocateRC();
+    LocateRC(5, 3);
     voPrint(AddingProblemLine(problem_));
 }
 
 void AddingLesson::WorkedSolution()
 {
-    PrintProblem();
-    EndOfStep();
     wbPrepare(20, 38, 4, kWhite, kBlack);
     wbShow();
     wbWordWrap("To add these decimal numbers, let's rewrite the problem in vertical form with the decimal points "
@@ -51,17 +42,14 @@ void AddingLesson::WorkedSolution()
 
     for (int n = 1; n <= 2; ++n)
         for (int p = 1; p <= 3; ++p) {
-            rp = 2 * n + 7;
-            cp = 2 * p + 17;
-            LocateRC();
+            LocateRC(2 * n + 7, 2 * p + 17);
             voPrints(problem_.AddDigitText[n][p]);
         }
     Locate(9, 20);
     voPrint(".");
     Locate(11, 20);
     voPrint(".");
-    cp = 17;
-    LocateRC();
+    LocateRC(11, 17);
     voPrints("+ ");
     voDrawHorizLineWithColor(12, 17, 23, 2, kWhite);
     EndOfStep();
@@ -71,14 +59,12 @@ void AddingLesson::WorkedSolution()
         AddColumn(placeIndex, carry);
 
     ClearWorkArea();
-    wbWipe();
-    wbWordWrap("Let's show the decimal point in the answer in its proper position.");
+    Comment("Let's show the decimal point in the answer in its proper position.");
     EndOfStep();
     Locate(13, 20);
     voPrints(".");
     EndOfStep();
-    wbWipe();
-    wbWordWrap("The final answer is " + MicrosText(problem_.SumHundredths() * (kMicrosPerUnit / 100)) + ".");
+    Comment("The final answer is " + MicrosText(problem_.SumHundredths() * (kMicrosPerUnit / 100)) + ".");
     EndOfStep();
 }
 
@@ -87,12 +73,10 @@ void AddingLesson::WorkedSolution()
 void AddingLesson::AddColumn(int placeIndex, int& carry)
 {
     ClearWorkArea();
-    wbWipe();
-    wbWordWrap(placeIndex == 3 ? "First, let's add the column on the right." : "Now let's add the next column.");
+    Comment(placeIndex == 3 ? "First, let's add the column on the right." : "Now let's add the next column.");
     EndOfStep();
     if (carry != 0) {
-        wbWipe();
-        wbWordWrap("Don't forget that we carried a 1 when we added the previous column.");
+        Comment("Don't forget that we carried a 1 when we added the previous column.");
         EndOfStep();
     }
 
@@ -118,8 +102,7 @@ void AddingLesson::AddColumn(int placeIndex, int& carry)
     voPrint(NumToStr(columnSum));
     EndOfStep();
 
-    wbWipe();
-    wbWordWrap("Let's put the sum in the proper column.");
+    Comment("Let's put the sum in the proper column.");
     EndOfStep();
     Anim(17, 23, 2, 1, 1, 2, 255, 0);
     const int sumColumn = 2 * placeIndex + 17 - carry;
@@ -128,19 +111,16 @@ void AddingLesson::AddColumn(int placeIndex, int& carry)
     EndOfStep();
 
     if (carry == 1 && placeIndex > 1) {
-        wbWipe();
-        wbWordWrap("Since the sum is greater than 9, we will have to carry.");
+        Comment("Since the sum is greater than 9, we will have to carry.");
         EndOfStep();
         Anim(13, sumColumn, 1, 1, 3, sumColumn - 15, 255, 1);
         Anim(13, 15, 1, 1, 1, 5, 255, 1);
         Anim(8, 15, 1, 1, 4, sumColumn - 16, 255, 1);
         EndOfStep();
     } else if (carry == 1) {
-        wbWipe();
-        wbWordWrap("The sum is greater than 9.  But since there are no more columns to the left we will not carry.");
+        Comment("The sum is greater than 9.  But since there are no more columns to the left we will not carry.");
         EndOfStep();
-        wbWipe();
-        wbWordWrap("We will move the 1 over to the next column.");
+        Comment("We will move the 1 over to the next column.");
         EndOfStep();
         Anim(13, sumColumn, 1, 1, 3, 1, 255, 1);
         EndOfStep();
@@ -148,14 +128,6 @@ void AddingLesson::AddColumn(int placeIndex, int& carry)
 }
 
 void AddingLesson::ConceptScreen(int k) { ColumnConceptScreen(k, {"add", "adding", "Add and carry", "addition"}); }
-
-namespace Adding_Decimal_Numbers {
-void RunLesson()
-{
-    AddingLesson lesson;
-    lesson.Run();
-}
-}  // namespace Adding_Decimal_Numbers
 
 CORVANTA_REGISTER_LESSON(kAddingTitle, Adding_Decimal_Numbers::RunLesson);
 

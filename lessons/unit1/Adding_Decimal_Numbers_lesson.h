@@ -6,10 +6,11 @@ namespace corvanta::unit1 {
 
 // The lesson "Adding Decimal Numbers" on the shared frame.
 class AddingLesson : public DecimalColumnLesson {
+public:
+    AddingLesson() : DecimalColumnLesson(kAddingTitle, true) {}
+
 protected:
-    Text LessonTitle() const override { return kAddingTitle; }
-    int LessonChoiceKind() const override { return 2; }
-    void GenerateQuestion() override;
+    void BuildChoices() override;
     void GenerateProblem() override;
     void PrintProblem() override;
     void WorkedSolution() override;
@@ -22,7 +23,8 @@ private:
 };
 
 namespace Adding_Decimal_Numbers {
-void RunLesson();
-}
+// One run of the lesson (the dispatcher's procedure).
+inline void RunLesson() { RunOnce<AddingLesson>(); }
+}  // namespace Adding_Decimal_Numbers
 
 }  // namespace corvanta::unit1

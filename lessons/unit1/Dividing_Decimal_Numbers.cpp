@@ -7,11 +7,7 @@
 namespace corvanta::unit1 {
 namespace {
 
-Text NumberDigits(std::int64_t value) { return NumToStr(static_cast<double>(value)); }
-
-int Length(const Text& t) { return static_cast<int>(t.size()); }
-
-Text NearbyNumber(std::int64_t quotient) { return NumberDigits(quotient - DrawBelow(102) + 50); }
+Text NearbyNumber(std::int64_t quotient) { return WholeNumberText(quotient - DrawBelow(102) + 50); }
 
 // A choice fails against an earlier one when it is the same text or the same
 // value, or when it is not above 0.
@@ -27,7 +23,7 @@ void CompleteDividingProblem(DividingProblem& p)
 {
     p.DivisorPlaces = Length(p.DivisorDigits) - p.DivisorPointPos;
     p.DividendPlaces = Length(p.DividendDigits) - p.DividendPointPos;
-    p.QuotientDigits = NumberDigits(p.DividendValue / p.DivisorValue);
+    p.QuotientDigits = WholeNumberText(p.DividendValue / p.DivisorValue);
     p.QuotientPlaces = p.DividendPlaces - p.DivisorPlaces;
     p.AnswerPointPos = Length(p.QuotientDigits) - p.QuotientPlaces;
     p.AnswerText = InsertDecimalPoint(p.QuotientDigits, p.AnswerPointPos);
@@ -48,7 +44,7 @@ bool DividingPointsAccepted(const Text& divisorDigits, const Text& dividendDigit
     if (dividendPlaces < divisorPlaces || (divisorPlaces == 1 && dividendPointPos == 0))
         return false;
     const std::int64_t quotient = DigitsValue(dividendDigits) / DigitsValue(divisorDigits);
-    return Length(NumberDigits(quotient)) >= dividendPlaces - divisorPlaces;
+    return Length(WholeNumberText(quotient)) >= dividendPlaces - divisorPlaces;
 }
 
 DividingProblem DividingGenerator::generateProblem() const
@@ -60,12 +56,12 @@ DividingProblem DividingGenerator::generateProblem() const
         const long divisor = Draw() < 0.5 ? DrawBelow(90) + 10 : DrawBelow(900) + 100;
         const long quotient = DrawBelow(990) + 10;
         const long dividend = quotient * divisor;
-        if (NumberDigits(quotient).find('0') != Text::npos || dividend > 99999)
+        if (WholeNumberText(quotient).find('0') != Text::npos || dividend > 99999)
             continue;
         p.DivisorValue = divisor;
         p.DividendValue = dividend;
-        p.DivisorDigits = NumberDigits(divisor);
-        p.DividendDigits = NumberDigits(dividend);
+        p.DivisorDigits = WholeNumberText(divisor);
+        p.DividendDigits = WholeNumberText(dividend);
         break;
     }
 
@@ -80,10 +76,12 @@ DividingProblem DividingGenerator::generateProblem() const
     return p;
 }
 
-DividingQuestion DividingGenerator::generate() const
+DividingQuestion DividingGenerator::generate() const { return buildChoices(generateProblem()); }
+
+DividingQuestion DividingGenerator::buildChoices(const DividingProblem& problem) const
 {
     DividingQuestion q;
-    q.problem = generateProblem();
+    q.problem = problem;
     const DividingProblem& p = q.problem;
     const std::int64_t quotient = DigitsValue(p.QuotientDigits);
     auto& choice = q.choices.ChoiceText;
@@ -117,7 +115,7 @@ DividingQuestion DividingGenerator::generate() const
             for (int m = 1; m < i; ++m) {
                 if (Fails(choice[i], choice[m])) {
                     failed = true;
-                    digits = NumberDigits(TextMicros(digits) / kMicrosPerUnit + DrawBelow(10) - 5);
+                    digits = WholeNumberText(TextMicros(digits) / kMicrosPerUnit + DrawBelow(10) - 5);
                 }
             }
             if (!failed)

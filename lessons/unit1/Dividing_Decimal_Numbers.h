@@ -42,6 +42,8 @@ public:
     DividingProblem generateProblem() const;
     // GenerateProblem then BuildChoices.
     DividingQuestion generate() const;
+    // BuildChoices on a given problem, drawing from the program's generator.
+    DividingQuestion buildChoices(const DividingProblem& problem) const;
 };
 
 // The digits with a point after the first n of them; n at or past the length

@@ -16,22 +16,6 @@
 namespace corvanta::unit1 {
 namespace {
 
-int Length(const Text& t) { return static_cast<int>(t.size()); }
-
-Text WholeText(long long v) { return NumToStr(static_cast<double>(v)); }
-
-void Comment(const Text& text)
-{
-    wbWipe();
-    wbWordWrap(text);
-}
-
-void PrintAt(double row, double col, const Text& text)
-{
-    Locate(row, col);
-    voPrint(text);
-}
-
 // Swaps a one-cell point with the digit to its right: down, the digit left,
 // the point right, up.
 void SwapPointRight(int row, int column, int speed)
@@ -95,12 +79,7 @@ void DrawDivisionLine(double col1, double row1, double col2, double row2)
     panel.refresh();
 }
 
-void DividingLesson::GenerateQuestion()
-{
-    const DividingQuestion q = DividingGenerator{}.generate();
-    problem_ = q.problem;
-    TakeChoices(q.choices);
-}
+void DividingLesson::BuildChoices() { TakeChoices(DividingGenerator{}.buildChoices(problem_).choices); }
 
 void DividingLesson::GenerateProblem() { problem_ = DividingGenerator{}.generateProblem(); }
 
@@ -127,9 +106,7 @@ void DividingLesson::PrintProblem()
 
 void DividingLesson::WorkedSolution()
 {
-    rp = 4;
-    cp = 1;
-    LocateRC();
+    LocateRC(4, 1);
     WordWrap("What is the result of the");
     WordWrap("division problem below?");
     PrintDivision();
@@ -158,7 +135,7 @@ void DividingLesson::MovePoints()
     p.DivisorPointPos += pointMoves;
     EndOfStep();
 
-    const Text places = " " + WholeText(pointMoves) + " place" + PluralS(pointMoves);
+    const Text places = " " + WholeNumberText(pointMoves) + " place" + PluralS(pointMoves);
     Comment("Since we moved the decimal point of the divisor" + places +
             ", we must also move the decimal point of the dividend" + places + " to the right.");
     EndOfStep();
@@ -187,25 +164,25 @@ void DividingLesson::LongDivision()
     const DividingProblem& p = problem_;
     const long long divisor = p.DivisorValue;
     const auto rightAligned = [](long long value, int width) {
-        const Text t = WholeText(value);
+        const Text t = WholeNumberText(value);
         return Text(static_cast<std::size_t>(width - Length(t)), ' ') + t;
     };
 
     long long partial = 0;
     for (long long v = p.DividendValue; v / divisor >= 1; v /= 10)
         partial = v;
-    Comment("Let's begin by dividing " + p.DivisorDigits + " into " + WholeText(partial) + ".");
+    Comment("Let's begin by dividing " + p.DivisorDigits + " into " + WholeNumberText(partial) + ".");
     EndOfStep();
 
-    int quotientColumn = Length(WholeText(partial)) + 19;
+    int quotientColumn = Length(WholeNumberText(partial)) + 19;
     Locate(6.5, quotientColumn);
-    PrintSkippingPointColumn(WholeText(partial / divisor));
+    PrintSkippingPointColumn(WholeNumberText(partial / divisor));
     ++quotientColumn;
-    Text quotientSoFar = WholeText(partial / divisor);
+    Text quotientSoFar = WholeNumberText(partial / divisor);
     long long product = partial / divisor * divisor;
 
     Locate(9, 20);
-    Text workingText = rightAligned(product, Length(WholeText(partial)));
+    Text workingText = rightAligned(product, Length(WholeNumberText(partial)));
     PrintSkippingPointColumn(workingText);
     DrawDivisionLine(151, 76.8, 8 * Length(workingText) + 150, 76.8);
     DrawDivisionLine(151, 77, 8 * Length(workingText) + 150, 77);
@@ -214,14 +191,14 @@ void DividingLesson::LongDivision()
     EndOfStep();
 
     long long difference = partial - product;
-    int workColumn = Length(WholeText(partial)) + 20 - Length(WholeText(difference));
+    int workColumn = Length(WholeNumberText(partial)) + 20 - Length(WholeNumberText(difference));
     Locate(11, workColumn);
-    PrintSkippingPointColumn(WholeText(difference));
-    workColumn += Length(WholeText(difference));
-    workingText = WholeText(difference);
+    PrintSkippingPointColumn(WholeNumberText(difference));
+    workColumn += Length(WholeNumberText(difference));
+    workingText = WholeNumberText(difference);
     EndOfStep();
 
-    int nextDigit = Length(WholeText(partial)) + 1;
+    int nextDigit = Length(WholeNumberText(partial)) + 1;
     while (std::stoll(quotientSoFar) != p.DividendValue / divisor) {
         const Text digit = p.DividendDigits.substr(static_cast<std::size_t>(nextDigit - 1), 1);
         Comment("Now let's bring down the " + digit + ".");
@@ -232,16 +209,16 @@ void DividingLesson::LongDivision()
         ++workColumn;
         EndOfStep();
 
-        Comment("Now let's divide " + p.DivisorDigits + " into " + WholeText(WorkingValue(workingText)) + ".");
+        Comment("Now let's divide " + p.DivisorDigits + " into " + WholeNumberText(WorkingValue(workingText)) + ".");
         EndOfStep();
         partial = WorkingValue(workingText);
         Locate(6.5, quotientColumn);
-        PrintSkippingPointColumn(WholeText(partial / divisor));
+        PrintSkippingPointColumn(WholeNumberText(partial / divisor));
         ++quotientColumn;
-        quotientSoFar += WholeText(partial / divisor);
+        quotientSoFar += WholeNumberText(partial / divisor);
 
         product = partial / divisor * divisor;
-        const int partialLength = Length(WholeText(partial));
+        const int partialLength = Length(WholeNumberText(partial));
         workColumn -= partialLength;
         Locate(productRow, workColumn);
         workingText = rightAligned(product, partialLength);
@@ -255,16 +232,16 @@ void DividingLesson::LongDivision()
         EndOfStep();
 
         difference = partial - product;
-        workColumn += partialLength - Length(WholeText(difference));
+        workColumn += partialLength - Length(WholeNumberText(difference));
         Locate(productRow - 1, workColumn);
-        PrintSkippingPointColumn(WholeText(difference));
-        workColumn += Length(WholeText(difference));
-        workingText = WholeText(difference);
+        PrintSkippingPointColumn(WholeNumberText(difference));
+        workColumn += Length(WholeNumberText(difference));
+        workingText = WholeNumberText(difference);
         ++nextDigit;
         EndOfStep();
     }
 
-    const Text quotientDigits = WholeText(p.DividendValue / divisor);
+    const Text quotientDigits = WholeNumberText(p.DividendValue / divisor);
     Comment("So the final answer is " +
             InsertDecimalPoint(quotientDigits,
                                p.DividendPointPos - (Length(p.DividendDigits) - Length(quotientDigits))) +
@@ -320,14 +297,6 @@ void DividingLesson::ConceptScreen(int k)
     PrintAt(16, 1, "Now let's look at some examples!");
     EndOfStep();
 }
-
-namespace Dividing_Decimal_Numbers {
-void RunLesson()
-{
-    DividingLesson lesson;
-    lesson.Run();
-}
-}  // namespace Dividing_Decimal_Numbers
 
 CORVANTA_REGISTER_LESSON(kDividingTitle, Dividing_Decimal_Numbers::RunLesson);
 

@@ -9,11 +9,11 @@ using namespace lessons;
 
 // The lesson "Dividing Decimal Numbers" on the shared frame.
 class DividingLesson : public LessonFrame {
+public:
+    DividingLesson() : LessonFrame(ArithmeticLessonOptions(kDividingTitle, 2)) {}
+
 protected:
-    Text LessonTitle() const override { return kDividingTitle; }
-    int ScreenCount() const override { return 2; }
-    int LessonChoiceKind() const override { return 3; }
-    void GenerateQuestion() override;
+    void BuildChoices() override;
     void GenerateProblem() override;
     void PrintProblem() override;
     void WorkedSolution() override;
@@ -46,7 +46,8 @@ void DrawDivisionLine(double col1, double row1, double col2, double row2);
 inline int gPointColumn = 0;
 
 namespace Dividing_Decimal_Numbers {
-void RunLesson();
-}
+// One run of the lesson (the dispatcher's procedure).
+inline void RunLesson() { RunOnce<DividingLesson>(); }
+}  // namespace Dividing_Decimal_Numbers
 
 }  // namespace corvanta::unit1

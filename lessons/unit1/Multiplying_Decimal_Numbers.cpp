@@ -53,10 +53,12 @@ MultiplyingProblem MultiplyingGenerator::generateProblem() const
     return p;
 }
 
-MultiplyingQuestion MultiplyingGenerator::generate() const
+MultiplyingQuestion MultiplyingGenerator::generate() const { return buildChoices(generateProblem()); }
+
+MultiplyingQuestion MultiplyingGenerator::buildChoices(const MultiplyingProblem& problem) const
 {
     MultiplyingQuestion q;
-    q.problem = generateProblem();
+    q.problem = problem;
     const MultiplyingProblem& p = q.problem;
     ChoiceSet& c = q.choices;
     c.ChoiceKind = 2;

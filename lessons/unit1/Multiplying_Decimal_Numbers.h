@@ -35,6 +35,8 @@ public:
     MultiplyingProblem generateProblem() const;
     // GenerateProblem then BuildChoices.
     MultiplyingQuestion generate() const;
+    // BuildChoices on a given problem, drawing from the program's generator.
+    MultiplyingQuestion buildChoices(const MultiplyingProblem& problem) const;
 };
 
 // The digits rebuilt for display: each character preceded by gap blanks, or by

@@ -36,19 +36,7 @@ constexpr std::array<MultiplicationStep, 7> kSteps{{
     {16, 14, 14, 0},
 }};
 
-void Comment(const Text& text)
-{
-    wbWipe();
-    wbWordWrap(text);
-}
-
-void PrintAt(double row, double col, const Text& text)
-{
-    Locate(row, col);
-    voPrints(text);
-}
-
-void ClearWorkLine() { PrintAt(kWorkRow, 15, Text(11, ' ')); }
+void ClearWorkLine() { PrintsAt(kWorkRow, 15, Text(11, ' ')); }
 
 void DrawPointer(int column, Colour colour) { voDrawArrow1Segment(6.5, column, 8.5, column, colour, "NA", "A"); }
 
@@ -56,32 +44,23 @@ void DrawPointer(int column, Colour colour) { voDrawArrow1Segment(6.5, column, 8
 void ClearAboveFactor()
 {
     for (int row = 6; row <= 9; ++row)
-        PrintAt(row, 16, Text(6, ' '));
+        PrintsAt(row, 16, Text(6, ' '));
 }
-
-int Length(const Text& t) { return static_cast<int>(t.size()); }
 
 Text Digit(const Text& digits, int index) { return Text(1, digits[static_cast<std::size_t>(index)]); }
 
 int DigitValue(const Text& digits, int index) { return digits[static_cast<std::size_t>(index)] - '0'; }
 
-Text WholeText(std::int64_t v) { return NumToStr(static_cast<double>(v)); }
-
 // The second partial product shifted one place: the addend that sets the
 // columns of the sum.
 Text BottomAddend(const MultiplyingProblem& p)
 {
-    return WholeText(DigitsValue(p.Factor1Digits) * DigitValue(p.Factor2Digits, 0) * 10);
+    return WholeNumberText(DigitsValue(p.Factor1Digits) * DigitValue(p.Factor2Digits, 0) * 10);
 }
 
 }  // namespace
 
-void MultiplyingLesson::GenerateQuestion()
-{
-    const MultiplyingQuestion q = MultiplyingGenerator{}.generate();
-    problem_ = q.problem;
-    TakeChoices(q.choices);
-}
+void MultiplyingLesson::BuildChoices() { TakeChoices(MultiplyingGenerator{}.buildChoices(problem_).choices); }
 
 void MultiplyingLesson::GenerateProblem() { problem_ = MultiplyingGenerator{}.generateProblem(); }
 
@@ -91,9 +70,9 @@ void MultiplyingLesson::PrintProblem()
     WordWrap("What is the result when we perform the multiplication below?");
     const Text first = SpaceDigits(problem_.Factor1Digits, problem_.Factor1Places, 0);
     const Text second = SpaceDigits(problem_.Factor2Digits, problem_.Factor2Places, 0);
-    PrintAt(8, 20 - Length(first), first);
-    PrintAt(9, 14, kTimesSign + " ");
-    PrintAt(9, 20 - Length(second), second);
+    PrintsAt(8, 20 - Length(first), first);
+    PrintsAt(9, 14, kTimesSign + " ");
+    PrintsAt(9, 20 - Length(second), second);
     voDrawHorizLineWithColor(10, 14, 19, 2, kWhite);
 }
 
@@ -102,9 +81,9 @@ void MultiplyingLesson::WorkedSolution()
     const MultiplyingProblem& p = problem_;
     Locate(4, 1);
     WordWrap("What is the result when we perform the multiplication below?");
-    PrintAt(10, 15, SpaceDigits(p.Factor1Digits, p.Factor1Places, 1));
-    PrintAt(11, 14, kTimesSign);
-    PrintAt(11, 17, SpaceDigits(p.Factor2Digits, p.Factor2Places, 1));
+    PrintsAt(10, 15, SpaceDigits(p.Factor1Digits, p.Factor1Places, 1));
+    PrintsAt(11, 14, kTimesSign);
+    PrintsAt(11, 17, SpaceDigits(p.Factor2Digits, p.Factor2Places, 1));
     voDrawHorizLineWithColor(12, 14, 20, 2, kWhite);
     EndOfStep();
 
@@ -155,17 +134,17 @@ void MultiplyingLesson::Multiplication(int step, Text& carry)
         DrawPointer(s.arrowColumn, kYellow);
     }
 
-    PrintAt(kWorkRow, 15, WholeText(b));
+    PrintsAt(kWorkRow, 15, WholeNumberText(b));
     Delay(0.7);
-    PrintAt(kWorkRow, 17, kTimesSign);
+    PrintsAt(kWorkRow, 17, kTimesSign);
     Delay(0.7);
-    PrintAt(kWorkRow, 19, Digit(f1, aIndex));
+    PrintsAt(kWorkRow, 19, Digit(f1, aIndex));
     Delay(0.7);
-    PrintAt(kWorkRow, 21, "=");
+    PrintsAt(kWorkRow, 21, "=");
     Delay(0.7);
     const int product = a * b;
-    Text stepResult = WholeText(product);
-    PrintAt(kWorkRow, 23, stepResult);
+    Text stepResult = WholeNumberText(product);
+    PrintsAt(kWorkRow, 23, stepResult);
     if (step == 4)
         Delay(0.7);
     else
@@ -178,10 +157,10 @@ void MultiplyingLesson::Multiplication(int step, Text& carry)
         ClearWorkLine();
         const Text p = stepResult;
         const int lp = Length(p);
-        stepResult = WholeText(product + (carry[0] - '0'));
+        stepResult = WholeNumberText(product + (carry[0] - '0'));
         for (const auto& [column, text] : {std::pair{15, p}, std::pair{16 + lp, Text("+")}, std::pair{18 + lp, carry},
                                            std::pair{20 + lp, Text("=")}, std::pair{22 + lp, stepResult}}) {
-            PrintAt(kWorkRow, column, text);
+            PrintsAt(kWorkRow, column, text);
             Delay(0.7);
         }
         resultColumn = 22 + lp;
@@ -228,11 +207,11 @@ void MultiplyingLesson::AddPartialProducts()
     Comment("Let's move down the numbers we are adding.  This will give us room in case we have to carry.");
     EndOfStep();
     Anim(13, 12, 9, 2, 2, 2, kSpeed, 1);
-    PrintAt(16, 10, "+");
+    PrintsAt(16, 10, "+");
     voDrawHorizLineWithColor(17, 10, 20, 2, kWhite);
     EndOfStep();
 
-    Text top = WholeText(DigitsValue(p.Factor1Digits) * DigitValue(p.Factor2Digits, 1));
+    Text top = WholeNumberText(DigitsValue(p.Factor1Digits) * DigitValue(p.Factor2Digits, 1));
     const Text bottom = BottomAddend(p);
     top.insert(0, static_cast<std::size_t>(Length(bottom) - Length(top)), '0');
     const int sumStartColumn = 20 - 2 * Length(bottom);
@@ -241,13 +220,13 @@ void MultiplyingLesson::AddPartialProducts()
         const int sum = DigitValue(top, i - 1) + DigitValue(bottom, i - 1) + carry;
         const int column = sumStartColumn + 2 * i;
         if (sum > 9 && i == 1) {
-            PrintAt(18, column - 1, WholeText(sum));
+            PrintsAt(18, column - 1, WholeNumberText(sum));
         } else if (sum > 9) {
-            PrintAt(18, column, WholeText(sum % 10));
-            PrintAt(14, column - 2, WholeText(sum / 10));
+            PrintsAt(18, column, WholeNumberText(sum % 10));
+            PrintsAt(14, column - 2, WholeNumberText(sum / 10));
             carry = sum / 10;
         } else {
-            PrintAt(18, column, WholeText(sum));
+            PrintsAt(18, column, WholeNumberText(sum));
             carry = 0;
         }
         Delay(0.7);
@@ -262,17 +241,17 @@ void MultiplyingLesson::PlaceDecimalPoint()
             "factors.");
     EndOfStep();
     const auto places = [](const Text& digits, int n) {
-        return SpaceDigits(digits, n, 0) + " has " + WholeText(n) + " decimal place" + PluralS(n);
+        return SpaceDigits(digits, n, 0) + " has " + WholeNumberText(n) + " decimal place" + PluralS(n);
     };
     Comment(places(p.Factor1Digits, p.Factor1Places) + " and " + places(p.Factor2Digits, p.Factor2Places) + ".");
     EndOfStep();
-    Comment(WholeText(p.Factor1Places) + " + " + WholeText(p.Factor2Places) + " = " + WholeText(p.TotalPlaces) +
-            ", so in our answer we count off " + WholeText(p.TotalPlaces) + " decimal place" + PluralS(p.TotalPlaces) +
+    Comment(WholeNumberText(p.Factor1Places) + " + " + WholeNumberText(p.Factor2Places) + " = " + WholeNumberText(p.TotalPlaces) +
+            ", so in our answer we count off " + WholeNumberText(p.TotalPlaces) + " decimal place" + PluralS(p.TotalPlaces) +
             " from the far right, moving left.");
     EndOfStep();
 
     const int sumLength = Length(BottomAddend(p));
-    PrintAt(18, 20 - 2 * sumLength + 2 * (sumLength - p.TotalPlaces) + 1, ".");
+    PrintsAt(18, 20 - 2 * sumLength + 2 * (sumLength - p.TotalPlaces) + 1, ".");
     EndOfStep();
     const Micros answer = DigitsValue(p.ProductDigits) * kMicrosPerUnit / Pow10(p.TotalPlaces);
     Comment("So our final answer is " + MicrosText(answer) + ".");
@@ -282,9 +261,7 @@ void MultiplyingLesson::PlaceDecimalPoint()
 void MultiplyingLesson::ConceptScreen(int k)
 {
     if (k == 1) {
-        rp = 2;
-        cp = 1;
-        LocateRC();
+        LocateRC(2, 1);
         WordWrap("In this lesson we will learn how to multiply decimal numbers.");
         EndOfStep();
         WordWrap("\rMultiplying decimal numbers is similar to multiplying whole numbers, "
@@ -299,21 +276,11 @@ void MultiplyingLesson::ConceptScreen(int k)
                           "the second number added together."},
                          {13});
     } else {
-        rp = 3;
-        cp = 1;
-        LocateRC();
+        LocateRC(3, 1);
         WordWrap("Now let's practice multiplication problems involving decimal numbers.");
         EndOfStep();
     }
 }
-
-namespace Multiplying_Decimal_Numbers {
-void RunLesson()
-{
-    MultiplyingLesson lesson;
-    lesson.Run();
-}
-}  // namespace Multiplying_Decimal_Numbers
 
 CORVANTA_REGISTER_LESSON(kMultiplyingTitle, Multiplying_Decimal_Numbers::RunLesson);
 

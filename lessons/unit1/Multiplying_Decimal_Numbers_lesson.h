@@ -9,11 +9,11 @@ using namespace lessons;
 
 // The lesson "Multiplying Decimal Numbers" on the shared frame.
 class MultiplyingLesson : public LessonFrame {
+public:
+    MultiplyingLesson() : LessonFrame(ArithmeticLessonOptions(kMultiplyingTitle, 2)) {}
+
 protected:
-    Text LessonTitle() const override { return kMultiplyingTitle; }
-    int ScreenCount() const override { return 2; }
-    int LessonChoiceKind() const override { return 2; }
-    void GenerateQuestion() override;
+    void BuildChoices() override;
     void GenerateProblem() override;
     void PrintProblem() override;
     void WorkedSolution() override;
@@ -30,7 +30,8 @@ private:
 };
 
 namespace Multiplying_Decimal_Numbers {
-void RunLesson();
-}
+// One run of the lesson (the dispatcher's procedure).
+inline void RunLesson() { RunOnce<MultiplyingLesson>(); }
+}  // namespace Multiplying_Decimal_Numbers
 
 }  // namespace corvanta::unit1

@@ -19,8 +19,6 @@ int Power(int base, int exponent)
     return v;
 }
 
-Text NumberText(long long v) { return NumToStr(static_cast<double>(v)); }
-
 class ExpressionDrawer {
 public:
     explicit ExpressionDrawer(OrderOfOperationsProblem& p) : p_(p) {}
@@ -161,17 +159,19 @@ OrderOfOperationsProblem OrderOfOperationsGenerator::generateProblem() const
     return p;
 }
 
-OrderOfOperationsQuestion OrderOfOperationsGenerator::generate() const
+OrderOfOperationsQuestion OrderOfOperationsGenerator::generate() const { return buildChoices(generateProblem()); }
+
+OrderOfOperationsQuestion OrderOfOperationsGenerator::buildChoices(const OrderOfOperationsProblem& problem) const
 {
     OrderOfOperationsQuestion q;
-    q.problem = generateProblem();
+    q.problem = problem;
     auto& text = q.choices.ChoiceText;
     Expression working = RestoreExpression(q.problem);
     const Text correct = EvaluateExpression(working);
     const long long value = static_cast<long long>(TextMicros(correct) / kMicrosPerUnit);
     text[1] = correct;
     for (int k = 2; k <= 5; ++k)
-        text[k] = NumberText(DrawBelow(100) + value - 50);
+        text[k] = WholeNumberText(DrawBelow(100) + value - 50);
 
     q.choices.ChoiceKind = 2;
     q.choices.CorrectChoice = 1;
@@ -183,7 +183,7 @@ OrderOfOperationsQuestion OrderOfOperationsGenerator::generate() const
         do {
             guard.nextTry();
             const int x = DrawBelow(100) - 50;
-            text[1] = NumberText(x + DrawBelow(30) + 1);
+            text[1] = WholeNumberText(x + DrawBelow(30) + 1);
         } while (text[1] == correct);
     }
 
@@ -197,7 +197,7 @@ OrderOfOperationsQuestion OrderOfOperationsGenerator::generate() const
             if (!clash)
                 break;
             guard.nextTry();
-            text[k] = NumberText(DrawBelow(100) + entry1 - 50);
+            text[k] = WholeNumberText(DrawBelow(100) + entry1 - 50);
         }
     }
     return q;
@@ -211,9 +211,9 @@ Text ExpressionText(const Expression& e)
     for (int i = 1; i <= e.TermCount; ++i) {
         const ExpressionTerm& t = e.Term[i];
         if (t.Number2 == 0)
-            out += NumberText(t.Number1);
+            out += WholeNumberText(t.Number1);
         else
-            out += "(" + NumberText(t.Number1) + t.InnerOp + NumberText(t.Number2) + ")";
+            out += "(" + WholeNumberText(t.Number1) + t.InnerOp + WholeNumberText(t.Number2) + ")";
         if (t.Exponent > 1)
             out += static_cast<char>(t.Exponent + kExponentGlyphBase);
         if (i < e.TermCount)
@@ -246,7 +246,7 @@ Text EvaluateExpression(Expression& e)
     }
     CombinePass(e, kTimesSign, kDivisionSign);
     CombinePass(e, '+', '-');
-    return NumberText(e.Term[1].Value);
+    return WholeNumberText(e.Term[1].Value);
 }
 
 }  // namespace corvanta::unit1

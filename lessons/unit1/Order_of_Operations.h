@@ -62,6 +62,8 @@ public:
     OrderOfOperationsProblem generateProblem() const;
     // GenerateProblem then BuildChoices.
     OrderOfOperationsQuestion generate() const;
+    // BuildChoices on a given problem, drawing from the program's generator.
+    OrderOfOperationsQuestion buildChoices(const OrderOfOperationsProblem& problem) const;
 };
 
 // A working copy of the saved expression; every display and evaluation starts

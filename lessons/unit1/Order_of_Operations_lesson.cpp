@@ -9,7 +9,7 @@
 #include "lesson_window/number_format.h"
 #include "lesson_window/text_grid.h"
 #include "lesson_window/word_wrap.h"
-#include "panels/held_pictures.h"
+#include "lessons/unit1/Order_of_Operations_pictures.h"
 #include "panels/move_strings.h"
 #include "panels/notes_gallery.h"
 #include "panels/wiper_box.h"
@@ -24,16 +24,8 @@ const Text kTimes(1, kTimesSign);
 constexpr Colour kChartYellow = 0xC0FFFF;  // RGB(255, 255, 192)
 constexpr Colour kRuleCyan = 0xFFFFC0;     // RGB(192, 255, 255)
 constexpr int kWorkRow = 6;
-
-int Length(const Text& t) { return static_cast<int>(t.size()); }
-
-Text ValueText(int v) { return NumToStr(static_cast<double>(v)); }
-
-void Comment(const Text& text)
-{
-    wbWipe(25);
-    wbWordWrap(text);
-}
+// The wiper box clears faster before this lesson's comments.
+constexpr int kCommentWipeSpeed = 25;
 
 }  // namespace
 
@@ -54,14 +46,23 @@ void ShowLessonPicture(int image, int picture, double row, double col, int borde
     picGalleryImageShow(image);
 }
 
-void OrderOfOperationsLesson::EntrySteps() { engine().gLessonHasRules = -1; }
+namespace {
 
-void OrderOfOperationsLesson::GenerateQuestion()
+// The heading stands a little higher, above the expression and its chart.
+LessonOptions OrderOfOperationsOptions()
 {
-    const OrderOfOperationsQuestion q = OrderOfOperationsGenerator{}.generate();
-    problem_ = q.problem;
-    TakeChoices(q.choices);
+    LessonOptions o = ArithmeticLessonOptions(kOrderOfOperationsTitle, 4);
+    o.headingRow = 1.8;
+    return o;
 }
+
+}  // namespace
+
+OrderOfOperationsLesson::OrderOfOperationsLesson() : LessonFrame(OrderOfOperationsOptions()) {}
+
+void OrderOfOperationsLesson::InitTables() { engine().gLessonHasRules = -1; }
+
+void OrderOfOperationsLesson::BuildChoices() { TakeChoices(OrderOfOperationsGenerator{}.buildChoices(problem_).choices); }
 
 void OrderOfOperationsLesson::GenerateProblem() { problem_ = OrderOfOperationsGenerator{}.generateProblem(); }
 
@@ -89,23 +90,14 @@ void OrderOfOperationsLesson::WorkedSolution()
     wbShow();
     wbWordWrap("Let's follow the steps in the Order of Operations to evaluate the expression above.");
     EndOfStep();
-    Comment("Let's bring the expression down so we can work with it.");
+    Comment("Let's bring the expression down so we can work with it.", kCommentWipeSpeed);
     EndOfStep();
 
     // The first move copies the expression; every later one erases behind it.
-    ht = 1;
-    sp = 100;
-    rp = 4;
-    cp = 5;
-    wd = Length(display_) - 3;
-    dr = 2;
-    ds = 2;
-    er = 0;
-    AnimateValue();
-    er = 1;
+    AnimateValue(4, 5, Length(display_) - 3, 1, 2, 2, 100, 0);
     EndOfStep();
 
-    Comment("Our first step is to evaluate parts of the expression inside parentheses or brackets.");
+    Comment("Our first step is to evaluate parts of the expression inside parentheses or brackets.", kCommentWipeSpeed);
     voDrawArrowOnPicture(*frmQM().picGalleryImage[1], kStepsChartMarkerY, kStepsChartMarkerX1, kStepsChartMarkerY,
                          kStepsChartMarkerX2, kRed, "na", "a");
     EndOfStep();
@@ -120,17 +112,9 @@ void OrderOfOperationsLesson::WorkedSolution()
 
     Locate(8, 1);
     voPrint(" And now we're done!");
-    const int valueWidth = Length(ValueText(working_.Term[1].Value));
-    rp = kWorkRow;
-    cp = 5;
-    wd = valueWidth;
-    dr = 4;
-    ds = Length(display_) - 1;
-    AnimateValue();
-    cp = 4 + Length(display_);
-    dr = 1;
-    ds = 2;
-    AnimateValue();
+    const int valueWidth = Length(WholeNumberText(working_.Term[1].Value));
+    AnimateValue(kWorkRow, 5, valueWidth, 1, 4, Length(display_) - 1, 100, 1);
+    AnimateValue(kWorkRow, 4 + Length(display_), valueWidth, 1, 1, 2, 100, 1);
     EndOfStep();
 }
 
@@ -143,23 +127,10 @@ void OrderOfOperationsLesson::ShowEvaluation(int c, int w, const Text& value, bo
     voPrint(value);
     EndOfStep();
 
-    rp = 8;
-    cp = c;
-    wd = w;
-    dr = 1;
-    ds = 2;
-    AnimateValue();
+    AnimateValue(8, c, w, 1, 1, 2, 100, 1);
     const int g = c + w - q;
-    rp = kWorkRow;
-    cp = q;
-    wd = 40 - q;
-    dr = 3;
-    ds = q - c;
-    AnimateValue();
-    cp = c + g;
-    wd = 40 - (c + g);
-    ds = g - n;
-    AnimateValue();
+    AnimateValue(kWorkRow, q, 40 - q, 1, 3, q - c, 100, 1);
+    AnimateValue(kWorkRow, c + g, 40 - (c + g), 1, 3, g - n, 100, 1);
 }
 
 void OrderOfOperationsLesson::ParenthesesStage()
@@ -169,17 +140,17 @@ void OrderOfOperationsLesson::ParenthesesStage()
     for (int i = 1; i <= working_.TermCount; ++i) {
         ExpressionTerm& t = working_.Term[i];
         if (t.Number2 != 0) {
-            const int w = Length(ValueText(t.Number1)) + Length(ValueText(t.Number2)) + 3;
-            ShowEvaluation(c, w, ValueText(t.Value), true);
+            const int w = Length(WholeNumberText(t.Number1)) + Length(WholeNumberText(t.Number2)) + 3;
+            ShowEvaluation(c, w, WholeNumberText(t.Value), true);
             t.Number1 = t.Value;
             t.Number2 = 0;
             found = true;
         }
         // An exponent glyph after the parentheses now follows the value.
-        c += Length(ValueText(t.Number1)) + (t.Exponent > 1 ? 1 : 0) + 1;
+        c += Length(WholeNumberText(t.Number1)) + (t.Exponent > 1 ? 1 : 0) + 1;
     }
     if (!found)
-        Comment("Since there are no parentheses or brackets in the expression, we just move on to the next step.");
+        Comment("Since there are no parentheses or brackets in the expression, we just move on to the next step.", kCommentWipeSpeed);
     EndOfStep();
 }
 
@@ -190,15 +161,15 @@ void OrderOfOperationsLesson::ExponentsStage()
     for (int i = 1; i <= working_.TermCount; ++i) {
         ExpressionTerm& t = working_.Term[i];
         if (t.Exponent > 1) {
-            const int w = Length(ValueText(t.Number1)) + 1;
+            const int w = Length(WholeNumberText(t.Number1)) + 1;
             ApplyExponent(t);
-            ShowEvaluation(c, w, ValueText(t.Value), false);
+            ShowEvaluation(c, w, WholeNumberText(t.Value), false);
             found = true;
         }
-        c += Length(ValueText(t.Value)) + 1;
+        c += Length(WholeNumberText(t.Value)) + 1;
     }
     if (!found)
-        Comment("Since there are no exponents in the expression, we just move on to the next step.");
+        Comment("Since there are no exponents in the expression, we just move on to the next step.", kCommentWipeSpeed);
     EndOfStep();
 }
 
@@ -212,21 +183,21 @@ void OrderOfOperationsLesson::CombiningStage(int stage)
     while (i < working_.TermCount && working_.TermCount > 1) {
         const char op = working_.Operator[i][0];
         if (op != op1 && op != op2) {
-            c += Length(ValueText(working_.Term[i].Value)) + 1;
+            c += Length(WholeNumberText(working_.Term[i].Value)) + 1;
             ++i;
             continue;
         }
-        const int w = Length(ValueText(working_.Term[i].Value)) + 1 + Length(ValueText(working_.Term[i + 1].Value));
+        const int w = Length(WholeNumberText(working_.Term[i].Value)) + 1 + Length(WholeNumberText(working_.Term[i + 1].Value));
         CombineWithNext(working_, i);
-        ShowEvaluation(c, w, ValueText(working_.Term[i].Value), false);
+        ShowEvaluation(c, w, WholeNumberText(working_.Term[i].Value), false);
         found = true;
     }
     if (found) {
     } else if (stage == 3) {
-        Comment("There are no multiplications or divisions in the expression, so we move on to the next step.");
+        Comment("There are no multiplications or divisions in the expression, so we move on to the next step.", kCommentWipeSpeed);
     } else {
         Comment("There are no additions or subtractions in the expression.  Our expression has been completely "
-                "evaluated.");
+                "evaluated.", kCommentWipeSpeed);
     }
     EndOfStep();
 }
@@ -245,7 +216,7 @@ void OrderOfOperationsLesson::NextStage(int stage)
         {"Finally, evaluate any additions or subtractions, working from left to right.", 199, 64},
     };
     const Stage& s = kStages[stage];
-    Comment(s.message);
+    Comment(s.message, kCommentWipeSpeed);
     EndOfStep();
     // The marker's band slides down the chart to the next step.
     AnimGenlCase(s.top, 5, 92, 20, 2, s.distance, 100, 1, kChartYellow, 4, 1);
@@ -254,9 +225,7 @@ void OrderOfOperationsLesson::NextStage(int stage)
 
 void OrderOfOperationsLesson::ConceptScreen(int k)
 {
-    rp = 3;
-    cp = 1;
-    LocateRC();
+    LocateRC(3, 1);
     switch (k) {
     case 1:
         voPrint("Let us look at this problem:");
@@ -269,13 +238,11 @@ void OrderOfOperationsLesson::ConceptScreen(int k)
         WordWrap("Others may think the answer is \\c15\\z.");
         EndOfStep();
         MultiAnim(9, 32, 2, 1, "U04L10", 50, 0, 0);
-        rp = 12;
-        LocateRC();
+        LocateRC(12, 1);
         WordWrap("The correct answer is 15.  You were right if you multiplied 6" + kTimes +
                  "2 first, and then added the 3.  But, \\yhow would you know what to do first?");
         EndOfStep();
-        rp = 17;
-        LocateRC();
+        LocateRC(17, 1);
         WordWrap38("To properly evaluate an expression like ~3 + 6 " + kTimes +
                    " 2~, you must learn a set of basic rules called the \\c~Order of Operations~\\z.");
         EndOfStep();
@@ -314,14 +281,6 @@ void OrderOfOperationsLesson::ConceptScreen(int k)
         break;
     }
 }
-
-namespace Order_of_Operations {
-void RunLesson()
-{
-    OrderOfOperationsLesson lesson;
-    lesson.Run();
-}
-}  // namespace Order_of_Operations
 
 CORVANTA_REGISTER_LESSON(kOrderOfOperationsTitle, Order_of_Operations::RunLesson);
 

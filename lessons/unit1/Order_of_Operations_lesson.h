@@ -9,13 +9,12 @@ using namespace lessons;
 
 // The lesson "Order of Operations" on the shared frame.
 class OrderOfOperationsLesson : public LessonFrame {
+public:
+    OrderOfOperationsLesson();
+
 protected:
-    Text LessonTitle() const override { return kOrderOfOperationsTitle; }
-    int ScreenCount() const override { return 4; }
-    int LessonChoiceKind() const override { return 2; }
-    double HeadingRow() const override { return 1.8; }
-    void EntrySteps() override;
-    void GenerateQuestion() override;
+    void InitTables() override;
+    void BuildChoices() override;
     void GenerateProblem() override;
     // The question screen's expression (row 5, column 3) and the rules chart.
     void PrintProblem() override;
@@ -45,7 +44,8 @@ void PrintExpressionText(const Text& display);
 void ShowLessonPicture(int image, int picture, double row, double col, int border);
 
 namespace Order_of_Operations {
-void RunLesson();
-}
+// One run of the lesson (the dispatcher's procedure).
+inline void RunLesson() { RunOnce<OrderOfOperationsLesson>(); }
+}  // namespace Order_of_Operations
 
 }  // namespace corvanta::unit1

@@ -66,10 +66,12 @@ PlaceValueProblem PlaceValueGenerator::generateProblem() const
     return p;
 }
 
-PlaceValueQuestion PlaceValueGenerator::generate() const
+PlaceValueQuestion PlaceValueGenerator::generate() const { return buildChoices(generateProblem()); }
+
+PlaceValueQuestion PlaceValueGenerator::buildChoices(const PlaceValueProblem& problem) const
 {
     PlaceValueQuestion q;
-    q.problem = generateProblem();
+    q.problem = problem;
     const PlaceValueProblem& p = q.problem;
 
     RedrawGuard guard(kPlaceValueTitle);

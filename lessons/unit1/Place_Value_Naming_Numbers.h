@@ -48,6 +48,8 @@ public:
     // GenerateProblem then BuildChoices: the draws of a question, before the
     // answer step's shuffle.
     PlaceValueQuestion generate() const;
+    // BuildChoices on a given problem, drawing from the program's generator.
+    PlaceValueQuestion buildChoices(const PlaceValueProblem& problem) const;
 };
 
 // The question line that PrintProblem word-wraps at row 4.

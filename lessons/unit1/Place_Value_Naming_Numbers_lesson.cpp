@@ -27,26 +27,17 @@ double ArrowDigitRow(const PlaceValueProblem& p) { return 9 + p.WholeDigits + p.
 
 }  // namespace
 
-void PlaceValueLesson::EntrySteps() { engine().gSmallArrowheads = -1; }
+void PlaceValueLesson::InitTables() { engine().gSmallArrowheads = -1; }
 
-void PlaceValueLesson::GenerateQuestion()
-{
-    const PlaceValueQuestion q = PlaceValueGenerator{}.generate();
-    problem_ = q.problem;
-    TakeChoices(q.choices);
-}
+void PlaceValueLesson::BuildChoices() { TakeChoices(PlaceValueGenerator{}.buildChoices(problem_).choices); }
 
 void PlaceValueLesson::GenerateProblem() { problem_ = PlaceValueGenerator{}.generateProblem(); }
 
 void PlaceValueLesson::PrintProblem()
 {
-    rp = 4;
-    cp = 1;
-    LocateRC();
+    LocateRC(4, 1);
     WordWrap(PlaceValueQuestionText(problem_));
-    rp = 7;
-    cp = 2;
-    LocateRC();
+    LocateRC(7, 2);
     voPrint(problem_.NumberText);
 }
 
@@ -60,9 +51,7 @@ void PlaceValueLesson::ShowPlaceLabels()
     for (int j = 1; j <= p.DecimalDigits; ++j)
         places.push_back(4 + j);
     for (int place : places) {
-        rp = LabelRow(p, place);
-        cp = 14 + p.DecimalDigits;
-        LocateRC();
+        LocateRC(LabelRow(p, place), 14 + p.DecimalDigits);
         voPrint(kPlaceNames[place] + " place");
         if (p.TraceDirection == "up")
             voDrawArrow2Segment(ArrowDigitRow(p), DigitColumn(place), ArrowLabelRow(p, place), ArrowLabelColumn(p),
@@ -77,13 +66,9 @@ void PlaceValueLesson::ShowPlaceLabels()
 void PlaceValueLesson::WorkedSolution()
 {
     const PlaceValueProblem& p = problem_;
-    rp = 4;
-    cp = 1;
-    LocateRC();
+    LocateRC(4, 1);
     WordWrap(PlaceValueQuestionText(p));
-    rp = NumberRow(p);
-    cp = 11 - p.WholeDigits;
-    LocateRC();
+    LocateRC(NumberRow(p), 11 - p.WholeDigits);
     voPrint(p.NumberText);
     EndOfStep();
 
@@ -96,24 +81,20 @@ void PlaceValueLesson::WorkedSolution()
     const Text& name = kPlaceNames[p.AskedPlace];
     const Text digit = Digit(p.PlaceDigit[p.AskedPlace]);
     if (p.ProblemKind == 1) {
-        wbWipe();
-        wbWordWrap("Now, just trace down from the " + name + " place.");
+        Comment("Now, just trace down from the " + name + " place.");
         EndOfStep();
         voDrawArrow2Segment(ArrowLabelRow(p, p.AskedPlace), ArrowLabelColumn(p), ArrowDigitRow(p),
                             DigitColumn(p.AskedPlace), kYellow, "NA", "A", "H");
         EndOfStep();
-        wbWipe();
-        wbWordWrap("The digit in the " + name + " place is, therefore, " + digit + ".");
+        Comment("The digit in the " + name + " place is, therefore, " + digit + ".");
         EndOfStep();
     } else {
-        wbWipe();
-        wbWordWrap("Now, just trace up from the " + digit + ".");
+        Comment("Now, just trace up from the " + digit + ".");
         EndOfStep();
         voDrawArrow2Segment(ArrowDigitRow(p), DigitColumn(p.AskedPlace), ArrowLabelRow(p, p.AskedPlace),
                             ArrowLabelColumn(p), kYellow, "NA", "A", "V");
         EndOfStep();
-        wbWipe();
-        wbWordWrap("The " + digit + " is found in the " + name + " place.");
+        Comment("The " + digit + " is found in the " + name + " place.");
         EndOfStep();
     }
 }
@@ -121,9 +102,7 @@ void PlaceValueLesson::WorkedSolution()
 void PlaceValueLesson::ConceptScreen(int k)
 {
     const auto at = [this](double row, double col) {
-        rp = row;
-        cp = col;
-        LocateRC();
+        LocateRC(row, col);
     };
     const Text blanks18(18, ' ');
     switch (k) {
@@ -242,23 +221,13 @@ void PlaceValueLesson::ValueScreen()
     Locate(15, 8);
     voPrint(p.NumberText);
     EndOfStep();
-    wbWipe();
-    wbWordWrap("Let's identify the position of each of the digits, starting at the decimal point.");
+    Comment("Let's identify the position of each of the digits, starting at the decimal point.");
     EndOfStep();
     ShowPlaceLabels();
-    wbWipe();
-    wbWordWrap("Now let's identify the value of each of the digits.");
+    Comment("Now let's identify the value of each of the digits.");
     EndOfStep();
 
-    rp = 9;
-    cp = 11 - p.WholeDigits;
-    wd = 27;
-    ht = 9;
-    dr = 3;
-    ds = 10 - p.WholeDigits;
-    sp = 50;
-    er = 1;
-    AnimateValue();
+    AnimateValue(9, 11 - p.WholeDigits, 27, 9, 3, 10 - p.WholeDigits, 50, 1);
     EndOfStep();
 
     struct Printed {
@@ -274,8 +243,7 @@ void PlaceValueLesson::ValueScreen()
         const Text d = Digit(p.PlaceDigit[place]);
         const Text placeValue = MicrosText(Pow10(10 - place));
         const Text value = MicrosText(p.PlaceDigit[place] * Pow10(10 - place));
-        wbWipe();
-        wbWordWrap("Since " + d + " is in the " + name + " place," + " the value of that place is " + d + kTimes +
+        Comment("Since " + d + " is in the " + name + " place," + " the value of that place is " + d + kTimes +
                    placeValue + kEquals + value + ".");
         EndOfStep();
         Locate(row, equalsColumn + 2);
@@ -289,15 +257,8 @@ void PlaceValueLesson::ValueScreen()
     // Every value slides right until its point stands in column 40 - D.
     for (const auto& [place, at] : printed) {
         const int target = place <= 4 ? 35 - p.DecimalDigits + place : 40 - p.DecimalDigits;
-        rp = at.row;
-        cp = at.valueColumn;
-        ht = 1;
-        wd = place == 2 ? 4 : 3;  // "900." is four wide
-        dr = 4;
-        ds = target - at.valueColumn;
-        sp = 20;
-        er = 1;
-        AnimateValue();
+        const int width = place == 2 ? 4 : 3;  // "900." is four wide
+        AnimateValue(at.row, at.valueColumn, width, 1, 4, target - at.valueColumn, 20, 1);
     }
 
     Locate(13, 35);
@@ -308,25 +269,15 @@ void PlaceValueLesson::ValueScreen()
         voPrint(" ");
     }
     EndOfStep();
-    wbWipe();
-    wbWordWrap("Now, add the values of each of the places.");
+    Comment("Now, add the values of each of the places.");
     EndOfStep();
     Locate(15, 35);
     voPrint("954.27");
     EndOfStep();
-    wbWipe();
-    wbWordWrap("This value is the same as the original value.");
+    Comment("This value is the same as the original value.");
     voDrawArrow1Segment(15, 7, 15, 34, kYellow, "A", "A");
     EndOfStep();
 }
-
-namespace Place_Value_Naming_Numbers {
-void RunLesson()
-{
-    PlaceValueLesson lesson;
-    lesson.Run();
-}
-}  // namespace Place_Value_Naming_Numbers
 
 CORVANTA_REGISTER_LESSON(kPlaceValueTitle, Place_Value_Naming_Numbers::RunLesson);
 

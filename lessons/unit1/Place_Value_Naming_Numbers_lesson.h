@@ -9,12 +9,12 @@ using namespace lessons;
 
 // The lesson "Place Value: Naming Numbers" on the shared frame.
 class PlaceValueLesson : public LessonFrame {
+public:
+    PlaceValueLesson() : LessonFrame(ArithmeticLessonOptions(kPlaceValueTitle, 6)) {}
+
 protected:
-    Text LessonTitle() const override { return kPlaceValueTitle; }
-    int ScreenCount() const override { return 6; }
-    int LessonChoiceKind() const override { return 3; }
-    void EntrySteps() override;
-    void GenerateQuestion() override;
+    void InitTables() override;
+    void BuildChoices() override;
     void GenerateProblem() override;
     void PrintProblem() override;
     void WorkedSolution() override;
@@ -29,7 +29,8 @@ private:
 };
 
 namespace Place_Value_Naming_Numbers {
-void RunLesson();
-}
+// One run of the lesson (the dispatcher's procedure).
+inline void RunLesson() { RunOnce<PlaceValueLesson>(); }
+}  // namespace Place_Value_Naming_Numbers
 
 }  // namespace corvanta::unit1

@@ -44,12 +44,7 @@ void SideWorking(const std::vector<std::pair<int, Text>>& pieces)
 
 }  // namespace
 
-void SubtractingLesson::GenerateQuestion()
-{
-    const SubtractingQuestion q = SubtractingGenerator{}.generate();
-    problem_ = q.problem;
-    TakeChoices(q.choices);
-}
+void SubtractingLesson::BuildChoices() { TakeChoices(SubtractingGenerator{}.buildChoices(problem_).choices); }
 
 void SubtractingLesson::GenerateProblem() { problem_ = SubtractingGenerator{}.generateProblem(); }
 
@@ -65,9 +60,7 @@ void SubtractingLesson::PrintNumbers(double topRow)
 
 void SubtractingLesson::PrintProblem()
 {
-    rp = 4;
-    cp = 1;
-    LocateRC();
+    LocateRC(4, 1);
     WordWrap("What is the result when we perform the subtraction below?");
     PrintNumbers(8);
     voDrawHorizLineWithColor(10, 16, 22, 2, kWhite);
@@ -95,25 +88,21 @@ void SubtractingLesson::WorkedSolution()
     Anim(10, 16, 7, 3, 1, 4, 125, 0);
     Anim(6, 16, 7, 3, 4, 15, 125, 1);
     voDrawBox(5.5, 30.5, 8.5, 37.5, kCyan, 2);
-    wbWipe();
-    wbWordWrap("In order to subtract two decimal numbers, we must first make sure the decimal points are lined up.");
+    Comment("In order to subtract two decimal numbers, we must first make sure the decimal points are lined up.");
     EndOfStep();
 
     int pointShift = 0;
     if (problem_.MinuendPointPos == problem_.SubtrahendPointPos) {
-        wbWipe();
-        wbWordWrap("Since the decimal points are already lined up, we can go ahead and subtract.");
+        Comment("Since the decimal points are already lined up, we can go ahead and subtract.");
         EndOfStep();
     } else {
         pointShift = problem_.PointShift;
-        wbWipe();
-        wbWordWrap("We need to slide the bottom number to the right until the decimal points line up.");
+        Comment("We need to slide the bottom number to the right until the decimal points line up.");
         EndOfStep();
         Anim(11, subtrahendCol + 1, 6, 1, 4, 2 * pointShift, 200, 1);
         voDrawHorizLineWithColor(12, 16, 22 + 2 * pointShift, 2, kWhite);
         EndOfStep();
-        wbWipe();
-        wbWordWrap("Now just fill in the empty columns of the top number with zeros.");
+        Comment("Now just fill in the empty columns of the top number with zeros.");
         EndOfStep();
         Locate(10, subtrahendCol + 2 + 2 * digitCount);
         voPrint(Text("0 0 0 ").substr(0, static_cast<std::size_t>(2 * pointShift)));
@@ -125,8 +114,7 @@ void SubtractingLesson::WorkedSolution()
     const int columns = static_cast<int>(top.size());
     const auto columnAt = [shiftCols](int i) { return 22 + shiftCols - 2 * (i - 1); };
 
-    wbWipe();
-    wbWordWrap("Let's begin by subtracting the digits in the rightmost column.");
+    Comment("Let's begin by subtracting the digits in the rightmost column.");
     DrawColumnArrow(columnAt(1), kYellow);
     EndOfStep();
 
@@ -137,8 +125,7 @@ void SubtractingLesson::WorkedSolution()
         const int c = columnAt(i);
         const Text tText = NumToStr(t), bText = NumToStr(b);
         if (t < b) {
-            wbWipe();
-            wbWordWrap("Since we can't subtract " + bText + " from " + tText +
+            Comment("Since we can't subtract " + bText + " from " + tText +
                        " we will have to borrow from the column to the left.");
             EndOfStep();
             // Never a zero to borrow from: the problems are drawn so.
@@ -152,8 +139,7 @@ void SubtractingLesson::WorkedSolution()
             Locate(9, c);
             voPrint("1" + tText);
             EndOfStep();
-            wbWipe();
-            wbWordWrap("Now we can subtract.");
+            Comment("Now we can subtract.");
             EndOfStep();
             SideWorking({{15, "1" + tText}, {18, "-"}, {20, bText}, {22, "="}, {24, NumToStr(10 + t - b)}});
         } else {
@@ -177,8 +163,7 @@ void SubtractingLesson::WorkedSolution()
             DrawColumnArrow(c, kPanelBlue);
             DrawColumnArrow(c - 2, kYellow);
             lastArrowCol = c - 2;
-            wbWipe();
-            wbWordWrap("Now let's subtract the digits in the next column to the left.");
+            Comment("Now let's subtract the digits in the next column to the left.");
             EndOfStep();
         }
     }
@@ -186,27 +171,17 @@ void SubtractingLesson::WorkedSolution()
     Locate(17, 15);
     voPrint(Text(10, ' '));
     DrawColumnArrow(lastArrowCol, kPanelBlue);
-    wbWipe();
-    wbWordWrap("Now just drop the decimal point down into the answer at the spot just below where it is in the "
+    Comment("Now just drop the decimal point down into the answer at the spot just below where it is in the "
                "problem.");
     EndOfStep();
     Locate(13, minuendCol + 2 * problem_.MinuendPointPos - 3);
     voPrint(".");
     EndOfStep();
-    wbWipe();
-    wbWordWrap("So the final answer is " + problem_.AnswerText + ".");
+    Comment("So the final answer is " + problem_.AnswerText + ".");
     EndOfStep();
 }
 
 void SubtractingLesson::ConceptScreen(int k) { ColumnConceptScreen(k, {"subtract", "subtracting", "Subtract and borrow", "subtraction"}); }
-
-namespace Subtracting_Decimal_Numbers {
-void RunLesson()
-{
-    SubtractingLesson lesson;
-    lesson.Run();
-}
-}  // namespace Subtracting_Decimal_Numbers
 
 CORVANTA_REGISTER_LESSON(kSubtractingTitle, Subtracting_Decimal_Numbers::RunLesson);
 

@@ -6,10 +6,11 @@ namespace corvanta::unit1 {
 
 // The lesson "Subtracting Decimal Numbers" on the shared frame.
 class SubtractingLesson : public DecimalColumnLesson {
+public:
+    SubtractingLesson() : DecimalColumnLesson(kSubtractingTitle, false) {}
+
 protected:
-    Text LessonTitle() const override { return kSubtractingTitle; }
-    int LessonChoiceKind() const override { return 3; }
-    void GenerateQuestion() override;
+    void BuildChoices() override;
     void GenerateProblem() override;
     void PrintProblem() override;
     void WorkedSolution() override;
@@ -24,7 +25,8 @@ private:
 };
 
 namespace Subtracting_Decimal_Numbers {
-void RunLesson();
-}
+// One run of the lesson (the dispatcher's procedure).
+inline void RunLesson() { RunOnce<SubtractingLesson>(); }
+}  // namespace Subtracting_Decimal_Numbers
 
 }  // namespace corvanta::unit1

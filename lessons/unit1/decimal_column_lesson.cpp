@@ -4,13 +4,27 @@
 
 namespace corvanta::unit1 {
 
+namespace {
+
+LessonOptions ColumnOptions(const char* title, bool startsWithProblem)
+{
+    LessonOptions o = ArithmeticLessonOptions(title, 2);
+    o.solutionStartsWithProblem = startsWithProblem;
+    return o;
+}
+
+}  // namespace
+
+DecimalColumnLesson::DecimalColumnLesson(const char* title, bool startsWithProblem)
+    : LessonFrame(ColumnOptions(title, startsWithProblem))
+{
+}
+
 void DecimalColumnLesson::ColumnConceptScreen(int k, const Words& words)
 {
     const Text verb = words.verb, gerund = words.gerund;
     if (k == 1) {
-        rp = 2;
-        cp = 1;
-        LocateRC();
+        LocateRC(2, 1);
         WordWrap("In this lesson we will learn how to " + verb + " decimal numbers.");
         EndOfStep();
         Text Gerund = gerund;
@@ -25,9 +39,7 @@ void DecimalColumnLesson::ColumnConceptScreen(int k, const Words& words)
                           " Bring the decimal point directly down into the answer"},
                          {13, 16, 19});
     } else {
-        rp = 3;
-        cp = 1;
-        LocateRC();
+        LocateRC(3, 1);
         WordWrap("Now let's practice " + Text(words.noun) + " problems involving decimal numbers.");
         EndOfStep();
     }

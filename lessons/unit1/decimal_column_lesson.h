@@ -9,6 +9,11 @@ using namespace lessons;
 // What Adding and Subtracting Decimal Numbers share: two concept screens that
 // teach the written column method, told in each operation's own words.
 class DecimalColumnLesson : public LessonFrame {
+public:
+    // Two concept screens; startsWithProblem: the worked solution begins
+    // with the problem and a pause.
+    DecimalColumnLesson(const char* title, bool startsWithProblem);
+
 protected:
     struct Words {
         const char* verb;       // "add"
@@ -17,7 +22,6 @@ protected:
         const char* noun;       // "addition"
     };
 
-    int ScreenCount() const override { return 2; }
     void ColumnConceptScreen(int k, const Words& words);
 };
 

@@ -7,9 +7,11 @@ PercentProblem PercentProportionsGenerator::generateProblem() const
     return GeneratePercentProblem(kPercentProportionsTitle);
 }
 
-PercentQuestion PercentProportionsGenerator::generate() const
+PercentQuestion PercentProportionsGenerator::generate() const { return buildChoices(generateProblem()); }
+
+PercentQuestion PercentProportionsGenerator::buildChoices(const PercentProblem& problem) const
 {
-    return BuildPercentQuestion(generateProblem(), ExponentFallback::EveryQuestion, kPercentProportionsTitle);
+    return BuildPercentQuestion(problem, ExponentFallback::EveryQuestion, kPercentProportionsTitle);
 }
 
 Text FormatDollarAmount(Money amount)

@@ -13,6 +13,8 @@ public:
     PercentProblem generateProblem() const;
     // GenerateProblem then BuildChoices.
     PercentQuestion generate() const;
+    // BuildChoices on a given problem, drawing from the program's generator.
+    PercentQuestion buildChoices(const PercentProblem& problem) const;
 };
 
 // The dollar text of an amount: "$30.00", "$26.40", "$26.45", "$.50",

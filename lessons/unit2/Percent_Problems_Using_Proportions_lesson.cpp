@@ -13,12 +13,7 @@ int Length(const Text& t) { return static_cast<int>(t.size()); }
 
 }  // namespace
 
-void PercentProportionsLesson::GenerateQuestion()
-{
-    const PercentQuestion q = PercentProportionsGenerator{}.generate();
-    problem_ = q.problem;
-    TakeChoices(q.choices);
-}
+void PercentProportionsLesson::BuildChoices() { TakeChoices(PercentProportionsGenerator{}.buildChoices(problem_).choices); }
 
 void PercentProportionsLesson::GenerateProblem() { problem_ = PercentProportionsGenerator{}.generateProblem(); }
 
@@ -31,7 +26,7 @@ void PercentProportionsLesson::PrintProblem()
     *unknown[problem_.ProblemKind] = kSolveForName[problem_.ProblemKind];
     rp = 5;
     cp = 1;
-    LocateRC();
+    LocateRC(rp, cp);
     voPrint(PercentQuestionText(problem_));
     DrawGraphRule(51);
 }
@@ -75,7 +70,7 @@ void PercentProportionsLesson::IdentifyPart(int part)
         PauseAndRelocate();
         rp = rp + 1;
     }
-    LocateRC();
+    LocateRC(rp, cp);
     voPrint(value + (part == 1 ? " is the AMOUNT." : " is the BASE."));
     PauseAndRelocate();
     PlaceKnownValue();
@@ -88,7 +83,7 @@ void PercentProportionsLesson::ShowAnswer()
     if (p.ProblemKind == 1) {
         rp = 22;
         cp = 10;
-        LocateRC();
+        LocateRC(rp, cp);
         voPrints(name + " = ");
         voPrint(NumToStr(p.AmountValue));
     } else if (p.ProblemKind == 2) {
@@ -102,7 +97,7 @@ void PercentProportionsLesson::ShowAnswer()
         const Text value = NumToStr(p.BaseValue);
         rp = 22;
         cp = 18 - Length(value);
-        LocateRC();
+        LocateRC(rp, cp);
         voPrint(value + " = " + name);
     }
     ShowOurAnswer(22, 33, 21.8, 30);
@@ -132,12 +127,12 @@ void PercentProportionsLesson::WorkedSolution()
     ds = 4;
     sp = 50;
     er = 0;
-    AnimateValue();
+    AnimateValue(rp, cp, wd, ht, dr, ds, sp, er);
     EndOfStep();
 
     rp = 18;
     cp = 1;
-    LocateRC();
+    LocateRC(rp, cp);
     IdentifyKnownParts();
     voPrint("So, we are solving for " + kSolveForName[p.ProblemKind] + ".");
     EndOfStep();

@@ -6,9 +6,11 @@ namespace corvanta::unit2 {
 
 // The lesson "Percent Problems Using Proportions" on the shared frame.
 class PercentProportionsLesson : public PercentPartsLesson {
+public:
+    PercentProportionsLesson() : PercentPartsLesson(kPercentProportionsTitle) {}
+
 protected:
-    Text LessonTitle() const override { return kPercentProportionsTitle; }
-    void GenerateQuestion() override;
+    void BuildChoices() override;
     void GenerateProblem() override;
     void PrintProblem() override;
     void WorkedSolution() override;

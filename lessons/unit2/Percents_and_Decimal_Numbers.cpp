@@ -56,10 +56,12 @@ PercentsDecimalsProblem PercentsDecimalsGenerator::generateProblem() const
     return p;
 }
 
-PercentsDecimalsQuestion PercentsDecimalsGenerator::generate() const
+PercentsDecimalsQuestion PercentsDecimalsGenerator::generate() const { return buildChoices(generateProblem()); }
+
+PercentsDecimalsQuestion PercentsDecimalsGenerator::buildChoices(const PercentsDecimalsProblem& problem) const
 {
     PercentsDecimalsQuestion q;
-    q.problem = generateProblem();
+    q.problem = problem;
     const PercentsDecimalsProblem& p = q.problem;
     ChoiceSet& c = q.choices;
     c.ChoiceKind = 2;

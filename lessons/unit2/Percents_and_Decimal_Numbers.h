@@ -31,6 +31,8 @@ public:
     PercentsDecimalsProblem generateProblem() const;
     // GenerateProblem then BuildChoices (which draws nothing).
     PercentsDecimalsQuestion generate() const;
+    // BuildChoices on a given problem, drawing from the program's generator.
+    PercentsDecimalsQuestion buildChoices(const PercentsDecimalsProblem& problem) const;
 };
 
 // The text of the given number times 10^power, exact (".45", "4500").

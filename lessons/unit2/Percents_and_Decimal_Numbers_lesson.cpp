@@ -23,12 +23,7 @@ constexpr int kPointSpeed = 255;
 
 }  // namespace
 
-void PercentsDecimalsLesson::GenerateQuestion()
-{
-    const PercentsDecimalsQuestion q = PercentsDecimalsGenerator{}.generate();
-    problem_ = q.problem;
-    TakeChoices(q.choices);
-}
+void PercentsDecimalsLesson::BuildChoices() { TakeChoices(PercentsDecimalsGenerator{}.buildChoices(problem_).choices); }
 
 void PercentsDecimalsLesson::GenerateProblem() { problem_ = PercentsDecimalsGenerator{}.generateProblem(); }
 
@@ -37,7 +32,7 @@ void PercentsDecimalsLesson::PrintProblem()
     const bool toPercent = problem_.ConversionKind == 1;
     rp = 5;
     cp = 1;
-    LocateRC();
+    LocateRC(rp, cp);
     WordWrap(toPercent ? "Write the following decimal number as a percent:"
                        : "Write the following percent as a decimal number:");
     if (engine().gDiagnosticActive == 1) {
@@ -113,7 +108,7 @@ void PercentsDecimalsLesson::ConceptScreen(int k)
 {
     rp = 3;
     cp = 1;
-    LocateRC();
+    LocateRC(rp, cp);
     if (k == 1) {
         WordWrap("In earlier lessons we have studied decimals and fractions.");
         EndOfStep();
@@ -140,7 +135,7 @@ void PercentsDecimalsLesson::ConceptScreen(int k)
         const char* const lines[] = {"   3 = 1/2 of 6", "   3 = 50/100 of 6", "   3 = 50 % of 6"};
         for (int i = 0; i < 3; ++i) {
             rp = 20 + i;
-            LocateRC();
+            LocateRC(rp, cp);
             voPrint(lines[i]);
             EndOfStep();
         }

@@ -6,11 +6,15 @@ namespace corvanta::unit2 {
 
 // The lesson "Percents and Decimal Numbers" on the shared frame.
 class PercentsDecimalsLesson : public lessons::LessonFrame {
+public:
+    PercentsDecimalsLesson() : lessons::LessonFrame(lessons::ArithmeticLessonOptions(kPercentsDecimalsTitle, 2)) {}
+
 protected:
-    Text LessonTitle() const override { return kPercentsDecimalsTitle; }
-    int ScreenCount() const override { return 2; }
-    int LessonChoiceKind() const override { return 2; }
-    void GenerateQuestion() override;
+    // The print position and the slide of the worked solutions' steps,
+    // carried from step to step within the run.
+    double rp = 0, cp = 0;
+    int wd = 0, ht = 0, dr = 0, ds = 0, sp = 0, er = 0;
+    void BuildChoices() override;
     void GenerateProblem() override;
     void PrintProblem() override;
     void WorkedSolution() override;

@@ -7,9 +7,11 @@ PercentProblem PercentEquationGenerator::generateProblem() const
     return GeneratePercentProblem(kPercentEquationTitle);
 }
 
-PercentQuestion PercentEquationGenerator::generate() const
+PercentQuestion PercentEquationGenerator::generate() const { return buildChoices(generateProblem()); }
+
+PercentQuestion PercentEquationGenerator::buildChoices(const PercentProblem& problem) const
 {
-    return BuildPercentQuestion(generateProblem(), ExponentFallback::AmountQuestionOnly, kPercentEquationTitle);
+    return BuildPercentQuestion(problem, ExponentFallback::AmountQuestionOnly, kPercentEquationTitle);
 }
 
 }  // namespace corvanta::unit2

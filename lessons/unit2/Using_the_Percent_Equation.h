@@ -11,6 +11,8 @@ public:
     PercentProblem generateProblem() const;
     // GenerateProblem then BuildChoices.
     PercentQuestion generate() const;
+    // BuildChoices on a given problem, drawing from the program's generator.
+    PercentQuestion buildChoices(const PercentProblem& problem) const;
 };
 
 }  // namespace corvanta::unit2

@@ -17,12 +17,7 @@ const Text kEquationLine = "         PERCENT " + kTimesSign + " BASE = AMOUNT";
 
 }  // namespace
 
-void PercentEquationLesson::GenerateQuestion()
-{
-    const PercentQuestion q = PercentEquationGenerator{}.generate();
-    problem_ = q.problem;
-    TakeChoices(q.choices);
-}
+void PercentEquationLesson::BuildChoices() { TakeChoices(PercentEquationGenerator{}.buildChoices(problem_).choices); }
 
 void PercentEquationLesson::GenerateProblem() { problem_ = PercentEquationGenerator{}.generateProblem(); }
 
@@ -30,7 +25,7 @@ void PercentEquationLesson::PrintProblem()
 {
     rp = 5;
     cp = 1;
-    LocateRC();
+    LocateRC(rp, cp);
     voPrint(PercentQuestionText(problem_));
     DrawGraphRule(51);
 }
@@ -69,7 +64,7 @@ void PercentEquationLesson::IdentifyPart(int part)
     voPrint("the BASE?");
     PauseAndRelocate();
     rp = rp + 2;
-    LocateRC();
+    LocateRC(rp, cp);
     voPrint(value + (part == 1 ? " is the AMOUNT." : " is the BASE."));
     PauseAndRelocate();
     PlaceKnownValue();
@@ -91,12 +86,12 @@ void PercentEquationLesson::WorkedSolution()
     ds = 3;
     sp = 50;
     er = 0;
-    AnimateValue();
+    AnimateValue(rp, cp, wd, ht, dr, ds, sp, er);
     EndOfStep();
 
     rp = 17;
     cp = 1;
-    LocateRC();
+    LocateRC(rp, cp);
     IdentifyKnownParts();
     voPrint("So, we are solving for " + kSolveForName[p.ProblemKind] + ".");
     EndOfStep();
@@ -109,7 +104,7 @@ void PercentEquationLesson::WorkedSolution()
     PrintLines(17, {"Solving, we get:"});
     rp = 19;
     cp = 10;
-    LocateRC();
+    LocateRC(rp, cp);
     voPrints(kSolveForName[p.ProblemKind] + " = ");
     if (p.ProblemKind == 1)
         voPrint(p.AmountText);

@@ -6,9 +6,11 @@ namespace corvanta::unit2 {
 
 // The lesson "Using the Percent Equation" on the shared frame.
 class PercentEquationLesson : public PercentPartsLesson {
+public:
+    PercentEquationLesson() : PercentPartsLesson(kPercentEquationTitle) {}
+
 protected:
-    Text LessonTitle() const override { return kPercentEquationTitle; }
-    void GenerateQuestion() override;
+    void BuildChoices() override;
     void GenerateProblem() override;
     void PrintProblem() override;
     void WorkedSolution() override;

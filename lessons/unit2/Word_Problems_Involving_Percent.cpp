@@ -56,10 +56,12 @@ WordProblem WordProblemGenerator::generateProblem() const
     return p;
 }
 
-WordQuestion WordProblemGenerator::generate() const
+WordQuestion WordProblemGenerator::generate() const { return buildChoices(generateProblem()); }
+
+WordQuestion WordProblemGenerator::buildChoices(const WordProblem& problem) const
 {
     WordQuestion q;
-    q.problem = generateProblem();
+    q.problem = problem;
     const WordProblem& p = q.problem;
     ChoiceSet& c = q.choices;
     c.ChoiceKind = 2;

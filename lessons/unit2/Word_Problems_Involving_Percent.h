@@ -46,6 +46,8 @@ public:
     WordProblem generateProblem() const;
     // GenerateProblem then BuildChoices.
     WordQuestion generate() const;
+    // BuildChoices on a given problem, drawing from the program's generator.
+    WordQuestion buildChoices(const WordProblem& problem) const;
 };
 
 // The problem statement that PrintProblem word-wraps from row 4.

@@ -19,12 +19,7 @@ Text Dollars(Money amount) { return FormatDollarAmount(amount); }
 
 }  // namespace
 
-void WordProblemsLesson::GenerateQuestion()
-{
-    const WordQuestion q = WordProblemGenerator{}.generate();
-    problem_ = q.problem;
-    TakeChoices(q.choices);
-}
+void WordProblemsLesson::BuildChoices() { TakeChoices(WordProblemGenerator{}.buildChoices(problem_).choices); }
 
 void WordProblemsLesson::GenerateProblem() { problem_ = WordProblemGenerator{}.generateProblem(); }
 
@@ -43,7 +38,7 @@ void WordProblemsLesson::SlideLinesUp(int rows, int distance)
     ds = distance;
     sp = 50;
     er = 1;
-    AnimateValue();
+    AnimateValue(rp, cp, wd, ht, dr, ds, sp, er);
 }
 
 void WordProblemsLesson::WorkedSolution()
@@ -72,13 +67,13 @@ void WordProblemsLesson::PricePaidSolution()
     EndOfStep();
     rp = 11;
     cp = 12;
-    LocateRC();
+    LocateRC(rp, cp);
     voPrint(percent + "%");
     EndOfStep();
     Comment("Convert the percent to a ratio.");
     EndOfStep();
     cp = cp + Length(percent) + 2;
-    LocateRC();
+    LocateRC(rp, cp);
     voPrints("= ");
     PrintFraction(percent, "100");
     EndOfStep();
@@ -86,7 +81,7 @@ void WordProblemsLesson::PricePaidSolution()
     EndOfStep();
     rp = rp + 4;
     cp = 12;
-    LocateRC();
+    LocateRC(rp, cp);
     PrintFraction(percent, "100");
     voPrints(" = ");
     PrintFraction("n", regular);
@@ -100,7 +95,7 @@ void WordProblemsLesson::PricePaidSolution()
     // The price ends in column 8 whatever its length.
     rp = rp - ds + 5;
     cp = 9 - Length(regular);
-    LocateRC();
+    LocateRC(rp, cp);
     voPrints(regular + " " + kTimesSign + " ");
     PrintFraction(percent, "100");
     voPrints(" = " + regular + " " + kTimesSign + " ");
@@ -113,7 +108,7 @@ void WordProblemsLesson::PricePaidSolution()
     EndOfStep();
     rp = rp - ds + 5;
     cp = 12;
-    LocateRC();
+    LocateRC(rp, cp);
     voPrint(saved + " = n");
     EndOfStep();
     SlideLinesUp(1, 5);
@@ -123,11 +118,11 @@ void WordProblemsLesson::PricePaidSolution()
     EndOfStep();
     rp = rp + 2;
     cp = 9 - Length(regular);
-    LocateRC();
+    LocateRC(rp, cp);
     voPrint(regular + " - " + saved + " = Amount Paid");
     EndOfStep();
     rp = rp + 2;
-    LocateRC();
+    LocateRC(rp, cp);
     voPrint(regular + " - " + saved + " = " + paid);
     EndOfStep();
     Comment(p.BuyerName + " paid " + paid + " for the " + p.ItemName + ".");
@@ -147,21 +142,21 @@ void WordProblemsLesson::PercentSavedSolution()
     EndOfStep();
     rp = 10;
     cp = 8;
-    LocateRC();
+    LocateRC(rp, cp);
     voPrint(regular + " - " + Dollars(p.SalePrice) + " = " + saved);
     EndOfStep();
     Comment("Use the values for the amount and base in the percent equation.");
     EndOfStep();
     rp = rp + 3;
     cp = 1;
-    LocateRC();
+    LocateRC(rp, cp);
     voPrints("Percent saved (as decimal) = ");
     PrintFraction(saved, regular);
     EndOfStep();
     Comment("Divide the amount by the base.");
     EndOfStep();
     rp = rp + 3;
-    LocateRC();
+    LocateRC(rp, cp);
     voPrint("Percent saved (as decimal) = " + savedDecimal);
     EndOfStep();
     SlideLinesUp(1, 4);
@@ -172,7 +167,7 @@ void WordProblemsLesson::PercentSavedSolution()
     EndOfStep();
     rp = rp + 2;
     cp = cp + 13;
-    LocateRC();
+    LocateRC(rp, cp);
     voPrint("Percent saved = " + percent + "%");
     EndOfStep();
     Comment(p.BuyerName + " saved " + percent + "% on the " + p.ItemName + ".");
@@ -183,7 +178,7 @@ void WordProblemsLesson::ConceptScreen(int k)
 {
     rp = 3;
     cp = 1;
-    LocateRC();
+    LocateRC(rp, cp);
     switch (k) {
     case 1:
         WordWrap("In this lesson we will practice solving percent problems involving discounts and markups.");

@@ -7,11 +7,15 @@ namespace corvanta::unit2 {
 // The lesson "Word Problems Involving Percent" on the shared frame. Its word
 // lists are constant tables of the module.
 class WordProblemsLesson : public lessons::LessonFrame {
+public:
+    WordProblemsLesson() : lessons::LessonFrame(lessons::ArithmeticLessonOptions(kWordProblemsTitle, 4)) {}
+
 protected:
-    Text LessonTitle() const override { return kWordProblemsTitle; }
-    int ScreenCount() const override { return 4; }
-    int LessonChoiceKind() const override { return 2; }
-    void GenerateQuestion() override;
+    // The print position and the slide of the worked solutions' steps,
+    // carried from step to step within the run.
+    double rp = 0, cp = 0;
+    int wd = 0, ht = 0, dr = 0, ds = 0, sp = 0, er = 0;
+    void BuildChoices() override;
     void GenerateProblem() override;
     void PrintProblem() override;
     void WorkedSolution() override;

@@ -18,7 +18,7 @@ void PercentPartsLesson::PauseAndRelocate()
     const double row = rp;
     EndOfStep();
     rp = row;
-    LocateRC();
+    LocateRC(rp, cp);
 }
 
 void PercentPartsLesson::PlaceKnownValue()
@@ -28,7 +28,7 @@ void PercentPartsLesson::PlaceKnownValue()
     rp = row + 1;
     EndOfStep();
     cp = 1;
-    LocateRC();
+    LocateRC(rp, cp);
     StepPrefix = "Next, ";
 }
 
@@ -41,11 +41,11 @@ void PercentPartsLesson::SlideValueToMargin(int column, int width)
     er = 0;
     dr = 2;
     ds = 1;
-    AnimateValue();
+    AnimateValue(rp, cp, wd, ht, dr, ds, sp, er);
     rp = rp + 1;
     dr = 4;
     ds = 39 - (column + width - 1);
-    AnimateValue();
+    AnimateValue(rp, cp, wd, ht, dr, ds, sp, er);
     cp = column + ds;
     er = 1;
 }
@@ -55,17 +55,17 @@ void PercentPartsLesson::MoveIntoSlot(int row, int column, int slotColumn, int w
     sp = 50;
     dr = 1;
     ds = static_cast<int>(rp) - row;
-    AnimateValue();
+    AnimateValue(rp, cp, wd, ht, dr, ds, sp, er);
     rp = row;
     dr = 3;
     ds = static_cast<int>(cp) - column;
-    AnimateValue();
+    AnimateValue(rp, cp, wd, ht, dr, ds, sp, er);
     cp = slotColumn;
     wd = width;
     er = 1;
     dr = slotRows > 0 ? 1 : 2;
     ds = std::abs(slotRows);
-    AnimateValue();
+    AnimateValue(rp, cp, wd, ht, dr, ds, sp, er);
 }
 
 void PercentPartsLesson::SweepBelowRule(int row, int rows, int speed)
@@ -78,10 +78,10 @@ void PercentPartsLesson::SweepBelowRule(int row, int rows, int speed)
     ds = rows;
     sp = speed;
     er = 1;
-    AnimateValue();
+    AnimateValue(rp, cp, wd, ht, dr, ds, sp, er);
     dr = 1;
     rp = row + rows;
-    AnimateValue();
+    AnimateValue(rp, cp, wd, ht, dr, ds, sp, er);
 }
 
 }  // namespace corvanta::unit2

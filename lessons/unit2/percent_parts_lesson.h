@@ -9,9 +9,14 @@
 namespace corvanta::unit2 {
 
 class PercentPartsLesson : public lessons::LessonFrame {
+public:
+    explicit PercentPartsLesson(const char* title) : LessonFrame(lessons::ArithmeticLessonOptions(title, 2)) {}
+
 protected:
-    int ScreenCount() const override { return 2; }
-    int LessonChoiceKind() const override { return 2; }
+    // The print position and the slide of the worked solutions' steps,
+    // carried from step to step within the run.
+    double rp = 0, cp = 0;
+    int wd = 0, ht = 0, dr = 0, ds = 0, sp = 0, er = 0;
 
     // The identification step of one known part (1 amount, 2 base, 3
     // percent); it ends with PlaceKnownValue.

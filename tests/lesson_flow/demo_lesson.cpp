@@ -1,57 +1,94 @@
 #include "demo_lesson.h"
 
+#include "lesson_flow/answer_box_text.h"
 #include "lesson_flow/answer_boxes.h"
-#include "lesson_flow/lesson_modes.h"
-#include "lesson_flow/lesson_test_windows.h"
-#include "lesson_flow/multiple_choice.h"
-#include "lesson_flow/navigation.h"
-#include "lesson_flow/unit_test_driver.h"
 #include "lesson_window/engine_state.h"
-#include "lesson_window/frmQM.h"
-#include "lesson_window/header.h"
-#include "lesson_window/helpers.h"
-#include "lesson_window/lesson_wait.h"
 #include "lesson_window/number_format.h"
-#include "platform/random.h"
-
-#include <QPushButton>
+#include "lesson_window/text_grid.h"
+#include "lesson_window/text_output.h"
+#include "lesson_window/word_wrap.h"
+#include "lessons/frame/lesson_frame.h"
+#include "shell/dispatcher.h"
+#include "shell/lesson_registry.h"
 
 namespace corvanta::demo {
 namespace {
 
-void pause()
-{
-    waiting() = Waiting::Pause;
-    try {
-        LessonPause();
-    } catch (...) {
-        waiting() = Waiting::Nothing;
-        throw;
+class DemoLesson : public lessons::LessonFrame {
+public:
+    explicit DemoLesson(bool ownTwoBoxes)
+        : LessonFrame({.title = kDemoTitle,
+                       .screenCount = 2,
+                       .answerLayout = lessons::StandardAnswerLayout(14),
+                       .choicesRow = 12,
+                       .closingConceptScreen = true}),
+          ownTwoBoxes_(ownTwoBoxes)
+    {
     }
-    waiting() = Waiting::Nothing;
-}
 
-Shown buildProblem()
-{
-    Shown s;
-    s.mode = engine().gLessonMode;
-    const double cents = Rand(100, 99999);
-    MakeMoneyChoices(Money::FromCents(static_cast<long long>(cents)), cents / 400, s.choices, s.correct);
-    return s;
-}
-
-// After the feedback dialog: its option becomes the next run.
-void actOnOption()
-{
-    auto& e = engine();
-    switch (e.gLessonMode) {
-    case 1: e.gTryAgain = 1; break;
-    case 3: e.gExplainProblem = 1; break;
-    case 5: frmQM().cmdNavigate_Click(3); return;
-    default: break;
+protected:
+    void GenerateProblem() override
+    {
+        shown_.mode = engine().gLessonMode;
+        shown_.amount = Money::FromCents(static_cast<long long>(lessons::DrawBelow(99900)) + 100);
+        shownRuns().push_back(shown_);
     }
-    e.gRerunLesson = 1;
-}
+    void BuildChoices() override
+    {
+        lessons::ChoiceSet c = lessons::MoneyChoices(shown_.amount, shown_.amount.dollars() / 4);
+        if (ownTwoBoxes_) {
+            c = {};
+            c.ChoiceText[1] = "Agree";
+            c.ChoiceText[2] = "Disagree";
+            c.CorrectChoice = 1;
+        }
+        TakeChoices(c);
+        record().choices = c.ChoiceText;
+        record().correct = c.CorrectChoice;
+        record().question = true;
+    }
+    void PrintProblem() override
+    {
+        LocateRC(4, 1);
+        WordWrap("Which amount is " + FormatDollars(shown_.amount) + "?");
+    }
+    void ShowAnswerBoxes(const lessons::ChoiceSet& choices, ChoiceOrder& order) override
+    {
+        if (ownTwoBoxes_) {
+            engine().gChoiceCount = 2;
+            picAnswerLayout();
+            for (int i = 1; i <= 5; ++i)
+                order[i] = i;
+            for (int box = 1; box <= 2; ++box) {
+                picAnswerLocate(box, 12, 40);
+                picAnswervoPrint(box, choices.ChoiceText[box]);
+            }
+        } else {
+            LessonFrame::ShowAnswerBoxes(choices, order);
+        }
+        record().order = order;
+    }
+    void WorkedSolution() override
+    {
+        for (int step = 1; step <= 2; ++step) {
+            LocateRC(6 + step, 1);
+            voPrint("Step " + std::to_string(step));
+            record().stepsShown = step;
+            EndOfStep();
+        }
+    }
+    void ConceptScreen(int k) override
+    {
+        LocateRC(3, 1);
+        WordWrap("Concept screen " + std::to_string(k) + ".");
+        EndOfStep();
+    }
+
+private:
+    static Shown& record() { return shownRuns().back(); }
+    const bool ownTwoBoxes_;
+    Shown shown_;
+};
 
 }  // namespace
 
@@ -61,112 +98,18 @@ std::vector<Shown>& shownRuns()
     return runs;
 }
 
-Waiting& waiting()
+DemoRegistration::DemoRegistration(bool ownTwoBoxes)
+    : registration_(kDemoTitle, [ownTwoBoxes] {
+          DemoLesson lesson(ownTwoBoxes);
+          lesson.Run();
+      })
 {
-    static Waiting w = Waiting::Nothing;
-    return w;
 }
 
-void DemoLesson()
+void RunActivity()
 {
-    auto& e = engine();
-    WaitForLessonWindowReady();
-    e.gLessonTitle = "Demonstration Lesson";
-    Random::program().seedFromClock();
-    LessonModeSetup();
-    Header(e.gLessonTitle);
-    const int mode = e.gLessonMode;
-    if (mode == 9) {
-        e.gScreenCount = 2;
-        NavigationSetup();
-        pause();
-        return;
-    }
-
-    Shown shown = buildProblem();
-    PrintProblemHeading();
-    const bool explanation = mode == 3 || mode == 4 || mode == 8 || mode == 12;
-    if (explanation) {
-        shownRuns().push_back(shown);
-        NavigationSetup();
-        pause();
-        if (mode == 3) {
-            ShowProblemOptions();
-            actOnOption();
-        } else if (mode == 8) {
-            ShowFrmLessonTestResults();
-            e.gRerunLesson = 1;
-        } else if (mode == 12) {
-            e.gUnitTestReviewProblem = 0;
-            e.gUnitTestReviewExplain = 0;
-            e.gRerunLesson = 1;
-        }
-        return;
-    }
-
-    picAnswerSetParameters(2, 14, 1, 21, 0, 16, 50, 27);
-    picAnswerShowChoices(2, shown.choices, shown.order, shown.correct);
-    shownRuns().push_back(shown);
-    if (mode == 7 || mode == 11) {
-        ShowFrmTestProbReview();
-        if (mode == 7 && e.gLessonTestReviewExplain != 1)
-            ShowFrmLessonTestResults();
-        e.gRerunLesson = 1;
-        return;
-    }
-    waiting() = Waiting::Answer;
-    const int choice = picAnswerWaitForChoice(2);
-    waiting() = Waiting::Nothing;
-    ThrowIfLessonEnding();
-    picAnswerCheckChoice(choice, shown.correct, shown.order);
-    if (mode == 1 || mode == 2) {
-        actOnOption();
-    } else if (mode == 6) {
-        if (e.gLessonTestProblem > 5 && e.gLessonTestReviewExplain != 1)
-            ShowFrmLessonTestResults();
-        e.gRerunLesson = 1;
-    } else {
-        e.gRerunLesson = 1;
-    }
-}
-
-void RunActivity(const std::function<void()>& lesson)
-{
-    auto& e = engine();
-    do {
-        e.beforeLessonCall();
-        for (int i = 1; i <= 5; ++i)
-            frmQM().picAnswer[i]->hide();
-        std::function<void()> procedure = lesson;
-        if (e.gUnitTestActive == 1 && e.gUnitTestReviewProblem <= 0) {
-            if (e.gChapterTestStatus == 1) {
-                Random::program().seedFromClock();
-                const int per = e.gUnitTestProblemsPerLesson;
-                for (int l = 1; l <= e.gUnitTestLessonCount; ++l)
-                    for (int k = 1; k <= per; ++k) {
-                        const int row = (l - 1) * per + k;
-                        e.gUnitTestTable(row, 1) = "Demonstration Lesson " + std::to_string(l);
-                        e.gUnitTestTable(row, 2) =
-                            std::to_string(static_cast<int>(Random::program().next() * 32767.0f));
-                        e.gUnitTestTable(row, 5) = "Demo " + std::to_string(l);
-                    }
-                e.gChapterTestStatus = 2;
-                e.gUnitTestProblem = 1;
-            }
-            if (e.gChapterTestStatus == 0 || e.gChapterTestStatus == 3) {
-                procedure = [&e] {
-                    e.gNavBarHidden = -1;
-                    RunUnitTest();
-                    if (e.gUnitTestActive == 0)
-                        e.gNavBarHidden = 0;
-                };
-            }
-        }
-        try {
-            procedure();
-        } catch (const LessonUnwind&) {
-        }
-    } while (e.gRerunLesson == 1);
+    engine().gDispatchTitle = kDemoTitle;
+    RunActivityPasses();
 }
 
 }  // namespace corvanta::demo

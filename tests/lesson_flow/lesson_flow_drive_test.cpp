@@ -1,11 +1,14 @@
-// Drives the demonstration lesson headless through practice, a lesson test
-// and a unit test. An autopilot timer plays the student: it fires inside the
+// Drives the demonstration lesson, a small lesson on the real lesson frame,
+// headless through the dispatcher's own passes: practice, examples,
+// explanations and their option buttons, a lesson test, a unit test and the
+// ways out. An autopilot timer plays the student: it fires inside the
 // lesson's waits and the modal windows' loops, and does the next scripted
 // step once its situation has really come: the lesson inside an answer wait
 // or a pause with nothing on top of it and nothing pending, or the named
 // window open with the control enabled. A step that cannot act in time stops
 // the script and the lesson is left, so a broken flow fails, never hangs.
 #include "demo_lesson.h"
+#include "../support/lesson_harness.h"
 #include "lesson_flow/lesson_test_windows.h"
 #include "lesson_flow/unit_test_windows.h"
 #include "lesson_window/engine_state.h"
@@ -14,6 +17,10 @@
 #include "platform/dialogs.h"
 #include "platform/random.h"
 #include "records/activity_record.h"
+#include "drawing/anim_pacing.h"
+#include "platform/clock.h"
+#include "platform/fatal.h"
+#include "../support/panel_reader.h"
 #include "../support/test_support.h"
 
 #include <QAbstractButton>
@@ -21,6 +28,7 @@
 #include <QElapsedTimer>
 #include <QLabel>
 #include <QPushButton>
+#include <QThread>
 #include <QTimer>
 #include <cstdio>
 #include <cstdlib>
@@ -28,7 +36,6 @@
 #include <gtest/gtest.h>
 
 using namespace corvanta;
-using demo::Waiting;
 
 namespace {
 
@@ -40,13 +47,9 @@ bool nothingPending()
     return !QApplication::activeModalWidget() && e.gDelaying == 0 && e.gLeaveLesson == 0 && e.gRerunLesson == 0;
 }
 
-bool inPause() { return demo::waiting() == Waiting::Pause && engine().gContinue == 0 && nothingPending(); }
+bool inPause() { return lessons::drive::AtPause() && nothingPending(); }
 
-bool inAnswerWait()
-{
-    return demo::waiting() == Waiting::Answer && engine().gAnswerChoice == 0 && nothingPending() && frmQMLoaded() &&
-           frmQM().lblSelect->isVisible();
-}
+bool inAnswerWait() { return lessons::drive::AtAnswerWait() && nothingPending(); }
 
 class Autopilot {
 public:
@@ -54,6 +57,7 @@ public:
     explicit Autopilot(std::deque<Step> steps, int stepLimitMs = 10000)
         : steps_(std::move(steps)), count_(static_cast<int>(steps_.size())), limitMs_(stepLimitMs)
     {
+        lessons::drive::ScriptLoopLevel() = QThread::currentThread()->loopLevel();
         sinceAction_.start();
         timer_.setInterval(1);
         QObject::connect(&timer_, &QTimer::timeout, [this] { tick(); });
@@ -160,6 +164,44 @@ Step leaveAtPause()
     };
 }
 
+// The feedback dialog answered with "See an example", which the dialog keeps
+// hidden: the frame still turns it into a new example.
+Step seeAnExample()
+{
+    return [] {
+        auto* dialog = qobject_cast<CorrectDialog*>(QApplication::activeModalWidget());
+        if (!dialog || !dialog->isVisible())
+            return false;
+        dialog->cmdOption_Click(3);
+        return true;
+    };
+}
+
+// A pause of `mode`: runs `look` first, then clicks navigation button n
+// (2 continue, 3 return to the menu, 5 to 10 the options of a solution).
+Step button(int n, int mode, std::function<void()> look = {})
+{
+    return [=] {
+        if (!inPause() || engine().gLessonMode != mode || !frmQM().cmdNavigate[static_cast<std::size_t>(n)]->isVisible())
+            return false;
+        if (look)
+            look();
+        frmQM().cmdNavigate_Click(n);
+        return true;
+    };
+}
+
+// The answer wait: Return to Menu.
+Step leaveAtAnswer()
+{
+    return [] {
+        if (!inAnswerWait())
+            return false;
+        frmQM().cmdNavigate_Click(3);
+        return true;
+    };
+}
+
 // The feedback dialog: option 0-4; the verdict it showed goes to `seen`.
 Step feedback(int option, QString* seen = nullptr)
 {
@@ -201,22 +243,31 @@ protected:
         resetForTest();
         Dialogs::install(&dialogs);
         demo::shownRuns().clear();
-        demo::waiting() = Waiting::Nothing;
         auto& e = engine();
         e.gUnitNum = 1;
         e.gLessonNum = 2;
         e.gTestPassingPercent = 60;
+        e.gMaxCol = 40;  // the right margin the menu's start-up sets
+        // Timed pauses take no time and navigation clicks are never too soon.
+        setMonotonicSource([] {
+            static double t = 1000;
+            return t += 1.0;
+        });
+        StepPacer::setSleeper([](double) {});
         e.startActivity(1, 2, 0, false, false);
         frmQM().show();
         e.gLessonWindowReady = 1;
     }
     void TearDown() override
     {
+        StepPacer::setSleeper({});
+        setMonotonicSource({});
         unloadFrmQM();
         Dialogs::install(nullptr);
     }
 
     ScriptedDialogs dialogs;
+    demo::DemoRegistration demoLesson;
 };
 
 template <typename W>
@@ -234,9 +285,10 @@ TEST_F(LessonFlowDriveTest, PracticeTryAgainExplanationAndADifferentProblem)
     QString verdict1, verdict2, verdict3;
     Autopilot pilot({answer(false), feedback(0, &verdict1),  // Try problem again
                      answer(true), feedback(2, &verdict2),   // See Explanation of Problem
-                     continuePause(), feedback(1, &verdict3),  // Try a Different   Problem
+                     continuePause(), continuePause(), continuePause(),  // the problem and two steps
+                     feedback(1, &verdict3),                             // Try a Different   Problem
                      answer(true), feedback(4)});             // Leave Lesson
-    demo::RunActivity(demo::DemoLesson);
+    demo::RunActivity();
     ASSERT_TRUE(pilot.finished()) << "stuck at step " << pilot.stuckAt();
     EXPECT_FALSE(pilot.ranOut());
 
@@ -249,8 +301,10 @@ TEST_F(LessonFlowDriveTest, PracticeTryAgainExplanationAndADifferentProblem)
     // The same problem in the same boxes for the retry and the explanation.
     EXPECT_EQ(runs[1].choices.cells, runs[0].choices.cells);
     EXPECT_EQ(runs[1].order.cells, runs[0].order.cells);
-    EXPECT_EQ(runs[2].choices.cells, runs[0].choices.cells);
-    EXPECT_NE(runs[3].choices.cells, runs[0].choices.cells);
+    EXPECT_EQ(runs[2].amount, runs[0].amount);
+    EXPECT_EQ(runs[2].stepsShown, 2);
+    EXPECT_FALSE(runs[2].question);
+    EXPECT_NE(runs[3].amount, runs[0].amount);
     EXPECT_EQ(verdict1, "Incorrect");
     EXPECT_EQ(verdict2, "Correct");
     EXPECT_EQ(verdict3, "(options)");
@@ -282,9 +336,10 @@ TEST_F(LessonFlowDriveTest, LessonTestToResultsReviewAndBack)
     const int sessionsBefore = e.gSessionRecordCount;
     Autopilot pilot({answer(true), answer(true), answer(false), answer(true), answer(true),
                      click("frmLessonTestResults", "cmdReview3", readResults),
-                     click("frmTestProbReview", "cmdExplanation", readReview), continuePause(),
+                     click("frmTestProbReview", "cmdExplanation", readReview), continuePause(), continuePause(),
+                     continuePause(),
                      click("frmLessonTestResults", "cmdContinue"), leaveAtPause()});
-    demo::RunActivity(demo::DemoLesson);
+    demo::RunActivity();
     ASSERT_TRUE(pilot.finished()) << "stuck at step " << pilot.stuckAt();
     EXPECT_FALSE(pilot.ranOut());
 
@@ -300,10 +355,10 @@ TEST_F(LessonFlowDriveTest, LessonTestToResultsReviewAndBack)
     EXPECT_EQ(runs[6].mode, 8);
     EXPECT_EQ(runs[5].choices.cells, runs[2].choices.cells);
     EXPECT_EQ(runs[5].order.cells, runs[2].order.cells);
-    EXPECT_EQ(runs[6].choices.cells, runs[2].choices.cells);
+    EXPECT_EQ(runs[6].amount, runs[2].amount);
     for (int i = 0; i < 5; ++i)
         for (int j = i + 1; j < 5; ++j)
-            EXPECT_NE(runs[static_cast<std::size_t>(i)].choices.cells, runs[static_cast<std::size_t>(j)].choices.cells);
+            EXPECT_NE(runs[static_cast<std::size_t>(i)].amount, runs[static_cast<std::size_t>(j)].amount);
 
     // The test record: lesson + 50, 5 attempted, 4 correct; nothing of the test is left set.
     ASSERT_EQ(e.gSessionRecordCount, sessionsBefore + 1);
@@ -327,6 +382,8 @@ TEST_F(LessonFlowDriveTest, UnitTestOverDemonstrationLessonsToItsResults)
     e.gChapterTestType = 1;
     e.gUnitName[1] = "Demonstration Unit";
     e.gEntryCount[1] = 4;  // three lessons and the "Unit Test" entry
+    for (int l = 1; l <= 3; ++l)
+        e.gCatalogTitle(1, l) = e.gCatalogShortTitle(1, l) = demo::kDemoTitle;
     QString percent, reviewHeading;
     int shownRows = 0;
     auto readResults = [&](QWidget* w) {
@@ -348,7 +405,7 @@ TEST_F(LessonFlowDriveTest, UnitTestOverDemonstrationLessonsToItsResults)
     steps.push_back(click("frmChapterTestResults", "cmdContinue"));
     const int sessionsBefore = e.gSessionRecordCount;
     Autopilot pilot(std::move(steps));
-    demo::RunActivity(demo::DemoLesson);
+    demo::RunActivity();
     ASSERT_TRUE(pilot.finished()) << "stuck at step " << pilot.stuckAt();
     EXPECT_FALSE(pilot.ranOut());
 
@@ -393,7 +450,7 @@ TEST_F(LessonFlowDriveTest, ClosingTheTestWindowsByTheirTitleBar)
         e.gChapterTestType = 1;
         e.gEntryCount[1] = 5;
         Autopilot pilot({closeWindow("frmChapterTestStart")});
-        demo::RunActivity(demo::DemoLesson);
+        demo::RunActivity();
         EXPECT_TRUE(pilot.finished());
         EXPECT_EQ(e.gUnitTestActive, 0);
         EXPECT_EQ(e.gLeaveLesson, 1);
@@ -405,7 +462,7 @@ TEST_F(LessonFlowDriveTest, ClosingTheTestWindowsByTheirTitleBar)
         e.gRerunLesson = 0;
         Autopilot pilot({answer(true), answer(true), answer(true), answer(true), answer(true),
                          closeWindow("frmLessonTestResults"), leaveAtPause()});
-        demo::RunActivity(demo::DemoLesson);
+        demo::RunActivity();
         EXPECT_TRUE(pilot.finished());
         EXPECT_EQ(e.gLessonTestActive, 0);
         EXPECT_EQ(e.gLessonTestProblem, 0);
@@ -420,10 +477,188 @@ TEST_F(LessonFlowDriveTest, AScriptThatCannotGoOnStopsAndLeavesTheLesson)
     clock.start();
     // The feedback dialog opens, but the script waits for a window that never comes.
     Autopilot pilot({answer(true), click("frmNoSuchWindow", "cmdContinue")}, 300);
-    demo::RunActivity(demo::DemoLesson);
+    demo::RunActivity();
     EXPECT_FALSE(pilot.finished());
     EXPECT_EQ(pilot.stuckAt(), 2);
     EXPECT_TRUE(pilot.ranOut());
     EXPECT_LT(clock.elapsed(), 5000);
-    EXPECT_EQ(demo::waiting(), Waiting::Nothing);
+    EXPECT_FALSE(inPause() || inAnswerWait());
+}
+
+TEST_F(LessonFlowDriveTest, ConceptScreensLeadToExamplesWhoseOptionsReplaySkipAndAskForAnother)
+{
+    auto& e = engine();
+    e.gSection = 1;
+    dialogs.answers = {MsgResult::Yes, MsgResult::No};
+    std::vector<int> screens;
+    Text closing;
+    auto screen = [&] { screens.push_back(e.gScreenNum); };
+    Autopilot pilot({button(2, 9, screen),
+                     button(2, 9,
+                            [&] {
+                                screen();
+                                closing = lessons::reader::PanelText(frmQM().pnlLesson->image(), 3, 1, 32);
+                            }),
+                     button(8, 4),               // the same example again
+                     button(2, 4), button(5, 4),  // its first step, then straight to the question: Yes
+                     button(5, 4),                // a new example, skipped at once: No
+                     answer(true), seeAnExample(),  // practice, then "See an example"
+                     leaveAtPause()});
+    demo::RunActivity();
+    ASSERT_TRUE(pilot.finished()) << "stuck at step " << pilot.stuckAt();
+    EXPECT_FALSE(pilot.ranOut());
+
+    EXPECT_EQ(screens, (std::vector<int>{1, 2}));
+    EXPECT_EQ(closing, "Now let's look at some examples.");
+    const auto& runs = demo::shownRuns();
+    ASSERT_EQ(runs.size(), 5u);
+    const int modes[5] = {4, 4, 4, 2, 4};
+    for (std::size_t i = 0; i < 5; ++i)
+        EXPECT_EQ(runs[i].mode, modes[i]) << i;
+    EXPECT_EQ(runs[1].amount, runs[0].amount);  // replayed by its seed
+    EXPECT_NE(runs[2].amount, runs[1].amount);  // Yes: a new example
+    EXPECT_EQ(runs[0].stepsShown, 0);
+    EXPECT_EQ(runs[1].stepsShown, 1);
+    EXPECT_EQ(runs[2].stepsShown, 0);
+    EXPECT_TRUE(runs[3].question);
+    ASSERT_EQ(dialogs.shown.size(), 2u);
+    for (const auto& shown : dialogs.shown) {
+        EXPECT_EQ(shown.text, "Would you like to see another example?");
+        EXPECT_EQ(shown.buttons, MsgButtons::YesNo);
+        EXPECT_TRUE(shown.title.isEmpty());
+    }
+    EXPECT_EQ(e.gLeaveLesson, 1);
+}
+
+TEST_F(LessonFlowDriveTest, ExplanationReplaysSkipsToTheOptionsAndLeavingInTheAnswerWaitCountsNothing)
+{
+    auto& e = engine();
+    e.gSection = 3;
+    Autopilot pilot({answer(false), feedback(2),          // See Explanation of Problem
+                     button(9, 3),                        // the same explanation again
+                     button(2, 3), button(6, 3),          // its first step, then straight to the options
+                     feedback(0),                         // Try problem again
+                     leaveAtAnswer()});
+    demo::RunActivity();
+    ASSERT_TRUE(pilot.finished()) << "stuck at step " << pilot.stuckAt();
+    EXPECT_FALSE(pilot.ranOut());
+
+    const auto& runs = demo::shownRuns();
+    ASSERT_EQ(runs.size(), 4u);
+    const int modes[4] = {2, 3, 3, 1};
+    for (std::size_t i = 0; i < 4; ++i) {
+        EXPECT_EQ(runs[i].mode, modes[i]) << i;
+        EXPECT_EQ(runs[i].amount, runs[0].amount) << i;
+    }
+    EXPECT_EQ(runs[1].stepsShown, 0);
+    EXPECT_EQ(runs[2].stepsShown, 1);
+    EXPECT_EQ(runs[3].order.cells, runs[0].order.cells);
+    EXPECT_EQ(e.gLeaveLesson, 1);
+    EXPECT_EQ(e.gProblemsAttempted, 1);
+    EXPECT_EQ(e.gProblemsCorrect, 0);
+}
+
+TEST_F(LessonFlowDriveTest, ATestProblemExplanationReplaysAndSkipsToTheResults)
+{
+    auto& e = engine();
+    frmQM().picNav_Click(4);
+    e.gRerunLesson = 0;
+    int resultsShown = 0;
+    auto countResults = [&](QWidget*) { ++resultsShown; };
+    Autopilot pilot({answer(true), answer(false), answer(true), answer(true), answer(true),
+                     click("frmLessonTestResults", "cmdReview2", countResults),
+                     click("frmTestProbReview", "cmdExplanation"),
+                     button(10, 8),                 // the explanation again
+                     button(2, 8), button(7, 8),    // its first step, then straight to the results
+                     click("frmLessonTestResults", "cmdContinue", countResults), leaveAtPause()});
+    demo::RunActivity();
+    ASSERT_TRUE(pilot.finished()) << "stuck at step " << pilot.stuckAt();
+    EXPECT_FALSE(pilot.ranOut());
+
+    EXPECT_EQ(resultsShown, 2);
+    const auto& runs = demo::shownRuns();
+    ASSERT_EQ(runs.size(), 8u);
+    const int modes[8] = {6, 6, 6, 6, 6, 7, 8, 8};
+    for (std::size_t i = 0; i < 8; ++i)
+        EXPECT_EQ(runs[i].mode, modes[i]) << i;
+    EXPECT_EQ(runs[5].order.cells, runs[1].order.cells);
+    EXPECT_EQ(runs[6].amount, runs[1].amount);
+    EXPECT_EQ(runs[7].amount, runs[1].amount);
+    EXPECT_EQ(runs[6].stepsShown, 0);
+    EXPECT_EQ(runs[7].stepsShown, 1);
+    EXPECT_EQ(e.gLessonMode, 9);
+    EXPECT_EQ(e.gLessonTestActive, 0);
+}
+
+TEST_F(LessonFlowDriveTest, AScreenOutsideTheLessonEndsTheProgramNamingTheLessonAndThePlace)
+{
+    auto& e = engine();
+    e.gSection = 1;
+    e.gScreenNum = 3;  // the demonstration lesson has two
+    try {
+        demo::RunActivity();
+        FAIL() << "no fatal end";
+    } catch (const FatalEndError& end) {
+        EXPECT_TRUE(end.message.startsWith(QLatin1String(demo::kDemoTitle))) << end.message.toStdString();
+        EXPECT_EQ(end.where.rfind("lesson_frame.cpp:", 0), 0u) << end.where;
+    }
+}
+
+TEST_F(LessonFlowDriveTest, DiagnosticItemsAreAskedOneARunAndRecordedWithoutFeedback)
+{
+    auto& e = engine();
+    e.gDiagnosticActive = 1;
+    e.gDiagnosticState = 1;
+    e.gDiagnosticItem = 1;
+    e.gDiagnosticCount = 2;
+    for (int item = 1; item <= 2; ++item) {
+        e.gDiagnosticTable(item, 1) = demo::kDemoTitle;
+        e.gDiagnosticTable(item, 2) = std::to_string(100 * item);
+    }
+    dialogs.answers.push_back(MsgResult::Yes);  // "Do you want to end the test?"
+    Autopilot pilot({answer(true), leaveAtAnswer()});
+    demo::RunActivity();
+    ASSERT_TRUE(pilot.finished()) << "stuck at step " << pilot.stuckAt();
+    EXPECT_FALSE(pilot.ranOut());
+
+    const auto& runs = demo::shownRuns();
+    ASSERT_EQ(runs.size(), 2u);
+    EXPECT_EQ(runs[0].mode, 13);
+    EXPECT_EQ(runs[1].mode, 13);
+    EXPECT_NE(runs[0].amount, runs[1].amount);  // each item from its own seed
+    EXPECT_EQ(e.gDiagnosticTable(1, 3), e.gDiagnosticTable(1, 4));  // answered right, no feedback dialog
+    EXPECT_FALSE(e.gDiagnosticTable(1, 3).empty());
+    EXPECT_EQ(e.gLeaveLesson, 1);
+}
+
+TEST_F(LessonFlowDriveTest, ALessonsOwnBoxesStandInForTheAnswerStepsAndAreJudged)
+{
+    auto& e = engine();
+    demo::DemoRegistration twoBoxes(true);
+    e.gSection = 3;
+    std::vector<bool> visible;
+    QString verdict1, verdict2;
+    auto look = [&] {
+        for (int box = 1; box <= 5; ++box)
+            visible.push_back(frmQM().picAnswer[box]->isVisible());
+    };
+    Autopilot pilot({[&] {
+                         if (!inAnswerWait())
+                             return false;
+                         look();
+                         frmQM().picAnswer_Click(2);
+                         return true;
+                     },
+                     feedback(0, &verdict1),  // Try problem again
+                     answer(true), feedback(4, &verdict2)});
+    demo::RunActivity();
+    ASSERT_TRUE(pilot.finished()) << "stuck at step " << pilot.stuckAt();
+
+    EXPECT_EQ(visible, (std::vector<bool>{true, true, false, false, false}));
+    EXPECT_EQ(verdict1, "Incorrect");
+    EXPECT_EQ(verdict2, "Correct");
+    const auto& runs = demo::shownRuns();
+    ASSERT_EQ(runs.size(), 2u);
+    EXPECT_EQ(runs[0].choices[1], "Agree");
+    EXPECT_EQ(runs[1].order.cells, runs[0].order.cells);
 }

@@ -196,6 +196,34 @@ TEST_F(SaveTest, ARecordThatCannotBeWrittenIsKeptAndWrittenWithTheNextOne)
     EXPECT_EQ("003003", file.substr(25 + 16, 6));
 }
 
+TEST_F(SaveTest, AtTheEndCancelSaysPlainlyThatTheRecordsWereNotSaved)
+{
+    QDir(tmp.path()).mkdir("RECORDS.DAT");  // cannot be written
+    dialogs.answers = {MsgResult::Cancel};
+    attempt(2, 1);
+    SavePracticeRecord();
+    ASSERT_EQ(1u, pendingRecords().size());
+
+    // File > Exit from a running lesson: its practice is saved as the program ends.
+    dialogs.shown.clear();
+    dialogs.answers = {MsgResult::Retry, MsgResult::Cancel};
+    RecordsEnding();
+    attempt(3, 3);
+    SavePracticeRecord();
+    ASSERT_EQ(3u, dialogs.shown.size());
+    for (int i : {0, 1}) {
+        EXPECT_EQ(MsgButtons::RetryCancel, dialogs.shown[i].buttons);
+        EXPECT_TRUE(dialogs.shown[i].text.endsWith("Choose Retry to try again, or Cancel to end the program without "
+                                                   "saving it."));
+    }
+    EXPECT_EQ("Your work was not saved: 2 records could not be written to RECORDS.DAT.", dialogs.shown[2].text);
+    EXPECT_EQ(MsgButtons::Ok, dialogs.shown[2].buttons);
+    EXPECT_TRUE(pendingRecords().empty());
+    SaveKeptRecordsBeforeEnd();
+    EXPECT_EQ(3u, dialogs.shown.size()) << "nothing more to say";
+    EXPECT_EQ(2u, sessionEntries().size());
+}
+
 TEST_F(SaveTest, ClearingTheCountFromTheMenuEmptiesTheSession)
 {
     attempt(1, 1);

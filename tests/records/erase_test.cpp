@@ -4,6 +4,7 @@
 
 #include "records/erase_records.h"
 #include "records/progress_marks.h"
+#include "records/sign_in.h"
 
 #include <algorithm>
 #include <chrono>
@@ -18,6 +19,11 @@ namespace {
 
 class EraseTest : public ReportTest {
 protected:
+    int copies() const
+    {
+        return static_cast<int>(
+            QDir(tmp.path()).entryList(QStringList{".cv-replace-*"}, QDir::Hidden | QDir::Files).size());
+    }
     void TearDown() override
     {
         recfile::setRewriteFaultForTest({});
@@ -126,6 +132,38 @@ TEST_F(EraseTest, KilledErasesLeaveRecordsBeforeOrAfterNeverShort)
     }
     EXPECT_GT(sawBefore, 0);
     EXPECT_GT(sawAfter, 0);
+    RemoveStaleDataCopies();
+    EXPECT_EQ(0, copies()) << "a start after the kills leaves no copy behind";
+}
+
+TEST_F(EraseTest, ACopyLeftByAKillJustBeforeTheReplaceIsRemovedByTheNextStart)
+{
+    const std::string before = record({1}) + record({7}) + record({2});
+    write("RECORDS.DAT", before);
+    const std::string folder = dir();
+    const pid_t pid = ::fork();
+    if (pid == 0) {
+        // Killed with the new file written whole and not yet in place.
+        recfile::setRewriteFaultForTest([](const std::string& step) {
+            if (step == "replace")
+                ::raise(SIGKILL);
+            return 0;
+        });
+        recfile::FileError err;
+        EraseRecordsFile(folder, 7, 1, err);
+        ::_exit(0);
+    }
+    int status = 0;
+    ::waitpid(pid, &status, 0);
+    ASSERT_TRUE(WIFSIGNALED(status));
+    EXPECT_EQ(before, read("RECORDS.DAT"));
+    ASSERT_EQ(1, copies()) << "the full copy the kill left";
+
+    // The start-up's sign-in tidies first (here its window is closed at once).
+    setModalHandler([](QDialog& d) { d.reject(); });
+    ShowSignIn();
+    EXPECT_EQ(0, copies());
+    EXPECT_EQ(before, read("RECORDS.DAT"));
 }
 
 }  // namespace

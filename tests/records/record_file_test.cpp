@@ -2,6 +2,7 @@
 // locks held by other open file descriptions, atomic rewrites, and several
 // processes at once (children are forked and end with _exit).
 #include "records/activity_record.h"
+#include "records/diag_file.h"
 #include "records/erase_records.h"
 #include "records/record_file.h"
 #include "records/roster_file.h"
@@ -17,6 +18,7 @@
 
 #include <algorithm>
 #include <random>
+#include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -59,6 +61,13 @@ std::string record(int student, int n)
     return *FormatActivityRecord(f);
 }
 
+// The hidden copies of rewrites in the folder.
+int copiesIn(const QTemporaryDir& tmp)
+{
+    return static_cast<int>(
+        QDir(tmp.path()).entryList(QStringList{".cv-replace-*"}, QDir::Hidden | QDir::Files | QDir::System).size());
+}
+
 TEST(NumericValue, FollowsTheRule)
 {
     const struct {
@@ -92,6 +101,19 @@ TEST_F(RecordFileTest, MissingFileReadsAsEmptyAndIsNotCreated)
     ASSERT_TRUE(readFile(dir(), "RECORDS.DAT", contents, err));
     EXPECT_TRUE(contents.empty());
     EXPECT_FALSE(QFile::exists(QString::fromStdString(path("RECORDS.DAT"))));
+}
+
+TEST_F(RecordFileTest, OnlyTheSettingsFileIsReadThroughALink)
+{
+    write("kept-elsewhere.ini", "PasswordOffset=9\n");
+    ASSERT_EQ(0, ::symlink("kept-elsewhere.ini", path("corvanta.ini").c_str()));
+    std::string text;
+    FileError err;
+    EXPECT_FALSE(readFile(dir(), "corvanta.ini", text, err));
+    EXPECT_TRUE(err.lasting);
+    EXPECT_EQ("not a regular file", err.text);
+    ASSERT_TRUE(readFile(dir(), "corvanta.ini", text, err, kWholeReadLimit, Links::Follow));
+    EXPECT_EQ("PasswordOffset=9\n", text);
 }
 
 TEST_F(RecordFileTest, AppendGoesAfterTheWholeRecordsOverAPartialOne)
@@ -257,6 +279,102 @@ TEST_F(RecordFileTest, KilledDeletesLeaveTheRosterBeforeOrAfterNeverShort)
     // Both outcomes occur, so the kills landed on both sides of the rename.
     EXPECT_GT(sawBefore, 0);
     EXPECT_GT(sawAfter, 0);
+    // A kill between creating a copy and renaming it leaves the copy behind;
+    // the next start (or rewrite) removes it under the roster's lock.
+    FileError err;
+    ASSERT_TRUE(removeStaleCopies(dir(), "STUDENTS.DAT", err));
+    EXPECT_EQ(0, copiesIn(tmp));
+}
+
+TEST_F(RecordFileTest, StaleCopiesGoOnlyWhenTheirFileIsFree)
+{
+    write("RECORDS.DAT", record(1, 1));
+    write("STUDENTS.DAT", MakeStudentRecord("Ann", 1));
+    write(copyPrefix("RECORDS.DAT") + "a1b2c3", std::string(500, 'x'));
+    write(copyPrefix("STUDENTS.DAT") + "d4e5f6", std::string(500, 'y'));
+    write(".cv-replace-", "not a copy of ours");  // no file's name: left alone
+    FileError err;
+    {
+        // Another copy of the program holds the file: its copy may be live.
+        HeldLock writer(path("RECORDS.DAT"), F_WRLCK);
+        EXPECT_FALSE(removeStaleCopies(dir(), "RECORDS.DAT", err));
+        EXPECT_EQ(3, copiesIn(tmp));
+    }
+    EXPECT_TRUE(removeStaleCopies(dir(), "RECORDS.DAT", err));
+    EXPECT_FALSE(QFile::exists(QString::fromStdString(path(copyPrefix("RECORDS.DAT") + "a1b2c3"))));
+    EXPECT_EQ(2, copiesIn(tmp)) << "the roster's copy and the foreign file stay";
+    // A rewrite of the roster clears its own.
+    EXPECT_TRUE(FileEditStudent(dir(), 1, "Anne", err));
+    EXPECT_EQ(1, copiesIn(tmp));
+    EXPECT_EQ(record(1, 1), read("RECORDS.DAT"));
+    EXPECT_EQ(MakeStudentRecord("Anne", 1), read("STUDENTS.DAT"));
+    // A missing file has nothing to tidy.
+    EXPECT_FALSE(removeStaleCopies(dir(), "Diag.dat", err));
+}
+
+TEST_F(RecordFileTest, WorkFilesReplaceLinksInsteadOfFollowingThem)
+{
+    const std::string kept = record(2, 2) + record(3, 3);
+    struct Case {
+        const char* data;
+        const char* work;
+        std::string contents, after;
+        std::function<bool(FileError&)> erase;
+    };
+    const std::string diagOf2 = "K1990203040915" + std::string(58, 'A');
+    const std::string diagOf3 = "K1990303040915" + std::string(58, 'B');
+    const Case cases[] = {
+        {"RECORDS.DAT", "RECORDS.TMP", record(1, 1) + kept, kept,
+         [&](FileError& e) { return EraseRecordsFile(dir(), 1, 1, e); }},
+        {"STUDENTS.DAT", "STUDENTS.TMP", MakeStudentRecord("Ann", 1) + MakeStudentRecord("Bob", 2),
+         MakeStudentRecord("Bob", 2), [&](FileError& e) { return FileDeleteStudent(dir(), 1, 1, e); }},
+        {"Diag.dat", "Diag.TMP", diagOf2 + diagOf3, diagOf3,
+         [&](FileError& e) { return EraseDiagnosticFile(dir(), 2, 99, e); }},
+    };
+    for (const Case& c : cases) {
+        for (const bool dangling : {false, true}) {
+            const std::string victim = path(std::string("victim-of-") + c.work);
+            if (!dangling)
+                write(std::string("victim-of-") + c.work, "precious");
+            write(c.data, c.contents);
+            ASSERT_EQ(0, ::symlink(victim.c_str(), path(c.work).c_str()));
+            FileError err;
+            ASSERT_TRUE(c.erase(err)) << c.work << ": " << err.text;
+            EXPECT_EQ(c.after, read(c.data)) << c.work;
+            struct stat st {};
+            ASSERT_EQ(0, ::lstat(path(c.work).c_str(), &st));
+            EXPECT_TRUE(S_ISREG(st.st_mode)) << c.work << ": the link itself was replaced";
+            EXPECT_EQ(c.after, read(c.work));
+            if (dangling)
+                EXPECT_FALSE(QFile::exists(QString::fromStdString(victim))) << c.work << ": nothing made through it";
+            else
+                EXPECT_EQ("precious", read(std::string("victim-of-") + c.work)) << c.work;
+            ::unlink(path(c.work).c_str());
+            ::unlink(victim.c_str());
+        }
+    }
+    EXPECT_EQ(0, copiesIn(tmp));
+}
+
+TEST_F(RecordFileTest, BlockReadsAndRewritesSeeEveryRecordOfALargeFile)
+{
+    // Several blocks and a partial record at the end.
+    std::string all;
+    for (int i = 0; i < 10007; ++i)
+        all += record(1 + i % 5, i);
+    write("RECORDS.DAT", all + "K1990");
+    std::string seen;
+    FileError err;
+    ASSERT_TRUE(forEachRecord(dir(), "RECORDS.DAT", kActivityRecordLength,
+                              [&](std::string_view r) { seen += r; }, err));
+    EXPECT_EQ(all, seen);
+    ASSERT_TRUE(EraseRecordsFile(dir(), 3, 1, err));
+    std::string kept;
+    for (std::size_t n = 1; n <= recordCount(all, kActivityRecordLength); ++n)
+        if (fieldInt(recordAt(all, kActivityRecordLength, n).substr(4, 2)) != 3)
+            kept += recordAt(all, kActivityRecordLength, n);
+    EXPECT_EQ(kept, read("RECORDS.DAT"));
+    EXPECT_EQ(kept, read("RECORDS.TMP"));
 }
 
 }  // namespace

@@ -93,6 +93,25 @@ TEST_F(DisplayTest, LinesShowPercentGradeAndTestResult)
     EXPECT_EQ(98u, FormatRecordLine(orphan, 60).size());
 }
 
+TEST_F(DisplayTest, DamagedCountsKeepEveryLineAtItsWidth)
+{
+    // More correct than attempted answers, or a minus sign where a digit belongs.
+    struct Case {
+        const char* counts;  // attempted and correct fields
+        const char* percent;
+    };
+    const Case cases[] = {{"001999", "9999"}, {"003999", "9999"}, {"-01999", "-999"}, {"002001", "  50"}};
+    for (const Case& c : cases) {
+        std::string rec = record({1, 1, 2, 8, 6, 7});
+        rec.replace(16, 6, c.counts);
+        const std::string entry = MakeDisplayEntry(rec, nameField("Ann Able"));
+        const std::string shown = FormatRecordLine(entry, 60);
+        EXPECT_EQ(98u, shown.size()) << c.counts;
+        EXPECT_EQ(c.percent, shown.substr(75, 4)) << c.counts << ": " << shown;
+        EXPECT_EQ(113u, FormatPrintLine(entry, 60).size()) << c.counts;
+    }
+}
+
 TEST_F(DisplayTest, SortOrdersOfAllStudents)
 {
     write("RECORDS.DAT", record({3, 1, 1, 5, 5, 1, 3, 5}) + record({1, 1, 2, 5, 1, 2, 3, 6}) +

@@ -218,9 +218,12 @@ TEST_F(NetworkSignInTest, TheRightPasswordSignsInAndIsNotKept)
         p.txtPassword->typeKey(Qt::Key_B, "b");
         p.txtPassword->typeKey(Qt::Key_1, "1");
         EXPECT_EQ("AB1", p.txtPassword->text());
+        // A copy that shares the box's buffer shows that the buffer itself is wiped.
+        const QString sharesTheBox = p.txtPassword->text();
         p.cmdOK->click();
         EXPECT_TRUE(p.closed());
         EXPECT_TRUE(p.txtPassword->text().isEmpty());
+        EXPECT_EQ(QString(3, QChar(0)), sharesTheBox);
     };
     ShowSignIn();
     EXPECT_TRUE(dialogs.shown.empty());
@@ -245,7 +248,9 @@ TEST_F(NetworkSignInTest, ThreeWrongPasswordsInTheRunCloseTheDialog)
     password = [&](PasswordDialog& p) {
         ++round;
         p.txtPassword->setText("WRONG");
+        const QString sharesTheBox = p.txtPassword->text();
         p.cmdOK_Click();
+        EXPECT_EQ(QString(5, QChar(0)), sharesTheBox) << "wiped after a wrong entry too";
         if (round == 1) {  // two wrong, then Cancel
             EXPECT_FALSE(p.closed());
             EXPECT_TRUE(p.txtPassword->text().isEmpty());
@@ -273,8 +278,10 @@ TEST(PasswordBoxTest, TakesOnlyCapitalsAndDigitsUpToSix)
         box.typeKey(0, QString::fromLatin1(key));
     EXPECT_EQ("AB3Z9Q", box.text());
     box.setCursorPosition(1);
+    const QString before = box.text();
     box.typeKey(Qt::Key_Backspace, "\b");
     EXPECT_EQ("AB3Z9", box.text());  // the last character goes, wherever the caret is
+    EXPECT_EQ(QString(6, QChar(0)), before) << "the longer text the box let go of is wiped";
     EXPECT_EQ(5, box.cursorPosition());
     EXPECT_EQ(QLineEdit::Password, box.echoMode());
 }

@@ -48,7 +48,6 @@ protected:
         setProgramFolder({});
         setScreenOverride({});
         setProgramEndForTest({});
-        setLauncherStartForTest({});
         menuLinks() = {};
         setSignInNotices({}, {});
         setModalHandler({});

@@ -13,6 +13,8 @@
 #include "lesson_flow/lesson_test_windows.h"
 #include "lesson_window/engine_state.h"
 #include "lesson_window/frmQM.h"
+#include "lesson_window/header.h"
+#include "platform/random.h"
 #include "lesson_window/lesson_dialogs.h"
 #include "platform/clock.h"
 #include "platform/surface.h"
@@ -30,6 +32,7 @@
 #include <cstdlib>
 #include <deque>
 #include <functional>
+#include <string>
 #include <gtest/gtest.h>
 
 namespace corvanta::lessons::drive {
@@ -71,19 +74,6 @@ inline bool AtPause()
 {
     return LessonWaitCanTakeInput() && !frmQM().lblSelect->isVisible() && engine().gContinue == 0 &&
            frmQM().cmdNavigate[2]->isVisible();
-}
-
-// What the dispatcher does to the lesson window before every pass, for tests
-// that run the passes themselves.
-inline void ResetLessonWindowForPass()
-{
-    LessonWindow& w = frmQM();
-    w.pnlLesson->cls();
-    for (QPushButton* b : w.cmdAnswer)
-        b->hide();
-    for (int i = 1; i <= 5; ++i)
-        w.picAnswer[i]->hide();
-    w.lblSelect->hide();
 }
 
 class Autopilot {
@@ -234,15 +224,15 @@ inline Step AtPauseDo(std::function<void()> action)
 }
 
 // Clicks a control of a modal window; inspect runs first.
-inline Step Click(const char* window, const char* control, std::function<void(QWidget*)> inspect = {})
+inline Step Click(std::string window, std::string control, std::function<void(QWidget*)> inspect = {})
 {
     return [=] {
         QWidget* w = QApplication::activeModalWidget();
-        if (!w || w->objectName() != QLatin1String(window))
+        if (!w || w->objectName() != QLatin1String(window.c_str()))
             return StepResult::NotYet;
         if (inspect)
             inspect(w);
-        auto* button = w->findChild<QAbstractButton*>(QLatin1String(control));
+        auto* button = w->findChild<QAbstractButton*>(QLatin1String(control.c_str()));
         if (!button)
             return StepResult::NotYet;
         button->click();
@@ -289,6 +279,33 @@ protected:
         return out;
     }
 };
+
+// A lesson's hooks made callable, so that a test can run one at a time.
+template <class Lesson>
+struct HookAccess : Lesson {
+    using Lesson::BuildChoices;
+    using Lesson::GenerateProblem;
+    using Lesson::PrintProblem;
+};
+
+// PrintProblem (and the form it draws) takes nothing from the generator: the
+// problem drawn from a seed is printed, and what is drawn after it (the
+// choices, the boxes' shuffle) stays the same as without printing.
+template <class Lesson>
+void ExpectPrintProblemDrawsNothing(int seeds)
+{
+    auto& e = engine();
+    e.gLessonMode = 2;
+    for (int seed = 0; seed < seeds; ++seed) {
+        HookAccess<Lesson> lesson;
+        Header(e.gLessonTitle);
+        Random::program().seed(static_cast<std::uint32_t>(seed));
+        lesson.GenerateProblem();
+        const std::uint32_t before = Random::program().state();
+        lesson.PrintProblem();
+        ASSERT_EQ(Random::program().state(), before) << e.gLessonTitle << ", seed " << seed;
+    }
+}
 
 // Where a lesson panel cell (row, column) lies in pixels.
 inline QRect CellRect(double row, double col)

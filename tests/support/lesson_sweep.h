@@ -2,13 +2,14 @@
 // Helpers of the all-seeds sweeps: the answer step's shuffle as the answer
 // boxes make it, exact decimal arithmetic of the tests' own, and the checks
 // that every lesson's shown boxes must pass.
-#include "lesson_flow/random_select.h"
+#include "lesson_flow/choice_generation.h"
 #include "lessons/frame/problem_support.h"
 #include "platform/random.h"
 
 #include <gtest/gtest.h>
 
 #include <array>
+#include <initializer_list>
 #include <cstdint>
 #include <sstream>
 #include <string>
@@ -29,19 +30,15 @@ struct ShownBoxes {
     bool operator==(const ShownBoxes&) const = default;
 };
 
-// The answer step's shuffle, drawn right after the lesson's own draws.
+// The answer step's own shuffle, drawn right after the lesson's own draws.
 inline ShownBoxes ShowBoxes(const ChoiceSet& c)
 {
-    std::array<int, 6> order{0, 1, 2, 3, 4, 5};
-    const int n = c.ChoiceKind == 3 ? 5 : 4;
-    std::vector<int> picks;
-    RandomSelect(n, n, picks);
-    for (int i = 1; i <= n; ++i)
-        order[static_cast<std::size_t>(i)] = picks[static_cast<std::size_t>(i)];
+    ChoiceOrder order;
+    ShuffleAnswerOrder(c.ChoiceKind, order);
     ShownBoxes b;
-    b.count = 5;
-    for (int box = 1; box <= 5; ++box) {
-        const int entry = order[static_cast<std::size_t>(box)];
+    b.count = c.ChoiceKind == 1 ? 4 : 5;
+    for (int box = 1; box <= b.count; ++box) {
+        const int entry = order[box];
         b.text[static_cast<std::size_t>(box)] = c.ChoiceKind == 2 && box == 5 ? kNoneOfTheAbove : c.ChoiceText[entry];
         if (entry == c.CorrectChoice)
             b.correctBox = box;
@@ -114,6 +111,31 @@ inline bool HasNoiseDigits(const Text& t)
     if (t.find("E-") != Text::npos || t.find("E+") != Text::npos)
         return true;
     return t.find("000000") != Text::npos || t.find("999999") != Text::npos;
+}
+
+// A question's choices in one line: "texts 1 to 5 | correct entry".
+inline Text ChoiceSummary(const ChoiceSet& c)
+{
+    Text s;
+    for (int i = 1; i <= 5; ++i)
+        s += c.ChoiceText[i] + (i < 5 ? ";" : "");
+    return s + "|" + std::to_string(c.CorrectChoice);
+}
+
+// A few seeds whose questions must never change (the diagnostic test and
+// the stored test records keep seeds): a change of the draw order shows here.
+struct PinnedQuestion {
+    int seed;
+    const char* summary;  // ChoiceSummary of the question
+};
+
+template <typename Generator>
+void ExpectPinnedQuestions(const Generator& generator, std::initializer_list<PinnedQuestion> pins)
+{
+    for (const PinnedQuestion& pin : pins) {
+        Random::program().seed(static_cast<std::uint32_t>(pin.seed));
+        EXPECT_EQ(ChoiceSummary(generator.generate().choices), pin.summary) << "seed " << pin.seed;
+    }
 }
 
 // Collects the first few failures of a sweep so that a broken generator does

@@ -4,6 +4,8 @@
 
 #include "../../support/test_support.h"
 #include "lessons/unit1/Adding_Decimal_Numbers_lesson.h"
+#include "shell/dispatcher.h"
+#include "shell/lesson_registry.h"
 
 using namespace corvanta;
 using namespace corvanta::unit1;
@@ -21,14 +23,14 @@ protected:
         e.gSection = section;
         frmQM().show();
         e.gLessonWindowReady = 1;
-        do {
-            ResetLessonWindowForPass();
-            e.beforeLessonCall();
+        ScopedLessonRegistration counted(kAddingTitle, [this, &e] {
             ++runs;
             modes.push_back(-1);
             Adding_Decimal_Numbers::RunLesson();
             modes.back() = e.gLessonMode;
-        } while (e.gRerunLesson == 1);
+        });
+        e.gDispatchTitle = kAddingTitle;
+        RunActivityPasses();
     }
 
     // What the answer boxes show now.

@@ -1,0 +1,24 @@
+// Prints the seconds that each unit 4 lesson takes to generate every seed on
+// the question path (with the answer boxes' shuffle) and the explanation path.
+#include "bench_support.h"
+#include "lessons/unit4/Commission.h"
+#include "lessons/unit4/Graduated_Commission.h"
+#include "lessons/unit4/Piecework.h"
+#include "lessons/unit4/Salary.h"
+
+#include <QApplication>
+
+using namespace corvanta;
+using namespace corvanta::unit4;
+
+int main(int argc, char** argv)
+{
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
+        qputenv("QT_QPA_PLATFORM", "offscreen");
+    QApplication app(argc, argv);
+    bench::ReportSeedSweep("Salary", SalaryGenerator{});
+    bench::ReportSeedSweep("Commission", CommissionGenerator{});
+    bench::ReportSeedSweep("Graduated_Commission", GraduatedCommissionGenerator{});
+    bench::ReportSeedSweep("Piecework", PieceworkGenerator{});
+    return 0;
+}

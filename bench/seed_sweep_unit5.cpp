@@ -1,0 +1,23 @@
+// Prints the seconds that each unit 5 lesson takes to generate every seed on
+// the question path (with the answer boxes' shuffle) and the explanation path.
+// A lesson is added by one line.
+#include "bench_support.h"
+#include "lessons/unit5/Federal_Income_Tax.h"
+#include "lessons/unit5/Social_Security_Tax.h"
+#include "lessons/unit5/State_Income_Tax.h"
+
+#include <QApplication>
+
+using namespace corvanta;
+using namespace corvanta::unit5;
+
+int main(int argc, char** argv)
+{
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
+        qputenv("QT_QPA_PLATFORM", "offscreen");
+    QApplication app(argc, argv);
+    bench::ReportSeedSweep("Federal_Income_Tax", FederalGenerator{});
+    bench::ReportSeedSweep("State_Income_Tax", StateGenerator{});
+    bench::ReportSeedSweep("Social_Security_Tax", SocialSecurityGenerator{});
+    return 0;
+}

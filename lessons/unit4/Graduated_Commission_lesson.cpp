@@ -1,0 +1,136 @@
+#include "lessons/unit4/Graduated_Commission_lesson.h"
+
+#include "drawing/lines_boxes.h"
+#include "lesson_window/helpers.h"
+#include "lesson_window/number_format.h"
+#include "lesson_window/text_grid.h"
+#include "lesson_window/word_wrap.h"
+#include "shell/lesson_registry.h"
+
+namespace corvanta::unit4 {
+
+namespace {
+// The table: the heading on row 12, its bars on row 13, a row a level from
+// row 14; amounts from column 21; commissions end at column 40.
+constexpr double kHeadingRow = 12;
+constexpr double kCalculationRow = 18;
+
+int RightAligned(const Text& text) { return 41 - static_cast<int>(text.size()); }
+}  // namespace
+
+GraduatedCommissionLesson::GraduatedCommissionLesson()
+    : Unit4Lesson({.title = kGraduatedCommissionTitle,
+                   .screenCount = 2,
+                   .answerOrder = lessons::AnswerRunOrder::GenerateBuildPrint,
+                   .answerLayout = lessons::StandardAnswerLayout(15),
+                   .choicesRow = 10})
+{
+}
+
+void GraduatedCommissionLesson::GenerateProblem() { problem_ = GraduatedCommissionGenerator{}.generateProblem(); }
+
+void GraduatedCommissionLesson::BuildChoices()
+{
+    TakeChoices(lessons::DollarRunChoices(problem_.Total, FormatDollars));
+}
+
+void GraduatedCommissionLesson::PrintProblem()
+{
+    LocateRC(4, 1);
+    WordWrap38(GraduatedCommissionProblemText(problem_));
+}
+
+void GraduatedCommissionLesson::ConceptScreen(int k)
+{
+    LocateRC(3, 1);
+    if (k == 1) {
+        WordWrap38("If a worker is paid a \\cgraduated commission\\z, his commission rate increases as his sales "
+                   "increase.");
+        EndOfStep();
+        SkipLines();
+        WordWrap38("Generally, a graduated commission will offer a different rate of commission for several "
+                   "distinct levels of sales.");
+        EndOfStep();
+        SkipLines();
+        WordWrap38("An employer may offer a graduated commission to encourage workers to sell more, since they "
+                   "earn more money for increased sales.");
+        EndOfStep();
+        return;
+    }
+    WordWrap38("Now let's look at some examples.");
+    EndOfStep();
+}
+
+void GraduatedCommissionLesson::PrintTable()
+{
+    const GraduatedCommissionProblem& p = problem_;
+    PrintsAt(kHeadingRow, 2, "  Sales Level");
+    PrintsAt(kHeadingRow, 17.5, "Sales Amount Commission");
+    voDrawHorizLine(kHeadingRow + 1, 2, 16, 2);
+    voDrawHorizLine(kHeadingRow + 1, 16.5, 27.5, 2);
+    voDrawHorizLine(kHeadingRow + 1, 28.5, 40, 2);
+    for (int level = 1; level <= 3; ++level) {
+        PrintsAt(kHeadingRow + 1 + level, 2, GraduatedLevelLabel(p, level));
+        PrintsAt(kHeadingRow + 1 + level, 14, GraduatedRateText(p, level));
+    }
+}
+
+void GraduatedCommissionLesson::CalculateLevel(int level, const std::array<Text, 2>& comments)
+{
+    const GraduatedCommissionProblem& p = problem_;
+    BlankRow(kCalculationRow);
+    Comment(comments[0]);
+    Comment(comments[1]);
+    // "$1230 x 8% = $98.40", a piece each half second.
+    const Text commission = FormatDollars(p.LevelCommission(level));
+    LocateRC(kCalculationRow, 10);
+    const Text pieces[] = {FormatDollarsNoCents(p.LevelSales(level)), " " + kTimesSign + " ",
+                           GraduatedRateText(p, level), " = "};
+    for (const Text& piece : pieces) {
+        voPrints(piece);
+        Delay(0.5);
+    }
+    voPrint(commission);
+    EndOfStep();
+    PrintsAt(kHeadingRow + 1 + level, RightAligned(commission), commission);
+    EndOfStep();
+    BlankRow(kCalculationRow);
+}
+
+void GraduatedCommissionLesson::WorkedSolution()
+{
+    const GraduatedCommissionProblem& p = problem_;
+    const GraduatedCommissionComments c = GraduatedCommissionExplanation(p);
+    ShowWiperBox(20);
+    Comment(c.opening[0]);
+    Comment(c.opening[1]);
+    Comment(c.opening[2]);
+    PrintTable();
+    EndOfStep();
+    Comment(c.opening[3]);
+    Comment(c.opening[4]);
+    Comment(c.opening[5]);
+    PrintsAt(14, 21, FormatDollarsNoCents(p.LevelSales(1)));
+    PrintsAt(15, 21, FormatDollarsNoCents(p.LevelSales(2)));
+    EndOfStep();
+    Comment(c.opening[6]);
+    PrintsAt(16, 21, FormatDollarsNoCents(p.LevelSales(3)));
+    EndOfStep();
+    Comment(c.opening[7]);
+    for (int level = 1; level <= 3; ++level)
+        CalculateLevel(level, c.level[static_cast<std::size_t>(level - 1)]);
+    Comment(c.closing[0]);
+    const Text total = FormatDollars(p.Total);
+    voDrawHorizLine(17.1, 33, 40, 2);
+    PrintsAt(kCalculationRow, RightAligned(total), total);
+    EndOfStep();
+    Comment(c.closing[1]);
+}
+
+namespace Graduated_Commission {
+void RunLesson() { lessons::RunOnce<GraduatedCommissionLesson>(); }
+}  // namespace Graduated_Commission
+
+CORVANTA_REGISTER_LESSON(kGraduatedCommissionTitle, Graduated_Commission::RunLesson);
+
+}  // namespace corvanta::unit4

@@ -1,0 +1,100 @@
+#include "lessons/unit4/Piecework_lesson.h"
+
+#include "drawing/animation.h"
+#include "drawing/brackets.h"
+#include "lesson_window/number_format.h"
+#include "lesson_window/text_grid.h"
+#include "lesson_window/text_output.h"
+#include "lesson_window/word_wrap.h"
+#include "shell/lesson_registry.h"
+
+namespace corvanta::unit4 {
+
+PieceworkLesson::PieceworkLesson()
+    : Unit4Lesson({.title = kPieceworkTitle,
+                   .screenCount = 1,
+                   .answerOrder = lessons::AnswerRunOrder::GenerateBuildPrint,
+                   .answerLayout = lessons::StandardAnswerLayout(15),
+                   .choicesRow = 10})
+{
+}
+
+void PieceworkLesson::GenerateProblem() { problem_ = PieceworkGenerator{}.generateProblem(); }
+
+void PieceworkLesson::BuildChoices() { TakeChoices(lessons::DollarRunChoices(problem_.Total(), FormatDollars)); }
+
+void PieceworkLesson::PrintProblem()
+{
+    LocateRC(4, 1);
+    WordWrap38(PieceworkProblemText(problem_));
+}
+
+void PieceworkLesson::ConceptScreen(int)
+{
+    LocateRC(3, 1);
+    WordWrap38("Some workers are paid on a \\cpiecework\\z basis.");
+    EndOfStep();
+    SkipLines();
+    WordWrap38("They receive a specified amount of money for each item they produce or for each unit of service "
+               "they render.");
+    EndOfStep();
+    SkipLines();
+    WordWrap38("The total pay of workers paid on a piecework basis can be calculated with a formula; we can use "
+               "the following formula:");
+    SetColor(kCyan);
+    LocateRC(15, 30);
+    WordWrap("Number");
+    LocateRC(15.5, 1);
+    WordWrap("Total Pay = Rate Per Item " + kTimesSign);
+    LocateRC(16, 29);
+    WordWrap("Of Items");
+    SetColor(kWhite);
+    EndOfStep();
+    LocateRC(19, 1);
+    WordWrap("Now let's look at some examples.");
+    EndOfStep();
+}
+
+void PieceworkLesson::WorkedSolution()
+{
+    const PieceworkProblem& p = problem_;
+    const std::array<Text, 6> comments = PieceworkComments(p);
+    ShowWiperBox(19.5);
+    Comment(comments[0]);
+    Comment(comments[1]);
+    PrintsAt(9.5, 30, "Number");
+    PrintsAt(10, 1, "Total Pay = Rate Per Item " + kTimesSign);
+    PrintsAt(10.5, 29, "Of Items");
+    EndOfStep();
+    Comment(comments[2]);
+    // A copy of the formula slides down to work on, its line at row 13.
+    Anim(9, 1, 40, 3, 2, 3, 150, 0);
+    EndOfStep();
+    Comment(comments[3]);
+    PrintAt(15, 16, p.RateText());
+    PrintsAt(15, PieceworkCountColumn(p), NumToStr(p.Count));
+    EndOfStep();
+    Anim2(15, 13, 13.5, 1, 1, 2, 100, 1);
+    EndOfStep();
+    Anim(15, 28, 13, 1, 1, 3, 100, 1);
+    Anim(12, 30, 10, 1, 2, 1, 100, 1);
+    EndOfStep();
+    Comment(comments[4]);
+    const int column = PieceworkTotalColumn(p);
+    Bracket(14, 16, 18, 2);
+    PrintAt(15, column, FormatDollars(p.Total()));
+    EndOfStep();
+    // Up over the rate and the count, then left to follow "Total Pay = ".
+    Anim(15, 13, 28, 1, 1, 2, 150, 1);
+    Anim(13, column, 41 - column, 1, 3, column - 13, 150, 1);
+    EndOfStep();
+    Comment(comments[5]);
+}
+
+namespace Piecework {
+void RunLesson() { lessons::RunOnce<PieceworkLesson>(); }
+}  // namespace Piecework
+
+CORVANTA_REGISTER_LESSON(kPieceworkTitle, Piecework::RunLesson);
+
+}  // namespace corvanta::unit4

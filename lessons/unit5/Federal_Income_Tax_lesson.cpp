@@ -1,0 +1,124 @@
+#include "lessons/unit5/Federal_Income_Tax_lesson.h"
+
+#include "drawing/animation.h"
+#include "lesson_flow/answer_boxes.h"
+#include "lesson_window/text_grid.h"
+#include "lesson_window/word_wrap.h"
+#include "lessons/unit5/tax_lesson_steps.h"
+#include "lessons/unit5/tax_table_drawing.h"
+#include "shell/lesson_registry.h"
+
+namespace corvanta::unit5 {
+
+FederalIncomeTaxLesson::FederalIncomeTaxLesson()
+    : LessonFrame({.title = kFederalTitle,
+                   .screenCount = 3,
+                   .answerLayout = {.row = 21.2, .col1 = 3, .col2 = 23, .boxHeight = 40, .gap = 10,
+                                    .fontName = "Courier New", .fontSize = 20},
+                   .choicesRow = 10,
+                   .closingConceptScreen = true})
+{
+}
+
+void FederalIncomeTaxLesson::BuildChoices()
+{
+    std::array<int, 5> dollars{};
+    TakeChoices(FederalGenerator{}.buildChoices(problem_, dollars));
+}
+
+void FederalIncomeTaxLesson::PrintProblem()
+{
+    Locate(4, 1);
+    WordWrap38(problem_.QuestionText);
+}
+
+void FederalIncomeTaxLesson::ShowAnswerBoxes(const ChoiceSet& choices, ChoiceOrder& order)
+{
+    DrawWithholdingTable(problem_.Table, 11.5);
+    // The layout again with the texts 6 pixels higher in their boxes (the
+    // frame's layout row has no offset).
+    const lessons::AnswerLayout& a = Options().answerLayout;
+    picAnswerSetParameters(a.layout, a.row, a.col1, a.col2, a.col3, a.boxWidth, a.boxHeight, a.gap, a.fontName,
+                           a.fontSize, -6);
+    LessonFrame::ShowAnswerBoxes(choices, order);
+}
+
+void FederalIncomeTaxLesson::WorkedSolution()
+{
+    ShowCommentBox();
+    Comment("First, let's identify the important information in this problem.");
+    EndOfStep();
+    LocateRC(12, 2);
+    voPrint(FederalGrossPayLine(problem_));
+    EndOfStep();
+    Locate(12, 26);
+    voPrint(FederalAllowancesLine(problem_));
+    EndOfStep();
+    Comment("To solve this problem we will need to use a federal income tax table.");
+    EndOfStep();
+    Comment(FederalTableComment(problem_));
+    EndOfStep();
+    // The pay and allowances line slides up over the question.
+    Anim(12, 1, 40, 1, 1, 8, 100, 1);
+    DrawWithholdingTable(problem_.Table, 8);
+    EndOfStep();
+    Comment("First, let's look under the heading ~Wages~ and find the row with the correct range.");
+    EndOfStep();
+    Comment(FederalColumnComment(problem_));
+    EndOfStep();
+    Comment("Now we find the number at the intersection of the row and column.  This will be our federal income "
+            "tax.");
+    EndOfStep();
+    MarkWithholdingCell(FederalMarkX(problem_), FederalMarkY(problem_));
+    EndOfStep();
+    Comment(FederalAnswerComment(problem_));
+    EndOfStep();
+}
+
+void FederalIncomeTaxLesson::ConceptScreen(int k)
+{
+    LocateRC(3, 1);
+    switch (k) {
+    case 1:
+        WordWrap38("Employers are required by law to withhold part of each employee's pay for \\cfederal income "
+                   "tax\\z (FIT).");
+        EndOfStep();
+        SkipLines();
+        WordWrap38("The exact amount to withhold can be obtained from tables provided by the Internal Revenue "
+                   "Service.");
+        EndOfStep();
+        SkipLines();
+        WordWrap38("The amount varies with the employee's income, marital status and number of \\cwithholding "
+                   "allowances\\z.");
+        EndOfStep();
+        SkipLines();
+        WordWrap38("You may claim one allowance for yourself and one for each other person you support.  (A married "
+                   "person may claim one for the spouse.)");
+        EndOfStep();
+        break;
+    case 2: {
+        WordWrap38("Here is an example of what the federal income tax table might look like:");
+        // A new example table on every visit: its first row is fixed, the
+        // rows below come from the clock-seeded generator.
+        WithholdingTable sample;
+        sample.FirstWageFrom = 280;
+        sample.WageStep = 10;
+        sample.TableTitle = kSingleTableTitle;
+        SetWithholdingStart(sample);
+        GenerateWithholdingTable(sample);
+        DrawWithholdingTable(sample, 8);
+        EndOfStep();
+        Locate(18, 1);
+        WordWrap38("An employer can use a table like this one to determine how much federal income tax to withhold "
+                   "from an employee's paycheck.");
+        EndOfStep();
+        HideTaxTable();
+        break;
+    }
+    default: break;
+    }
+}
+
+CORVANTA_REGISTER_LESSON(kFederalTitle, lessons::RunOnce<FederalIncomeTaxLesson>);
+
+}  // namespace corvanta::unit5

@@ -1,0 +1,63 @@
+#include "lessons/unit5/Social_Security_Tax.h"
+
+#include "lesson_window/number_format.h"
+
+namespace corvanta::unit5 {
+
+// 6.2 cents a dollar: the product is exact in thousandths of a dollar, and
+// the money rounding keeps whole cents.
+Money SocialSecurityProblem::SocialSecurityTax() const
+{
+    return Money::FromCents(RoundExact(static_cast<std::int64_t>(MonthlyGrossPay) * 62, 3, 2));
+}
+
+SocialSecurityProblem SocialSecurityGenerator::generateProblem() const
+{
+    SocialSecurityProblem p;
+    p.MonthlyGrossPay = DrawBelow(1500) + 1000;
+    p.EarningsToDate = DrawBelow(25000) + 5000;
+    return p;
+}
+
+ChoiceSet SocialSecurityGenerator::buildChoices(const SocialSecurityProblem& p) const
+{
+    const Money tax = p.SocialSecurityTax();
+    return MoneyChoices(tax, tax.dollars() * 0.25);
+}
+
+SocialSecurityQuestion SocialSecurityGenerator::generate() const
+{
+    SocialSecurityQuestion q;
+    q.problem = generateProblem();
+    q.choices = buildChoices(q.problem);
+    return q;
+}
+
+Text SocialSecurityPayLine(const SocialSecurityProblem& p)
+{
+    return "Monthly Gross Pay: " + FormatDollarsNoCents(Money::FromDollars(p.MonthlyGrossPay)) + ".";
+}
+
+Text SocialSecurityEarningsLine(const SocialSecurityProblem& p)
+{
+    return "Earnings to date: " + FormatDollarsNoCents(Money::FromDollars(p.EarningsToDate)) + ".";
+}
+
+Text SocialSecurityEarningsComment(const SocialSecurityProblem& p)
+{
+    return "Because the earnings to date are " + FormatDollarsNoCents(Money::FromDollars(p.EarningsToDate)) +
+           ", which is less than $106,800, we can go ahead and calculate the social security tax withheld.";
+}
+
+Text SocialSecurityResultLine(const SocialSecurityProblem& p)
+{
+    return "Tax Withheld = " + FormatDollarsNoCents(p.SocialSecurityTax());
+}
+
+Text SocialSecurityAnswerComment(const SocialSecurityProblem& p)
+{
+    return "This is our final answer.  The social security tax withheld is " +
+           FormatDollarsNoCents(p.SocialSecurityTax()) + ".";
+}
+
+}  // namespace corvanta::unit5

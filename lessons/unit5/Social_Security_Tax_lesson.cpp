@@ -1,0 +1,121 @@
+#include "lessons/unit5/Social_Security_Tax_lesson.h"
+
+#include "drawing/animation.h"
+#include "drawing/brackets.h"
+#include "lesson_window/number_format.h"
+#include "lesson_window/text_grid.h"
+#include "lesson_window/text_output.h"
+#include "lesson_window/word_wrap.h"
+#include "lessons/unit5/tax_lesson_steps.h"
+#include "panels/move_strings.h"
+#include "shell/lesson_registry.h"
+
+namespace corvanta::unit5 {
+
+SocialSecurityTaxLesson::SocialSecurityTaxLesson()
+    : LessonFrame({.title = kSocialSecurityTitle,
+                   .screenCount = 2,
+                   .answerLayout = lessons::StandardAnswerLayout(16)})
+{
+}
+
+void SocialSecurityTaxLesson::PrintProblem()
+{
+    Locate(5, 1);
+    WordWrap38("Find the social security tax withheld for this monthly pay period.");
+    SkipLines();
+    voPrint(SocialSecurityPayLine(problem_));
+    voPrint(SocialSecurityEarningsLine(problem_));
+}
+
+void SocialSecurityTaxLesson::WorkedSolution()
+{
+    ShowCommentBox();
+    Comment("In order to calculate the social security tax withheld for this period, we must first ensure that we "
+            "are only taxing the first $106,800 of income.");
+    EndOfStep();
+    Comment(SocialSecurityEarningsComment(problem_));
+    EndOfStep();
+    Comment("To find the amount to be withheld, we must multiply the gross pay for this pay period by the social "
+            "security tax rate of 6.20%.");
+    EndOfStep();
+    LocateRC(12, 1);
+    voPrint(Text("Tax Withheld = Gross Pay ") + kTimesSign + " Tax Rate");
+    EndOfStep();
+    ReplaceInFormula(28, 8, "6.20%");
+    Comment("Let's convert this percent to a decimal number.");
+    EndOfStep();
+    ReplaceInFormula(30, 5, ".062");
+    Comment("We are given the gross pay in the problem.");
+    EndOfStep();
+    // A copy of the pay (row 8 from column 20) travels round to row 11,
+    // column 18, then drops onto "Gross Pay".
+    const double payWidth =
+        static_cast<double>(FormatDollarsNoCents(Money::FromDollars(problem_.MonthlyGrossPay)).size());
+    MultiAnim(8, 20, payWidth, 1, "U01R07D04L09", 140, 0, 0);
+    Anim(11, 16, 9, 1, 2, 1, 140, 1);
+    EndOfStep();
+    Locate(14, 1);
+    voPrint(SocialSecurityResultLine(problem_));
+    EndOfStep();
+    PrintCyan(14, 16, FormatDollarsNoCents(problem_.SocialSecurityTax()));
+    Comment(SocialSecurityAnswerComment(problem_));
+    EndOfStep();
+}
+
+// The value printed from column 30 of row 14 under a bracket over columns
+// col to col + width - 1 of the formula; then that strip slides up into the
+// formula's row 12 in place of what stood there.
+void SocialSecurityTaxLesson::ReplaceInFormula(double col, double width, const Text& value)
+{
+    Bracket(13, col, width, 2);
+    Locate(14, 30);
+    voPrint(value);
+    EndOfStep();
+    Anim(14, col, width, 1, 1, 2, 140, 1);
+    EndOfStep();
+}
+
+void SocialSecurityTaxLesson::ConceptScreen(int k)
+{
+    switch (k) {
+    case 1:
+        LocateRC(2.5, 1);
+        WordWrap38("Federal and state income taxes are usually withheld from paychecks.  This lesson is about the "
+                   "deductions for \\cSocial Security Tax\\z.");
+        EndOfStep();
+        SkipLines();
+        WordWrap38("Federal law requires employers to deduct social security tax from paychecks.  They must deduct "
+                   "6.20% of the first $106,800 of annual income.  Nothing is deducted on income over $106,800.");
+        EndOfStep();
+        SkipLines();
+        WordWrap38("Social security taxes pay for hospitalization insurance for people over 65, retirement income, "
+                   "survivor's benefits and disability benefits.");
+        EndOfStep();
+        SkipLines();
+        WordWrap38("Employers must also contribute an amount equal to the employee's social security tax.");
+        EndOfStep();
+        break;
+    case 2:
+        LocateRC(3, 1);
+        WordWrap38("Use the following formula to calculate the social security tax withheld:");
+        SetColor(kCyan);
+        Locate(6.5, 2);
+        WordWrap("Social Security");
+        Locate(7, 18);
+        WordWrap(Text("= Gross Pay ") + kTimesSign + " Tax Rate");
+        Locate(7.5, 3.5);
+        WordWrap("Tax Withheld");
+        SetColor(kWhite);
+        EndOfStep();
+        Locate(10, 1);
+        WordWrap("Now let's look at some examples.");
+        EndOfStep();
+        break;
+    default: break;
+    }
+}
+
+CORVANTA_REGISTER_LESSON(kSocialSecurityTitle, lessons::RunOnce<SocialSecurityTaxLesson>);
+
+}  // namespace corvanta::unit5

@@ -1,0 +1,92 @@
+#include "lessons/unit5/State_Income_Tax.h"
+
+#include "lesson_window/number_format.h"
+
+namespace corvanta::unit5 {
+namespace {
+Text Dollars(int amount) { return "$" + NumToStr(amount); }
+}  // namespace
+
+int StateProblem::StatusExemption() const
+{
+    return FilingStatus == 0 ? Exemptions.SingleExemption : Exemptions.MarriedExemption;
+}
+
+StateProblem StateGenerator::generateProblem() const
+{
+    StateProblem p;
+    p.GrossPay = DrawBelow(25000) + 15000;
+    p.FilingStatus = DrawBelow(2);
+    p.DependentCount = DrawBelow(5);
+    p.TaxRatePercent = DrawBelow(6) + 4;
+    p.Exemptions.SingleExemption = (DrawBelow(8) + 10) * 100;
+    p.Exemptions.MarriedExemption = 2 * p.Exemptions.SingleExemption + (DrawBelow(9) - 4) * 100;
+    p.Exemptions.DependentExemption = (DrawBelow(7) + 3) * 100;
+    return p;
+}
+
+ChoiceSet StateGenerator::buildChoices(const StateProblem& p) const
+{
+    const Money tax = p.AnnualTax();
+    return MoneyChoices(tax, tax.dollars() * 0.25);
+}
+
+StateQuestion StateGenerator::generate() const
+{
+    StateQuestion q;
+    q.problem = generateProblem();
+    q.choices = buildChoices(q.problem);
+    return q;
+}
+
+Text StateGrossPayLine(const StateProblem& p) { return "Gross pay: " + FormatWholeDollars(p.GrossPay) + "."; }
+
+Text StateDependentsLine(const StateProblem& p)
+{
+    return Text(p.FilingStatus == 0 ? "Single, " : "Married, ") + NumToStr(p.DependentCount) + " dependent" +
+           PluralS(p.DependentCount) + ".";
+}
+
+Text StateRateText(const StateProblem& p) { return NumToStr(p.TaxRatePercent) + "%"; }
+
+Text StateRateLine(const StateProblem& p) { return "State income tax rate: " + StateRateText(p) + "."; }
+
+Text StateStatusExemptionComment(const StateProblem& p)
+{
+    return "The exemption for a " + p.StatusWord() + " person is " + Dollars(p.StatusExemption()) + ".";
+}
+
+Text StateStatusExemptionLine(const StateProblem& p) { return "Exemptions = " + Dollars(p.StatusExemption()); }
+
+Text StateDependentExemptionComment(const StateProblem& p)
+{
+    return "The exemption for each dependent is " + Dollars(p.Exemptions.DependentExemption) + ".";
+}
+
+Text StateDependentsComment(const StateProblem& p)
+{
+    // The times sign between unbreakable blanks keeps the product on one line.
+    const Text times = "\xFF\x8D\xFF";
+    const Text n = NumToStr(p.DependentCount);
+    const Text each = Dollars(p.Exemptions.DependentExemption);
+    if (p.DependentCount == 1)
+        return "Since there is 1 dependent, the exemption for all dependents is " + each + times + "1, or " + each + ".";
+    return "Since there are " + n + " dependent" + PluralS(p.DependentCount) +
+           ", the exemption for all dependents is " + each + times + n + ", or " + Dollars(p.DependentsExemption()) +
+           ".";
+}
+
+Text StateExemptionsSumLine(const StateProblem& p)
+{
+    return "Exemptions = " + Dollars(p.StatusExemption()) + " + " + Dollars(p.DependentsExemption());
+}
+
+Text StateTotalExemptionsLine(const StateProblem& p) { return "Exemptions = " + Dollars(p.TotalExemptions()); }
+
+Text StateTaxableWagesLine(const StateProblem& p) { return "Taxable Wages = " + FormatWholeDollars(p.TaxableWages()); }
+
+Text StateDecimalRateText(const StateProblem& p) { return NumToStr(p.TaxRatePercent / 100.0); }
+
+Text StateTaxText(const StateProblem& p) { return FormatDollars(p.AnnualTax()); }
+
+}  // namespace corvanta::unit5

@@ -1,0 +1,247 @@
+// The worked examples of Federal Income Tax, Social Security Tax and State
+// Income Tax pinned by what the lesson panel, the table canvas and the
+// comment box show at their pauses: each lesson runs from the menu into its
+// examples with the problem fixed.
+#include "../../support/lesson_harness.h"
+#include "../../support/panel_reader.h"
+
+#include "lessons/unit5/Federal_Income_Tax_lesson.h"
+#include "lessons/unit5/Social_Security_Tax_lesson.h"
+#include "lessons/unit5/State_Income_Tax_lesson.h"
+#include "lessons/unit5/tax_table_drawing.h"
+#include "shell/lesson_registry.h"
+#include "../../support/test_support.h"
+
+#include <cmath>
+
+using namespace corvanta;
+using namespace corvanta::unit5;
+using namespace corvanta::lessons::drive;
+using namespace corvanta::lessons::reader;
+
+namespace {
+
+struct PauseView {
+    QImage panel;
+    QImage canvas;
+    bool canvasShown = false;
+    QRect canvasGeometry;
+    Text comment;
+};
+
+// Whether a comment read back is the expected one. Blanks are left out of
+// both; a cell the reader could not tell ('?') may stand for a character or
+// a blank, a few times at most; a '?' expected (the lesson font's times
+// sign) matches any character read.
+bool Matches(const Text& read, std::size_t i, const Text& want, std::size_t j, int unread)
+{
+    if (i == read.size())
+        return j == want.size();
+    if (read[i] == '?' && unread > 0 &&
+        (Matches(read, i + 1, want, j, unread - 1) ||
+         (j < want.size() && Matches(read, i + 1, want, j + 1, unread - 1))))
+        return true;
+    return j < want.size() && (read[i] == want[j] || want[j] == '?') && Matches(read, i + 1, want, j + 1, unread);
+}
+
+bool SameComment(const Text& read, const Text& want)
+{
+    const auto noBlanks = [](const Text& t) {
+        Text out;
+        for (char c : t)
+            if (c != ' ')
+                out += c;
+        return out;
+    };
+    return Matches(noBlanks(read), 0, noBlanks(want), 0, 8);
+}
+
+class TaxWorkedExampleTest : public LessonDriveTest {
+protected:
+    std::vector<PauseView> RunExample(const char* title)
+    {
+        std::vector<PauseView> views;
+        std::deque<Step> steps;
+        steps.push_back(AtPauseDo([] { frmQM().picNav_Click(2); }));
+        steps.push_back(PauseThrough(4, [&] {
+            const auto& e = engine();
+            LessonWindow& w = frmQM();
+            PauseView v;
+            v.panel = w.pnlLesson->image().copy();
+            v.canvas = w.picGraph2D[1]->image().copy();
+            v.canvasShown = w.picGraph2D[1]->isVisible();
+            v.canvasGeometry = w.picGraph2D[1]->geometry();
+            if (w.picWiperBox->isVisible())
+                v.comment = WiperText(w.picWiperBox->image(), e.gWbLeftMargin, e.gWbTopMargin, e.gWbCols, e.gWbRows);
+            views.push_back(v);
+        }));
+        dialogs.answers.push_back(MsgResult::No);
+        steps.push_back(AtAnswer([] { frmQM().cmdNavigate_Click(3); }));
+        Autopilot pilot(std::move(steps));
+        RunFromMenu(QString::fromLatin1(title), 5);
+        EXPECT_TRUE(pilot.finished());
+        EXPECT_FALSE(pilot.ranOut());
+        return views;
+    }
+
+    // The last pause whose comment reads as `comment` ('?' for cells the
+    // reader cannot tell, such as the lesson font's times sign).
+    static const PauseView& At(const std::vector<PauseView>& views, const Text& comment)
+    {
+        for (auto it = views.rbegin(); it != views.rend(); ++it)
+            if (SameComment(it->comment, comment))
+                return *it;
+        Text seen;
+        for (const PauseView& v : views)
+            seen += "\n  [" + v.comment + "]";
+        ADD_FAILURE() << "no pause shows: " << comment << "\nthe pauses show:" << seen;
+        static const PauseView none;
+        return none;
+    }
+
+    static QPoint PanelOrigin() { return frmQM().pnlLesson->geometry().topLeft(); }
+};
+
+// $250.00 lies on a range boundary: in the row that starts at 250.
+class PinnedFederal : public FederalIncomeTaxLesson {
+protected:
+    void GenerateProblem() override
+    {
+        FederalProblem& p = problem_;
+        p.WeeklyGrossPay = Money::FromCents(25000);
+        p.Allowances = 2;
+        p.WageRow = 2;
+        p.Married = false;
+        p.MaritalWord = "is not";
+        p.FirstName = "Mary";
+        p.QuestionText = "Mary's gross pay for the week is $250.00.  She is not married and claims 2 allowances.  What "
+                         "amount will be withheld from Mary's pay for federal income tax?";
+        p.Table.TableTitle = kSingleTableTitle;
+        p.Table.FirstWageFrom = 230;
+        p.Table.WageStep = 10;
+        p.Table.RowCount = 5;
+        p.Table.Amount = {{{33, 26, 20, 16, 10},
+                           {35, 27, 22, 17, 11},
+                           {36, 29, 24, 19, 12},
+                           {38, 31, 25, 20, 14},
+                           {39, 33, 27, 21, 16},
+                           {41, 34, 28, 23, 17}}};
+    }
+};
+
+TEST_F(TaxWorkedExampleTest, FederalReadsTheBoundaryPayFromTheRowThatStartsThere)
+{
+    ScopedLessonRegistration pinned(kFederalTitle, [] {
+        PinnedFederal lesson;
+        lesson.Run();
+    });
+    const auto views = RunExample(kFederalTitle);
+    ASSERT_EQ(views.size(), 12u);
+    EXPECT_EQ(PanelText(views.front().panel, 4, 1, 32), "Mary's gross pay for the week is");
+    EXPECT_FALSE(views.front().canvasShown);
+
+    const PauseView& given = At(views, "To solve this problem we will need to use a federal income tax table.");
+    EXPECT_EQ(PanelText(given.panel, 12, 2, 19), "Gross Pay = $250.00");
+    EXPECT_EQ(PanelText(given.panel, 12, 26, 14), "Allowances = 2");
+    At(views, "Since Mary is not married, we will use the table titled: SINGLE Persons- WEEKLY Payroll Period.");
+
+    // The line slid up over the question; the table from row 6.
+    const PauseView& table = views[6];
+    EXPECT_EQ(PanelText(table.panel, 4, 2, 19), "Gross Pay = $250.00");
+    for (double row = 5; row <= 12; ++row)
+        EXPECT_EQ(PanelText(table.panel, row, 1, 40), Text(40, ' ')) << row;
+    EXPECT_TRUE(table.canvasShown);
+    EXPECT_EQ(table.canvasGeometry.top(), PanelOrigin().y() + 4 * 25 + 5);
+
+    At(views, "First, let's look under the heading \"Wages\" and find the row with the correct range.");
+    At(views, "Next, let's find the column for 2 allowances.");
+
+    // The mark stands left of the amount in row 250-260, column 2.
+    const PauseView& marked = views[10];
+    const double unitY = 275.0 / 13.5, unitX = 624.0 / 40;
+    int red = 0, redElsewhere = 0;
+    for (int y = 0; y < marked.canvas.height(); ++y)
+        for (int x = 0; x < marked.canvas.width(); ++x)
+            if (fromRgb(marked.canvas.pixel(x, y)) == kRed) {
+                const double ux = x / unitX, uy = 0.5 + y / unitY;
+                (ux >= 25.5 && ux < 27.5 && uy >= 9.5 && uy < 10.5 ? red : redElsewhere) += 1;
+            }
+    EXPECT_GT(red, 4);
+    EXPECT_EQ(redElsewhere, 0);
+    EXPECT_PRED2(SameComment, views.back().comment,
+              "So the federal income tax is $24.00. This is the amount that will be withheld from Mary's check.");
+}
+
+class PinnedSocialSecurity : public SocialSecurityTaxLesson {
+protected:
+    void GenerateProblem() override { problem_ = {1050, 9999}; }
+};
+
+TEST_F(TaxWorkedExampleTest, SocialSecurityTakesSixPointTwoPercentOfThePay)
+{
+    ScopedLessonRegistration pinned(kSocialSecurityTitle, [] {
+        PinnedSocialSecurity lesson;
+        lesson.Run();
+    });
+    const auto views = RunExample(kSocialSecurityTitle);
+    ASSERT_EQ(views.size(), 14u);
+    EXPECT_EQ(PanelText(views.front().panel, 8, 1, 25), "Monthly Gross Pay: $1050.");
+    EXPECT_EQ(PanelText(views.front().panel, 9, 1, 25), "Earnings to date: $9999. ");
+    At(views, "Because the earnings to date are $9999, which is less than $106,800, we can go ahead and calculate "
+              "the social security tax withheld.");
+    EXPECT_EQ(PanelText(views[6].panel, 12, 28, 8), "  6.20% ");
+    const PauseView& lifted = At(views, "We are given the gross pay in the problem.");
+    EXPECT_EQ(PanelText(lifted.panel, 12, 1, 14), "Tax Withheld =");
+    EXPECT_EQ(PanelText(lifted.panel, 12, 16, 9), "  $1050  ");
+    EXPECT_EQ(PanelText(lifted.panel, 12, 30, 4), ".062");
+    EXPECT_EQ(PanelText(lifted.panel, 10, 1, 40), Text(40, ' '));
+    EXPECT_EQ(PanelText(views.back().panel, 14, 1, 21), "Tax Withheld = $65.10");
+    EXPECT_PRED2(SameComment, views.back().comment,
+              "This is our final answer. The social security tax withheld is $65.10.");
+}
+
+class PinnedState : public StateIncomeTaxLesson {
+protected:
+    void GenerateProblem() override
+    {
+        problem_.GrossPay = 25123;
+        problem_.FilingStatus = 1;
+        problem_.DependentCount = 3;
+        problem_.TaxRatePercent = 5;
+        problem_.Exemptions = {1200, 2400, 600};
+    }
+};
+
+TEST_F(TaxWorkedExampleTest, StateTaxIsTheRateOfTheWagesLessTheExemptions)
+{
+    ScopedLessonRegistration pinned(kStateTitle, [] {
+        PinnedState lesson;
+        lesson.Run();
+    });
+    const auto views = RunExample(kStateTitle);
+    ASSERT_EQ(views.size(), 33u);
+    EXPECT_EQ(PanelText(views.front().panel, 7, 1, 19), "Gross pay: $25,123.");
+    EXPECT_EQ(PanelText(views.front().panel, 8, 1, 22), "Married, 3 dependents.");
+    EXPECT_EQ(PanelText(views.front().panel, 9, 1, 26), "State income tax rate: 5%.");
+
+    const PauseView& table = At(views, "To find the exemptions, we must look at an appropriate table.");
+    EXPECT_EQ(PanelText(table.panel, 11, 1, 38), "Taxable Wages =  $25,123  - Exemptions");
+    At(views, "The exemption for a married person is $2400.");
+    EXPECT_EQ(At(views, "The exemption for each dependent is $600.").canvasGeometry.top(),
+              PanelOrigin().y() + 10 * 25 + 5);
+    At(views, "Since there are 3 dependents, the exemption for all dependents is $600 ? 3, or $1800.");
+    At(views, "Now we can plug this value for exemptions into our equation to calculate the taxable wages.");
+    const PauseView& plugged = views[20];
+    EXPECT_EQ(PanelText(plugged.panel, 11, 18, 7), "$25,123");
+    EXPECT_EQ(PanelText(plugged.panel, 11, 28, 11), "   $4200   ");
+    EXPECT_EQ(PanelText(plugged.panel, 14, 1, 18), "Exemptions = $4200");
+
+    const PauseView& last = views.back();
+    EXPECT_PRED2(SameComment, last.comment, "This is our final answer.");
+    EXPECT_EQ(PanelText(last.panel, 12, 19, 7), "$20,923");
+    EXPECT_EQ(PanelText(last.panel, 12, 34, 4), ".05 ");
+    EXPECT_EQ(PanelText(last.panel, 14, 14, 11), "= $1,046.15");
+    EXPECT_EQ(PanelText(last.panel, 16, 1, 40), Text(40, ' '));
+}
+
+}  // namespace

@@ -1,0 +1,22 @@
+// Each of these unit 5 lessons from the menu through its concept screens, an
+// example, three practice problems and a lesson test to its results, then
+// back to the menu. Screenshots of the concept screens, the example's pauses
+// and a practice problem.
+#include "../../support/lesson_drives.h"
+
+using namespace corvanta;
+using namespace corvanta::lessons::drive;
+
+namespace {
+
+class Unit5LessonTest : public WholeLessonDrive, public ::testing::WithParamInterface<WholeLessonCase> {};
+
+TEST_P(Unit5LessonTest, RunsFromTheMenuToTheTestResultsAndSavesItsRecords) { DriveWholeLesson(5, GetParam(), 8); }
+
+INSTANTIATE_TEST_SUITE_P(Unit5, Unit5LessonTest,
+                         ::testing::Values(WholeLessonCase{"Federal Income Tax", "federal_income_tax", 3},
+                                           WholeLessonCase{"State Income Tax", "state_income_tax", 4},
+                                           WholeLessonCase{"Social Security Tax", "social_security_tax", 2}),
+                         [](const auto& info) { return std::string(info.param.picture); });
+
+}  // namespace

@@ -1,0 +1,44 @@
+// The lessons linked into the program against the course tables, both ways:
+// every registered title is a lesson of the menu, and every lesson of a unit
+// that has any lesson built is registered (a unit is built whole).
+#include "../support/test_support.h"
+#include "lesson_window/engine_state.h"
+#include "shell/course_tables.h"
+#include "shell/lesson_registry.h"
+
+#include <gtest/gtest.h>
+
+#include <map>
+#include <set>
+
+using namespace corvanta;
+
+TEST(RegisteredTitles, MatchTheCourseTablesBothWaysForTheUnitsBuilt)
+{
+    resetForTest();
+    LoadPackageData();
+    const auto& e = engine();
+    // Dispatch key -> unit, for every lesson entry of the menu.
+    std::map<Text, int> menu;
+    for (int u = 1; u <= e.gUnitCount; ++u)
+        for (int k = 1; k < e.gEntryCount[u]; ++k)  // the last entry is the unit test
+            menu[UpperCaseTitle(e.gCatalogTitle(u, k))] = u;
+
+    std::set<int> unitsBuilt;
+    for (const Text& key : RegisteredLessonKeys()) {
+        // The documentation and the unit-test driver are activities, not lessons.
+        if (key == UpperCaseTitle(kDocumentationTitle) || key == "UNIT TEST")
+            continue;
+        const auto it = menu.find(key);
+        EXPECT_NE(it, menu.end()) << "\"" << key << "\" is registered but is no lesson of the menu";
+        if (it != menu.end())
+            unitsBuilt.insert(it->second);
+    }
+    EXPECT_TRUE(unitsBuilt.count(1));
+    // Unit 5 comes in two halves (federal, state and social security tax
+    // first); drop it from this set when its other three lessons are in.
+    const std::set<int> unitsBuiltInParts{5};
+    for (const auto& [key, unit] : menu)
+        if (unitsBuilt.count(unit) && !unitsBuiltInParts.count(unit))
+            EXPECT_TRUE(FindLesson(key)) << "unit " << unit << " has no lesson registered as \"" << key << "\"";
+}
