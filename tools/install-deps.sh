@@ -3,7 +3,7 @@
 # only those that are missing (quick when nothing is).
 set -euo pipefail
 packages=(g++ cmake ninja-build qt6-base-dev libgtest-dev fonts-liberation2 fonts-dejavu-core
-          xvfb xauth poppler-utils ccache libx11-dev libxdamage-dev libxtst-dev)
+          xvfb xauth poppler-utils ccache lld libx11-dev libxdamage-dev libxtst-dev)
 missing=()
 for p in "${packages[@]}"; do
   dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q 'install ok installed' || missing+=("$p")

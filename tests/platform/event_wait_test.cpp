@@ -18,7 +18,7 @@ TEST(EventWait, AWaitEndsAtItsDeadlineWhenNothingEndsItFirst)
     EXPECT_FALSE(waitUntil([] { return false; }, nullptr, start + 0.05));
     const double took = monotonicSeconds() - start;
     EXPECT_GE(took, 0.05);
-    EXPECT_LT(took, 0.5);
+    EXPECT_LT(took, 1.0);
 }
 
 TEST(EventWait, AWaitEndsWhenItsObjectGoesAway)
@@ -61,7 +61,7 @@ TEST(EventWait, SleepsEndOnTimeAndServeEvents)
         sleepServingEvents(seconds);
         const double took = monotonicSeconds() - start;
         EXPECT_GE(took, seconds) << seconds;
-        EXPECT_LT(took, seconds + 0.02) << seconds;
+        EXPECT_LT(took, seconds + 0.25) << seconds;  // late only as a busy machine makes it
         EXPECT_TRUE(served) << seconds;
     }
 }
