@@ -105,7 +105,7 @@ public:
         std::map<Window, Damage> watched;
         std::set<Window> painted;
         const double giveUpAt = start + 20000;
-        bool done = false;
+        bool done = false, ended = false;
         while (!done) {
             while (!done && XPending(dpy_)) {
                 XEvent ev;
@@ -122,20 +122,21 @@ public:
                     if (painted.count(w) || !watched.count(w) || !drawn(w))
                         continue;
                     const double at = nowMs() - start;
+                    const double peak = statusMb(pid);
                     const std::size_t index = painted.size();
-                    if (verbose_)
-                        std::fprintf(stderr, "%8.1f ms  %5.1f MB now, %5.1f MB peak: %s\n", at,
-                                     statusMb(pid, "VmRSS:"), statusMb(pid), name(w).c_str());
                     painted.insert(w);
                     if (index == 0) {
                         result.firstMs = at;
-                        result.firstPeakMb = statusMb(pid);
+                        result.firstPeakMb = peak;
                     }
+                    if (verbose_)
+                        std::fprintf(stderr, "%8.1f ms  %5.1f MB now, %5.1f MB peak: %s\n", at,
+                                     statusMb(pid, "VmRSS:"), peak, name(w).c_str());
                     if (index < dismiss.size()) {
                         press(w, dismiss[index]);
                     } else {
                         result.lastMs = at;
-                        result.lastPeakMb = statusMb(pid);
+                        result.lastPeakMb = peak;
                         result.ok = true;
                         done = true;
                     }
@@ -144,16 +145,18 @@ public:
             if (done)
                 break;
             const double left = giveUpAt - nowMs();
-            int status = 0;
-            if (left <= 0 || waitpid(pid, &status, WNOHANG) == pid) {
+            ended = waitpid(pid, nullptr, WNOHANG) == pid;
+            if (left <= 0 || ended) {
                 std::fprintf(stderr, "startup_watch: %s ended or showed no window in time\n", program.c_str());
                 break;
             }
             pollfd pfd{ConnectionNumber(dpy_), POLLIN, 0};
             poll(&pfd, 1, static_cast<int>(std::min(left, 100.0)));
         }
-        kill(pid, SIGKILL);
-        waitpid(pid, nullptr, 0);
+        if (!ended) {
+            kill(pid, SIGKILL);
+            waitpid(pid, nullptr, 0);
+        }
         for (const auto& [w, damage] : watched)
             XDamageDestroy(dpy_, damage);
         XSync(dpy_, True);
