@@ -55,7 +55,8 @@ FrmLessonTestResults::FrmLessonTestResults()
     }
 
     LabelLook percent{QStringLiteral("MS Sans Serif"), 12, true, kBlue, kLightYellow};
-    lblPercent = makeLabel(this, {}, percent, 1595, 4295, 4695, 255);
+    // One line of the stand-in font is taller than the design's 255 twips.
+    lblPercent = makeLabel(this, {}, percent, 1595, 4295, 4695, 300);
     connect(cmdContinue, &QPushButton::clicked, this, &FrmLessonTestResults::cmdContinue_Click);
     setTabOrder(cmdContinue, cmdReview[1]);
     Form_Load();

@@ -150,8 +150,10 @@ FrmChapterTestResults::FrmChapterTestResults()
     for (int k = 0; k < 5; ++k) {
         const int top = k == 1 ? 1320 : 1080;
         const int width = k == 1 ? 1695 : 495;
-        makeLabel(this, QString::fromLatin1(heads[k]), head, leftLefts[k], top, width, k == 4 ? 495 : 255);
-        makeLabel(this, QString::fromLatin1(heads[k]), head, rightLefts[k], top, width, k == 4 ? 495 : 255);
+        // The narrow headings wrap to two lines ("Prob" over "#").
+        const int height = k == 1 ? 255 : 495;
+        makeLabel(this, QString::fromLatin1(heads[k]), head, leftLefts[k], top, width, height);
+        makeLabel(this, QString::fromLatin1(heads[k]), head, rightLefts[k], top, width, height);
     }
 
     picLeft = new QWidget(this);
@@ -190,6 +192,7 @@ void FrmChapterTestResults::Form_Load()
     auto& e = engine();
     if (frmQMLoaded())
         move(frmQM().x() + twips(1585), frmQM().y() + twips(745));
+    KeepOnScreen(this);
     lblChapterName->setText(unitTitle());
     e.gUnitTestReviewProblem = 0;
     e.gUnitTestReviewExplain = 0;

@@ -3,6 +3,7 @@
 #include "lesson_window/helpers.h"
 #include "lesson_window/lesson_artwork.h"
 #include "lesson_window/text_output.h"
+#include "lesson_window/wrapping_button.h"
 #include "platform/fonts.h"
 
 #include <QAction>
@@ -14,8 +15,6 @@
 #include <QMenuBar>
 #include <QPushButton>
 #include <QRadioButton>
-#include <QStyleOptionButton>
-#include <QStylePainter>
 
 namespace corvanta {
 namespace {
@@ -42,27 +41,6 @@ Surface* hiddenSurface(QWidget* parent, Colour back)
     s->hide();
     return s;
 }
-
-// A command button whose caption wraps onto several lines when it is wider
-// than the button, as the lesson window's tall narrow buttons need.
-class WrappingButton : public QPushButton {
-public:
-    using QPushButton::QPushButton;
-
-protected:
-    void paintEvent(QPaintEvent*) override
-    {
-        QStylePainter p(this);
-        QStyleOptionButton option;
-        initStyleOption(&option);
-        const QString caption = option.text;
-        option.text.clear();
-        p.drawControl(QStyle::CE_PushButton, option);
-        const QRect area = style()->subElementRect(QStyle::SE_PushButtonContents, &option, this);
-        style()->drawItemText(&p, area, Qt::AlignCenter | Qt::TextWordWrap, option.palette, isEnabled(), caption,
-                              QPalette::ButtonText);
-    }
-};
 
 QLabel* hiddenLabel(QWidget* parent)
 {
@@ -120,7 +98,8 @@ void LessonWindow::createControls()
                                                "BEGIN EXPLANATION", "BEGIN EXPLANATION"};
     for (int i = 0; i < 11; ++i) {
         const QString label = QString::fromLatin1(kNavLabels[i]);
-        cmdNavigate[i] = i == 3 ? new QPushButton(label, form) : new PictureButton(label, form);
+        cmdNavigate[i] = i == 3 ? static_cast<QPushButton*>(new WrappingButton(label, form))
+                                : static_cast<QPushButton*>(new PictureButton(label, form));
         cmdNavigate[i]->setFocusPolicy(Qt::NoFocus);
         if (i >= 5)
             cmdNavigate[i]->hide();
@@ -201,7 +180,9 @@ void LessonWindow::createControls()
         optAnimSpeed[i] = new QRadioButton(QString::fromLatin1(speeds[i - 1]), fraAnimSpeed);
         optAnimSpeed[i]->setFont(mappedFont(QStringLiteral("MS Sans Serif"), 8.25));
         optAnimSpeed[i]->setFocusPolicy(Qt::NoFocus);
-        placeTw(optAnimSpeed[i], 200, 300 + 400 * (i - 1), 800, 250);
+        // Wider than the design's 800 twips, up to the frame's border, so
+        // that "Slower" fits beside its indicator in the stand-in font.
+        placeTw(optAnimSpeed[i], 200, 300 + 400 * (i - 1), 950, 250);
     }
     optAnimSpeed[1]->setChecked(true);
 
@@ -222,7 +203,7 @@ void LessonWindow::createControls()
     lblRules1->setFont(mappedFont(QStringLiteral("Arial"), 12, true));
     lblRules1->setStyleSheet(colourStyle(kBlue, 0xC0C0C0));
 
-    cmdShowRulesAndHints = new QPushButton(QStringLiteral("    Show         Hints"), form);
+    cmdShowRulesAndHints = new WrappingButton(QStringLiteral("    Show         Hints"), form);
     cmdShowRulesAndHints->setFont(mappedFont(QStringLiteral("MS Sans Serif"), 8.25));
     cmdShowRulesAndHints->setStyleSheet(colourStyle(kBlack, 0xC0FFFF));
     placeTw(cmdShowRulesAndHints, 0, 6480, 900, 500);
@@ -266,6 +247,9 @@ void LessonWindow::Form_Load()
 {
     InitLessonMetrics();
     lblStudent->hide();
+    // The outer size first (client area and menu bar), fixed, so that the
+    // window is centred at the size it shows with and cannot be resized.
+    FixSizeToContents(this);
     CenterForm(this);
     QPalette pal = form->palette();
     pal.setColor(QPalette::Window, QColor(toRgb(0xC0C0C0)));

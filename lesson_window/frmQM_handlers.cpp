@@ -1,6 +1,7 @@
 #include "lesson_window/frmQM.h"
 
 #include "lesson_flow/lesson_modes.h"
+#include "lesson_window/helpers.h"
 #include "lesson_window/lesson_dialogs.h"
 #include "panels/panel_services.h"
 #include "platform/clock.h"
@@ -11,14 +12,12 @@
 #include <QAction>
 #include <QCloseEvent>
 #include <QCoreApplication>
-#include <QGuiApplication>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QListWidget>
 #include <QMouseEvent>
 #include <QPushButton>
 #include <QRadioButton>
-#include <QScreen>
 #include <QSignalBlocker>
 
 namespace corvanta {
@@ -312,12 +311,9 @@ void LessonWindow::cmdShowRulesAndHints_Click()
     RulesAndHintsDialog& d = frmRulesAndHints();
     Surface& pic = d.picRulesAndHints();
     const int w = pic.width(), h = pic.height() + twips(900);
-    d.resize(w, h);
+    d.setFixedSize(w, h);
     d.cmdClose->move((w - d.cmdClose->width()) / 2, h - twips(800));
-    if (QScreen* screen = QGuiApplication::primaryScreen()) {
-        const QRect area = screen->geometry();
-        d.move(area.width() / 2 - w / 2, area.height() / 2 - h / 2);
-    }
+    CenterForm(&d);
     d.show();
     cmdShowRulesAndHints->setEnabled(false);
 }

@@ -6,6 +6,9 @@
 #include <QPainter>
 
 namespace corvanta {
+namespace {
+QRect navCaptionRect(int width, int height) { return QRect(2, 0, width - 4, height); }
+}  // namespace
 
 QImage navButtonPicture(const QString& label, int width, int height, bool pressed)
 {
@@ -19,9 +22,9 @@ QImage navButtonPicture(const QString& label, int width, int height, bool presse
     p.setBrush(g);
     p.setPen(QPen(QColor(0x10, 0x2A, 0x60), 1));
     p.drawRoundedRect(QRectF(0.5, 0.5, width - 1.0, height - 1.0), 6, 6);
-    p.setFont(mappedFont(QStringLiteral("Arial"), 8.25, true));
+    p.setFont(PictureButton::captionFont());
     p.setPen(pressed ? QColor(0x1E, 0x4E, 0xA8) : Qt::white);
-    p.drawText(QRect(2, 0, width - 4, height), Qt::AlignCenter | Qt::TextWordWrap, label);
+    p.drawText(navCaptionRect(width, height), PictureButton::kCaptionFlags, label);
     return img;
 }
 
@@ -65,6 +68,10 @@ QImage windowBackground(int width, int height)
 }
 
 PictureButton::PictureButton(const QString& label, QWidget* parent) : QPushButton(label, parent) {}
+
+QRect PictureButton::captionRect() const { return navCaptionRect(width(), height()); }
+
+QFont PictureButton::captionFont() { return mappedFont(QStringLiteral("Arial"), 8.25, true); }
 
 void PictureButton::paintEvent(QPaintEvent*)
 {

@@ -19,6 +19,11 @@ class PictureButton : public QPushButton {
 public:
     PictureButton(const QString& label, QWidget* parent);
 
+    // Where the picture's label is drawn, in which font (wrapping at blanks).
+    QRect captionRect() const;
+    static QFont captionFont();
+    static constexpr int kCaptionFlags = Qt::AlignCenter | Qt::TextWordWrap;
+
 protected:
     void paintEvent(QPaintEvent* event) override;
 };

@@ -3,6 +3,7 @@
 #include "lesson_window/engine_state.h"
 #include "lesson_window/frmQM.h"
 #include "lesson_window/helpers.h"
+#include "lesson_window/wrapping_button.h"
 #include "platform/dialogs.h"
 #include "platform/fonts.h"
 #include "platform/surface.h"
@@ -102,7 +103,8 @@ CorrectDialog::CorrectDialog()
                                             "See Explanation of Problem", "See an example", "Leave Lesson"};
     static const int tops[5] = {400, 1347, 2309, 3240, 3240};
     for (int i = 0; i < 5; ++i) {
-        cmdOption[i] = new QPushButton(QString::fromLatin1(captions[i]), this);
+        // Two-line captions: "Try a Different" above "Problem", and so on.
+        cmdOption[i] = new WrappingButton(QString::fromLatin1(captions[i]), this);
         cmdOption[i]->setFont(mappedFont(QStringLiteral("MS Sans Serif"), 9.75, true));
         cmdOption[i]->setGeometry(twips(3000), twips(tops[i]), twips(2175), twips(615));
         cmdOption[i]->setAutoDefault(false);
@@ -179,7 +181,7 @@ RulesAndHintsDialog::RulesAndHintsDialog(QWidget* owner) : QDialog(owner)
     pal.setColor(QPalette::Window, Qt::white);
     setPalette(pal);
     setAutoFillBackground(true);
-    resize(twips(4680), twips(3195));
+    setFixedSize(twips(4680), twips(3195));
     picture_ = new Surface(this);
     picture_->setBackColor(kWhite);
     cmdClose = new QPushButton(QStringLiteral("Close"), this);

@@ -15,6 +15,8 @@ QString mappedFamily(const QString& name)
         return QStringLiteral("Liberation Serif");
     if (n == "arial" || n == "ms sans serif" || n == "microsoft sans serif")
         return QStringLiteral("Liberation Sans");
+    if (n == "french script mt")
+        return QStringLiteral("Z003");  // a script face for the signature on a check
     if (n == "verdana" || n == "symbol")
         return QStringLiteral("DejaVu Sans");
     return name;

@@ -18,6 +18,8 @@
 #include <QListWidget>
 #include <QPushButton>
 
+#include "lesson_window/wrapping_button.h"
+
 namespace corvanta {
 namespace {
 constexpr int px(int twips) { return twips / 15; }
@@ -31,7 +33,7 @@ std::string& selection()
 
 QPushButton* button(const QString& text, QWidget* parent, int l, int t, int w, int h)
 {
-    auto* b = new QPushButton(text, parent);
+    auto* b = new WrappingButton(text, parent);  // long captions take two lines
     b->setGeometry(px(l), px(t), px(w), px(h));
     b->setFont(mappedFont(QStringLiteral("MS Sans Serif"), 9.75, true));
     b->setStyleSheet(QStringLiteral("background-color: rgb(255, 255, 192);"));

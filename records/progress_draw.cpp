@@ -5,6 +5,8 @@
 #include "platform/surface.h"
 #include "records/progress_marks.h"
 
+#include <QFontMetrics>
+#include <algorithm>
 #include <cmath>
 
 namespace corvanta {
@@ -20,10 +22,16 @@ void scaledLine(Surface& s, double x1, double y1, double x2, double y2)
     s.line(pixelX(s, x1), pixelY(s, y1), pixelX(s, x2), pixelY(s, y2), kMarkBlue);
 }
 
-void letter(Surface& s, double x, double y, const char* text)
+// A letter printed at the top of row `row` (the text position row - 1): its
+// capital stands centred on the row's middle, as the check mark does, since
+// the list's rows are taller than the letter's line.
+void letter(Surface& s, double x, int row, const char* text)
 {
     s.setForeColor(kMarkRed);
-    s.drawText(pixelX(s, x), pixelY(s, y), QString::fromLatin1(text), kMarkRed);
+    const QFontMetrics fm(s.font());
+    const int middle = (pixelY(s, row - 1) + pixelY(s, row)) / 2;
+    const int top = middle - (fm.ascent() - fm.capHeight() / 2);
+    s.drawText(pixelX(s, x), std::max(pixelY(s, row - 1), top), QString::fromLatin1(text), kMarkRed);
 }
 }  // namespace
 
@@ -41,8 +49,8 @@ void DrawProgressMarks(Surface& lessons, Surface& units, int unit)
             scaledLine(lessons, 0.10, l - 0.5, 0.25, l - 0.1);
             scaledLine(lessons, 0.25, l - 0.1, 0.55, l - 0.8);
             break;
-        case ProgressMark::Taken: letter(lessons, 0.15, l - 1, "T"); break;
-        case ProgressMark::Worked: letter(lessons, 0, l - 1, "W"); break;
+        case ProgressMark::Taken: letter(lessons, 0.15, l, "T"); break;
+        case ProgressMark::Worked: letter(lessons, 0, l, "W"); break;
         }
     }
     units.setFont(mappedFont(QStringLiteral("MS Sans Serif"), 9.75, true));
@@ -54,7 +62,7 @@ void DrawProgressMarks(Surface& lessons, Surface& units, int unit)
             scaledLine(units, 0.2, u - 0.5, 0.4, u - 0.1);
             scaledLine(units, 0.4, u - 0.1, 0.8, u - 0.9);
             break;
-        case ProgressMark::Worked: letter(units, 0, u - 1, "W"); break;
+        case ProgressMark::Worked: letter(units, 0, u, "W"); break;
         default: break;
         }
     }

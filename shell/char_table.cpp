@@ -81,7 +81,7 @@ LorixCharsWindow::LorixCharsWindow()
     Picture1->setBackColor(0xFFFFC0);
     Picture1->setForeColor(kBlack);
     Command1 = new QPushButton(QStringLiteral("Analyze Cells"), this);
-    Command1->setGeometry(32, 16, 81, 25);
+    Command1->setGeometry(32, 16, 88, 25);  // a little wider than designed: the caption fits
     connect(Command1, &QPushButton::clicked, this, [this] { Command1_Click(); });
     cmdOK = new QPushButton(QStringLiteral("Close"), this);
     cmdOK->setGeometry(520, 16, 57, 25);

@@ -4,7 +4,9 @@
 #include "lesson_window/engine_state.h"
 #include "lesson_window/frmQM.h"
 #include "lesson_window/lesson_wait.h"
+#include "lesson_window/text_output.h"
 #include "platform/clock.h"
+#include "platform/dialogs.h"
 #include "platform/fatal.h"
 #include "platform/random.h"
 #include "platform/surface.h"
@@ -111,6 +113,50 @@ void dispatch(const Text& upperTitle)
         callLesson(procedure);
 }
 
+QString quoted(const Text& title) { return QStringLiteral("\"%1\"").arg(TextToQString(title)); }
+
+// Why the chosen activity cannot run in this build (a lesson, or a lesson of
+// the unit a unit test draws from, that no module provides); empty when it
+// can. The diagnostic test dispatches topic titles that need no module.
+QString missingActivity(const Text& upperTitle, int unitNum)
+{
+    const auto& e = engine();
+    if (upperTitle == kDiagnosticTitle)
+        return {};
+    if (upperTitle == kUnitTestKey) {
+        if (unitNum < 1 || unitNum > 20)
+            return QStringLiteral("This Unit Test is not available.");
+        for (int i = 1; i < e.gEntryCount[unitNum]; ++i) {
+            const Text& title = e.gCatalogTitle(unitNum, i);
+            if (!FindLesson(UpperCaseTitle(title)))
+                return QStringLiteral("The Unit Test of Unit %1 cannot be started yet:\r\n"
+                                      "its lesson %2 is not available in this version.")
+                    .arg(unitNum)
+                    .arg(quoted(title));
+        }
+        return {};
+    }
+    if (FindLesson(upperTitle))
+        return {};
+    if (upperTitle == UpperCaseTitle(kDocumentationTitle))
+        return QStringLiteral("The developer documentation is not available in this version.");
+    return QStringLiteral("The lesson %1 is not available in this version.").arg(quoted(engine().gDispatchTitle));
+}
+
+// The unit test is over however it ended: the next activity must not be
+// dispatched as this test.
+void endUnitTest()
+{
+    auto& e = engine();
+    if (e.gUnitTestActive == 0)
+        return;
+    e.gUnitTestActive = 0;
+    e.gUnitTestProblem = 0;
+    e.gUnitTestReviewProblem = 0;
+    e.gUnitTestReviewExplain = 0;
+    e.gNavBarHidden = 0;
+}
+
 // One pass's choice of the title; false when the diagnostic test is over.
 bool choosePassTitle()
 {
@@ -180,14 +226,21 @@ void StartLesson()
     else
         fatalEnd();
 
+    const Text upper = UpperCaseTitle(e.gDispatchTitle);
+    // An activity that cannot run says so and leaves everything as it was.
+    if (const QString missing = missingActivity(upper, menu.lstChapter->currentRow() + 1); !missing.isEmpty()) {
+        Dialogs::instance().message(missing, MsgButtons::Ok, MsgIcon::Information);
+        return;
+    }
+
     RunningGuard guard;
     frmQM().show();
     menu.hide();
-    const Text upper = UpperCaseTitle(e.gDispatchTitle);
     e.startActivity(menu.lstChapter->currentRow() + 1, menu.lstLesson->currentRow() + 1,
                     std::lround(secondsSinceMidnight()), upper == kUnitTestKey, upper == kDiagnosticTitle);
 
     RunActivityPasses();
+    endUnitTest();
 
     SavePracticeRecord();
     if (const auto& draw = menuLinks().drawProgressMarks)

@@ -125,8 +125,9 @@ HelpWindow::HelpWindow()
     Line1 = new QFrame(lesson);
     Line1->setFrameShape(QFrame::HLine);
     add(lesson, Line1);
-    Label1 = wrapped(QStringLiteral("TIP - Use the Navigation Bar, shown in the right margin, to move directly to  "
-                                    "             any of the four sections of the lesson."),
+    // The tip breaks its line between "to" and "any".
+    Label1 = wrapped(QStringLiteral("TIP - Use the Navigation Bar, shown in the right margin, to move directly to\n"
+                                    "any of the four sections of the lesson."),
                      lesson);
     Label1->setStyleSheet(QStringLiteral("color: #800000;"));
     add(lesson, Label1);
@@ -281,7 +282,7 @@ LogoWindow::LogoWindow()
 void showModal(QDialog* dialog)
 {
     dialog->setModal(true);
-    dialog->adjustSize();
+    FixSizeToContents(dialog);
     CenterForm(dialog);
     dialog->exec();
     delete dialog;
@@ -291,9 +292,10 @@ void ShowFrmHelp()
 {
     auto* help = new HelpWindow;
     help->setModal(true);
-    help->adjustSize();
+    FixSizeToContents(help);
     CenterForm(help);
     help->move(help->x(), help->y() + 275 / 15);
+    KeepOnScreen(help);
     help->exec();
     delete help;
 }

@@ -93,6 +93,27 @@ void addRow(QListWidget* l, const QString& text, int rowHeight)
 // goes back to the system instead of adding to the menu's footprint.
 void releaseFreedMemory() { malloc_trim(0); }
 
+// Right edge of the lessons panel's heading row.
+constexpr int kLessonsHeadingRight = 832;
+constexpr int kLessonsHeadingTop = 110;
+constexpr double kHeadingPoints = 14.25;
+
+// The unit's name beside "Unit n" in the heading's size, or smaller where a
+// long name would run past the lessons panel.
+void fitUnitHeading(QLabel* heading)
+{
+    const int fullAscent = QFontMetrics(mappedFont(QStringLiteral("Arial"), kHeadingPoints, true)).ascent();
+    for (double points = kHeadingPoints;; points -= 0.75) {
+        const QFont font = mappedFont(QStringLiteral("Arial"), points, true);
+        heading->setFont(font);
+        heading->adjustSize();
+        // On the same baseline as "Unit n" beside it.
+        heading->move(heading->x(), kLessonsHeadingTop + fullAscent - QFontMetrics(font).ascent());
+        if (heading->x() + heading->width() <= kLessonsHeadingRight || points <= 8)
+            break;
+    }
+}
+
 QString toQString(const Text& t) { return QString::fromLatin1(t.data(), static_cast<qsizetype>(t.size())); }
 
 // The legend explaining the three progress marks, drawn as the marks are.
@@ -165,10 +186,10 @@ void MenuWindow::createControls()
 
     // Lessons panel.
     panel(form, 0xF4ECE4, 432, 100, 411, 440);
-    const QFont heading = mappedFont(QStringLiteral("Arial"), 14.25, true);
-    lblLessons1 = label(form, QStringLiteral("Unit"), heading, 0x800000, 446, 110);
-    lblLessons2 = label(form, {}, heading, 0x800000, 492, 110);
-    lblLessons3 = label(form, {}, heading, 0x800000, 518, 110);
+    const QFont heading = mappedFont(QStringLiteral("Arial"), kHeadingPoints, true);
+    lblLessons1 = label(form, QStringLiteral("Unit"), heading, 0x800000, 446, kLessonsHeadingTop);
+    lblLessons2 = label(form, {}, heading, 0x800000, 492, kLessonsHeadingTop);
+    lblLessons3 = label(form, {}, heading, 0x800000, 518, kLessonsHeadingTop);
     const QFont small = mappedFont(QStringLiteral("Arial"), 9, true);
     lblLessons4 = label(form, QStringLiteral("Progress"), small, kBlack, 440, 144);
     lblLessons5 = label(form, QStringLiteral("Lesson"), small, kBlack, 504, 144);
@@ -273,8 +294,9 @@ void MenuWindow::Form_Load()
     createControls();
     createMenus();
 
-    resize(px(13005), px(10395));
-    adjustSize();
+    // The outer size holds the menu bar and the whole client area below it;
+    // fixed, so that no blank area can open beside the content.
+    FixSizeToContents(this);
     CenterForm(this);
 
     Label1[1]->setFont(mappedFont(QStringLiteral("Arial"), kProgramTitle.size() > 27 ? 22 : 24, true));
@@ -334,6 +356,18 @@ void MenuWindow::FillUnitsList()
     DisplayLessonData();
 }
 
+// The progress column's rows start where the list's first row starts, so that
+// each mark stands beside its own lesson whatever the list's frame takes.
+void MenuWindow::alignProgressColumn()
+{
+    if (lstLesson->count() == 0)
+        return;
+    lstLesson->doItemsLayout();
+    const QRect first = lstLesson->visualItemRect(lstLesson->item(0));
+    if (first.isValid())
+        picProgress2->move(picProgress2->x(), lstLesson->viewport()->mapTo(form, first.topLeft()).y());
+}
+
 void MenuWindow::DisplayLessonData()
 {
     const auto& e = engine();
@@ -343,10 +377,11 @@ void MenuWindow::DisplayLessonData()
     lblLessons2->setText(QString::number(n));
     lblLessons2->adjustSize();
     lblLessons3->setText(toQString(e.gUnitName[n]));
-    lblLessons3->adjustSize();
+    fitUnitHeading(lblLessons3);
     lstLesson->clear();
     for (int i = 1; i <= e.gEntryCount[n]; ++i)
         addRow(lstLesson, toQString(e.gCatalogTitle(n, i)), kLessonRowHeight);
+    alignProgressColumn();
     if (const auto& draw = menuLinks().drawProgressMarks)
         draw(n);
     lstLesson->setCurrentRow(0);

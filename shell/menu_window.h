@@ -80,6 +80,7 @@ private:
     void createMenus();
     void Form_Load();
     void FillUnitsList();
+    void alignProgressColumn();
     void ShowLorixCharsDisplay();
 };
 

@@ -1,5 +1,6 @@
 #include "shell/picture_viewer.h"
 
+#include "lesson_window/wrapping_button.h"
 #include "platform/dialogs.h"
 #include "platform/fonts.h"
 #include "platform/surface.h"
@@ -40,11 +41,13 @@ PictureViewerWindow::PictureViewerWindow()
     const QFont bold = mappedFont(QStringLiteral("MS Sans Serif"), 8.25, true);
     setFont(bold);
 
-    auto* frame = place(new QGroupBox(QStringLiteral("Source"), this), 3000, 120, 5535, 1095);
-    optSource[1] = place(new QRadioButton(QStringLiteral("frmHoldPictures"), frame), 240, 240, 2535, 255);
-    optSource[4] = place(new QRadioButton(QStringLiteral("frmTourHoldPictures-Text"), frame), 3000, 240, 2415, 255);
-    optSource[2] = place(new QRadioButton(QStringLiteral("frmTourHoldPictures-Screens"), frame), 240, 600, 2535, 255);
-    optSource[3] = place(new QRadioButton(QStringLiteral("frmTourHoldPictures-Arrows"), frame), 3000, 600, 2415, 255);
+    // The frame and its options are wider than designed, so that the
+    // sources' names fit beside their indicators in the stand-in font.
+    auto* frame = place(new QGroupBox(QStringLiteral("Source"), this), 3000, 120, 6420, 1095);
+    optSource[1] = place(new QRadioButton(QStringLiteral("frmHoldPictures"), frame), 240, 240, 2950, 255);
+    optSource[4] = place(new QRadioButton(QStringLiteral("frmTourHoldPictures-Text"), frame), 3300, 240, 2950, 255);
+    optSource[2] = place(new QRadioButton(QStringLiteral("frmTourHoldPictures-Screens"), frame), 240, 600, 2950, 255);
+    optSource[3] = place(new QRadioButton(QStringLiteral("frmTourHoldPictures-Arrows"), frame), 3300, 600, 2950, 255);
     optSource[1]->setChecked(true);
 
     Label2 = place(new QLabel(QStringLiteral("Image Width, Height (approx.)"), this), 240, 240, 1455, 495);
@@ -54,10 +57,11 @@ PictureViewerWindow::PictureViewerWindow()
     pic1 = new Surface(this);
     pic1->setGeometryPx(tw(240), tw(1320), tw(13575), tw(7695));
     pic1->setBackColor(0xC0FFFF);
-    Label1 = place(new QLabel(QStringLiteral("Enter Image Number"), this), 1080, 9000, 735, 735);
+    // Raised from 9000 so that its three lines end inside the window.
+    Label1 = place(new QLabel(QStringLiteral("Enter Image Number"), this), 1080, 8850, 735, 735);
     Label1->setWordWrap(true);
     txtImageNumber = place(new QLineEdit(this), 2040, 9120, 1095, 375);
-    cmdDisplay = place(new QPushButton(QStringLiteral("Display Image"), this), 3360, 9120, 1095, 495);
+    cmdDisplay = place(new WrappingButton(QStringLiteral("Display Image"), this), 3360, 9120, 1095, 495);
     cmdExit = place(new QPushButton(QStringLiteral("Exit"), this), 4560, 9120, 1095, 495);
     connect(cmdDisplay, &QPushButton::clicked, this, [this] { cmdDisplay_Click(); });
     connect(cmdExit, &QPushButton::clicked, this, &QDialog::accept);

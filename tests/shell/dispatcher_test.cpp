@@ -82,16 +82,19 @@ TEST_F(DispatcherTest, MixedCaseTitlesSelectTheirUpperCasedKey)
     EXPECT_EQ(engine().gLessonNum, 4);
 }
 
-TEST_F(DispatcherTest, ATitleWithoutAModuleCallsNothingAndEndsTheActivity)
+TEST_F(DispatcherTest, ATitleWithoutAModuleSaysSoAndLeavesEverythingAsItWas)
 {
     frmMenu().lstLesson->addItem(QStringLiteral("No Such Lesson"));
     frmMenu().lstLesson->setCurrentRow(frmMenu().lstLesson->count() - 1);
     frmMenu().show();
+    engine().gUnitNum = 4;
     StartLesson();
+    ASSERT_EQ(dialogs.shown.size(), 1u);
+    EXPECT_EQ(dialogs.shown[0].text, QStringLiteral("The lesson \"No Such Lesson\" is not available in this version."));
     EXPECT_TRUE(frmMenu().isVisible());
     EXPECT_FALSE(frmQMLoaded());
-    ASSERT_FALSE(drawnUnits.empty());
-    EXPECT_EQ(drawnUnits.back(), 1);
+    EXPECT_TRUE(drawnUnits.empty());
+    EXPECT_EQ(engine().gUnitNum, 4) << "no activity was started";
 }
 
 TEST_F(DispatcherTest, UnitTestBuildsRowsInLessonOrderWithSeedsAndRunsToItsResultsAndReview)
@@ -172,7 +175,9 @@ TEST_F(DispatcherTest, UnitTestSeedsReachZero)
         }
     });
     int seen = 0;
-    ScopedLessonRegistration lesson("Percents and Decimal Numbers", [&] { ++seen; });
+    std::vector<std::unique_ptr<ScopedLessonRegistration>> lessons;
+    for (int i = 1; i <= 4; ++i)
+        lessons.push_back(std::make_unique<ScopedLessonRegistration>(e.gCatalogTitle(2, i), [&] { ++seen; }));
     StartLesson();
     EXPECT_EQ(seen, 1);
     EXPECT_EQ(e.gUnitTestTable(1, 2), "0");
@@ -269,4 +274,72 @@ TEST_F(DispatcherTest, StartLessonButtonStartsOnceFromTheEventLoop)
     EXPECT_EQ(engine().gChapterTestType, 1);
     EXPECT_GE(calls, 1);
     EXPECT_LE(calls, 2);
+}
+
+// However a unit test ends (its windows' buttons, a lesson that stops asking
+// for a re-run, a unit whose lessons are missing), the unit-test state is
+// cleared, and the next Start Lesson runs the lesson chosen, not the test.
+TEST_F(DispatcherTest, EveryWayAUnitTestEndsLeavesTheNextLessonFreeToStart)
+{
+    auto& e = engine();
+    enum class End { Cancel, Continue, LessonStops, MissingLesson };
+    for (End end : {End::Cancel, End::Continue, End::LessonStops, End::MissingLesson}) {
+        SCOPED_TRACE(static_cast<int>(end));
+        dialogs.shown.clear();
+        const Text kept = e.gCatalogTitle(2, 3);
+        if (end == End::MissingLesson)
+            e.gCatalogTitle(2, 3) = "Lesson Not Built";
+        int driverCalls = 0;
+        ScopedLessonRegistration driver("Unit Test", [&] {
+            ++driverCalls;
+            if (e.gChapterTestStatus == 0 && end == End::Cancel) {
+                e.gUnitTestActive = 0;  // what the start window's Cancel sets
+                e.gLeaveLesson = 1;
+            } else if (e.gChapterTestStatus == 0) {
+                e.gUnitTestLessonCount = 4;
+                e.gUnitTestProblemsPerLesson = 2;
+                e.gChapterTestStatus = 1;
+                e.gRerunLesson = 1;
+            } else {
+                e.gUnitTestActive = 0;  // "Continue" in the results window
+            }
+        });
+        std::vector<std::unique_ptr<ScopedLessonRegistration>> lessons;
+        for (int i = 1; i <= 4; ++i) {
+            if (end == End::MissingLesson && i == 3)
+                continue;
+            lessons.push_back(std::make_unique<ScopedLessonRegistration>(e.gCatalogTitle(2, i), [&] {
+                if (end == End::LessonStops)
+                    return;  // ends its pass without asking to go on
+                if (++e.gUnitTestProblem > 8)
+                    e.gChapterTestStatus = 3;
+                e.gRerunLesson = 1;
+            }));
+        }
+        select(2, QStringLiteral("Unit Test"));
+        StartLesson();
+        e.gCatalogTitle(2, 3) = kept;
+        EXPECT_EQ(e.gUnitTestActive, 0);
+        EXPECT_EQ(e.gNavBarHidden, 0);
+        EXPECT_EQ(e.gUnitTestReviewProblem, 0);
+        if (end == End::MissingLesson) {
+            EXPECT_EQ(driverCalls, 0) << "the test does not start";
+            ASSERT_EQ(dialogs.shown.size(), 1u);
+            EXPECT_EQ(dialogs.shown[0].text, QStringLiteral("The Unit Test of Unit 2 cannot be started yet:\r\n"
+                                                            "its lesson \"Lesson Not Built\" is not available in "
+                                                            "this version."));
+            EXPECT_FALSE(frmQMLoaded());
+        } else {
+            EXPECT_GE(driverCalls, 1);
+            EXPECT_TRUE(dialogs.shown.empty());
+        }
+
+        int placeValueRuns = 0;
+        ScopedLessonRegistration placeValue("Place Value: Naming Numbers", [&] { ++placeValueRuns; });
+        select(1, QStringLiteral("Place Value: Naming Numbers"));
+        const int driverBefore = driverCalls;
+        StartLesson();
+        EXPECT_EQ(placeValueRuns, 1);
+        EXPECT_EQ(driverCalls, driverBefore);
+    }
 }

@@ -1,10 +1,16 @@
 #include "shell_fixture.h"
 
+#include "platform/surface.h"
+#include "records/progress_draw.h"
+#include "records/progress_grid.h"
+#include "records/progress_marks.h"
+
 #include <QAction>
 #include <QApplication>
 #include <QLabel>
 #include <QMenu>
 #include <QTimer>
+#include <climits>
 
 using namespace corvanta;
 
@@ -160,4 +166,45 @@ TEST_F(MenuStartupTest, ProgressCodesToggleAndSessionRecordsClear)
     EXPECT_TRUE(e.gSessionRecords[1].empty());
     EXPECT_EQ(dialogs.shown.back().text, QStringLiteral("Are you sure you want to clear this session's records?"));
     EXPECT_EQ(dialogs.shown.back().buttons, MsgButtons::YesNo);
+}
+
+// Each progress mark stands beside its own lesson row: the middle of the
+// mark's pixels, taken on the window, lies within a few pixels of the middle
+// of its row in the lessons list, for letters and check marks alike.
+TEST_F(MenuStartupTest, ProgressMarksStandBesideTheirOwnRows)
+{
+    MenuWindow& menu = frmMenu();
+    menu.lstChapter->setCurrentRow(0);
+    menu.show();
+    QCoreApplication::processEvents();
+    progressGrid().clear();
+    // Marks two rows apart, so that no other mark lies near a row.
+    const ProgressMark marks[4] = {ProgressMark::Worked, ProgressMark::Taken, ProgressMark::Passed,
+                                   ProgressMark::Worked};
+    for (int k = 0; k < 4; ++k)
+        progressGrid().setMark(1, 1 + 2 * k, marks[k]);
+    DrawProgressMarks(*menu.picProgress2, *menu.picProgress1, 1);
+
+    const Surface& pic = *menu.picProgress2;
+    const int picTop = pic.mapTo(menu.form, QPoint(0, 0)).y();
+    for (int k = 0; k < 4; ++k) {
+        const int row = 1 + 2 * k;
+        SCOPED_TRACE(row);
+        const Colour colour = marks[k] == ProgressMark::Passed ? 0xFF0000 : 0x0000FF;
+        const QRect item = menu.lstLesson->visualItemRect(menu.lstLesson->item(row - 1));
+        const int itemTop = menu.lstLesson->viewport()->mapTo(menu.form, item.topLeft()).y();
+        int top = INT_MAX, bottom = INT_MIN;
+        for (int y = 0; y < pic.bufferHeight(); ++y)
+            for (int x = 0; x < pic.bufferWidth(); ++x)
+                if (pic.pixel(x, y) == colour && picTop + y >= itemTop - item.height() / 2 &&
+                    picTop + y < itemTop + item.height() * 3 / 2) {
+                    top = std::min(top, picTop + y);
+                    bottom = std::max(bottom, picTop + y);
+                }
+        ASSERT_LE(top, bottom) << "no mark near the row";
+        EXPECT_GE(top, itemTop) << "the mark reaches into the row above";
+        EXPECT_LT(bottom, itemTop + item.height()) << "the mark reaches into the row below";
+        EXPECT_NEAR((top + bottom) / 2.0, itemTop + item.height() / 2.0, 3.0);
+    }
+    menu.grab().save(testOutputDir() + QStringLiteral("/menu_progress_marks.png"));
 }

@@ -40,8 +40,9 @@ TEST(HelpWindows, HelpTabsHoldTheirTextsAsWritten)
     EXPECT_TRUE(help.lblMenu[2]->text().contains(QStringLiteral("you  can work")));
     EXPECT_TRUE(help.lblLesson[1]->text().endsWith(QStringLiteral("of this section.  ")));
     EXPECT_TRUE(help.lblLesson[2]->text().contains(QStringLiteral("what they've learned")));
-    EXPECT_TRUE(help.Label1->text().contains(QStringLiteral("directly to") + QString(15, QLatin1Char(' ')) +
-                                             QStringLiteral("any of")));
+    // The blanks that break the tip's line are a line break, not a gap mid-line.
+    EXPECT_EQ(help.Label1->text(), QStringLiteral("TIP - Use the Navigation Bar, shown in the right margin, to move "
+                                                  "directly to\nany of the four sections of the lesson."));
     EXPECT_TRUE(help.lblRecords[0]->text().startsWith(QStringLiteral("This program\u2019s recordkeeping")));
     EXPECT_TRUE(help.lblRecords[1]->text().contains(QStringLiteral("the student\u2019s performance")));
     EXPECT_EQ(help.lblRecords[2]->text(),

@@ -1,0 +1,33 @@
+#include "lessons/unit8/Markdown.h"
+
+#include "lesson_window/number_format.h"
+
+namespace corvanta::unit8 {
+
+MarkdownProblem MarkdownGenerator::generateProblem() const
+{
+    static const Text kSalePricePlaceholder = "<salePrice>";
+    MarkdownProblem p;
+    p.ItemGroup = DrawBelow(2) + 2;
+    p.Words = FillPurchaseTemplate("The regular selling price of a [item] is [price1].  The sale price is " +
+                                       kSalePricePlaceholder + ".  What is the markdown?",
+                                   p.ItemGroup);
+    const Money regular = p.RegularPrice();
+    p.Markdown = Money::Rounded(regular.dollars() * 0.25 * Draw());
+    // Below 5 percent of the regular price: 5 percent, rounded to cents.
+    if (p.Markdown.cents() * 100 < regular.cents() * 5)
+        p.Markdown = PercentOf(regular, 5);
+    p.Words.Question = ReplaceFirst(p.Words.Question, kSalePricePlaceholder, FormatDollars(p.SalePrice()));
+    return p;
+}
+
+MarkdownQuestion MarkdownGenerator::buildChoices(const MarkdownProblem& problem) const
+{
+    MarkdownQuestion q;
+    q.problem = problem;
+    const Money correct = problem.RegularPrice() - problem.SalePrice();
+    q.choices = DiscountMoneyChoices(correct, {problem.RegularPrice() + problem.SalePrice()});
+    return q;
+}
+
+}  // namespace corvanta::unit8

@@ -1,0 +1,30 @@
+#pragma once
+#include "lessons/unit8/Coupons_and_Rebates_lesson.h"
+#include "lessons/unit8/Sale_Price.h"
+
+namespace corvanta::unit8 {
+
+// The lesson "Sale Price": the markdown from its rate, rounded to cents,
+// then taken off the regular selling price.
+class SalePriceLesson : public DiscountLesson {
+public:
+    SalePriceLesson()
+        : DiscountLesson({.title = kSalePriceTitle,
+                          .screenCount = 4,
+                          .answerLayout = lessons::StandardAnswerLayout(16),
+                          .closingConceptScreen = true})
+    {
+    }
+
+protected:
+    void GenerateProblem() override { problem_ = SalePriceGenerator{}.generateProblem(); }
+    void BuildChoices() override { TakeChoices(SalePriceGenerator{}.buildChoices(problem_).choices); }
+    void PrintProblem() override;
+    void WorkedSolution() override;
+    void ConceptScreen(int k) override;
+
+    // The problem of this run.
+    SalePriceProblem problem_;
+};
+
+}  // namespace corvanta::unit8
