@@ -1,5 +1,7 @@
 // Headers nearly every source of the engine, the lessons and the programs
-// reads, compiled once for the whole build.
+// reads, compiled once for the whole build. Only headers that bring in no
+// names a source would not expect (QDir, for one, brings std::quoted through
+// <filesystem>, which overload resolution then prefers to a source's own).
 #include <algorithm>
 #include <array>
 #include <cmath>
@@ -15,7 +17,6 @@
 
 #include <QColor>
 #include <QCoreApplication>
-#include <QDir>
 #include <QEvent>
 #include <QFont>
 #include <QImage>
