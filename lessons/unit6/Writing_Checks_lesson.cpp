@@ -71,10 +71,11 @@ void DrawCheck(const CheckProblem& p)
 }
 
 WritingChecksLesson::WritingChecksLesson()
-    : LessonFrame({.title = kWritingChecksTitle,
+    : OffsetAnswersLesson({.title = kWritingChecksTitle,
                    .screenCount = 3,
                    .answerLayout = kCheckAnswerLayout,
-                   .closingConceptScreen = true})
+                   .closingConceptScreen = true},
+                          kCheckAnswerOffset)
 {
 }
 
@@ -87,16 +88,6 @@ void WritingChecksLesson::PrintProblem()
     LocateRC(4, 1);
     WordWrap38("Examine the check below, and determine what, if anything, is wrong with the check.");
     DrawCheck(problem_);
-}
-
-void WritingChecksLesson::ShowAnswerBoxes(const ChoiceSet& choices, ChoiceOrder& order)
-{
-    // The frame sets the layout without the boxes' text offset: set it again
-    // with the offset before the boxes are laid out.
-    const lessons::AnswerLayout& a = kCheckAnswerLayout;
-    picAnswerSetParameters(a.layout, a.row, a.col1, a.col2, a.col3, a.boxWidth, a.boxHeight, a.gap, a.fontName,
-                           a.fontSize, kCheckAnswerOffset);
-    LessonFrame::ShowAnswerBoxes(choices, order);
 }
 
 void WritingChecksLesson::WorkedSolution()

@@ -1,12 +1,13 @@
 #pragma once
 #include "lessons/frame/lesson_frame.h"
 #include "lessons/unit6/Writing_Checks.h"
+#include "lessons/unit6/unit6_support.h"
 
 namespace corvanta::unit6 {
 
 // The lesson "Writing Checks": a filled-in check with at most one fault, and
 // five shuffled answers naming what, if anything, is wrong with it.
-class WritingChecksLesson : public lessons::LessonFrame {
+class WritingChecksLesson : public OffsetAnswersLesson {
 public:
     WritingChecksLesson();
 
@@ -16,7 +17,6 @@ protected:
     void PrintProblem() override;
     void WorkedSolution() override;
     void ConceptScreen(int k) override;
-    void ShowAnswerBoxes(const ChoiceSet& choices, ChoiceOrder& order) override;
 
 private:
     CheckProblem problem_;

@@ -35,10 +35,9 @@ TEST(RegisteredTitles, MatchTheCourseTablesBothWaysForTheUnitsBuilt)
             unitsBuilt.insert(it->second);
     }
     EXPECT_TRUE(unitsBuilt.count(1));
-    // Units 5 and 6 come in two halves (unit 5: federal, state and social
-    // security tax first; unit 6: deposits and checks first); drop a unit from
-    // this set when its other lessons are in.
-    const std::set<int> unitsBuiltInParts{5, 6};
+    // Unit 5 comes in two halves (federal, state and social security tax
+    // first); drop it from this set when its other lessons are in.
+    const std::set<int> unitsBuiltInParts{5};
     for (const auto& [key, unit] : menu)
         if (unitsBuilt.count(unit) && !unitsBuiltInParts.count(unit)) {
             EXPECT_TRUE(FindLesson(key)) << "unit " << unit << " has no lesson registered as \"" << key << "\"";
