@@ -1,5 +1,7 @@
 #include "lessons/unit6/Reconciling_Bank_Statements_lesson.h"
 
+#include <algorithm>
+
 #include "lesson_flow/answer_box_text.h"
 #include "lesson_flow/answer_boxes.h"
 #include "lesson_window/engine_state.h"

@@ -1,6 +1,5 @@
 #include "lessons/unit6/Writing_Checks_lesson.h"
 
-#include "lesson_flow/answer_boxes.h"
 #include "lesson_window/text_grid.h"
 #include "lesson_window/word_wrap.h"
 #include "lessons/unit6/unit6_support.h"
@@ -72,9 +71,9 @@ void DrawCheck(const CheckProblem& p)
 
 WritingChecksLesson::WritingChecksLesson()
     : OffsetAnswersLesson({.title = kWritingChecksTitle,
-                   .screenCount = 3,
-                   .answerLayout = kCheckAnswerLayout,
-                   .closingConceptScreen = true},
+                           .screenCount = 3,
+                           .answerLayout = kCheckAnswerLayout,
+                           .closingConceptScreen = true},
                           kCheckAnswerOffset)
 {
 }

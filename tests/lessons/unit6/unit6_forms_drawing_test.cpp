@@ -101,3 +101,10 @@ TEST_F(Unit6FormsTest, ReconciliationShowsFourDigitAndNegativeAmountsWhole)
     EXPECT_GT(Count(35.5 - w, 6.4, 35.5, 7.3, kBlack), 3);
     Save("unit6_reconciliation_form");
 }
+
+TEST_F(Unit6FormsTest, PrintingTheProblemDrawsNothing)
+{
+    ExpectPrintProblemDrawsNothing<CheckRegistersLesson>(20);
+    ExpectPrintProblemDrawsNothing<BankStatementsLesson>(20);
+    ExpectPrintProblemDrawsNothing<ReconcilingBankStatementsLesson>(20);
+}
