@@ -19,13 +19,13 @@ protected:
     void WorkedSolution() override;
     void ConceptScreen(int k) override;
 
+    StatementProblem problem_;  // this run's problem
+
 private:
     // One column added up below the statement and its total written into
     // the summary cell at x.
     void AddUpColumn(const ColumnSum& sum, Money total, double cellX);
     void ClearWorkRows();
-
-    StatementProblem problem_;
 };
 
 // The statement of a problem on form canvas 1, rows 6.8 to 13.8, its three

@@ -18,8 +18,7 @@ protected:
     void WorkedSolution() override;
     void ConceptScreen(int k) override;
 
-private:
-    RegisterProblem problem_;
+    RegisterProblem problem_;  // this run's problem
 };
 
 // The register of a problem on form canvas 1, rows 7 to 15, its balance

@@ -20,13 +20,13 @@ protected:
     void ConceptScreen(int k) override;
     void ShowAnswerBoxes(const ChoiceSet& choices, ChoiceOrder& order) override;
 
+    ReconciliationProblem problem_;  // this run's problem
+
 private:
     // A comment in the wiper box, then the pause.
     void Say(const Text& comment);
     // A worked line at row 17, then the pause.
     void ShowWorkLine(const Text& line);
-
-    ReconciliationProblem problem_;
 };
 
 // The reconciliation statement of a problem on form canvas 1, rows 7 to 15:
