@@ -35,9 +35,9 @@ TEST(RegisteredTitles, MatchTheCourseTablesBothWaysForTheUnitsBuilt)
             unitsBuilt.insert(it->second);
     }
     EXPECT_TRUE(unitsBuilt.count(1));
-    // A unit built in halves is listed here until its last lessons are in;
-    // every built unit is whole now.
-    const std::set<int> unitsBuiltInParts{};
+    // Unit 7 comes in parts (deposits and withdrawals first); drop it from
+    // this set when its other lessons are in.
+    const std::set<int> unitsBuiltInParts{7};
     for (const auto& [key, unit] : menu)
         if (unitsBuilt.count(unit) && !unitsBuiltInParts.count(unit)) {
             EXPECT_TRUE(FindLesson(key)) << "unit " << unit << " has no lesson registered as \"" << key << "\"";
