@@ -5,6 +5,7 @@
 #include "../../support/lesson_harness.h"
 
 #include "../../support/test_support.h"
+#include "unit6_canvas.h"
 #include "drawing/form_canvas.h"
 #include "lessons/unit6/Bank_Statements_lesson.h"
 #include "lessons/unit6/Check_Registers_lesson.h"
@@ -30,12 +31,7 @@ protected:
     // Pixels of a colour in the box between two corners of the form's scale.
     static int Count(double x1, double y1, double x2, double y2, Colour colour)
     {
-        const Surface& c = FormSurface(1);
-        int n = 0;
-        for (int y = static_cast<int>(c.toPixelY(y1)); y < static_cast<int>(c.toPixelY(y2)); ++y)
-            for (int x = static_cast<int>(c.toPixelX(x1)); x < static_cast<int>(c.toPixelX(x2)); ++x)
-                n += c.pixel(x, y) == colour;
-        return n;
+        return unit6::forms::CanvasView::Of(1).Count(x1, y1, x2, y2, colour);
     }
     static void Save(const char* name)
     {

@@ -5,6 +5,7 @@
 #include "../../support/lesson_harness.h"
 #include "../../support/panel_reader.h"
 #include "../../support/test_support.h"
+#include "unit6_canvas.h"
 
 #include "lessons/unit6/Bank_Statements_lesson.h"
 #include "lessons/unit6/Check_Registers_lesson.h"
@@ -20,10 +21,8 @@ namespace {
 
 struct Pause {
     QImage panel;
-    QImage canvas;
+    unit6::forms::CanvasView canvas;
     Text comment;
-    // The canvas's scale: pixel = origin + unit * form value.
-    double originX = 0, unitX = 0, originY = 0, unitY = 0;
 };
 
 // Whether a comment read back holds `words` (cells the reader cannot tell
@@ -54,9 +53,7 @@ protected:
         steps.push_back(PauseThrough(4, [&] {
             const auto& e = engine();
             LessonWindow& w = frmQM();
-            const Surface& c = FormSurface(1);
-            Pause p{w.pnlLesson->image().copy(), w.picGraph2D[1]->image().copy(), {}, c.toPixelX(0),
-                    c.toPixelX(1) - c.toPixelX(0), c.toPixelY(0), c.toPixelY(1) - c.toPixelY(0)};
+            Pause p{w.pnlLesson->image().copy(), unit6::forms::CanvasView::Of(1), {}};
             if (w.picWiperBox->isVisible())
                 p.comment = WiperText(w.picWiperBox->image(), e.gWbLeftMargin, e.gWbTopMargin, e.gWbCols, e.gWbRows);
             pauses.push_back(p);
@@ -78,18 +75,6 @@ protected:
             if (PanelText(pauses[i].panel, row, col, static_cast<int>(text.size())) == text)
                 found.push_back(i);
         return found;
-    }
-
-    // Pixels of a colour in a box of the form's scale, on a kept canvas.
-    static int Count(const Pause& p, double x1, double y1, double x2, double y2, Colour colour)
-    {
-        const auto px = [&p](double x) { return static_cast<int>(p.originX + p.unitX * x); };
-        const auto py = [&p](double y) { return static_cast<int>(p.originY + p.unitY * y); };
-        int n = 0;
-        for (int y = py(y1) + 1; y < py(y2) - 1; ++y)
-            for (int x = px(x1) + 1; x < px(x2) - 1; ++x)
-                n += fromRgb(p.canvas.pixel(x, y)) == colour;
-        return n;
     }
 };
 
@@ -140,19 +125,19 @@ TEST_F(Unit6WorkedExampleTest, RegisterIsWalkedRowByRowWithItsRunningBalances)
     const Pause& highlighted = pauses[3];
     EXPECT_TRUE(Holds(highlighted.comment, "be subtracted from"))
         << highlighted.comment;
-    EXPECT_GT(Count(highlighted, 0, 2, 34, 3, kRed), 50);
+    EXPECT_GT(highlighted.canvas.Count(0, 2, 34, 3, kRed), 50);
     const auto line = Showing(pauses, 17, 1, "$300.00 - $25.10 = $274.90");
     ASSERT_EQ(line, (std::vector<std::size_t>{4, 5}));
     // Then the row is black again and 274 90 stands in its balance column.
     const Pause& written = pauses[5];
-    EXPECT_LT(Count(written, 0, 2, 34, 3, kRed), 15);
-    EXPECT_GT(Count(written, 34, 2, 40, 3, kBlack), 30);
+    EXPECT_LT(written.canvas.Count(0, 2, 34, 3, kRed), 15);
+    EXPECT_GT(written.canvas.Count(34, 2, 40, 3, kBlack), 30);
     EXPECT_EQ(Showing(pauses, 17, 1, "$274.90 + $120.00 = $394.90"), (std::vector<std::size_t>{7, 8}));
     EXPECT_EQ(Showing(pauses, 17, 1, "$394.90 - $10.00 = $384.90"), (std::vector<std::size_t>{10, 11}));
     EXPECT_TRUE(Holds(pauses.back().comment, "So our final balance is $384.90.")) << pauses.back().comment;
     for (const double y : {2.0, 3.0, 4.0})
-        EXPECT_GT(Count(pauses.back(), 34.2, y, 37.8, y + 1, kBlack), 30) << y;
-    EXPECT_EQ(Count(pauses.back(), 34.2, 5.15, 37.8, 5.85, kBlack), 0);
+        EXPECT_GT(pauses.back().canvas.Count(34.2, y, 37.8, y + 1, kBlack), 30) << y;
+    EXPECT_EQ(pauses.back().canvas.Count(34.2, 5.15, 37.8, 5.85, kBlack), 0);
 }
 
 TEST_F(Unit6WorkedExampleTest, StatementTotalsAndEndingBalanceAreWrittenIntoTheSummaryLine)
@@ -165,7 +150,7 @@ TEST_F(Unit6WorkedExampleTest, StatementTotalsAndEndingBalanceAreWrittenIntoTheS
     EXPECT_FALSE(Showing(pauses, 18.5, 9, "= $284.90").empty());
     EXPECT_TRUE(Holds(pauses.back().comment, "This is our final answer.")) << pauses.back().comment;
     for (const double x : {9.2, 22.2, 34.2})
-        EXPECT_GT(Count(pauses.back(), x, 10.1, x + 5.6, 11.3, kRed), 20) << x;
+        EXPECT_GT(pauses.back().canvas.Count(x, 10.1, x + 5.6, 11.3, kRed), 20) << x;
 }
 
 TEST_F(Unit6WorkedExampleTest, ReconciliationWorksBothBalancesAndShowsTheFourDigitStatementWhole)
@@ -178,5 +163,5 @@ TEST_F(Unit6WorkedExampleTest, ReconciliationWorksBothBalancesAndShowsTheFourDig
     // The subtotal and the adjusted balance start left of their cells.
     const double w = 0.5;  // a character is wider than half a unit of this form
     for (const double y : {6.4, 10.8})
-        EXPECT_GT(Count(pauses.back(), 35.5 - 2 * w, y, 35.5, y + 0.9, kBlack), 5) << y;
+        EXPECT_GT(pauses.back().canvas.Count(35.5 - 2 * w, y, 35.5, y + 0.9, kBlack), 5) << y;
 }
