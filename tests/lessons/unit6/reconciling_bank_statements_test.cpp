@@ -18,6 +18,7 @@ TEST(ReconcilingBankStatementsSweep, EverySeedIsJudgedFromTheBalancesTheFormShow
     for (int seed = 0; seed <= kLastSeed; ++seed) {
         Random::program().seed(static_cast<std::uint32_t>(seed));
         const ReconciliationQuestion q = ReconciliationGenerator{}.generate();
+        const std::uint32_t after = Random::program().state();
         Random::program().seed(static_cast<std::uint32_t>(seed));
         if (!(ReconciliationGenerator{}.generateProblem() == q.problem))
             f.add(seed, "the explanation path draws another problem");
@@ -79,6 +80,27 @@ TEST(ReconcilingBankStatementsSweep, EverySeedIsJudgedFromTheBalancesTheFormShow
             f.add(seed, "worked lines do not follow the counts");
         if ((expected == 1) != (w.finalComment.find("are equal") != Text::npos))
             f.add(seed, "the final comment does not follow the answer");
+        // Whether the statement was distorted, from the number of draws: the
+        // values, then one draw for agreement and two more for a distortion.
+        const int undistorted = 2 + 3 + 1 + 2 * static_cast<int>(p.OutstandingChecks.size()) + 1 +
+                                static_cast<int>(p.OutstandingDeposits.size()) + 1;
+        Random::program().seed(static_cast<std::uint32_t>(seed));
+        for (int i = 0; i < undistorted; ++i)
+            lessons::Draw();
+        const bool distorted = Random::program().state() != after;
+        if (distorted) {
+            lessons::Draw();
+            lessons::Draw();
+            if (Random::program().state() != after)
+                f.add(seed, "the problem takes neither ", undistorted, " nor ", undistorted + 2, " draws");
+        }
+        // A distortion too small to change the rounded balance leaves "Yes"
+        // right (no seed of the range draws one that small; the rule holds
+        // for every seed all the same).
+        if (distorted && shown == reconciling && expected != 1)
+            f.add(seed, "an unchanged statement balance is judged No");
+        if (!distorted && expected != 1)
+            f.add(seed, "an undistorted statement is judged No");
     }
     for (int k = 0; k <= kLastSeed; ++k) {
         const int seed = static_cast<int>((static_cast<std::int64_t>(k) * 7919 + 12345) % (kLastSeed + 1));
