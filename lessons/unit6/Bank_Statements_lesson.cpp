@@ -6,7 +6,6 @@
 #include "lesson_window/text_output.h"
 #include "lesson_window/word_wrap.h"
 #include "lessons/unit6/unit6_money.h"
-#include "panels/wiper_box.h"
 #include "shell/lesson_registry.h"
 
 namespace corvanta::unit6 {
@@ -85,11 +84,10 @@ void WriteSummaryCell(double x, Money amount)
 }
 
 BankStatementsLesson::BankStatementsLesson()
-    : OffsetAnswersLesson({.title = kBankStatementsTitle,
-                           .screenCount = 3,
-                           .answerLayout = kMoneyAnswerLayout,
-                           .closingConceptScreen = true},
-                          kMoneyAnswerOffset)
+    : LessonFrame({.title = kBankStatementsTitle,
+                   .screenCount = 3,
+                   .answerLayout = kMoneyAnswerLayout,
+                   .closingConceptScreen = true})
 {
 }
 
@@ -107,7 +105,7 @@ void BankStatementsLesson::PrintProblem()
 void BankStatementsLesson::ClearWorkRows()
 {
     for (int row = 15; row <= 19; ++row)
-        PrintsAt(row, 1, Text(40, ' '));
+        lessons::BlankRow(row);
 }
 
 void BankStatementsLesson::AddUpColumn(const ColumnSum& sum, Money total, double cellX)
@@ -128,8 +126,7 @@ void BankStatementsLesson::AddUpColumn(const ColumnSum& sum, Money total, double
 void BankStatementsLesson::WorkedSolution()
 {
     const StatementProblem& p = problem_;
-    wbPrepare(21, 38, 4, kWhite, kBlack);
-    wbShow();
+    lessons::ShowWiperBox(21, 38, 4);
     Comment("To calculate the ending balance, let's first add up all the \\rchecks and charges\\z.");
     EndOfStep();
     AddUpColumn(ChecksSum(p), p.ChecksTotal(), kChecksCellX);
@@ -166,9 +163,7 @@ void BankStatementsLesson::WorkedSolution()
     const Text ending = FormatDollars(p.EndingBalance());
     endingBalanceLines("= " + ending);
     EndOfStep();
-    SetColor(kCyan);
-    PrintsAt(18.5, 11, ending);
-    SetColor(kWhite);
+    lessons::ColorPrintsAt(18.5, 11, ending, kCyan);
     WriteSummaryCell(kEndingCellX, p.EndingBalance());
     EndOfStep();
     Comment("This is our final answer.");

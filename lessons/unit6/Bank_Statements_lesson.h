@@ -8,7 +8,7 @@ namespace corvanta::unit6 {
 // the student finds from the beginning balance, the checks and the deposits;
 // the explanation adds up both columns and writes the totals and the ending
 // balance into the statement's summary line.
-class BankStatementsLesson : public OffsetAnswersLesson {
+class BankStatementsLesson : public lessons::LessonFrame {
 public:
     BankStatementsLesson();
 

@@ -4,14 +4,12 @@
 #include "lesson_window/text_grid.h"
 #include "lesson_window/text_output.h"
 #include "lesson_window/word_wrap.h"
-#include "panels/wiper_box.h"
 #include "shell/lesson_registry.h"
 
 namespace corvanta::unit6 {
 
 using lessons::Comment;
 using lessons::PrintAt;
-using lessons::PrintsAt;
 
 namespace {
 
@@ -80,11 +78,10 @@ void WriteRegisterBalance(std::size_t row, Money balance)
 }
 
 CheckRegistersLesson::CheckRegistersLesson()
-    : OffsetAnswersLesson({.title = kCheckRegistersTitle,
-                           .screenCount = 3,
-                           .answerLayout = kMoneyAnswerLayout,
-                           .closingConceptScreen = true},
-                          kMoneyAnswerOffset)
+    : LessonFrame({.title = kCheckRegistersTitle,
+                   .screenCount = 3,
+                   .answerLayout = kMoneyAnswerLayout,
+                   .closingConceptScreen = true})
 {
 }
 
@@ -102,8 +99,7 @@ void CheckRegistersLesson::PrintProblem()
 void CheckRegistersLesson::WorkedSolution()
 {
     const RegisterProblem& p = problem_;
-    wbPrepare(19.5, 38, 5, kWhite, kBlack);
-    wbShow();
+    lessons::ShowWiperBox(19.5);
     Money balance = p.InitialBalance;
     Comment("Our initial balance is given to us as " + FormatDollars(balance) + ".");
     EndOfStep();
@@ -124,7 +120,7 @@ void CheckRegistersLesson::WorkedSolution()
         ShowRegisterRow(p, row, false);
         WriteRegisterBalance(row, balance);
         EndOfStep();
-        PrintsAt(17, 1, Text(40, ' '));
+        lessons::BlankRow(17);
     }
     Comment("So our final balance is " + FormatDollars(balance) + ".");
     EndOfStep();

@@ -7,7 +7,7 @@ namespace corvanta::unit6 {
 // The lesson "Check Registers": a register with a starting balance and three
 // to seven checks and deposits whose ending balance the student finds; the
 // explanation walks down the register, row by row, writing each balance.
-class CheckRegistersLesson : public OffsetAnswersLesson {
+class CheckRegistersLesson : public lessons::LessonFrame {
 public:
     CheckRegistersLesson();
 

@@ -11,7 +11,6 @@
 #include "lesson_window/word_wrap.h"
 #include "lessons/unit6/unit6_money.h"
 #include "lessons/unit6/unit6_support.h"
-#include "panels/wiper_box.h"
 #include "shell/lesson_registry.h"
 
 namespace corvanta::unit6 {
@@ -150,7 +149,7 @@ void ReconcilingBankStatementsLesson::WorkedSolution()
 {
     const ReconciliationProblem& p = problem_;
     const ReconciliationWork w = ReconciliationWorkFor(p);
-    const auto clearWorkRow = [] { PrintsAt(kWorkRow, 1, Text(40, ' ')); };
+    const auto clearWorkRow = [] { lessons::BlankRow(kWorkRow); };
     const auto formMark = [this](double x, double y, const char* text) {
         picGraph2DPrint(kCanvas, x, y, text);
         FormCanvasShow(kCanvas);
@@ -162,8 +161,7 @@ void ReconcilingBankStatementsLesson::WorkedSolution()
         EndOfStep();
     };
 
-    wbPrepare(19.5, 38, 5.5, kWhite, kBlack);
-    wbShow();
+    lessons::ShowWiperBox(19.5, 38, 5.5);
     Say("Let's begin by calculating our adjusted check register balance (NEW BALANCE on the form above).");
     Say(w.registerComment);
     Say("To this amount we need to add the interest we have earned.");

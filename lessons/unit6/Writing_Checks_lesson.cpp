@@ -3,30 +3,11 @@
 #include "lesson_window/text_grid.h"
 #include "lesson_window/word_wrap.h"
 #include "lessons/unit6/unit6_support.h"
-#include "panels/wiper_box.h"
 #include "shell/lesson_registry.h"
 
 namespace corvanta::unit6 {
 
 using lessons::Comment;
-
-namespace {
-
-// The answer boxes: one column of five from row 15, 25 columns wide, in
-// Times New Roman 14 drawn two pixels higher than the boxes' own text.
-const lessons::AnswerLayout kCheckAnswerLayout{.layout = 1,
-                                               .row = 15,
-                                               .col1 = 1,
-                                               .col2 = 21,
-                                               .col3 = 0,
-                                               .boxWidth = 25,
-                                               .boxHeight = 40,
-                                               .gap = 10,
-                                               .fontName = "TNR",
-                                               .fontSize = 14};
-constexpr double kCheckAnswerOffset = -2;
-
-}  // namespace
 
 void DrawCheck(const CheckProblem& p)
 {
@@ -70,11 +51,10 @@ void DrawCheck(const CheckProblem& p)
 }
 
 WritingChecksLesson::WritingChecksLesson()
-    : OffsetAnswersLesson({.title = kWritingChecksTitle,
-                           .screenCount = 3,
-                           .answerLayout = kCheckAnswerLayout,
-                           .closingConceptScreen = true},
-                          kCheckAnswerOffset)
+    : LessonFrame({.title = kWritingChecksTitle,
+                   .screenCount = 3,
+                   .answerLayout = lessons::SentenceAnswerLayout(),
+                   .closingConceptScreen = true})
 {
 }
 
@@ -91,8 +71,7 @@ void WritingChecksLesson::PrintProblem()
 
 void WritingChecksLesson::WorkedSolution()
 {
-    wbPrepare(19.5, 38, 5, kWhite, kBlack);
-    wbShow();
+    lessons::ShowWiperBox(19.5);
     Comment("We need to decide what is wrong with the check shown above.");
     EndOfStep();
     for (const Text& comment : CheckErrorComments(problem_.CheckErrorCode)) {

@@ -1,13 +1,12 @@
 #pragma once
 #include "lessons/frame/lesson_frame.h"
 #include "lessons/unit6/Writing_Checks.h"
-#include "lessons/unit6/unit6_support.h"
 
 namespace corvanta::unit6 {
 
 // The lesson "Writing Checks": a filled-in check with at most one fault, and
 // five shuffled answers naming what, if anything, is wrong with it.
-class WritingChecksLesson : public OffsetAnswersLesson {
+class WritingChecksLesson : public lessons::LessonFrame {
 public:
     WritingChecksLesson();
 

@@ -12,6 +12,14 @@ struct CanvasView {
     // pixel = origin + unit * form coordinate
     double originX = 0, unitX = 0, originY = 0, unitY = 0;
 
+    // A kept picture of a form whose scale runs from 0 to 40 across and
+    // from `top` to `bottom` down.
+    static CanvasView FromImage(const QImage& image, double top, double bottom)
+    {
+        const double unitY = image.height() / (bottom - top);
+        return {image, 0, image.width() / 40.0, -top * unitY, unitY};
+    }
+
     static CanvasView Of(int canvas)
     {
         const Surface& c = FormSurface(canvas);
