@@ -68,8 +68,8 @@ TEST(CheckRegistersSweep, EverySeedGivesARegisterWhoseBalancesAddUp)
             f.add(seed, "first drawn balance ", first);
         // The last worked line ends with the judged answer.
         const Text last = RegisterStepLine(p.BalanceAfter(n - 1), p.Transactions[n - 1]);
-        if (last.substr(last.rfind(" = ") + 3) != DollarText(balance) || p.EndingBalance().cents() != balance)
-            f.add(seed, "the worked balance ", last, " is not the answer ", DollarText(balance));
+        if (last.substr(last.rfind(" = ") + 3) != MoneyText(balance) || p.EndingBalance().cents() != balance)
+            f.add(seed, "the worked balance ", last, " is not the answer ", MoneyText(balance));
         noneOfTheAbove += q.choices.CorrectChoice == 5;
         CheckMoneyBoxes(q.choices, b, balance, seed, f);
     });

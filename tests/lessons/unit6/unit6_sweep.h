@@ -1,6 +1,6 @@
 #pragma once
-// What the unit 6 sweeps share: money texts worked out apart from the
-// program's formatter, and the check of a money question's boxes.
+// What the unit 6 sweeps share: the check of a money question's boxes and
+// of a worked line.
 #include "../../support/lesson_sweep.h"
 #include "../../support/test_support.h"
 #include "lesson_window/number_format.h"
@@ -12,17 +12,6 @@ namespace corvanta::unit6::sweep {
 
 using namespace corvanta::lessons::sweep;
 
-// Whole cents as the dollar text of the lessons: "$1,234.50", "$.47",
-// "$0.00", "-$..." never occurs in these checks.
-inline Text DollarText(std::int64_t cents)
-{
-    const std::int64_t d = cents / 100, c = cents % 100;
-    Text whole = d > 0 ? std::to_string(d) : (c == 0 ? "0" : "");
-    for (int at = static_cast<int>(whole.size()) - 3; at > 0; at -= 3)
-        whole.insert(static_cast<std::size_t>(at), ",");
-    return "$" + whole + "." + (c < 10 ? "0" : "") + std::to_string(c);
-}
-
 inline int Columns(const Text& t) { return static_cast<int>(t.size()); }
 
 // A money question's boxes: the answer in the box judged right (or behind
@@ -31,7 +20,7 @@ inline int Columns(const Text& t) { return static_cast<int>(t.size()); }
 inline void CheckMoneyBoxes(const ChoiceSet& c, const ShownBoxes& b, std::int64_t answerCents, int seed,
                             Findings& f)
 {
-    const Text expected = DollarText(answerCents);
+    const Text expected = MoneyText(answerCents);
     if (c.CorrectChoice == 5) {
         if (b.correctBox != 5 || c.ChoiceText[5] != expected)
             f.add(seed, "None of the above is judged right but the answer is not behind it");
