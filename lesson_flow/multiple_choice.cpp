@@ -9,9 +9,9 @@
 #include "lesson_window/engine_state.h"
 #include "lesson_window/frmQM.h"
 #include "lesson_window/helpers.h"
+#include "lesson_window/lesson_wait.h"
 #include "lesson_window/markup.h"
 #include "platform/dialogs.h"
-#include "platform/event_wait.h"
 #include "platform/fatal.h"
 #include "records/activity_records.h"
 
@@ -93,7 +93,7 @@ int picAnswerWaitForChoice(int kind)
         e.gTestCounter = e.gTestCounter - 1;
         RerunPracticeForTesting();
     }
-    waitUntil([&e] { return e.gAnswerChoice != 0 || e.gRerunLesson == 1 || e.gLeaveLesson == 1; });
+    WaitInLessonWindow([&e] { return e.gAnswerChoice != 0 || e.gRerunLesson == 1 || e.gLeaveLesson == 1; });
     return e.gAnswerChoice;
 }
 

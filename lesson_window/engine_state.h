@@ -11,7 +11,7 @@ namespace corvanta {
 using Text = std::string;
 
 // An int whose every write wakes the event loop a lesson is waiting in, for
-// the flags that end a wait (continue, leave, re-run, answer choice).
+// the flags that end a wait (continue, leave, re-run, answer choice, ready).
 class WakeInt {
 public:
     constexpr WakeInt(int v = 0) : value_(v) {}
@@ -66,7 +66,7 @@ struct EngineState {
     WakeInt gRerunLesson;      // 1-flag
     WakeInt gAnswerChoice;     // 0 none, 1-5 for A-E
     int gSection = 0;
-    int gLessonWindowReady = 0;  // 1-flag
+    WakeInt gLessonWindowReady;  // 1-flag
     double gWaitStartTime = 0;   // monotonic seconds when the latest pause began
     int gDelaying = 0;           // 1-flag
     int gAnimating = 0;          // 1-flag

@@ -1,10 +1,14 @@
 #include "lesson_window/lesson_wait.h"
 
 #include "lesson_window/engine_state.h"
+#include "lesson_window/frmQM.h"
 #include "platform/clock.h"
 #include "platform/event_wait.h"
 
 namespace corvanta {
+namespace {
+bool isLoadedWindow(const LessonWindow* window) { return frmQMLoaded() && &frmQM() == window; }
+}  // namespace
 
 void ThrowIfLessonEnding()
 {
@@ -13,18 +17,31 @@ void ThrowIfLessonEnding()
         throw LessonUnwind{};
 }
 
+void WaitInLessonWindow(const std::function<bool()>& done)
+{
+    const LessonWindow* window = frmQMLoaded() ? &frmQM() : nullptr;
+    if (!window) {
+        waitUntil(done);
+        return;
+    }
+    // Unloading the window writes its ready flag, which wakes this wait.
+    const bool held = waitUntil([&] { return done() || !isLoadedWindow(window); }, window);
+    if (!held || !isLoadedWindow(window))
+        throw LessonUnwind{};
+}
+
 void LessonPause()
 {
     auto& e = engine();
     e.gContinue = 0;
     e.gWaitStartTime = monotonicSeconds();
-    waitUntil([&e] { return e.gContinue == 1 || e.gLeaveLesson == 1 || e.gRerunLesson == 1; });
+    WaitInLessonWindow([&e] { return e.gContinue == 1 || e.gLeaveLesson == 1 || e.gRerunLesson == 1; });
     ThrowIfLessonEnding();
 }
 
 void WaitForLessonWindowReady()
 {
-    waitUntil([] { return engine().gLessonWindowReady == 1; });
+    WaitInLessonWindow([] { return engine().gLessonWindowReady == 1; });
 }
 
 }  // namespace corvanta

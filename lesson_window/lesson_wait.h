@@ -1,4 +1,5 @@
 #pragma once
+#include <functional>
 
 namespace corvanta {
 
@@ -10,12 +11,17 @@ struct LessonUnwind {};
 // Throws LessonUnwind when a leave or re-run request is pending.
 void ThrowIfLessonEnding();
 
+// Serves events until done() holds. When the lesson window that was loaded
+// at the start goes away meanwhile, the lesson cannot go on: LessonUnwind.
+void WaitInLessonWindow(const std::function<bool()>& done);
+
 // A lesson pause: gContinue = 0, gWaitStartTime = now (monotonic), then serve
 // events until gContinue = 1 or a leave or re-run request is pending (one that
 // is already pending ends the wait at once); then ThrowIfLessonEnding().
 void LessonPause();
 
-// Serves events until the lesson window reports that it is ready.
+// Serves events until the lesson window reports that it is ready (unwinds
+// when the window goes away first).
 void WaitForLessonWindowReady();
 
 }  // namespace corvanta

@@ -259,7 +259,9 @@ LogoWindow::LogoWindow()
 
     lblProgramName = new QLabel(this);
     lblProgramName->setFont(mappedFont(QStringLiteral("Arial"), 24, true));
-    lblProgramName->setStyleSheet(QStringLiteral("color: #003366;"));
+    QPalette namePal = lblProgramName->palette();  // a palette: no style sheet engine at start-up
+    namePal.setColor(QPalette::WindowText, QColor(0x00, 0x33, 0x66));
+    lblProgramName->setPalette(namePal);
     lblProgramName->setGeometry(176, 24, 230, 44);
     Label2[0] = new QLabel(this);
     Label2[0]->setFont(mappedFont(QStringLiteral("Arial"), 12, true));

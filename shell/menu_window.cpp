@@ -25,6 +25,7 @@
 #include <QMenuBar>
 #include <QPushButton>
 #include <QTimer>
+#include <malloc.h>
 
 namespace corvanta {
 namespace {
@@ -43,13 +44,15 @@ const QString kProgramTitle = QStringLiteral("Corvanta");
 const QString kSeriesName = QStringLiteral("Tessaly Series");
 const QString kRelease = QStringLiteral("Release 5.0");
 
-QString hex(Colour c) { return QColor(toRgb(c)).name(); }
-
 QLabel* label(QWidget* parent, const QString& text, const QFont& font, Colour fore, int x, int y)
 {
     auto* l = new QLabel(text, parent);
     l->setFont(font);
-    l->setStyleSheet(QStringLiteral("color: %1; background: transparent;").arg(hex(fore)));
+    // A palette colour, not a style sheet: the style sheet engine costs
+    // megabytes that nothing else of the menu needs.
+    QPalette pal = l->palette();
+    pal.setColor(QPalette::WindowText, QColor(toRgb(fore)));
+    l->setPalette(pal);
     l->move(x, y);
     l->adjustSize();
     return l;
@@ -85,6 +88,10 @@ void addRow(QListWidget* l, const QString& text, int rowHeight)
     auto* item = new QListWidgetItem(text, l);
     item->setSizeHint(QSize(l->width() - 8, rowHeight));
 }
+
+// The sign-in's windows are gone when the menu is built: the heap they freed
+// goes back to the system instead of adding to the menu's footprint.
+void releaseFreedMemory() { malloc_trim(0); }
 
 // Right edge of the lessons panel's heading row.
 constexpr int kLessonsHeadingRight = 832;
@@ -140,8 +147,6 @@ MenuWindow::MenuWindow()
 {
     loaded = this;
     setWindowTitle(QStringLiteral("Pendrel Software Series"));
-    createControls();
-    createMenus();
     Form_Load();
 }
 
@@ -279,6 +284,15 @@ void MenuWindow::Form_Load()
     if (!settingsProblem.isEmpty())
         Dialogs::instance().message(settingsProblem, MsgButtons::Ok, MsgIcon::Exclamation);
     e.applyStartupDefaults(dataFolderFor(programFolder(), mode).toStdString());
+    LoadFrmLogoCaptions(kProgramTitle, kSeriesName.toUpper(), kRelease);
+
+    // The sign-in opens with the logo window: it comes first, and the menu's
+    // own controls are built while the student is signing in and after it,
+    // unseen until the menu is shown.
+    ShowSignIn();
+    releaseFreedMemory();
+    createControls();
+    createMenus();
 
     // The outer size holds the menu bar and the whole client area below it;
     // fixed, so that no blank area can open beside the content.
@@ -290,15 +304,11 @@ void MenuWindow::Form_Load()
     Label1[1]->adjustSize();
     Label1[2]->setText(kSeriesName);
     Label1[2]->adjustSize();
-
-    LoadFrmLogoCaptions(kProgramTitle, kSeriesName.toUpper(), kRelease);
     mnuHelpAbout->setText(QStringLiteral("&About Pendrel ") + kProgramTitle);
-
     if (mode == RecordKeepingMode::Network) {
         mnuRecordsRecords->setEnabled(false);
         mnuRecordsStudents->setEnabled(false);
     }
-    ShowSignIn();
 
     picProgress1->setBorderStyle(0);
     picProgress2->setBorderStyle(0);

@@ -4,7 +4,9 @@
 set -euo pipefail
 packages=(g++ cmake ninja-build qt6-base-dev libgtest-dev fonts-liberation2 fonts-dejavu-core
           fonts-urw-base35  # Z003, the script face of the signatures on checks and slips
-          xvfb xauth poppler-utils)
+          xvfb xauth poppler-utils
+          ccache lld  # a quicker build when present
+          libx11-dev libxdamage-dev libxtst-dev)  # the start-up bench's watcher
 missing=()
 for p in "${packages[@]}"; do
   dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q 'install ok installed' || missing+=("$p")

@@ -35,10 +35,9 @@ TEST(RegisteredTitles, MatchTheCourseTablesBothWaysForTheUnitsBuilt)
             unitsBuilt.insert(it->second);
     }
     EXPECT_TRUE(unitsBuilt.count(1));
-    // Units 6 and 7 come in parts (unit 6: deposits and checks first; unit 7:
-    // deposits and withdrawals first); drop a unit from this set when its
-    // other lessons are in.
-    const std::set<int> unitsBuiltInParts{6, 7};
+    // Unit 7 comes in parts (deposits and withdrawals first); drop it from
+    // this set when its other lessons are in.
+    const std::set<int> unitsBuiltInParts{7};
     for (const auto& [key, unit] : menu)
         if (unitsBuilt.count(unit) && !unitsBuiltInParts.count(unit)) {
             EXPECT_TRUE(FindLesson(key)) << "unit " << unit << " has no lesson registered as \"" << key << "\"";

@@ -1,7 +1,9 @@
-// The two unit 6 lessons from the menu through their concept screens, an
+// The unit 6 lessons from the menu through their concept screens, an
 // example, three practice problems and a lesson test to its results, then
 // back to the menu; pictures of the concept screens, the example's pauses
-// (the deposit ticket, the check) and a practice problem.
+// (the deposit ticket, the check, the register, the statement, the
+// reconciliation statement) and a practice problem. Then the unit test over
+// all five lessons to its results and a review with its explanation.
 #include "../../support/lesson_drives.h"
 
 #include "lessons/unit6/Writing_Checks.h"
@@ -30,7 +32,20 @@ TEST_P(WholeLessonTest, RunsFromTheMenuToTheTestResultsAndSavesItsRecords) { Dri
 
 INSTANTIATE_TEST_SUITE_P(Unit6, WholeLessonTest,
                          ::testing::Values(WholeLessonCase{"Checking Account Deposits", "deposits", 4},
-                                           WholeLessonCase{"Writing Checks", "checks", 3}),
+                                           WholeLessonCase{"Writing Checks", "checks", 3},
+                                           WholeLessonCase{"Check Registers", "register", 3},
+                                           WholeLessonCase{"Bank Statements", "statement", 3},
+                                           WholeLessonCase{"Reconciling Bank Statements", "reconciling", 5}),
                          [](const auto& info) { return std::string(info.param.picture); });
+
+using UnitTestDriveTest = UnitTestDrive;
+
+TEST_F(UnitTestDriveTest, TenProblemsToTheResultsAndAReviewWithExplanation)
+{
+    unit6::SetCheckCalendarYear(2026);
+    DriveUnitTest({.unit = 6, .lessons = 5, .reviewProblem = 5, .minExplanationPauses = 5,
+                   .picture = "unit6_test_review_explanation"});
+    unit6::SetCheckCalendarYear(0);
+}
 
 }  // namespace

@@ -1,0 +1,133 @@
+#include "lessons/unit6/Reconciling_Bank_Statements.h"
+
+#include "lesson_window/number_format.h"
+
+namespace corvanta::unit6 {
+namespace {
+
+using lessons::Draw;
+using lessons::DrawBelow;
+using lessons::WholeNumberText;
+
+float DrawSingle() { return static_cast<float>(Draw()); }
+Money RoundedSingle(float dollars) { return Money::Rounded(static_cast<double>(dollars)); }
+
+// "$a + $b = $total".
+Text SumLine(const std::vector<Money>& amounts, Money total)
+{
+    Text line;
+    for (const Money a : amounts)
+        line += (line.empty() ? "" : " + ") + FormatDollars(a);
+    return line + " = " + FormatDollars(total);
+}
+
+}  // namespace
+
+Money ReconciliationProblem::OutstandingChecksTotal() const
+{
+    Money total;
+    for (const OutstandingCheck& c : OutstandingChecks)
+        total += c.Amount;
+    return total;
+}
+
+Money ReconciliationProblem::OutstandingDepositsTotal() const
+{
+    Money total;
+    for (const Money d : OutstandingDeposits)
+        total += d;
+    return total;
+}
+
+ReconciliationProblem ReconciliationGenerator::generateProblem() const
+{
+    ReconciliationProblem p;
+    const int r1 = DrawBelow(40);
+    int nextCheck = r1 + 100 * (DrawBelow(4) + 1) + 1;
+    p.RegisterBalance = RoundedSingle(400.0f * DrawSingle() + 200.0f);
+    p.InterestEarned = RoundedSingle(5.0f * DrawSingle());
+    p.ServiceCharge = RoundedSingle(DrawSingle() + 0.3f);
+    const int checkCount = DrawBelow(3) + 1;
+    for (int i = 0; i < checkCount; ++i) {
+        OutstandingCheck c;
+        c.CheckNum = WholeNumberText(nextCheck);
+        nextCheck += DrawBelow(2) + 1;
+        c.Amount = RoundedSingle(80.0f * DrawSingle() + 40.0f);
+        p.OutstandingChecks.push_back(c);
+    }
+    const int depositCount = DrawBelow(3);
+    for (int i = 0; i < depositCount; ++i)
+        p.OutstandingDeposits.push_back(RoundedSingle(100.0f * DrawSingle() + 50.0f));
+    // The statement balance that reconciles exactly.
+    p.StatementBalance = p.NewBalance() - p.OutstandingDepositsTotal() + p.OutstandingChecksTotal();
+    if (DrawSingle() <= 0.5f) {
+        // Distorted: the answer follows from the rounded balance the form
+        // shows, so a distortion too small to change it leaves "Yes" right.
+        const double distortion = 0.25 * static_cast<double>(DrawSingle());
+        const double factor = DrawSingle() > 0.5f ? 1 + distortion : 1 - distortion;
+        p.StatementBalance = Money::Rounded(factor * p.StatementBalance.dollars());
+    }
+    return p;
+}
+
+ChoiceSet ReconciliationChoices(const ReconciliationProblem& p)
+{
+    ChoiceSet c;
+    c.ChoiceKind = -1;  // boxes in place
+    c.ChoiceText[1] = kReconcilingAnswers[0];
+    c.ChoiceText[2] = kReconcilingAnswers[1];
+    c.CorrectChoice = p.BalancesAgree();
+    return c;
+}
+
+ReconciliationQuestion ReconciliationGenerator::generate() const
+{
+    ReconciliationQuestion q;
+    q.problem = generateProblem();
+    q.choices = ReconciliationChoices(q.problem);
+    return q;
+}
+
+ReconciliationWork ReconciliationWorkFor(const ReconciliationProblem& p)
+{
+    ReconciliationWork w;
+    w.registerComment = "We start with our check register balance, which is " + FormatDollars(p.RegisterBalance) + ".";
+    w.newBalanceLine = FormatDollars(p.RegisterBalance) + " + " + FormatDollars(p.InterestEarned) + " - " +
+                       FormatDollars(p.ServiceCharge) + " = " + FormatDollars(p.NewBalance());
+    w.statementComment = "We start with our statement balance, which is " + FormatDollars(p.StatementBalance) + ".";
+    if (p.OutstandingChecks.size() == 1) {
+        w.checksComment = "Since there is only one outstanding check, we can subtract the amount of this check (" +
+                          FormatDollars(p.OutstandingChecks[0].Amount) + ").";
+    } else {
+        w.checksComment = "Let's add up the amounts of the outstanding checks.";
+        std::vector<Money> amounts;
+        for (const OutstandingCheck& c : p.OutstandingChecks)
+            amounts.push_back(c.Amount);
+        w.checksSumLine = SumLine(amounts, p.OutstandingChecksTotal());
+    }
+    w.subtotalLine = FormatDollars(p.StatementBalance) + " - " + FormatDollars(p.OutstandingChecksTotal()) + " = " +
+                     FormatDollars(p.StatementSubtotal());
+    switch (p.OutstandingDeposits.size()) {
+    case 0:
+        w.depositsComment = "There are no outstanding deposits, so we have nothing to add to our subtotal.";
+        break;
+    case 1:
+        w.depositsComment = "Since there is only one outstanding deposit, we can add the amount of this deposit (" +
+                            FormatDollars(p.OutstandingDeposits[0]) + ").";
+        break;
+    default:
+        w.depositsComment = "Let's add up the amounts of the outstanding deposits.";
+        w.depositsSumLine = SumLine(p.OutstandingDeposits, p.OutstandingDepositsTotal());
+        break;
+    }
+    if (p.OutstandingDepositsTotal() > Money{})
+        w.adjustedLine = FormatDollars(p.StatementSubtotal()) + " + " + FormatDollars(p.OutstandingDepositsTotal()) +
+                         " = " + FormatDollars(p.AdjustedBalance());
+    w.finalComment = p.BalancesAgree() == kBalancesAgree
+                         ? "Because the new balance and the adjusted balance are equal, the account balances."
+                         : "Because the new balance and the adjusted balance are different, the account does not "
+                           "balance.";
+    return w;
+}
+
+}  // namespace corvanta::unit6
