@@ -17,12 +17,12 @@ Text CommissionProblem::Possessive() const { return Row(lessons::CommissionWorke
 Text CommissionProblem::CapitalPronoun() const { return Row(lessons::CommissionWorkers, WorkerRow).capitalPronoun; }
 Text CommissionProblem::Product() const { return Row(lessons::CommissionProducts, ProductRow); }
 
-CommissionProblem CommissionGenerator::generateProblem() const
+CommissionProblem CommissionGenerator::generateProblem(Random& rng) const
 {
     CommissionProblem p;
-    p.Kind = RandInt(1, 2);
-    p.RateQuarters = RandInt(kRateQuartersLow, kRateQuartersHigh);
-    p.Sales = Money::FromDollars(RandInt(kSalesHundredsLow, kSalesHundredsHigh) * 100);
+    p.Kind = RandInt(rng, 1, 2);
+    p.RateQuarters = RandInt(rng, kRateQuartersLow, kRateQuartersHigh);
+    p.Sales = Money::FromDollars(RandInt(rng, kSalesHundredsLow, kSalesHundredsHigh) * 100);
     // rate% of sales: quarters / 400 of the sales, whole cents for whole hundreds.
     p.Commission = Money::FromCents(p.Sales.cents() * p.RateQuarters / 400);
     p.Answer = p.Commission;
@@ -33,17 +33,17 @@ CommissionProblem CommissionGenerator::generateProblem() const
         if (p.Commission < p.Salary)
             p.Answer = p.Salary;
     }
-    p.WorkerRow = RandInt(1, 6);
-    p.SurnameRow = RandInt(1, 6);
-    p.ProductRow = RandInt(1, 6);
+    p.WorkerRow = RandInt(rng, 1, 6);
+    p.SurnameRow = RandInt(rng, 1, 6);
+    p.ProductRow = RandInt(rng, 1, 6);
     return p;
 }
 
-CommissionQuestion CommissionGenerator::generate() const
+CommissionQuestion CommissionGenerator::generate(Random& rng) const
 {
     CommissionQuestion q;
-    q.problem = generateProblem();
-    q.choices = lessons::DollarRunChoices(q.problem.Answer, FormatDollarsNoCents);
+    q.problem = generateProblem(rng);
+    q.choices = lessons::DollarRunChoices(rng, q.problem.Answer, FormatDollarsNoCents);
     return q;
 }
 

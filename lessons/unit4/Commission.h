@@ -47,8 +47,8 @@ struct CommissionQuestion {
 
 class CommissionGenerator {
 public:
-    CommissionProblem generateProblem() const;
-    CommissionQuestion generate() const;
+    CommissionProblem generateProblem(Random& rng) const;
+    CommissionQuestion generate(Random& rng) const;
 };
 
 // The problem text that PrintProblem word-wraps from row 4.

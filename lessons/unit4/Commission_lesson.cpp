@@ -21,11 +21,11 @@ CommissionLesson::CommissionLesson()
 {
 }
 
-void CommissionLesson::GenerateProblem() { problem_ = CommissionGenerator{}.generateProblem(); }
+void CommissionLesson::GenerateProblem() { problem_ = CommissionGenerator{}.generateProblem(Random::program()); }
 
 void CommissionLesson::BuildChoices()
 {
-    TakeChoices(lessons::DollarRunChoices(problem_.Answer, FormatDollarsNoCents));
+    TakeChoices(lessons::DollarRunChoices(Random::program(), problem_.Answer, FormatDollarsNoCents));
 }
 
 void CommissionLesson::PrintProblem()

@@ -40,25 +40,25 @@ Text GraduatedCommissionProblem::CapitalPronoun() const { return WorkerOf(*this)
 Text GraduatedCommissionProblem::CapitalPossessive() const { return WorkerOf(*this).capitalPossessive; }
 Text GraduatedCommissionProblem::Product() const { return Row(lessons::GradCommissionProducts, ProductRow); }
 
-GraduatedCommissionProblem GraduatedCommissionGenerator::generateProblem() const
+GraduatedCommissionProblem GraduatedCommissionGenerator::generateProblem(Random& rng) const
 {
     GraduatedCommissionProblem p;
-    p.Schedule = RandInt(1, 3);
+    p.Schedule = RandInt(rng, 1, 3);
     const int* draw = GradCommissionSalesDraw[p.Schedule - 1];
-    p.Sales = Money::FromDollars(RandInt(draw[0], draw[1]) * 10);
+    p.Sales = Money::FromDollars(RandInt(rng, draw[0], draw[1]) * 10);
     for (int level = 1; level <= 3; ++level)
         p.Total += p.LevelCommission(level);
-    p.WorkerRow = RandInt(1, 6);
-    p.SurnameRow = RandInt(1, 6);
-    p.ProductRow = RandInt(1, 6);
+    p.WorkerRow = RandInt(rng, 1, 6);
+    p.SurnameRow = RandInt(rng, 1, 6);
+    p.ProductRow = RandInt(rng, 1, 6);
     return p;
 }
 
-GraduatedCommissionQuestion GraduatedCommissionGenerator::generate() const
+GraduatedCommissionQuestion GraduatedCommissionGenerator::generate(Random& rng) const
 {
     GraduatedCommissionQuestion q;
-    q.problem = generateProblem();
-    q.choices = lessons::DollarRunChoices(q.problem.Total, FormatDollars);
+    q.problem = generateProblem(rng);
+    q.choices = lessons::DollarRunChoices(rng, q.problem.Total, FormatDollars);
     return q;
 }
 

@@ -51,8 +51,8 @@ struct GraduatedCommissionQuestion {
 
 class GraduatedCommissionGenerator {
 public:
-    GraduatedCommissionProblem generateProblem() const;
-    GraduatedCommissionQuestion generate() const;
+    GraduatedCommissionProblem generateProblem(Random& rng) const;
+    GraduatedCommissionQuestion generate(Random& rng) const;
 };
 
 // The problem text that PrintProblem word-wraps from row 4.

@@ -27,11 +27,11 @@ GraduatedCommissionLesson::GraduatedCommissionLesson()
 {
 }
 
-void GraduatedCommissionLesson::GenerateProblem() { problem_ = GraduatedCommissionGenerator{}.generateProblem(); }
+void GraduatedCommissionLesson::GenerateProblem() { problem_ = GraduatedCommissionGenerator{}.generateProblem(Random::program()); }
 
 void GraduatedCommissionLesson::BuildChoices()
 {
-    TakeChoices(lessons::DollarRunChoices(problem_.Total, FormatDollars));
+    TakeChoices(lessons::DollarRunChoices(Random::program(), problem_.Total, FormatDollars));
 }
 
 void GraduatedCommissionLesson::PrintProblem()

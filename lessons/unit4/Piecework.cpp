@@ -23,23 +23,23 @@ Text PieceworkProblem::Pronoun() const { return WorkerOf(*this).pronoun; }
 Text PieceworkProblem::Possessive() const { return WorkerOf(*this).possessive; }
 Text PieceworkProblem::CapitalPossessive() const { return WorkerOf(*this).capitalPossessive; }
 
-PieceworkProblem PieceworkGenerator::generateProblem() const
+PieceworkProblem PieceworkGenerator::generateProblem(Random& rng) const
 {
     PieceworkProblem p;
-    p.Job = RandInt(1, 6);
+    p.Job = RandInt(rng, 1, 6);
     const PieceworkRange& range = Row(PieceworkRanges, p.Job);
-    p.RateQuarters = RandInt(range.rateLow, range.rateHigh);
-    p.Count = RandInt(range.countLow, range.countHigh);
-    p.WorkerRow = RandInt(1, 6);
-    p.SurnameRow = RandInt(1, 6);
+    p.RateQuarters = RandInt(rng, range.rateLow, range.rateHigh);
+    p.Count = RandInt(rng, range.countLow, range.countHigh);
+    p.WorkerRow = RandInt(rng, 1, 6);
+    p.SurnameRow = RandInt(rng, 1, 6);
     return p;
 }
 
-PieceworkQuestion PieceworkGenerator::generate() const
+PieceworkQuestion PieceworkGenerator::generate(Random& rng) const
 {
     PieceworkQuestion q;
-    q.problem = generateProblem();
-    q.choices = lessons::DollarRunChoices(q.problem.Total(), FormatDollars);
+    q.problem = generateProblem(rng);
+    q.choices = lessons::DollarRunChoices(rng, q.problem.Total(), FormatDollars);
     return q;
 }
 

@@ -53,8 +53,8 @@ struct PieceworkQuestion {
 
 class PieceworkGenerator {
 public:
-    PieceworkProblem generateProblem() const;
-    PieceworkQuestion generate() const;
+    PieceworkProblem generateProblem(Random& rng) const;
+    PieceworkQuestion generate(Random& rng) const;
 };
 
 // The problem text that PrintProblem word-wraps from row 4.

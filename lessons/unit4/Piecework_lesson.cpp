@@ -19,9 +19,9 @@ PieceworkLesson::PieceworkLesson()
 {
 }
 
-void PieceworkLesson::GenerateProblem() { problem_ = PieceworkGenerator{}.generateProblem(); }
+void PieceworkLesson::GenerateProblem() { problem_ = PieceworkGenerator{}.generateProblem(Random::program()); }
 
-void PieceworkLesson::BuildChoices() { TakeChoices(lessons::DollarRunChoices(problem_.Total(), FormatDollars)); }
+void PieceworkLesson::BuildChoices() { TakeChoices(lessons::DollarRunChoices(Random::program(), problem_.Total(), FormatDollars)); }
 
 void PieceworkLesson::PrintProblem()
 {

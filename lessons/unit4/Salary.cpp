@@ -22,24 +22,24 @@ Text SalaryProblem::Job() const
     return Pronoun() == "he" ? Row(lessons::SalaryMaleJobs, JobRow) : Row(lessons::SalaryFemaleJobs, JobRow);
 }
 
-SalaryProblem SalaryGenerator::generateProblem() const
+SalaryProblem SalaryGenerator::generateProblem(Random& rng) const
 {
     SalaryProblem p;
-    p.Kind = RandInt(1, 2);
-    p.Period = RandInt(1, 4);
+    p.Kind = RandInt(rng, 1, 2);
+    p.Period = RandInt(rng, 1, 4);
     const DrawRange range = p.Kind == 1 ? Row(PeriodSalaryDraws, p.Period) : AnnualSalaryDraw;
-    p.Given = Money::FromDollars(RandInt(range.low, range.high) * 10);
+    p.Given = Money::FromDollars(RandInt(rng, range.low, range.high) * 10);
     p.Answer = p.Kind == 1 ? p.Given * p.Periods() : DividedRounded(p.Given, p.Periods());
-    p.WorkerRow = RandInt(1, 4);
-    p.JobRow = RandInt(1, 3);
+    p.WorkerRow = RandInt(rng, 1, 4);
+    p.JobRow = RandInt(rng, 1, 3);
     return p;
 }
 
-SalaryQuestion SalaryGenerator::generate() const
+SalaryQuestion SalaryGenerator::generate(Random& rng) const
 {
     SalaryQuestion q;
-    q.problem = generateProblem();
-    q.choices = lessons::DollarRunChoices(q.problem.Answer, FormatDollarsNoCents, 1);
+    q.problem = generateProblem(rng);
+    q.choices = lessons::DollarRunChoices(rng, q.problem.Answer, FormatDollarsNoCents, 1);
     return q;
 }
 

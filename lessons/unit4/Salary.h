@@ -52,9 +52,9 @@ struct SalaryQuestion {
 class SalaryGenerator {
 public:
     // GenerateProblem alone: the draws of an explanation.
-    SalaryProblem generateProblem() const;
+    SalaryProblem generateProblem(Random& rng) const;
     // GenerateProblem then BuildChoices: the draws of a question.
-    SalaryQuestion generate() const;
+    SalaryQuestion generate(Random& rng) const;
 };
 
 // The problem text that PrintProblem word-wraps from row 4.5.

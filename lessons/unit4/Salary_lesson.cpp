@@ -23,11 +23,11 @@ SalaryLesson::SalaryLesson()
 {
 }
 
-void SalaryLesson::GenerateProblem() { problem_ = SalaryGenerator{}.generateProblem(); }
+void SalaryLesson::GenerateProblem() { problem_ = SalaryGenerator{}.generateProblem(Random::program()); }
 
 void SalaryLesson::BuildChoices()
 {
-    TakeChoices(lessons::DollarRunChoices(problem_.Answer, FormatDollarsNoCents, 1));
+    TakeChoices(lessons::DollarRunChoices(Random::program(), problem_.Answer, FormatDollarsNoCents, 1));
 }
 
 void SalaryLesson::PrintProblem()

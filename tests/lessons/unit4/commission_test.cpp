@@ -14,9 +14,10 @@ using namespace sweep;
 // these sales: the examples below are all reachable.
 CommissionProblem Find(int kind, int rateQuarters, int sales)
 {
+    Random rng;
     for (int seed = 0; seed <= kLastSeed; ++seed) {
-        Random::program().seed(static_cast<std::uint32_t>(seed));
-        const CommissionProblem p = CommissionGenerator{}.generateProblem();
+        rng.seed(static_cast<std::uint32_t>(seed));
+        const CommissionProblem p = CommissionGenerator{}.generateProblem(rng);
         if (p.Kind == kind && p.RateQuarters == rateQuarters && p.Sales == Money::FromDollars(sales))
             return p;
     }
@@ -67,6 +68,7 @@ TEST(CommissionTest, TextsWriteRatesAndSalesPlainly)
 
 TEST(CommissionTest, PinnedSeedsGiveTheirQuestions)
 {
+    Random rng;
     struct Case {
         int seed;
         const char* text;
@@ -87,8 +89,8 @@ TEST(CommissionTest, PinnedSeedsGiveTheirQuestions)
          {"$495", "$475", "$485", "$505"}},
     };
     for (const Case& c : cases) {
-        Random::program().seed(static_cast<std::uint32_t>(c.seed));
-        const CommissionQuestion q = CommissionGenerator{}.generate();
+        rng.seed(static_cast<std::uint32_t>(c.seed));
+        const CommissionQuestion q = CommissionGenerator{}.generate(rng);
         EXPECT_EQ(CommissionProblemText(q.problem), c.text);
         EXPECT_EQ(q.choices.ChoiceKind, 2);
         for (int i = 1; i <= 4; ++i)

@@ -63,6 +63,7 @@ TEST(GraduatedCommissionTest, TheTableAndTextsReadAsWritten)
 
 TEST(GraduatedCommissionTest, PinnedSeedsGiveTheirQuestions)
 {
+    Random rng;
     struct Case {
         int seed;
         const char* start;
@@ -74,8 +75,8 @@ TEST(GraduatedCommissionTest, PinnedSeedsGiveTheirQuestions)
         {32766, "Bill Tischer sells lumber.  He receives a graduated commission of 5%", {"$366.00", "$346.00", "$356.00", "$376.00"}},
     };
     for (const Case& c : cases) {
-        Random::program().seed(static_cast<std::uint32_t>(c.seed));
-        const GraduatedCommissionQuestion q = GraduatedCommissionGenerator{}.generate();
+        rng.seed(static_cast<std::uint32_t>(c.seed));
+        const GraduatedCommissionQuestion q = GraduatedCommissionGenerator{}.generate(rng);
         EXPECT_EQ(GraduatedCommissionProblemText(q.problem).rfind(c.start, 0), 0u) << c.seed;
         for (int i = 1; i <= 4; ++i)
             EXPECT_EQ(q.choices.ChoiceText[i], c.choices[static_cast<std::size_t>(i - 1)]) << c.seed;

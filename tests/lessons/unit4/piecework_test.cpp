@@ -33,6 +33,7 @@ TEST(PieceworkTest, TotalsAndTheirPlaces)
 
 TEST(PieceworkTest, PinnedSeedsGiveTheirQuestions)
 {
+    Random rng;
     struct Case {
         int seed;
         const char* text;
@@ -49,8 +50,8 @@ TEST(PieceworkTest, PinnedSeedsGiveTheirQuestions)
          {"$95.00", "$75.00", "$85.00", "$105.00"}},
     };
     for (const Case& c : cases) {
-        Random::program().seed(static_cast<std::uint32_t>(c.seed));
-        const PieceworkQuestion q = PieceworkGenerator{}.generate();
+        rng.seed(static_cast<std::uint32_t>(c.seed));
+        const PieceworkQuestion q = PieceworkGenerator{}.generate(rng);
         EXPECT_EQ(PieceworkProblemText(q.problem), c.text);
         for (int i = 1; i <= 4; ++i)
             EXPECT_EQ(q.choices.ChoiceText[i], c.choices[static_cast<std::size_t>(i - 1)]) << c.seed;

@@ -60,6 +60,7 @@ TEST(SalaryTest, ProblemTextsReadAsWritten)
 
 TEST(SalaryTest, PinnedSeedsGiveTheirQuestions)
 {
+    Random rng;
     struct Case {
         int seed;
         const char* text;
@@ -74,8 +75,8 @@ TEST(SalaryTest, PinnedSeedsGiveTheirQuestions)
          {"$2666.67", "$2646.67", "$2656.67", "$2676.67"}},
     };
     for (const Case& c : cases) {
-        Random::program().seed(static_cast<std::uint32_t>(c.seed));
-        const SalaryQuestion q = SalaryGenerator{}.generate();
+        rng.seed(static_cast<std::uint32_t>(c.seed));
+        const SalaryQuestion q = SalaryGenerator{}.generate(rng);
         EXPECT_EQ(SalaryProblemText(q.problem), c.text);
         EXPECT_EQ(q.choices.ChoiceKind, 1);
         EXPECT_EQ(q.choices.CorrectChoice, 1);
@@ -86,11 +87,12 @@ TEST(SalaryTest, PinnedSeedsGiveTheirQuestions)
 
 TEST(SalaryTest, TheRunOfAmountsFollowsThePlaceOfTheAnswer)
 {
+    Random rng;
     // A seed whose question is $280 a week with the answer in the fourth place.
     bool found = false;
     for (int seed = 0; seed <= kLastSeed && !found; ++seed) {
-        Random::program().seed(static_cast<std::uint32_t>(seed));
-        const SalaryQuestion q = SalaryGenerator{}.generate();
+        rng.seed(static_cast<std::uint32_t>(seed));
+        const SalaryQuestion q = SalaryGenerator{}.generate(rng);
         if (q.problem.Answer != Money::FromDollars(14560) || q.choices.ChoiceText[2] != "$14,530")
             continue;
         found = true;
