@@ -1,0 +1,52 @@
+#pragma once
+#include "lessons/frame/lesson_frame.h"
+#include "lessons/unit7/Passbooks.h"
+
+namespace corvanta::unit7 {
+
+// What the Passbooks and Account Statements lessons share: the savings
+// forms' canvas with its red values, and the worked solution that slides the
+// old balance and the sums of interest, deposits and withdrawals into the
+// formula of the new balance.
+class EntryTableLesson : public lessons::LessonFrame {
+protected:
+    using LessonFrame::LessonFrame;
+
+    // The worked steps on the form's entries; `form` names it in the first
+    // comment ("passbook", "statement").
+    void BalanceWalkthrough(const EntryTable& table, const char* form);
+
+private:
+    void Step(const Text& comment);
+    void SumOfKind(const EntryTable& table, EntryKind kind);
+};
+
+// Places form canvas 1 under the question (rows 7 to 13, 38 columns from
+// column 2), pale yellow, scaled 0 to 40 across and top to bottom down,
+// Courier New bold 10 in black. Hidden until FormCanvasShow.
+void PrepareEntryForm(double top, double bottom);
+// The form's values in red, Courier New bold 11; then black, and the canvas shown.
+void FinishEntryForm(const std::vector<FormValue>& values);
+
+void DrawPassbook(const EntryTable& table);
+
+class PassbooksLesson : public EntryTableLesson {
+public:
+    PassbooksLesson();
+
+protected:
+    void GenerateProblem() override { problem_ = PassbookGenerator{}.generateProblem(); }
+    void BuildChoices() override { TakeChoices(BalanceChoices(problem_)); }
+    void PrintProblem() override;
+    void WorkedSolution() override { BalanceWalkthrough(problem_, "passbook"); }
+    void ConceptScreen(int k) override;
+
+private:
+    PassbookProblem problem_;
+};
+
+namespace Passbooks {
+void RunLesson();
+}
+
+}  // namespace corvanta::unit7
