@@ -2,7 +2,10 @@
 // the question path (with the answer boxes' shuffle) and the explanation path.
 // A lesson is added by one line.
 #include "bench_support.h"
+#include "lessons/unit5/Earnings_Statement.h"
 #include "lessons/unit5/Federal_Income_Tax.h"
+#include "lessons/unit5/Graduated_State_Income_Tax.h"
+#include "lessons/unit5/Group_Insurance.h"
 #include "lessons/unit5/Social_Security_Tax.h"
 #include "lessons/unit5/State_Income_Tax.h"
 
@@ -19,5 +22,8 @@ int main(int argc, char** argv)
     bench::ReportSeedSweep("Federal_Income_Tax", FederalGenerator{});
     bench::ReportSeedSweep("State_Income_Tax", StateGenerator{});
     bench::ReportSeedSweep("Social_Security_Tax", SocialSecurityGenerator{});
+    bench::ReportSeedSweep("Graduated_State_Income_Tax", GraduatedGenerator{});
+    bench::ReportSeedSweep("Group_Insurance", GroupInsuranceGenerator{});
+    bench::ReportSeedSweep("Earnings_Statement", EarningsGenerator{});
     return 0;
 }

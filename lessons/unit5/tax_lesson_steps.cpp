@@ -8,9 +8,9 @@
 
 namespace corvanta::unit5 {
 
-void ShowCommentBox()
+void ShowCommentBox(double row, int rows)
 {
-    wbPrepare(19.5, 38, 5, kWhite, kBlack);
+    wbPrepare(row, 38, rows, kWhite, kBlack);
     wbShow();
 }
 

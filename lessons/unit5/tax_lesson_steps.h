@@ -1,5 +1,6 @@
 #pragma once
 #include "lessons/frame/lesson_frame.h"
+#include "lessons/unit5/tax_tables.h"
 
 // Steps the worked explanations and concept screens of unit 5 share.
 
@@ -7,14 +8,11 @@ namespace corvanta::unit5 {
 
 using lessons::Comment;
 
-// The white comment box under row 19.5, 38 columns by 5 rows, shown empty.
-void ShowCommentBox();
+// The white comment box under `row`, 38 columns by `rows` rows, shown empty.
+void ShowCommentBox(double row = 19.5, int rows = 5);
 // Marked-up text at (row, col) in cyan; the panel's colour is white again after.
 void PrintCyan(double row, double col, const Text& text);
 // Paints a lesson row blank (40 blanks from column 1).
 void ClearRow(double row);
-
-// The times sign of the lesson font.
-inline constexpr const char* kTimesSign = "\x8D";
 
 }  // namespace corvanta::unit5

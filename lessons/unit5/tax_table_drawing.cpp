@@ -69,6 +69,21 @@ void DrawExemptionsTable(const ExemptionsTable& table, double rcRow)
     FormCanvasShow(1);
 }
 
+void DrawStateTaxTable(const Text& title, const Text& headings, const std::array<Text, 4>& bracketLines,
+                       double rcRow)
+{
+    picGraph2DPrepare(1, rcRow - 2, 8, 25, 6);
+    FormCanvasSetup(1, TaxTableStyle(25, 7));
+    picGraph2DPrint(1, 8, 0.6, title);
+    FormLine(1, 1, 1.5, 24, 1.5);
+    picGraph2DPrint(1, 3, 1.7, headings);
+    FormLine(1, 1, 2.5, 12, 2.5);
+    FormLine(1, 13, 2.5, 24, 2.5);
+    for (std::size_t k = 0; k < bracketLines.size(); ++k)
+        picGraph2DPrint(1, 2, 3.0 + static_cast<double>(k), bracketLines[k]);
+    FormCanvasShow(1);
+}
+
 void HideTaxTable() { FormSurface(1).hide(); }
 
 }  // namespace corvanta::unit5

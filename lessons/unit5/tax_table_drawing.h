@@ -19,6 +19,11 @@ void MarkWithholdingCell(double x, double y);
 // The personal exemptions table with its canvas two rows above rcRow, from
 // column 8, 25 columns by 4 rows; x runs 0 to 25, y 0.5 to 5.
 void DrawExemptionsTable(const ExemptionsTable& table, double rcRow);
+// The graduated STATE TAX table with its canvas two rows above rcRow, from
+// column 8, 25 columns by 6 rows; x runs 0 to 25, y 0.5 to 7. The title
+// and headings are given, then the four bracket rows.
+void DrawStateTaxTable(const Text& title, const Text& headings, const std::array<Text, 4>& bracketLines,
+                       double rcRow);
 // Hides canvas 1.
 void HideTaxTable();
 

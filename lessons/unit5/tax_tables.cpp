@@ -4,6 +4,12 @@
 
 namespace corvanta::unit5 {
 
+int DrawPayPeriods()
+{
+    const double r = Draw();
+    return r < 0.25 ? 12 : r < 0.5 ? 24 : r < 0.75 ? 26 : 52;
+}
+
 void SetWithholdingStart(WithholdingTable& table)
 {
     table.RowCount = kWithholdingRowsShown;

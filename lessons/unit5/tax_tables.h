@@ -16,6 +16,16 @@ using lessons::Draw;
 using lessons::DrawBelow;
 using lessons::RedrawGuard;
 
+// The times and division signs of the lesson font.
+inline constexpr const char* kTimesSign = "\x8D";
+inline constexpr const char* kDivisionSign = "\x86";
+
+// --- Pay periods ---
+
+// Pay periods a year as one draw picks them: a quarter of the range each
+// for 12, 24, 26 and 52 (a draw of exactly .25 gives 24).
+int DrawPayPeriods();
+
 // --- Weekly withholding table ---
 
 inline constexpr const char* kMarriedTableTitle = "MARRIED Persons- WEEKLY Payroll Period";

@@ -159,16 +159,21 @@ private:
     int count_ = 0;
 };
 
+// Whether a lesson's text fits its answer box: by default 16 characters of
+// the fixed-width lesson font; lessons with other boxes give their own rule.
+using BoxFit = bool (*)(const Text&);
+inline bool FitsLessonFontBox(const Text& t) { return static_cast<int>(t.size()) <= kBoxColumns; }
+
 // The checks every lesson's shown boxes pass: the right count, texts that fit
 // a box and show no noise, no two boxes alike by text or by value.
-inline void CheckShownBoxes(const ShownBoxes& b, int seed, Findings& f)
+inline void CheckShownBoxes(const ShownBoxes& b, int seed, Findings& f, BoxFit fits = FitsLessonFontBox)
 {
     if (b.correctBox < 1 || b.correctBox > b.count)
         f.add(seed, "no box is judged right");
     for (int i = 1; i <= b.count; ++i) {
         const Text& t = b.text[static_cast<std::size_t>(i)];
         // Box E's own "None of the above" is the answer step's text, not the lesson's.
-        if (t.empty() || (t != kNoneOfTheAbove && static_cast<int>(t.size()) > kBoxColumns))
+        if (t.empty() || (t != kNoneOfTheAbove && !fits(t)))
             f.add(seed, "box ", i, " text '", t, "' does not fit");
         if (HasNoiseDigits(t))
             f.add(seed, "box ", i, " shows noise: ", t);
@@ -187,7 +192,7 @@ inline void CheckShownBoxes(const ShownBoxes& b, int seed, Findings& f)
 // both give the same problem, and a second pass in another order, so that a
 // different problem always came just before, gives the same results again.
 template <typename Generator, typename Check>
-void SweepAllSeeds(const Generator& generator, Check check)
+void SweepAllSeeds(const Generator& generator, Check check, BoxFit fits = FitsLessonFontBox)
 {
     using Question = decltype(generator.generate());
     Findings findings;
@@ -202,7 +207,7 @@ void SweepAllSeeds(const Generator& generator, Check check)
         Random::program().seed(static_cast<std::uint32_t>(seed));
         if (!(generator.generateProblem() == q.problem))
             findings.add(seed, "the explanation path draws another problem");
-        CheckShownBoxes(b, seed, findings);
+        CheckShownBoxes(b, seed, findings, fits);
         check(q, b, seed, findings);
         questions.push_back(std::move(q));
         boxes.push_back(b);

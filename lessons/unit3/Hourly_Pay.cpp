@@ -1,0 +1,47 @@
+#include "lessons/unit3/Hourly_Pay.h"
+
+#include "lesson_window/helpers.h"
+#include "lesson_window/number_format.h"
+#include "lessons/unit3/wage_week.h"
+#include "lessons/frame/wage_words.h"
+
+namespace corvanta::unit3 {
+
+Text HourlyPayProblem::Name() const { return PayWorker(WorkerRow).name; }
+Text HourlyPayProblem::Pronoun() const { return PayWorker(WorkerRow).pronoun; }
+Text HourlyPayProblem::Possessive() const { return PayWorker(WorkerRow).possessive; }
+Text HourlyPayProblem::Job() const
+{
+    return Pronoun() == "he" ? lessons::Row(lessons::PayMaleJobs, JobRow) : lessons::Row(lessons::PayFemaleJobs, JobRow);
+}
+
+HourlyPayProblem HourlyPayGenerator::generateProblem() const
+{
+    HourlyPayProblem p;
+    p.Hours = static_cast<int>(Rand(10, 40));
+    lessons::RedrawGuard guard(kHourlyPayTitle);
+    do {
+        guard.nextTry();
+        p.RateCents = static_cast<int>(Rand(425, 800));
+    } while (p.RateCents % 10 == 0);
+    p.WorkerRow = static_cast<int>(Rand(1, 4));
+    p.JobRow = static_cast<int>(Rand(1, 3));
+    return p;
+}
+
+HourlyPayQuestion HourlyPayGenerator::buildChoices(const HourlyPayProblem& problem) const
+{
+    HourlyPayQuestion q;
+    q.problem = problem;
+    q.choices = lessons::DollarRunChoices(q.problem.Pay(), FormatDollars);
+    return q;
+}
+
+Text HourlyPayProblemText(const HourlyPayProblem& p)
+{
+    return p.Name() + " works as " + p.Job() + " and earns " + FormatDollars(p.Rate()) + " an hour.  " +
+           "Last week " + p.Pronoun() + " worked " + NumToStr(p.Hours) + " hours.  " + "What was " + p.Possessive() +
+           " straight-time pay for last week?";
+}
+
+}  // namespace corvanta::unit3

@@ -1,0 +1,29 @@
+#pragma once
+#include "lessons/unit3/Weekly_Time_Card_II.h"
+#include "lessons/unit3/time_card_explanation.h"
+
+namespace corvanta::unit3 {
+
+// The lesson "Weekly Time Card II" on the shared frame.
+class WeeklyTimeCardIILesson : public TimeCardLesson {
+public:
+    WeeklyTimeCardIILesson()
+        : TimeCardLesson({.title = kWeeklyTimeCardIITitle, .screenCount = 1, .answerLayout = TimeCardAnswerLayout(17.6, 15), .choicesRow = 11})
+    {
+    }
+
+protected:
+    void GenerateProblem() override;
+    void BuildChoices() override;
+    void PrintProblem() override;
+    void WorkedSolution() override;
+    void ConceptScreen(int k) override;
+
+    WeeklyTimeCardIIProblem problem_;
+};
+
+namespace Weekly_Time_Card_II {
+void RunLesson();
+}
+
+}  // namespace corvanta::unit3

@@ -1,0 +1,40 @@
+#include "lessons/unit3/wage_lesson.h"
+
+#include "lesson_window/text_grid.h"
+#include "lesson_window/word_wrap.h"
+#include "panels/wiper_box.h"
+#include "platform/surface.h"
+
+namespace corvanta::unit3 {
+
+void WageLesson::ShowWiperBox(double row, double rows)
+{
+    wbPrepare(row, 38, rows, kWhite, kBlack);
+    wbShow();
+    wbLocate(1, 1);
+    wiperBoxFresh_ = true;
+}
+
+void WageLesson::Comment(const Text& text)
+{
+    if (wiperBoxFresh_)
+        wbWordWrap(text);
+    else
+        lessons::Comment(text);
+    wiperBoxFresh_ = false;
+    EndOfStep();
+}
+
+void WageLesson::Label(double row, double col, const Text& text)
+{
+    Locate(row, col);
+    voColorPrints(text, kCyan);
+}
+
+void WageLesson::FormulaPart(double row, double col, const Text& text)
+{
+    Locate(row, col);
+    voColorPrints(text, kYellow);
+}
+
+}  // namespace corvanta::unit3

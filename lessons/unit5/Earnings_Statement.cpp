@@ -1,0 +1,124 @@
+#include "lessons/unit5/Earnings_Statement.h"
+
+#include "lesson_window/number_format.h"
+
+#include <algorithm>
+
+namespace corvanta::unit5 {
+namespace {
+
+// One line's amount, drawn as its kind says.
+Money DrawDeductionAmount(int kind, Money grossPay)
+{
+    if (kind == kFitKind) {
+        // The draw is a single-precision fraction; its comparison is exact.
+        const int percent = Draw() < 0.5 ? kFitLowPercent : kFitHighPercent;
+        return Money::FromCents(RoundExact(grossPay.cents() * percent, 2, 0));
+    }
+    if (kind == kFicaKind)
+        return Money::FromCents(RoundExact(grossPay.cents() * kFicaTenThousandths, 4, 0));
+    // The product and the sum in single precision, then rounded to cents.
+    const float scaled = static_cast<float>(Draw()) * 50.0f;
+    const float dollars = scaled + 20.0f;
+    return Money::Rounded(static_cast<double>(dollars));
+}
+
+Text LastChars(const Text& text, std::size_t n) { return text.substr(text.size() - n); }
+
+}  // namespace
+
+std::vector<DeductionLine> EarningsProblem::LinesInKindOrder() const
+{
+    std::vector<DeductionLine> lines(DeductionLines.begin(), DeductionLines.begin() + DeductionCount);
+    std::sort(lines.begin(), lines.end(),
+              [](const DeductionLine& a, const DeductionLine& b) { return a.DeductionKind < b.DeductionKind; });
+    return lines;
+}
+
+EarningsProblem EarningsGenerator::generateProblem() const
+{
+    EarningsProblem p;
+    p.DeductionCount = DrawBelow(3) + 2;
+    p.GrossPay = Money::Rounded(Draw() * 300 + 200);
+    // The kit's guard counts blocks of tries, so that its cap is a million.
+    constexpr int kTriesPerCount = kMaxLineSetTries / RedrawGuard::kMaxTries;
+    RedrawGuard setGuard(kEarningsTitle);
+    bool hasFit = false, hasFica = false;
+    do {
+        if (p.LineSetTries++ % kTriesPerCount == 0)
+            setGuard.nextTry();
+        hasFit = hasFica = false;
+        p.TotalDeductions = Money();
+        p.DeductionLines = {};
+        for (int i = 0; i < p.DeductionCount; ++i) {
+            DeductionLine& line = p.DeductionLines[static_cast<std::size_t>(i)];
+            const auto drawn = [&](int kind) {
+                return std::any_of(p.DeductionLines.begin(), p.DeductionLines.begin() + i,
+                                   [kind](const DeductionLine& l) { return l.DeductionKind == kind; });
+            };
+            RedrawGuard kindGuard(kEarningsTitle);
+            do {
+                kindGuard.nextTry();
+                line.DeductionKind = DrawBelow(7) + 1;
+            } while (drawn(line.DeductionKind));
+            line.DeductionAmount = DrawDeductionAmount(line.DeductionKind, p.GrossPay);
+            hasFit = hasFit || line.DeductionKind == kFitKind;
+            hasFica = hasFica || line.DeductionKind == kFicaKind;
+            p.TotalDeductions += line.DeductionAmount;
+        }
+    } while (!hasFit || !hasFica || p.GrossPay < p.TotalDeductions + Money::FromDollars(kLeastNetPay));
+    p.NetPay = p.GrossPay - p.TotalDeductions;
+    p.PaycheckNumber = DrawBelow(8999) + 1000;
+    p.DepartmentNumber = DrawBelow(99) + 1;
+    const int month = DrawBelow(12) + 1;
+    const int day = DrawBelow(28) + 1;
+    p.WeekEnding = LastChars("00" + NumToStr(month), 2) + "/" + LastChars("00" + NumToStr(day), 2);
+    return p;
+}
+
+ChoiceSet EarningsGenerator::buildChoices(const EarningsProblem& p) const
+{
+    return MoneyChoices(p.NetPay, p.NetPay.dollars() * 0.25);
+}
+
+EarningsQuestion EarningsGenerator::generate() const
+{
+    EarningsQuestion q;
+    q.problem = generateProblem();
+    q.choices = buildChoices(q.problem);
+    return q;
+}
+
+Text AmountCellText(Money amount) { return LastChars("      " + FormatDollars(amount).substr(1), 6); }
+
+Text DepartmentText(const EarningsProblem& p) { return LastChars("00" + NumToStr(p.DepartmentNumber), 2); }
+
+Text CheckNumberText(const EarningsProblem& p) { return LastChars("0000" + NumToStr(p.PaycheckNumber), 4); }
+
+Text GrossPayText(const EarningsProblem& p) { return FormatDollars(p.GrossPay); }
+
+Text TotalDeductionsText(const EarningsProblem& p) { return FormatDollars(p.TotalDeductions); }
+
+Text TotalDeductionsLine(const EarningsProblem& p) { return "TD = " + TotalDeductionsText(p); }
+
+Text NetPayText(const EarningsProblem& p) { return FormatDollars(p.NetPay); }
+
+Text NetPayLine(const EarningsProblem& p) { return "Net Pay = " + NetPayText(p); }
+
+Text NetPayComment(const EarningsProblem& p)
+{
+    return "This is our final answer.  The net pay is " + NetPayText(p) + ".";
+}
+
+Text DeductionSumLine(const EarningsProblem& p)
+{
+    Text line = "TD = ";
+    bool first = true;
+    for (const DeductionLine& l : p.LinesInKindOrder()) {
+        line += (first ? "" : " + ") + FormatDollars(l.DeductionAmount);
+        first = false;
+    }
+    return line;
+}
+
+}  // namespace corvanta::unit5

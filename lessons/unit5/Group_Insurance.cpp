@@ -1,0 +1,89 @@
+#include "lessons/unit5/Group_Insurance.h"
+
+#include "lesson_window/number_format.h"
+
+namespace corvanta::unit5 {
+
+Money GroupInsuranceProblem::DeductionPerPeriod() const
+{
+    return Money::Rounded(AnnualEmployeeCost().dollars() / PayPeriods);
+}
+
+GroupInsuranceProblem GroupInsuranceGenerator::generateProblem() const
+{
+    GroupInsuranceProblem p;
+    RedrawGuard guard(kGroupInsuranceTitle);
+    do {
+        guard.nextTry();
+        p.AnnualCost = DrawBelow(2000) + 1000;
+        p.EmployerPercent = DrawBelow(30) + 50;
+        p.PayPeriods = DrawPayPeriods();
+    } while (p.AnnualEmployeeCost() > Money::FromDollars(kMostAnnualEmployeeCost));
+    return p;
+}
+
+ChoiceSet GroupInsuranceGenerator::buildChoices(const GroupInsuranceProblem& p) const
+{
+    const Money deduction = p.DeductionPerPeriod();
+    return MoneyChoices(deduction, deduction.dollars() * 0.25);
+}
+
+GroupInsuranceQuestion GroupInsuranceGenerator::generate() const
+{
+    GroupInsuranceQuestion q;
+    q.problem = generateProblem();
+    q.choices = buildChoices(q.problem);
+    return q;
+}
+
+Text GroupCostLine(const GroupInsuranceProblem& p)
+{
+    return "Annual cost of insurance: " + FormatDollarsNoCents(Money::FromDollars(p.AnnualCost)) + ".";
+}
+
+Text GroupEmployerLine(const GroupInsuranceProblem& p) { return "Employer pays " + NumToStr(p.EmployerPercent) + "%."; }
+
+Text GroupPayPeriodsLine(const GroupInsuranceProblem& p) { return NumToStr(p.PayPeriods) + " pay periods."; }
+
+Text GroupEmployeePercentComment(const GroupInsuranceProblem& p)
+{
+    const Text e = NumToStr(p.EmployerPercent);
+    return "We know that the employer pays " + e + "% of the insurance cost, " +
+           "so to find the percent of insurance cost that the employee pays, we subtract " + e + " from 100.";
+}
+
+Text GroupPercentQuestionLine(const GroupInsuranceProblem& p)
+{
+    return "100% - " + NumToStr(p.EmployerPercent) + "% = ?";
+}
+
+Text GroupEmployeePercentText(const GroupInsuranceProblem& p) { return NumToStr(p.EmployeePercent()) + "%"; }
+
+Text GroupMultiplyComment(const GroupInsuranceProblem& p)
+{
+    return "To find the annual employee cost, let's multiply the annual cost by " + GroupEmployeePercentText(p) + ".";
+}
+
+Text GroupEmployeeFractionText(const GroupInsuranceProblem& p) { return NumToStr(p.EmployeePercent() / 100.0); }
+
+Text GroupEmployeeCostText(const GroupInsuranceProblem& p) { return FormatDollars(p.AnnualEmployeeCost()); }
+
+Text GroupEmployeeCostComment(const GroupInsuranceProblem& p)
+{
+    return "So the annual employee cost for group insurance is " + GroupEmployeeCostText(p) + ".";
+}
+
+Text GroupDivisionLine(const GroupInsuranceProblem& p)
+{
+    return "= " + GroupEmployeeCostText(p) + " " + kDivisionSign + " Pay Periods";
+}
+
+Text GroupDeductionText(const GroupInsuranceProblem& p) { return FormatDollarsNoCents(p.DeductionPerPeriod()); }
+
+Text GroupAnswerComment(const GroupInsuranceProblem& p)
+{
+    return "This is our final answer.  " + GroupDeductionText(p) +
+           " will be deducted each pay period for group insurance.";
+}
+
+}  // namespace corvanta::unit5
