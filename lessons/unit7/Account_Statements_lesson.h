@@ -19,7 +19,7 @@ protected:
     void WorkedSolution() override { BalanceWalkthrough(problem_.Table, "statement"); }
     void ConceptScreen(int k) override;
 
-private:
+    // The problem of this run.
     StatementProblem problem_;
 };
 

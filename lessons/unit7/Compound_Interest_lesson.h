@@ -17,12 +17,13 @@ protected:
     void WorkedSolution() override;
     void ConceptScreen(int k) override;
 
+    // The problem of this run.
+    CompoundInterestProblem problem_;
+
 private:
     // One period: the formula walked through on the current principal, the
     // interest, and the new principal moved up into the principal line.
     void Period(Money& current, Money interest, bool last);
-
-    CompoundInterestProblem problem_;
 };
 
 namespace Compound_Interest {

@@ -41,7 +41,7 @@ protected:
     void WorkedSolution() override { BalanceWalkthrough(problem_, "passbook"); }
     void ConceptScreen(int k) override;
 
-private:
+    // The problem of this run.
     PassbookProblem problem_;
 };
 

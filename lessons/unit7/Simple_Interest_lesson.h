@@ -44,7 +44,7 @@ protected:
     void WorkedSolution() override;
     void ConceptScreen(int k) override;
 
-private:
+    // The problem of this run.
     SimpleInterestProblem problem_;
 };
 
