@@ -192,3 +192,29 @@ TEST(InterestPinned, QuestionsOfFixedSeedsStayTheSame)
                                                         {1, "$483.98;$517.94;$558.63;$493.79;$445.09|1"},
                                                         {32766, "$435.70;$357.11;$460.59;$536.61;$539.98|1"}});
 }
+
+// The money choices alone would offer the table amount in some problems: the
+// lesson draws those boxes again, and everything else stays as drawn.
+TEST(SimpleInterestSweep, OnlyABoxShowingTheTableAmountIsDrawnAgain)
+{
+    resetForTest();
+    int redrawn = 0;
+    for (int seed = 0; seed <= kLastSeed; ++seed) {
+        Random::program().seed(static_cast<std::uint32_t>(seed));
+        const SimpleInterestProblem p = SimpleInterestGenerator{}.generateProblem();
+        const ChoiceSet plain = lessons::MoneyChoices(p.Interest(), p.Interest().dollars() * 0.25);
+        Random::program().seed(static_cast<std::uint32_t>(seed));
+        const ChoiceSet lesson = SimpleInterestGenerator{}.generate().choices;
+        const Text table = DollarText(p.TableInterest().cents());
+        int changed = 0;
+        for (int i = 1; i <= 5; ++i)
+            if (plain.ChoiceText[i] != lesson.ChoiceText[i]) {
+                ++changed;
+                EXPECT_EQ(plain.ChoiceText[i], table) << "seed " << seed;
+            }
+        EXPECT_LE(changed, 1) << "seed " << seed;
+        EXPECT_EQ(plain.CorrectChoice, lesson.CorrectChoice) << "seed " << seed;
+        redrawn += changed;
+    }
+    EXPECT_GT(redrawn, 100);
+}

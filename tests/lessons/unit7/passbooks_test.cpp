@@ -12,6 +12,8 @@
 
 #include <QDir>
 
+#include <cstring>
+
 using namespace corvanta;
 using namespace corvanta::unit7;
 using namespace corvanta::unit8::sweep;
@@ -63,6 +65,22 @@ std::int64_t CheckEntries(const EntryTable& t, int seed, Findings& f)
     }
     if (balance < 100)
         f.add(seed, "new balance under a dollar: ", balance);
+    // The worked solution's sum lines fit a row, and each total fits the
+    // room its name leaves in the formula, before the next sign.
+    const struct {
+        EntryKind kind;
+        const char* label;
+        std::size_t room;
+    } sums[] = {{EntryKind::Interest, "Interest = ", 6}, {EntryKind::Deposit, "Deposits = ", 7},
+                {EntryKind::Withdrawal, "Withdrawals = ", 7}};
+    for (const auto& sum : sums) {
+        Text line = sum.label;
+        for (const PassbookEntry& e : t.Entries)
+            if (e.kind == sum.kind)
+                line += (line.size() > std::strlen(sum.label) ? " + " : "") + DollarText(e.amount.cents()).substr(1);
+        if (line.size() > 40 || DollarText(t.Total(sum.kind).cents()).size() - 1 > sum.room)
+            f.add(seed, "sum line '", line, "'");
+    }
     return balance;
 }
 
