@@ -15,9 +15,6 @@ namespace {
 
 const char* const kLeaveLine = " 16. Leave lesson";
 
-// The menu's input box stands at this place on the screen.
-QPoint menuBoxTopLeft() { return {twips(2500), twips(6200)}; }
-
 void ShowTopicMenu()
 {
     NewScreen();
@@ -32,7 +29,7 @@ void ShowTopicMenu()
 MenuAnswer AskForTopic()
 {
     return ReadMenuAnswer(Dialogs::instance().input(QStringLiteral("Enter a number from 0 to 16"), DialogTitle(),
-                                                    QString(), false, menuBoxTopLeft()));
+                                                    QString(), false, InputBoxTopLeft()));
 }
 
 // Every way out of the documentation lets go of the control that topic 6

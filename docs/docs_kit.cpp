@@ -4,9 +4,11 @@
 #include "drawing/lines_boxes.h"
 #include "lesson_flow/navigation.h"
 #include "lesson_window/engine_state.h"
+#include "lesson_window/frmQM.h"
 #include "lesson_window/header.h"
 #include "lesson_window/lesson_wait.h"
 #include "lesson_window/text_grid.h"
+#include "lesson_window/text_output.h"
 #include "lesson_window/word_wrap.h"
 #include "panels/print_contexts.h"
 
@@ -49,6 +51,8 @@ const Topic* FindTopic(int number)
     return it == topicTable().end() ? nullptr : &it->second;
 }
 
+QPoint InputBoxTopLeft() { return {twips(2500), twips(6200)}; }
+
 void NewScreen() { Header(engine().gLessonTitle); }
 
 void PauseStep()
@@ -60,6 +64,21 @@ void PauseStep()
 }
 
 void LeaveDocumentation() { throw DocumentationEnd{}; }
+
+Text PythagorasComment()
+{
+    const Text two = Chr(145);
+    return "The \\rPythagorean Theorem\\z states the following: \ra" + two + " + b" + two + " = c" + two;
+}
+
+void PanelOwnPrint(int x, int y, const Text& text)
+{
+    Surface& panel = *frmQM().pnlLesson;
+    panel.currentX = x;
+    panel.currentY = y;
+    panel.drawText(x, y, TextToQString(text), panel.foreColor());
+    panel.refresh();
+}
 
 void TopicHeading(const Text& heading, double row)
 {
@@ -87,14 +106,26 @@ void Paragraph(std::initializer_list<Text> pieces)
     Wrap(pieces);
 }
 
-void ArgumentLabels(double firstRow, double col, std::initializer_list<const char*> labels)
+namespace {
+void PrintLinesInColour(double firstRow, double col, std::initializer_list<const char*> lines, Colour colour)
 {
     double row = firstRow;
-    for (const char* label : labels) {
+    for (const char* line : lines) {
         Locate(row, col);
-        voColorPrint(label, kYellow);
+        voColorPrint(line, colour);
         row += 1;
     }
+}
+}  // namespace
+
+void ArgumentLabels(double firstRow, double col, std::initializer_list<const char*> labels)
+{
+    PrintLinesInColour(firstRow, col, labels, kYellow);
+}
+
+void ColourLines(double firstRow, std::initializer_list<const char*> lines, Colour colour)
+{
+    PrintLinesInColour(firstRow, 1, lines, colour);
 }
 
 void ListingLines(std::initializer_list<Text> lines)

@@ -5,6 +5,8 @@
 #include "lesson_window/markup.h"
 #include "platform/surface.h"
 
+#include <QPoint>
+
 #include <initializer_list>
 #include <vector>
 
@@ -37,6 +39,9 @@ const Topic* FindTopic(int number);
     [[maybe_unused]] static const bool CV_DOCS_CONCAT(cvDocsTopicRegistered_, __LINE__) = \
         ::corvanta::docs::RegisterTopic(number, menuLine, procedure)
 
+// Where the documentation's input boxes stand on the screen.
+QPoint InputBoxTopLeft();
+
 // --- Blocks ---
 // A new, cleared lesson screen under the documentation's title.
 void NewScreen();
@@ -57,6 +62,15 @@ constexpr Colour Rgb(int r, int g, int b) { return (b << 16) | (g << 8) | r; }
 inline constexpr Colour kLightYellow = Rgb(255, 255, 224);
 inline constexpr Colour kPaleCyan = Rgb(128, 255, 255);
 
+// The example comment of the comment-box topics: a sentence with a red
+// name, then the theorem with the lesson font's raised 2s on a new line.
+Text PythagorasComment();
+
+// Text printed with the lesson panel's own print at a pixel place, in its
+// font and text colour: the font's glyphs for every code, none drawn by the
+// engine. The engine's print position stays where it is.
+void PanelOwnPrint(int x, int y, const Text& text);
+
 // A topic heading: printed at (row, 1) and inverted over its length.
 void TopicHeading(const Text& heading, double row = 3);
 // Pieces printed as one word-wrapped paragraph from the print position.
@@ -65,6 +79,9 @@ void Wrap(std::initializer_list<Text> pieces);
 void Paragraph(std::initializer_list<Text> pieces);
 // Labels printed in yellow at one column, one row apart from firstRow.
 void ArgumentLabels(double firstRow, double col, std::initializer_list<const char*> labels);
+// Lines (re)printed in one colour at column 1, one row apart from firstRow:
+// how a list marks the names under discussion and lets the last ones go.
+void ColourLines(double firstRow, std::initializer_list<const char*> lines, Colour colour);
 // Lines printed one per row with WordWrap (a listing on the lesson panel).
 void ListingLines(std::initializer_list<Text> lines);
 // A listing box: comment box `index` across the panel from `row`, cyan with

@@ -112,11 +112,7 @@ void FirstScreen()
 
     // The panel's own print shows the codes as its font has them; voPrint
     // draws them as the engine's special characters.
-    Surface& panel = *frmQM().pnlLesson;
-    panel.currentX = 12;
-    panel.currentY = 20;
-    panel.drawText(12, 20, TextToQString(kFourSpecials), panel.foreColor());
-    panel.refresh();
+    PanelOwnPrint(12, 20, kFourSpecials);
     Locate(5, 1);
     voPrint(kFourSpecials);
     PauseStep();

@@ -20,9 +20,7 @@ namespace corvanta::docs {
 namespace {
 
 const Text kTitle = "Using picCommentBox() - to show comments";
-const Text kRaisedTwo = Chr(145);
-const Text kExampleComment =
-    "The \\rPythagorean Theorem\\z states the following: \ra" + kRaisedTwo + " + b" + kRaisedTwo + " = c" + kRaisedTwo;
+const Text kExampleComment = PythagorasComment();
 // The example comment as the listings print it: "/" where the text has the
 // backslash of a colour code, so that the codes show instead of acting.
 const Text kExampleListing = "ps$ = " + Quote("The /rPythagorean Theorem/z states the following: ") +

@@ -1,6 +1,9 @@
 #include "docs/topic_menu.h"
 
 #include "lesson_window/markup.h"
+#include "shell/picture_viewer.h"
+
+#include <algorithm>
 
 #include <QRegularExpression>
 
@@ -25,6 +28,14 @@ MenuAnswer ReadMenuAnswer(const std::optional<QString>& typed)
         return {Kind::Leave, 0};
     const int rounded = RoundHalfEven(value);
     return {Kind::Topic, rounded >= 1 && rounded <= kLastTopic ? rounded : 1};
+}
+
+int ReadTestingCounter(const std::optional<QString>& typed)
+{
+    if (!typed)
+        return 0;
+    const double value = std::clamp(LeadingNumberValue(*typed), -32768.0, 32767.0);
+    return RoundHalfEven(value);
 }
 
 std::string TopicMenuText(const std::vector<std::string>& entryLines)

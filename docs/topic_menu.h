@@ -26,6 +26,11 @@ struct MenuAnswer {
 // 4), and a fraction that lands on 0 or 16 runs topic 1.
 MenuAnswer ReadMenuAnswer(const std::optional<QString>& typed);
 
+// The testing counter typed in topic 15: the number that begins the answer
+// (nothing, Cancel or no number reads as 0), to its nearest whole number
+// with a half going to the even neighbour, held within -32768 to 32767.
+int ReadTestingCounter(const std::optional<QString>& typed);
+
 // The notes-label text of the menu: the question, an empty line and the
 // entry lines, separated by carriage returns.
 std::string TopicMenuText(const std::vector<std::string>& entryLines);

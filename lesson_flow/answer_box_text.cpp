@@ -61,7 +61,8 @@ void drawRun(Surface& s, int x, int y, const std::string& run)
 {
     if (fontSpecOf(s).name == QStringLiteral("Courier New")) {
         for (std::size_t k = 0; k < run.size(); ++k)
-            s.drawText(x + 16 * static_cast<int>(k), y, toUnicode(run.substr(k, 1)), s.foreColor());
+            s.drawText(x + 16 * static_cast<int>(k), y,
+                       QString(QChar(LessonFontChar(static_cast<unsigned char>(run[k])))), s.foreColor());
     } else {
         s.drawText(x, y, toUnicode(run), s.foreColor());
     }

@@ -4,6 +4,7 @@
 
 #include "lesson_window/frmQM.h"
 #include "lesson_window/markup.h"
+#include "platform/cp1252.h"
 #include "platform/fatal.h"
 #include "platform/fonts.h"
 #include "platform/surface.h"
@@ -95,6 +96,39 @@ QImage drawGlyphSheet()
     return sheet;
 }
 }  // namespace
+
+char16_t LessonFontChar(unsigned char code)
+{
+    // Raised digits 0 to 9 under codes 143 to 152.
+    static constexpr char16_t kRaisedDigits[] = {u'\u2070', u'\u00B9', u'\u00B2', u'\u00B3', u'\u2074',
+                                                 u'\u2075', u'\u2076', u'\u2077', u'\u2078', u'\u2079'};
+    if (code >= 143 && code <= 152)
+        return kRaisedDigits[code - 143];
+    switch (code) {
+    case 137: return u'\u2193';  // down arrow
+    case 138: return u'\u2191';  // up arrow
+    case 153: return u'\u1D50';  // raised m
+    case 154: return u'\u207F';  // raised n
+    case 155: return u'\u1D56';  // raised p
+    case 156: return u'\u02D9';  // raised dot
+    case 172: return u'\u25CB';  // circle
+    case 179: return u'\u207D';  // raised (
+    case 180: return u'\u207E';  // raised )
+    case 192: return u'\u00BD';  // one half
+    case 212: return u'\u2197';  // diagonal arrows 1 to 4
+    case 213: return u'\u2198';
+    case 214: return u'\u2199';
+    case 215: return u'\u2196';
+    case 220: return u'\u02E3';  // raised x
+    case 223: return u'\u2019';  // apostrophe
+    case 224: return u'\u2312';  // top loop
+    case 225: return u'\u203F';  // bottom loop
+    case 247: return u'\u207B';  // raised minus
+    case 251: return u'_';        // underline
+    case 252: return u'\u2500';  // fraction bar
+    default: return Cp1252ToUnicode(code);
+    }
+}
 
 bool IsSpecialChar(unsigned char code)
 {

@@ -9,6 +9,13 @@ class Surface;
 // The lesson font's characters that the program draws itself (SpecialChar).
 bool IsSpecialChar(unsigned char code);
 
+// The character that the lesson font shows for a code the printers leave to
+// the font: its raised digits and letters (143-156, 179, 180, 220, 247), the
+// up, down and diagonal arrows, the circle, one half, the apostrophe, the
+// loops, the underline and the fraction bar. Any other code is its
+// Windows-1252 character.
+char16_t LessonFontChar(unsigned char code);
+
 // How one printer draws the special characters. The shapes are the same on
 // every surface; a printer names only where it differs from the lesson panel.
 struct GlyphStyle {

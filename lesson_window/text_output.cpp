@@ -13,7 +13,7 @@ void DrawCellText(Surface& surface, int x, int y, const Text& text, Colour fore,
         const auto byte = static_cast<unsigned char>(text[i]);
         if (byte == ' ')
             continue;
-        surface.drawText(x + static_cast<int>(i) * colWidth, y, QString(QChar(Cp1252ToUnicode(byte))), fore);
+        surface.drawText(x + static_cast<int>(i) * colWidth, y, QString(QChar(LessonFontChar(byte))), fore);
     }
 }
 

@@ -3,6 +3,7 @@
 # only those that are missing (quick when nothing is).
 set -euo pipefail
 packages=(g++ cmake ninja-build qt6-base-dev libgtest-dev fonts-liberation2 fonts-dejavu-core
+          fonts-urw-base35  # Z003, the script face of the signatures on checks and slips
           xvfb xauth poppler-utils)
 missing=()
 for p in "${packages[@]}"; do

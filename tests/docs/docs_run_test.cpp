@@ -65,25 +65,34 @@ TEST_F(DocsDriveTest, TheRealInputBoxStandsAtItsPlaceOnTheScreen)
     EXPECT_FALSE(frmQMLoaded());
 }
 
-TEST_F(DocsDriveTest, TheMenuOffersEveryBuiltTopicWithItsOwnLine)
+TEST_F(DocsDriveTest, TheMenuOffersEveryTopicWithItsOwnLine)
 {
-    const char* const lines[] = {
-        "  0. See new experimental stuff",
-        "  1. Using lblNotes() - to show comments",
-        "  2. Displaying images stored on a hidden form",
-        "  3. Displaying transparent images",
-        "  4. Printing a shadowed heading",
-        "  5. Explorations in Printing",
-        "  6. Using picCommentBox() - to show comments",
-    };
-    for (int n = 0; n <= 6; ++n) {
-        const Topic* topic = FindTopic(n);
-        ASSERT_NE(topic, nullptr) << n;
-        EXPECT_STREQ(topic->menuLine, lines[n]);
-    }
+    const QString expected = QStringLiteral(
+        " Pick the documentation you want to see\n\n"
+        "  0. See new experimental stuff\n"
+        "  1. Using lblNotes() - to show comments\n"
+        "  2. Displaying images stored on a hidden form\n"
+        "  3. Displaying transparent images\n"
+        "  4. Printing a shadowed heading\n"
+        "  5. Explorations in Printing\n"
+        "  6. Using picCommentBox() - to show comments\n"
+        "  7. Comparing Ways of Showing Comments\n"
+        "  8. Using Print Cells\n"
+        "  9. Types of animation\n"
+        " 10. Moving controls smoothly\n"
+        " 11. Drawing in the lesson window (arrows, etc.)\n"
+        " 12. How i Print 4 Special Characters\n"
+        " 13. Ways of Printing Exponents\n"
+        " 14. View picGallery() images\n"
+        " 15. Enter testing counter\n"
+        " 16. Leave lesson");
+    RunDocs({QStringLiteral("16")});
+    ASSERT_EQ(docsDialogs.asked.size(), 1u);
+    EXPECT_EQ(docsDialogs.asked[0].menuText, expected);
     const auto topics = RegisteredTopics();
-    for (std::size_t i = 1; i < topics.size(); ++i)
-        EXPECT_LT(topics[i - 1].number, topics[i].number);
+    ASSERT_EQ(topics.size(), 16u);
+    for (std::size_t i = 0; i < topics.size(); ++i)
+        EXPECT_EQ(topics[i].number, static_cast<int>(i));
 }
 
 TEST_F(DocsDriveTest, TextCancelAndNumbersOutOfRangeAskAgainWithTheMenuShownAfresh)
@@ -166,7 +175,10 @@ INSTANTIATE_TEST_SUITE_P(Docs, WholeTopicTest,
                          ::testing::Values(TopicCase{0, 32, {14, 32}}, TopicCase{1, 18, {4, 10, 14, 15}},
                                            TopicCase{2, 15, {12}}, TopicCase{3, 15, {2, 8, 13}},
                                            TopicCase{4, 16, {1, 3, 8, 11, 16}}, TopicCase{5, 27, {16, 19, 23}},
-                                           TopicCase{6, 28, {4, 5, 17, 19, 22}}),
+                                           TopicCase{6, 28, {4, 5, 17, 19, 22}}, TopicCase{7, 22, {7, 10, 14, 20}},
+                                           TopicCase{8, 14, {2, 10, 13, 14}}, TopicCase{9, 35, {9, 17, 27, 33}},
+                                           TopicCase{10, 11, {3, 4, 11}}, TopicCase{12, 9, {8}},
+                                           TopicCase{13, 20, {4, 6, 8, 10, 16}}),
                          [](const auto& info) { return "Topic" + std::to_string(info.param.topic); });
 
 TEST_F(DocsDriveTest, TheDrawingControlReadsAsNoneOnceItsWindowIsGone)

@@ -257,3 +257,21 @@ TEST_F(AnswerBoxesTest, NavigationSetupPlacesScreenBoxesAndButtons)
     e.gLessonMode = 9;
     EXPECT_THROW(ProblemHeadingCaption(), FatalEndError);
 }
+
+TEST_F(AnswerBoxesTest, LessonFontCodesDrawTheirOwnShapesInTheBoxes)
+{
+    picAnswerSetParameters(2, 14, 1, 21, 0, 16, 50, 27);
+    engine().gChoiceCount = 4;
+    picAnswerLayout();
+    picAnswerLocate(1, 12, 55);
+    picAnswervoPrint(1, "a\xFB""b");  // 251: the lesson font's underline, not a u with a circumflex
+    QRect ink;
+    const Surface& s = box(1);
+    for (int y = 0; y < s.height(); ++y)
+        for (int x = 55 + 16; x <= 55 + 31; ++x)
+            if (s.pixel(x, y) != s.backColor())
+                ink |= QRect(x, y, 1, 1);
+    ASSERT_FALSE(ink.isEmpty());
+    EXPECT_LE(ink.height(), 4) << "a flat stroke";
+    EXPECT_GE(ink.width(), 10);
+}

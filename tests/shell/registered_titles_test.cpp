@@ -35,10 +35,9 @@ TEST(RegisteredTitles, MatchTheCourseTablesBothWaysForTheUnitsBuilt)
             unitsBuilt.insert(it->second);
     }
     EXPECT_TRUE(unitsBuilt.count(1));
-    // Units 6 and 7 come in two halves (unit 6: deposits and checks first;
-    // unit 7: passbooks, statements and interest first); drop a unit from
+    // Unit 6 comes in two halves (deposits and checks first); drop it from
     // this set when its other lessons are in.
-    const std::set<int> unitsBuiltInParts{6, 7};
+    const std::set<int> unitsBuiltInParts{6};
     for (const auto& [key, unit] : menu)
         if (unitsBuilt.count(unit) && !unitsBuiltInParts.count(unit)) {
             EXPECT_TRUE(FindLesson(key)) << "unit " << unit << " has no lesson registered as \"" << key << "\"";

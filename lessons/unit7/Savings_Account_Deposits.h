@@ -1,0 +1,34 @@
+#pragma once
+// The savings deposit slip holds the amounts of the checking deposit ticket,
+// and its net deposit is found, offered and explained the same way: the
+// problem type, the choices and the lines of the explanation are the
+// checking lesson's. Only the draws are the slip's own.
+#include "lessons/unit6/Checking_Account_Deposits.h"
+
+namespace corvanta::unit7 {
+
+using lessons::ChoiceSet;
+using unit6::DepositChoices;
+using unit6::DepositProblem;
+using unit6::DepositQuestion;
+using unit6::DepositWork;
+using unit6::DepositWorkFor;
+using unit6::kSmallestNetDeposit;
+
+inline constexpr const char* kDepositsTitle = "Savings Account Deposits";
+
+class SavingsDepositGenerator {
+public:
+    // GenerateProblem alone: the draws of the worked explanation. The
+    // amounts are drawn in full precision (the checking ticket's in single).
+    DepositProblem generateProblem() const;
+    // GenerateProblem then BuildChoices: four amounts within a quarter of the
+    // net deposit and "None of the above" (kind 2), the answer behind it one
+    // time in ten.
+    DepositQuestion generate() const;
+};
+
+inline constexpr const char* kDepositQuestion =
+    "Examine the deposit ticket below, and determine the amount of the net deposit.";
+
+}  // namespace corvanta::unit7

@@ -1,0 +1,122 @@
+#include "lessons/unit7/Savings_Account_Withdrawals_lesson.h"
+
+#include "lesson_flow/answer_boxes.h"
+#include "lesson_window/text_grid.h"
+#include "lesson_window/word_wrap.h"
+#include "lessons/unit7/savings_form_canvas.h"
+#include "panels/wiper_box.h"
+#include "shell/lesson_registry.h"
+
+namespace corvanta::unit7 {
+
+namespace {
+// Five sentences in one column of Times New Roman boxes, the text 2 pixels
+// higher than usual.
+const lessons::AnswerLayout kWithdrawalAnswers{.layout = 1,
+                                               .row = 15,
+                                               .col1 = 1,
+                                               .col2 = 21,
+                                               .col3 = 0,
+                                               .boxWidth = 25,
+                                               .boxHeight = 40,
+                                               .gap = 10,
+                                               .fontName = "TNR",
+                                               .fontSize = 14};
+constexpr double kAnswerTextOffset = -2;
+}  // namespace
+
+void DrawWithdrawalSlip(const WithdrawalProblem& p)
+{
+    PrepareSavingsForm(7.5, 2.5, 33, 7, 10);
+    picGraph2DPrint(kFormCanvas, 3, -0.3, kBankName);
+    picGraph2DPrint(kFormCanvas, 2, 1.5, "DATE          20");
+    picGraph2DPrint(kFormCanvas, 2, 6.2, "SAVINGS ACCOUNT NUMBER");
+    picGraph2DPrint(kFormCanvas, 4.5, 7.2, kAccountNumber);
+    picGraph2DPrint(kFormCanvas, 23, 4, "DOLLARS    $");
+    SetFormFont("Courier New", 16);
+    picGraph2DPrint(kFormCanvas, 25, 0, "WITHDRAWAL");
+    SetFormFont("Courier New", 10);
+
+    WritingLine(4.5, 9.5, 2.3, 2.35);  // month and day
+    WritingLine(12, 14.5, 2.3, 2.35);  // year
+    DrawAccountNumberBox({.x1 = 4.2, .y1 = 7.1, .x2 = 12.9, .y2 = 8.1,
+                          .ix1 = 4.25, .iy1 = 7.17, .ix2 = 12.82, .iy2 = 8.05,
+                          .bars = {{5.3, 5.35}, {6.55, 6.6}, {7.8, 7.85}, {9, 9.05}, {10.3, 10.35}, {11.55, 11.6}}});
+    WritingLine(1, 22, 4.7, 4.75);  // the amount in words, up to DOLLARS
+    // The dollar box, cut into dollars and cents.
+    FormBox(kFormCanvas, 29, 3.8, 37, 5);
+    FormBox(kFormCanvas, 29.05, 3.85, 36.95, 4.92);
+    FormBox(kFormCanvas, 35, 3.85, 35.05, 4.95);
+    FormBox(kFormCanvas, 23, 8, 37, 8.07);  // the signature line
+
+    PrintFormEntries(WithdrawalSlipEntries(p));
+    if (p.Signed) {
+        SetFormFont("French Script MT", 16);
+        picGraph2DPrint(kFormCanvas, 28, 6.6, "John Q. Doe");
+    }
+    SetFormFont("Courier New", 10);
+    FormCanvasShow(kFormCanvas);
+}
+
+SavingsAccountWithdrawalsLesson::SavingsAccountWithdrawalsLesson()
+    : LessonFrame({.title = kWithdrawalsTitle,
+                   .screenCount = 2,
+                   .answerLayout = kWithdrawalAnswers,
+                   .closingConceptScreen = true})
+{
+}
+
+void SavingsAccountWithdrawalsLesson::GenerateProblem() { problem_ = WithdrawalGenerator{}.generateProblem(); }
+
+void SavingsAccountWithdrawalsLesson::BuildChoices() { TakeChoices(WithdrawalChoices(problem_)); }
+
+void SavingsAccountWithdrawalsLesson::PrintProblem()
+{
+    LocateRC(4, 1);
+    WordWrap38(kWithdrawalQuestion);
+    DrawWithdrawalSlip(problem_);
+}
+
+// The frame's layout has no place for the text offset inside the boxes: the
+// boxes' parameters are given again with it just before they are shown.
+void SavingsAccountWithdrawalsLesson::ShowAnswerBoxes(const ChoiceSet& choices, ChoiceOrder& order)
+{
+    const lessons::AnswerLayout& a = kWithdrawalAnswers;
+    picAnswerSetParameters(a.layout, a.row, a.col1, a.col2, a.col3, a.boxWidth, a.boxHeight, a.gap, a.fontName,
+                           a.fontSize, kAnswerTextOffset);
+    LessonFrame::ShowAnswerBoxes(choices, order);
+}
+
+void SavingsAccountWithdrawalsLesson::WorkedSolution()
+{
+    wbPrepare(19.5, 38, 5, kWhite, kBlack);
+    wbShow();
+    for (const Text& comment : WithdrawalComments(problem_)) {
+        lessons::Comment(comment);
+        EndOfStep();
+    }
+}
+
+void SavingsAccountWithdrawalsLesson::ConceptScreen(int k)
+{
+    if (k != 1)
+        ImpossibleState("a concept screen the lesson does not have");
+    LocateRC(3, 1);
+    WordWrap38("When you want to get money from your savings account, you make a \\cwithdrawal\\z.");
+    EndOfStep();
+    SkipLines();
+    WordWrap38("You use a \\cwithdrawal slip\\z to show the amount of money you wish to withdraw, as well as your "
+               "name, the account number, and the date.  The slip also must be signed.");
+    EndOfStep();
+    SkipLines();
+    WordWrap38("Each withdrawal is subtracted from the balance in your savings account.");
+    EndOfStep();
+}
+
+namespace Savings_Account_Withdrawals {
+void RunLesson() { lessons::RunOnce<SavingsAccountWithdrawalsLesson>(); }
+}  // namespace Savings_Account_Withdrawals
+
+CORVANTA_REGISTER_LESSON(kWithdrawalsTitle, Savings_Account_Withdrawals::RunLesson);
+
+}  // namespace corvanta::unit7
