@@ -9,9 +9,9 @@ namespace corvanta::unit7 {
 using lessons::Draw;
 using lessons::DrawBelow;
 
-std::vector<FormValue> StatementValues(const StatementProblem& p)
+std::vector<FormEntry> StatementValues(const StatementProblem& p)
 {
-    std::vector<FormValue> values{{13, 12.5, AmountText(p.Table.Opening)}, {4, 12.5, p.PreviousDate},
+    std::vector<FormEntry> values{{13, 12.5, AmountText(p.Table.Opening)}, {4, 12.5, p.PreviousDate},
                                   {24, 12.5, p.ThisDate}};
     for (std::size_t i = 0; i < p.Table.Entries.size(); ++i) {
         const double y = 2.7 + static_cast<double>(i + 1);

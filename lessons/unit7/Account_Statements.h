@@ -22,7 +22,7 @@ struct StatementQuestion {
 
 // The values of a statement in red: the summary (previous date, its
 // balance, this statement's date) and each entry's date and amount.
-std::vector<FormValue> StatementValues(const StatementProblem& p);
+std::vector<FormEntry> StatementValues(const StatementProblem& p);
 
 class StatementGenerator {
 public:

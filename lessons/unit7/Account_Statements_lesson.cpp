@@ -1,6 +1,6 @@
 #include "lessons/unit7/Account_Statements_lesson.h"
 
-#include "drawing/form_canvas.h"
+#include "lessons/unit7/savings_form_canvas.h"
 #include "lesson_window/text_grid.h"
 #include "lesson_window/word_wrap.h"
 #include "shell/lesson_registry.h"
@@ -9,14 +9,11 @@ namespace corvanta::unit7 {
 
 namespace {
 
-constexpr int kFormCanvas = 1;
-
 struct Heading {
     double x, y;
     const char* text;
 };
 constexpr Heading kHeadings[] = {
-    {4, 0.85, "DEPOSITOR: JOHN Q. DOE    ACCOUNT NUMBER: 00-0000-00"},
     {1.5, 2.4, "  DATE"},
     {9, 2.4, "WITHDRAWAL"},
     {18, 2.4, "DEPOSIT"},
@@ -34,7 +31,7 @@ constexpr Heading kHeadings[] = {
 
 void DrawStatement(const StatementProblem& p)
 {
-    PrepareEntryForm(0.5, 13.6);
+    PrepareEntryForm(0.5, 13.6, 4, 0.85);
     for (const Heading& h : kHeadings)
         picGraph2DPrint(kFormCanvas, h.x, h.y, h.text);
     for (const double y : {2.0, 3.5, 9.85})

@@ -59,6 +59,8 @@ ChoiceSet BalanceChoices(const EntryTable& table)
 
 Text AmountText(Money amount) { return FormatDollars(amount).substr(1); }
 
+Text DepositorLine() { return Text("DEPOSITOR: ") + kDepositorName + "    ACCOUNT NUMBER: 00-0000-00"; }
+
 double ColumnRight(EntryKind kind)
 {
     switch (kind) {
@@ -69,15 +71,15 @@ double ColumnRight(EntryKind kind)
     return 32;
 }
 
-FormValue ColumnAmount(const PassbookEntry& entry, double y)
+FormEntry ColumnAmount(const PassbookEntry& entry, double y)
 {
     const Text full = FormatDollars(entry.amount);
     return {ColumnRight(entry.kind) - 0.6 * static_cast<double>(full.size()), y, full.substr(1)};
 }
 
-std::vector<FormValue> PassbookValues(const EntryTable& table)
+std::vector<FormEntry> PassbookValues(const EntryTable& table)
 {
-    std::vector<FormValue> values;
+    std::vector<FormEntry> values;
     const double balanceRight = 40;
     values.push_back({2, 4, table.Entries.front().date});
     values.push_back({balanceRight - 0.6 * static_cast<double>(FormatDollars(table.Opening).size()), 4,

@@ -4,6 +4,7 @@
 // student finds. The entry record and the table of entries serve the
 // savings statement too (Account_Statements.h).
 #include "lessons/frame/problem_support.h"
+#include "lessons/unit7/savings_forms.h"
 
 #include <vector>
 
@@ -52,26 +53,20 @@ void DrawEntries(EntryTable& table, int n, int& month, int& day, int dayStep, bo
 // quarter of it.
 ChoiceSet BalanceChoices(const EntryTable& table);
 
-// One value written on a form: its text and where it starts (x, y in the
-// form's scale, the text's top-left corner).
-struct FormValue {
-    double x = 0, y = 0;
-    Text text;
-    bool operator==(const FormValue&) const = default;
-};
-
 // An amount as the forms write it in the column of its kind: the dollar
 // text without its "$", ending 0.6 of a unit per character of the full
 // text before the column's right edge, so that a column lines up.
-FormValue ColumnAmount(const PassbookEntry& entry, double y);
+FormEntry ColumnAmount(const PassbookEntry& entry, double y);
 // The right edge of the column of a kind (x in the forms' scale).
 double ColumnRight(EntryKind kind);
 // The dollar text of an amount without its "$" ("1,000.00", "0.00").
 Text AmountText(Money amount);
+// The line above the entries of both forms.
+Text DepositorLine();
 
 // The values of a passbook page in red: the date of entry 1 and the opening
 // balance on the opening line, then each entry's date and amount on its line.
-std::vector<FormValue> PassbookValues(const EntryTable& table);
+std::vector<FormEntry> PassbookValues(const EntryTable& table);
 
 using PassbookProblem = EntryTable;
 

@@ -1,13 +1,12 @@
 #include "lessons/unit7/Passbooks_lesson.h"
 
 #include "drawing/animation.h"
-#include "drawing/form_canvas.h"
 #include "lesson_window/number_format.h"
 #include "lesson_window/text_grid.h"
 #include "lesson_window/text_output.h"
 #include "lesson_window/word_wrap.h"
 #include "panels/wiper_box.h"
-#include "platform/fonts.h"
+#include "lessons/unit7/savings_form_canvas.h"
 #include "shell/lesson_registry.h"
 
 #include <algorithm>
@@ -18,8 +17,6 @@ using lessons::Length;
 
 namespace {
 
-constexpr int kFormCanvas = 1;
-constexpr const char* kDepositorLine = "DEPOSITOR: JOHN Q. DOE    ACCOUNT NUMBER: 00-0000-00";
 
 // One sum of the worked solution: what is said, and where its total takes
 // the place of its name in the formula (the column and the name's width).
@@ -56,19 +53,18 @@ const Text kBlankRow(40, ' ');
 
 }  // namespace
 
-void PrepareEntryForm(double top, double bottom)
+void PrepareEntryForm(double top, double bottom, double x, double y)
 {
-    picGraph2DPrepare(kFormCanvas, 7, 1, 38, 7);
-    FormCanvasSetup(kFormCanvas, {.top = top, .bottom = bottom, .fontSize = 10});
+    PrepareSavingsForm(7, 1, 38, 7, 10, top, bottom);
+    picGraph2DPrint(kFormCanvas, x, y, DepositorLine());
 }
 
-void FinishEntryForm(const std::vector<FormValue>& values)
+void FinishEntryForm(const std::vector<FormEntry>& values)
 {
     Surface& canvas = FormSurface(kFormCanvas);
-    canvas.setFont(mappedFont(QStringLiteral("Courier New"), 11, true));
+    SetFormFont("Courier New", 11);
     canvas.setForeColor(kRed);
-    for (const FormValue& v : values)
-        picGraph2DPrint(kFormCanvas, v.x, v.y, v.text);
+    PrintFormEntries(values);
     canvas.setForeColor(kBlack);
     FormCanvasShow(kFormCanvas);
 }
@@ -154,8 +150,7 @@ void EntryTableLesson::BalanceWalkthrough(const EntryTable& table, const char* f
 
 void DrawPassbook(const EntryTable& table)
 {
-    PrepareEntryForm(-0.5, 14.5);
-    picGraph2DPrint(kFormCanvas, 3, -0.3, kDepositorLine);
+    PrepareEntryForm(-0.5, 14.5, 3, -0.3);
     picGraph2DPrint(kFormCanvas, 3, 2.5, "DATE");
     picGraph2DPrint(kFormCanvas, 9, 2.5, "WITHDRAWAL");
     picGraph2DPrint(kFormCanvas, 18, 2.5, "DEPOSIT");

@@ -21,12 +21,12 @@ private:
     void SumOfKind(const EntryTable& table, EntryKind kind);
 };
 
-// Places form canvas 1 under the question (rows 7 to 13, 38 columns from
-// column 2), pale yellow, scaled 0 to 40 across and top to bottom down,
-// Courier New bold 10 in black. Hidden until FormCanvasShow.
-void PrepareEntryForm(double top, double bottom);
+// Places the savings form canvas under the question (rows 7 to 13, 38
+// columns from column 2), scaled top to bottom down, Courier New bold 10,
+// with the depositor line at (x, y). Hidden until FinishEntryForm.
+void PrepareEntryForm(double top, double bottom, double x, double y);
 // The form's values in red, Courier New bold 11; then black, and the canvas shown.
-void FinishEntryForm(const std::vector<FormValue>& values);
+void FinishEntryForm(const std::vector<FormEntry>& values);
 
 void DrawPassbook(const EntryTable& table);
 

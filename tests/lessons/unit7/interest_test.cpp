@@ -2,6 +2,7 @@
 // the answer worked out apart from the generator and standing in the right
 // box, the walkthrough's texts exact and on the grid, and the Parts' figures.
 #include "../unit8/unit8_sweep.h"
+#include "unit7_sweep.h"
 #include "../../support/test_support.h"
 
 #include "lesson_window/number_format.h"
@@ -39,17 +40,6 @@ void CheckRate(int tenths, int seed, Findings& f, std::vector<int>& seen)
         f.add(seed, "decimal rate text ", DecimalRateText(tenths));
 }
 
-// The comment fits the wiper box: at most `rows` rows of 38 columns, colour
-// marks not counted.
-void CheckComment(Text text, int rows, int seed, Findings& f)
-{
-    for (const char* mark : {"\\r", "\\z"})
-        for (std::size_t at = text.find(mark); at != Text::npos; at = text.find(mark))
-            text.erase(at, 2);
-    if (WrappedRows(text, 38) > rows || HasNoiseDigits(text))
-        f.add(seed, "comment does not fit: ", text);
-}
-
 }  // namespace
 
 TEST(SimpleInterestSweep, EverySeedAsksTheInterestOnItsPrincipalAndNeverOffersTheTableAmount)
@@ -82,7 +72,7 @@ TEST(SimpleInterestSweep, EverySeedAsksTheInterestOnItsPrincipalAndNeverOffersTh
                 if (q.choices.ChoiceText[i] == DollarText(table))
                     f.add(seed, "the table amount ", DollarText(table), " is offered");
         }
-        CheckComment("Since there are 12 months in a year, the time period in whole years is " +
+        unit7::sweep::CheckCommentFits("Since there are 12 months in a year, the time period in whole years is " +
                          std::to_string(p.Months) + "/12.",
                      4, seed, f);
     });
@@ -138,7 +128,7 @@ TEST(CompoundInterestSweep, EverySeedCompoundsQuarterlyOrSemiannuallyWithEachPer
                               "amount in the account after " + std::to_string(p.Months()) + " months?";
         if (4 + WrappedRows(question, 38) > 15)
             f.add(seed, "the question runs into the boxes");
-        CheckComment("We calculated the compound interest for each of the " + std::to_string(p.PeriodCount) +
+        unit7::sweep::CheckCommentFits("We calculated the compound interest for each of the " + std::to_string(p.PeriodCount) +
                          " periods, so this is our final answer.",
                      3, seed, f);
     });

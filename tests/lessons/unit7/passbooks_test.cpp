@@ -28,7 +28,7 @@ struct Cell {
 };
 
 // The value's text lies inside one of the cells.
-bool InACell(const FormValue& v, const std::vector<Cell>& cells)
+bool InACell(const FormEntry& v, const std::vector<Cell>& cells)
 {
     const double right = v.x + kCharWidth * static_cast<double>(v.text.size());
     for (const Cell& c : cells)
@@ -90,9 +90,9 @@ void CheckBalanceBoxes(const ChoiceSet& choices, const ShownBoxes& b, std::int64
     CheckMoneyBoxes(b, choices.CorrectChoice, balance, {}, seed, f, none);
 }
 
-void CheckValues(const std::vector<FormValue>& values, const std::vector<Cell>& cells, int seed, Findings& f)
+void CheckValues(const std::vector<FormEntry>& values, const std::vector<Cell>& cells, int seed, Findings& f)
 {
-    for (const FormValue& v : values) {
+    for (const FormEntry& v : values) {
         if (!InACell(v, cells))
             f.add(seed, "'", v.text, "' at (", v.x, ", ", v.y, ") is in no cell");
         if (HasNoiseDigits(v.text))
@@ -215,10 +215,10 @@ TEST(PassbookValues, AmountsLineUpOnTheRightOfTheirColumnsAndTheFirstDateShowsTw
                  {EntryKind::Withdrawal, "03/09", Money::FromCents(2510)}};
     const auto v = PassbookValues(t);
     ASSERT_EQ(v.size(), 8u);
-    EXPECT_EQ(v[0], (FormValue{2, 4, "03/04"}));
+    EXPECT_EQ(v[0], (FormEntry{2, 4, "03/04"}));
     EXPECT_EQ(v[1].text, "1,000.00");
     EXPECT_DOUBLE_EQ(v[1].x, 34.6);
-    EXPECT_EQ(v[2], (FormValue{2, 5.5, "03/04"}));
+    EXPECT_EQ(v[2], (FormEntry{2, 5.5, "03/04"}));
     EXPECT_EQ(v[3].text, "5.23");
     EXPECT_DOUBLE_EQ(v[3].x, 32 - 0.6 * 5);
     EXPECT_DOUBLE_EQ(v[5].x, 24 - 0.6 * 7);
@@ -227,9 +227,9 @@ TEST(PassbookValues, AmountsLineUpOnTheRightOfTheirColumnsAndTheFirstDateShowsTw
 
     StatementProblem s{t, "03/01", "04/01"};
     const auto sv = StatementValues(s);
-    EXPECT_EQ(sv[0], (FormValue{13, 12.5, "1,000.00"}));
-    EXPECT_EQ(sv[1], (FormValue{4, 12.5, "03/01"}));
-    EXPECT_EQ(sv[2], (FormValue{24, 12.5, "04/01"}));
+    EXPECT_EQ(sv[0], (FormEntry{13, 12.5, "1,000.00"}));
+    EXPECT_EQ(sv[1], (FormEntry{4, 12.5, "03/01"}));
+    EXPECT_EQ(sv[2], (FormEntry{24, 12.5, "04/01"}));
     EXPECT_DOUBLE_EQ(sv[3].y, 3.7);
 }
 
