@@ -2,7 +2,7 @@
 // boxes checked apart from the generator, the values of each form inside its
 // cells, pinned questions, and the two forms drawn on their canvas.
 #include "../unit8/unit8_sweep.h"
-#include "../../support/lesson_harness.h"
+#include "savings_form_test.h"
 #include "../../support/test_support.h"
 
 #include "drawing/form_canvas.h"
@@ -235,26 +235,8 @@ TEST(PassbookValues, AmountsLineUpOnTheRightOfTheirColumnsAndTheFirstDateShowsTw
 
 namespace {
 
-class SavingsFormsTest : public lessons::drive::LessonDriveTest {
+class SavingsFormsTest : public SavingsFormTest {
 protected:
-    void SetUp() override
-    {
-        LessonDriveTest::SetUp();
-        engine().startActivity(7, 3, 0, false, false);
-        frmQM().show();
-    }
-
-    // Pixels of a colour inside the box between two corners of the form's scale.
-    static int Count(double x1, double y1, double x2, double y2, Colour colour)
-    {
-        const Surface& c = FormSurface(1);
-        int n = 0;
-        for (int y = static_cast<int>(c.toPixelY(y1)) + 2; y < static_cast<int>(c.toPixelY(y2)) - 1; ++y)
-            for (int x = static_cast<int>(c.toPixelX(x1)) + 2; x < static_cast<int>(c.toPixelX(x2)) - 1; ++x)
-                n += c.pixel(x, y) == colour;
-        return n;
-    }
-
     static void Save(const char* name) { frmQM().grab().save(QDir(testOutputDir()).filePath(name)); }
 
     static EntryTable Table()
