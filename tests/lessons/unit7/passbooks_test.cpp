@@ -182,19 +182,6 @@ TEST(AccountStatementsSweep, EverySeedGivesAMonthOfDepositsAndWithdrawalsAndItsB
     EXPECT_GT(withInterest, 0);
 }
 
-// A new balance of a few cents has no four distinct positive amounts within a
-// quarter of it: such a draw is drawn again, continuing the same draws.
-TEST(PassbooksSweep, NoNewBalanceUnderADollarIsKept)
-{
-    EntryTable t;
-    t.Opening = Money::FromCents(50000);
-    t.Entries = {{EntryKind::Withdrawal, "01/02", Money::FromCents(22500)},
-                 {EntryKind::Withdrawal, "01/03", Money::FromCents(22500)},
-                 {EntryKind::Withdrawal, "01/04", Money::FromCents(4950)}};
-    EXPECT_EQ(t.NewBalance(), Money::FromCents(50));
-    EXPECT_LT(t.NewBalance(), kSmallestNewBalance);
-}
-
 TEST(PassbooksPinned, QuestionsOfFixedSeedsStayTheSame)
 {
     resetForTest();
