@@ -9,10 +9,17 @@
 namespace corvanta {
 namespace {
 // A block that starts `offset` below its row's top edge reaches up to the top
-// of the row's glyphs as well, so a moved row leaves none of them behind.
+// of the row's glyphs as well, so a moved row leaves none of them behind; a
+// block of whole rows ends with its last row's glyphs, so of the row below it
+// carries along no more than the one pixel row their glyphs share.
 AnimBlock holdingGlyphs(AnimBlock b, int offset)
 {
+    const int rowHeight = engine().gRowHeight;
     const int up = offset - std::min(offset, lessonTextBand().top);
+    if (b.h >= rowHeight) {
+        const int lastRowTop = b.y - offset + b.h - rowHeight;
+        b.h = std::min(b.h, lastRowTop + lessonGlyphInk().bottom - b.y + 1);
+    }
     b.y -= up;
     b.h += up;
     return b;

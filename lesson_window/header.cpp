@@ -74,7 +74,9 @@ void Header(const Text& title)
 
     w.fraAnimSpeed->setVisible(!AsksForAnswer(CurrentLessonMode()));
 
-    if (ShowsConceptScreens(CurrentLessonMode())) {
+    // Only over a concept screen: a unit test's opening screen runs in the
+    // same mode with no screen of its own, where "0 of 4" would mean nothing.
+    if (ShowsConceptScreens(CurrentLessonMode()) && e.gScreenNum >= 1 && e.gScreenNum <= e.gScreenCount) {
         w.lblScreenNumber->setText(QStringLiteral("Lesson\nConcept\nScreen\n%1 of %2").arg(e.gScreenNum).arg(e.gScreenCount));
         w.lblScreenNumber->show();
     } else {

@@ -91,6 +91,12 @@ PixelRows textBand(const QFont& font, int top, int height)
     return {std::min(top, ink.top), std::max(top + height - 1, ink.bottom)};
 }
 
+PixelRows lessonGlyphInk()
+{
+    static const PixelRows ink = glyphInkRows(mappedFont(QStringLiteral("Courier New"), 20, true));
+    return ink;
+}
+
 PixelRows lessonTextBand()
 {
     static const PixelRows band = textBand(mappedFont(QStringLiteral("Courier New"), 20, true), 4, 25);

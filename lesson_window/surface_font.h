@@ -38,6 +38,8 @@ PixelRows glyphInkRows(const QFont& font);
 // The band that holds a printed row of the lesson font: the row's own band,
 // 4 to 28 below the print position, widened to every row its glyphs ink.
 PixelRows lessonTextBand();
+// The rows of a cell that the lesson font's glyphs ink.
+PixelRows lessonGlyphInk();
 // The same for a band of `height` rows starting `top` below the print
 // position, in the given font.
 PixelRows textBand(const QFont& font, int top, int height);

@@ -159,8 +159,10 @@ void WordProblemsLesson::PercentSavedSolution()
     LocateRC(rp, cp);
     voPrint("Percent saved (as decimal) = " + savedDecimal);
     EndOfStep();
+    // The rising row's band holds its glyphs whole and wipes the fraction as
+    // it passes; a background line at row 11.85 would cut through the risen
+    // text, so none is drawn.
     SlideLinesUp(1, 4);
-    voDrawHorizLineWithColor(11.85, 1, 40, 1, kBlue);
     rp = rp - ds;
     EndOfStep();
     Comment("Convert the decimal into a percent.");

@@ -163,7 +163,9 @@ void EarningsStatementLesson::FindTotalDeductions()
         Delay(1);
     }
     EndOfStep();
-    lessons::PrintAt(19.1, 1, TotalDeductionsLine(problem_));
+    // On whole row 19, so the slides below hold the total's glyphs whole and
+    // it lands level with the formula's row.
+    lessons::PrintAt(19, 1, TotalDeductionsLine(problem_));
     EndOfStep();
     ClearRow(17);
     lessons::PrintsAt(19, 1, "     ");

@@ -130,48 +130,50 @@ void SavingsAccountDepositsLesson::WorkedSolution()
 
     Step("The cash is equal to the currency plus the coin.");
     Step(w.cashComment);
+    // The working lines stand on whole rows, so the slides hold their glyphs
+    // whole and the amounts land level with the formula's signs.
     if (!w.cashSumLine.empty()) {
-        PrintAt(17.1, 1, w.cashSumLine);
+        PrintAt(17, 1, w.cashSumLine);
         EndOfStep();
     }
-    PrintAt(17.1, w.cashTotalCol, w.cashTotalLine);
+    PrintAt(17, w.cashTotalCol, w.cashTotalLine);
     EndOfStep();
 
     Step("Now let's determine the amount of checks.");
     Step(w.checksComment);
-    PrintAt(18.1, 1, w.checksSumLine);
+    PrintAt(18, 1, w.checksSumLine);
     EndOfStep();
     if (!w.checksTotalLine.empty()) {
-        PrintAt(18.1, w.checksTotalCol, w.checksTotalLine);
+        PrintAt(18, w.checksTotalCol, w.checksTotalLine);
         EndOfStep();
     }
 
     Step("Let's add these two amounts to get our amount for \\rcash plus checks\\z.");
-    PrintAt(19.1, 1, w.cashPlusChecksSumLine);
+    PrintAt(19, 1, w.cashPlusChecksSumLine);
     EndOfStep();
     // The sum rises over the cash and checks lines; then its amount alone
     // takes the place of "(Cash + Checks)" in the formula.
     AnimateValue(19, 1, 40, 1, kUp, 2, 100, 1);
-    PrintAt(18.1, 1, w.cashPlusChecksLine);
+    PrintAt(18, 1, w.cashPlusChecksLine);
     EndOfStep();
-    PrintsAt(18.1, 1, labelBlanks);
-    AnimateValue(18.1, 1, 40, 1, kUp, 1, 120, 1);
-    AnimateValue(17, 13, 15, 1.1, kUp, 2, 120, 1);
+    PrintsAt(18, 1, labelBlanks);
+    AnimateValue(18, 1, 40, 1, kUp, 1, 120, 1);
+    AnimateValue(17, 13, 15, 1, kUp, 2, 120, 1);
     EndOfStep();
 
     Step("Now let's subtract the amount of cash received.");
-    PrintAt(18.1, 1, w.cashReceivedLine);
+    PrintAt(18, 1, w.cashReceivedLine);
     EndOfStep();
     // The amount slides right under "Cash Received", then up over it.
-    PrintsAt(18.1, 1, labelBlanks);
+    PrintsAt(18, 1, labelBlanks);
     AnimateValue(18, 17, lessons::Length(w.cashReceivedAmount), 1, kRight, 16, 75, 1);
     AnimateValue(17, 30, 9, 2, kUp, 3, 120, 1);
     EndOfStep();
 
-    PrintAt(18.1, 3, w.netDepositLine);
+    PrintAt(18, 3, w.netDepositLine);
     EndOfStep();
     SetColor(kCyan);
-    LocateRC(18.1, 17);
+    LocateRC(18, 17);
     WordWrap(w.netDepositAmount);
     SetColor(kWhite);
     Step(w.finalComment);

@@ -50,24 +50,26 @@ void SalePriceLesson::WorkedSolution()
     EndOfStep();
     PrintAt(14, 1, "Markdown = " + regular + " " + kTimesSign + " " + rate);
     EndOfStep();
+    // The markdown stands on whole row 16, so the bands that slide it hold
+    // its glyphs whole and it lands on row 12 level with the subtraction's
+    // copy of it: a tenth of a row lower would leave glyph edges behind.
+    constexpr double kMarkdownRow = 16;
     const Text unrounded = ProductDollars(p.MarkdownProduct());
-    PrintAt(16.1, 1, "Markdown = " + unrounded);
+    PrintAt(kMarkdownRow, 1, "Markdown = " + unrounded);
     EndOfStep();
-    double markdownRow = 16.1;
     const Text markdown = FormatDollars(p.Markdown());
     if (!IsWholeCents(p.MarkdownProduct())) {
         Comment("Let's round our markdown to two decimal places.");
         EndOfStep();
         const int LU = Length(unrounded);
-        PrintAt(16.1, LU + 13, "= " + markdown);
+        PrintAt(kMarkdownRow, LU + 13, "= " + markdown);
         EndOfStep();
         // The rounded amount slides left over the unrounded one.
-        AnimateValue(16.0, LU + 15, Length(markdown), 1, 3, LU + 3, 100, 1);
+        AnimateValue(kMarkdownRow, LU + 15, Length(markdown), 1, 3, LU + 3, 100, 1);
         EndOfStep();
-        markdownRow = 16.0;
     }
     // The markdown's row rises over the rate and multiplication lines.
-    AnimateValue(markdownRow, 1, 40, 1, 1, 4, 100, 1);
+    AnimateValue(kMarkdownRow, 1, 40, 1, 1, 4, 100, 1);
     EndOfStep();
     Comment("Now we can calculate the sale price by subtracting the markdown from the regular selling price.");
     EndOfStep();

@@ -49,13 +49,16 @@ TEST(AnimGeometry, BlocksAndStepCounts)
     resetForTest();
     engine().initLessonMetrics();
     // A block starts 4 below its row's top and is ht rows high, and reaches
-    // up to the lesson font's glyph tops 2 pixels higher.
+    // up to the lesson font's glyph tops 2 pixels higher; it ends with the
+    // glyphs of its last row, 27 below that row's top.
     ASSERT_EQ(lessonTextBand().top, 2);
+    ASSERT_EQ(lessonGlyphInk().bottom, 27);
     const AnimBlock a = animBlock(19, 5, 3, 1, 2, 1);
     EXPECT_EQ(a.x, 80);
     EXPECT_EQ(a.y, 432);
     EXPECT_EQ(a.w, 48);
-    EXPECT_EQ(a.h, 27);
+    EXPECT_EQ(a.h, 26);
+    EXPECT_EQ(animBlock(19, 5, 3, 2, 2, 1).h, 51);
     EXPECT_EQ(a.steps, 25);
     EXPECT_EQ(animBlock(19, 5, 3, 1, 4, 2).steps, 32);
     EXPECT_EQ(anim2Block(18.5, 1, 3, 1, 2, 0.5).y, 420);  // 421.5 goes to the even 422, less 2
@@ -64,7 +67,7 @@ TEST(AnimGeometry, BlocksAndStepCounts)
     EXPECT_EQ(anim2Block(18.5, 1, 3, 1, 2, 1.5).steps, 37);
     EXPECT_EQ(anim3Block(18.5, 1, 3, 1, true, 1.5).steps, 38);
     EXPECT_EQ(anim3Block(21, 18, 1, 1, true, 1).y, 482);  // 6 below the row's top, and the glyph tops
-    EXPECT_EQ(anim3Block(21, 18, 1, 1, true, 1).h, 29);
+    EXPECT_EQ(anim3Block(21, 18, 1, 1, true, 1).h, 26);
     AnimBlock g;
     ASSERT_TRUE(genlCaseBlock(4, 65, 5, 92, 20, 2, 72.9, g));
     EXPECT_EQ(g.x, 5);
@@ -125,26 +128,26 @@ TEST(AnimPacing, LateTicksDoNotStretchTheSlide)
 TEST_F(Animation, MoveAndCopyEndPixelExactInAllFourDirections)
 {
     struct Case { int dr, er; int dx, dy; bool kept; };
-    // Anim 10, 5, 3, 2, dr, 2 (rows) or 4 (columns): block 48 x 52 at (80, 207).
+    // Anim 10, 5, 3, 2, dr, 2 (rows) or 4 (columns): block 48 x 51 at (80, 207).
     const Case cases[] = {{1, 1, 0, -50, false}, {2, 1, 0, 50, false}, {3, 1, -64, 0, false}, {4, 1, 64, 0, false},
                           {1, 0, 0, -50, true},  {2, 0, 0, 50, true},  {3, -1, -64, 0, true}, {4, -1, 64, 0, true},
                           {3, 0, -64, 0, false}};
     for (const auto& c : cases) {
         panel().cls();
-        const QImage p = place(80, 207, 48, 52);
+        const QImage p = place(80, 207, 48, 51);
         const double ds = (c.dr <= 2) ? 2 : 4;
         Anim(10, 5, 3, 2, c.dr, ds, 0, c.er);
         SCOPED_TRACE(testing::Message() << "dr " << c.dr << " er " << c.er);
         EXPECT_TRUE(holds(panel(), 80 + c.dx, 207 + c.dy, p));
-        // A vertical copy moves 50 pixels, 2 less than the block is high: the
+        // A vertical copy moves 50 pixels, 1 less than the block is high: the
         // copy covers that much of the block it leaves in place.
-        const int overlap = c.kept && c.dy != 0 ? 2 : 0;
+        const int overlap = c.kept && c.dy != 0 ? 1 : 0;
         if (c.kept) {
             const int keptTop = c.dy > 0 ? 0 : overlap;
-            EXPECT_TRUE(holds(panel(), 80, 207 + keptTop, p.copy(0, keptTop, 48, 52 - overlap)));
+            EXPECT_TRUE(holds(panel(), 80, 207 + keptTop, p.copy(0, keptTop, 48, 51 - overlap)));
         } else {
             // What the block left behind and did not cover again is blue.
-            const QRect start(80, 207, 48, 52), end(80 + c.dx, 207 + c.dy, 48, 52);
+            const QRect start(80, 207, 48, 51), end(80 + c.dx, 207 + c.dy, 48, 51);
             for (int y = start.top(); y <= start.bottom(); ++y)
                 for (int x = start.left(); x <= start.right(); ++x) {
                     if (!end.contains(x, y)) {
@@ -154,24 +157,24 @@ TEST_F(Animation, MoveAndCopyEndPixelExactInAllFourDirections)
         }
         const int blocks = c.kept ? 2 : 1;
         EXPECT_EQ(count(panel(), kBlue),
-                  panel().bufferWidth() * panel().bufferHeight() - 48 * 52 * blocks + 48 * overlap);
+                  panel().bufferWidth() * panel().bufferHeight() - 48 * 51 * blocks + 48 * overlap);
     }
 }
 
 TEST_F(Animation, CopyDownTwoRowsLeavesBlueBetween)
 {
-    const int y0 = (10 - 2) * 25 + 5 + 4;
-    const QImage line = place(80, y0, 160, 25);
+    const int y0 = (10 - 2) * 25 + 5 + 2;
+    const QImage line = place(80, y0, 160, 26);
     Anim(10, 5, 10, 1, 2, 2, 0, 0);
     EXPECT_TRUE(holds(panel(), 80, y0, line));
     EXPECT_TRUE(holds(panel(), 80, y0 + 50, line));
-    EXPECT_TRUE(plain(panel(), 80, y0 + 25, 160, 25, kBlue));
+    EXPECT_TRUE(plain(panel(), 80, y0 + 26, 160, 24, kBlue));
 }
 
 TEST_F(Animation, CopyShorterThanTheBlockRebuildsItsUpperHalf)
 {
     const int y0 = (10 - 2) * 25 + 7;
-    const QImage p = place(80, y0, 48, 52);
+    const QImage p = place(80, y0, 48, 51);
     Anim(10, 5, 3, 2, 2, 1, 0, 0);
     EXPECT_TRUE(holds(panel(), 80, y0 + 25, p));
     EXPECT_TRUE(holds(panel(), 80, y0, p.copy(0, 0, 48, 25)));
@@ -179,8 +182,8 @@ TEST_F(Animation, CopyShorterThanTheBlockRebuildsItsUpperHalf)
 
 TEST_F(Animation, EveryStepIsDrawnBeforeItsWait)
 {
-    const int y0 = (10 - 2) * 25 + 9;
-    const QImage p = place(80, y0, 48, 25);
+    const int y0 = (10 - 2) * 25 + 7;
+    const QImage p = place(80, y0, 48, 26);
     int step = 0;
     bool inPlace = true;
     StepPacer::setSleeper([&](double) {
@@ -240,9 +243,9 @@ TEST_F(Animation, MisuseEndsTheProgramWithTheNamedMessage)
 
 TEST_F(Animation, Anim3MovesTwoBoxesAndDsMultDoublesTheSecond)
 {
-    const int y = (21 - 2) * 25 + 11;
-    const QImage a = place(288, y, 16, 25);  // column 18
-    const QImage b = place(352, y, 16, 25);  // column 22
+    const int y = (21 - 2) * 25 + 7;
+    const QImage a = place(288, y, 16, 26);  // column 18
+    const QImage b = place(352, y, 16, 26);  // column 22
     int waits = 0;
     StepPacer::setSleeper([&](double) { ++waits; });
     Anim3(21, 18, 1, 1, 2, 21, 22, 1, 1, 1, 1, 100, 1, 2);
@@ -285,4 +288,17 @@ TEST_F(Animation, PrintedTextMovesAndIsPrintedOverWithoutRemnants)
     Locate(12, 5);
     voPrints("    ");  // blanks paint the band only
     EXPECT_EQ(count(panel(), kWhite), 0);
+}
+
+// A row slid over the row below it takes along no more of that row's glyphs
+// than the one pixel row the two rows' glyphs share (the tallest tops).
+TEST_F(Animation, ASlidRowCarriesNoneOfTheRowBelowButTheirSharedPixelRow)
+{
+    panel().cls();
+    Locate(17, 1);
+    voPrints("Overtime Rate = 1.5 x $5.04");
+    Anim(16, 1, 40, 1, 2, 1, 0, 1);  // the blank row 16 wipes row 17 on its way down
+    const int top17 = (17 - 2) * 25 + 5, w = panel().bufferWidth(), h = panel().bufferHeight();
+    EXPECT_TRUE(plain(panel(), 0, 0, w, top17 + 27, kBlue));
+    EXPECT_TRUE(plain(panel(), 0, top17 + 28, w, h - top17 - 28, kBlue));
 }

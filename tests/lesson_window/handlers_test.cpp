@@ -251,6 +251,11 @@ TEST_F(HandlersTest, HeaderResetsTheScreen)
     EXPECT_EQ(e.gCurX, 16);
     EXPECT_EQ(e.gCurY, 5);
 
+    // No concept screen up yet (a unit test's opening screen): no box.
+    e.gScreenNum = 0;
+    Header("Unit Test");
+    EXPECT_FALSE(w->lblScreenNumber->isVisibleTo(w));
+
     e.gLessonMode = 2;
     e.gLessonHasRules = -1;
     e.gRulesShown = -1;

@@ -46,15 +46,16 @@ using Moves = PanelTest;
 TEST_F(Moves, MultiAnimEndsAtTheSumOfItsMovesAndErasesAfterTheFirst)
 {
     panel().cls();
-    // A white one-cell block at row 10, column 5 (its visible cell starts 4 below the row top).
-    const int x0 = 16 * 5, y0 = (10 - 2) * 25 + 5 + 4;
-    panel().fillRect(x0, y0, x0 + 15, y0 + 24, kWhite);
+    // A white one-cell block at row 10, column 5, as high as the lesson font's
+    // glyphs ink (2 to 27 below the row top).
+    const int x0 = 16 * 5, y0 = (10 - 2) * 25 + 5 + 2;
+    panel().fillRect(x0, y0, x0 + 15, y0 + 25, kWhite);
     MultiAnim(10, 5, 1, 1, "U02R05D02", 50, 0, 0);
     const int x1 = 16 * 10;
-    EXPECT_EQ(count(panel(), kWhite, x1, y0, x1 + 15, y0 + 24), 16 * 25);
+    EXPECT_EQ(count(panel(), kWhite, x1, y0, x1 + 15, y0 + 25), 16 * 26);
     // er 0 on the first move up left the start in place; later moves erased behind.
-    EXPECT_EQ(count(panel(), kWhite, x0, y0, x0 + 15, y0 + 24), 16 * 25);
-    EXPECT_EQ(count(panel(), kWhite, 0, 0, panel().bufferWidth() - 1, panel().bufferHeight() - 1), 2 * 16 * 25);
+    EXPECT_EQ(count(panel(), kWhite, x0, y0, x0 + 15, y0 + 25), 16 * 26);
+    EXPECT_EQ(count(panel(), kWhite, 0, 0, panel().bufferWidth() - 1, panel().bufferHeight() - 1), 2 * 16 * 26);
 
     EXPECT_THROW(MultiAnim(10, 5, 1, 1, "X12", 50, 1, 0), FatalEndError);
     try {

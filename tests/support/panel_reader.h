@@ -11,6 +11,7 @@
 #include <cmath>
 #include <map>
 #include <memory>
+#include <vector>
 
 namespace corvanta::lessons::reader {
 
@@ -96,6 +97,44 @@ inline Text PanelText(const QImage& panel, double row, double col, int length)
         out += GlyphMasks::instance().recognise(panel, at.x(), at.y(), kBlue);
     }
     return out;
+}
+
+// A text the lesson panel should show, at a whole row and column.
+struct PlacedText {
+    int row = 0;
+    int col = 0;
+    Text text;
+    Colour colour = kWhite;
+};
+
+// The pixels of the lesson panel's rows firstRow to lastRow (the full width)
+// whose ink differs from `lines` printed anew on a clean panel: a glyph edge
+// a slide left behind, a stray mark, a text a few pixels off its row. The
+// compared band starts below the ink of the row above and ends above that of
+// the row below; `lines` are the texts of those rows.
+inline int InkDifference(const QImage& panel, int firstRow, int lastRow, const std::vector<PlacedText>& lines)
+{
+    Surface clean(panel.width(), panel.height());
+    applyFontSpec(clean, FontSpec{});
+    clean.setBackColor(kBlue);
+    clean.cls();
+    for (const PlacedText& t : lines) {
+        const QPoint at = PanelCell(t.row, t.col);
+        DrawCellText(clean, at.x(), at.y(), t.text, t.colour, kCellWidth);
+    }
+    const QImage& expected = clean.image();
+    const QRgb blue = toRgb(kBlue);
+    const auto ink = [blue](const QImage& img, int x, int y) {
+        const QRgb p = img.pixel(x, y);
+        return std::abs(qRed(p) - qRed(blue)) + std::abs(qGreen(p) - qGreen(blue)) + std::abs(qBlue(p) - qBlue(blue)) >
+               200;
+    };
+    int differ = 0;
+    const int top = PanelCell(firstRow, 1).y() + 3, bottom = PanelCell(lastRow, 1).y() + 27;
+    for (int y = top; y <= bottom; ++y)
+        for (int x = 0; x < panel.width(); ++x)
+            differ += ink(panel, x, y) != ink(expected, x, y) ? 1 : 0;
+    return differ;
 }
 
 // The whole text of the wiper box: its rows read at its own grid, trailing

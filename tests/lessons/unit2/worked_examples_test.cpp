@@ -294,6 +294,13 @@ TEST_F(WorkedExampleTest, WordProblemTheTelevisionSavesFifteenPercent)
     const PauseView& last = WithComment(views, "Jenny saved 15% on the television.");
     EXPECT_TRUE(Reads(last.panel, 12, 1, "Percent saved (as decimal) = .15"));
     EXPECT_TRUE(Reads(last.panel, 14, 14, "Percent saved = 15%"));
+    // The decimal rose over the fraction whole: no line through it, nothing
+    // of the fraction left.
+    EXPECT_EQ(InkDifference(last.panel, 10, 16,
+                            {{10, 8, "$120.00 - $102.00 = $18.00"},
+                             {12, 1, "Percent saved (as decimal) = .15"},
+                             {14, 14, "Percent saved = 15%"}}),
+              0);
 }
 
 }  // namespace

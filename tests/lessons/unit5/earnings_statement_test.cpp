@@ -193,11 +193,20 @@ TEST_F(TaxWorkedExampleTest, EarningsStatementSubtractsTheDeductionsInColumnOrde
 
     At(views, "The gross pay is given to us on the earnings statement.");
     EXPECT_EQ(PanelText(views[8].panel, 17, 1, 38), "TD = $80.00 + $30.60 + $69.99 + $25.50");
-    EXPECT_EQ(PanelText(views[9].panel, 19.1, 1, 12), "TD = $206.09");
+    EXPECT_EQ(PanelText(views[9].panel, 19, 1, 12), "TD = $206.09");
     // The total has slid into the formula; rows 17 and 19 are clear.
     EXPECT_EQ(PanelText(views[10].panel, 17, 1, 40), Text(40, ' '));
     EXPECT_EQ(PanelText(views[10].panel, 19, 1, 40), Text(40, ' '));
     EXPECT_EQ(PanelText(views[12].panel, 17, 2, 17), "Net Pay = $193.91");
+    // The gross pay and the total stand level in the formula's row, and the
+    // slides left nothing else on the rows they crossed.
+    EXPECT_EQ(InkDifference(views[12].panel, 15, 20,
+                            {{15, 2, "Net Pay =", kCyan},
+                             {15, 13, "$400.00"},
+                             {15, 22, "-", kCyan},
+                             {15, 26, "$206.09"},
+                             {17, 2, "Net Pay = $193.91"}}),
+              0);
 
     // The explanation fills the net pay cell in black.
     EXPECT_EQ(InkInCell(views[12].canvas, 34, 1, 40, 2.5, kBlack), 0);

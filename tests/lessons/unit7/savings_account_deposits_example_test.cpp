@@ -48,7 +48,7 @@ TEST_F(DepositExampleTest, SumsAreMovedIntoTheFormula)
     steps.push_back(AtPauseDo([] { frmQM().picNav_Click(2); }));  // straight to the examples
     steps.push_back(PauseThrough(4, [&] { 
         pauses.push_back(frmQM().pnlLesson->image().copy());
-        cyanAnswer = CellHasInk(*frmQM().pnlLesson, 18.1, 17, kCyan);
+        cyanAnswer = CellHasInk(*frmQM().pnlLesson, 18, 17, kCyan);
     }));
     dialogs.answers.push_back(MsgResult::No);
     steps.push_back(AtAnswer([] { frmQM().cmdNavigate_Click(3); }));
@@ -60,15 +60,17 @@ TEST_F(DepositExampleTest, SumsAreMovedIntoTheFormula)
     // its move, the cash received, its move, the net deposit, the answer.
     ASSERT_EQ(pauses.size(), 20u);
     EXPECT_EQ(PanelText(pauses[2], 15, 11, 19), "= (Cash + Checks) -");
-    EXPECT_EQ(PanelText(pauses[6], 17.1, 1, 30), "Cash = $45.00 + $3.27 = $48.27");
-    EXPECT_EQ(PanelText(pauses[10], 18.1, 1, 35), "Checks = $100.00 + $50.50 = $150.50");
+    EXPECT_EQ(PanelText(pauses[6], 17, 1, 30), "Cash = $45.00 + $3.27 = $48.27");
+    EXPECT_EQ(PanelText(pauses[10], 18, 1, 35), "Checks = $100.00 + $50.50 = $150.50");
     const QImage& last = pauses.back();
-    // Both amounts were written at row 18.1 (pixel 408) and rose three rows.
-    EXPECT_EQ(PanelText(last, 15.12, 17, 7), "$198.77");
-    EXPECT_EQ(PanelText(last, 15.12, 33, 6), "$30.00");
+    // Both amounts were written at row 18 and rose three rows, level with
+    // the formula's signs; nothing of them stayed on the rows they crossed.
+    EXPECT_EQ(PanelText(last, 15, 17, 7), "$198.77");
+    EXPECT_EQ(PanelText(last, 15, 33, 6), "$30.00");
+    EXPECT_EQ(InkDifference(last, 17, 19, {{18, 3, "Net Deposit = "}, {18, 17, "$168.77", kCyan}}), 0);
     EXPECT_EQ(PanelText(last, 15, 11, 1), "=");
     EXPECT_EQ(PanelText(last, 15, 29, 1), "-");
-    EXPECT_EQ(PanelText(last, 18.1, 3, 21), "Net Deposit = $168.77");
+    EXPECT_EQ(PanelText(last, 18, 3, 21), "Net Deposit = $168.77");
     EXPECT_TRUE(cyanAnswer);
     frmQM().grab().save(QDir(testOutputDir()).filePath(QStringLiteral("savings_deposits_worked.png")));
 }

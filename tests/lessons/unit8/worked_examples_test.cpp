@@ -257,11 +257,29 @@ TEST_F(WorkedExampleTest, SalePriceRoundsTheMarkdownBeforeSubtracting)
     EXPECT_TRUE(AnyCommentStarts(views, "Let's round our markdown to two decimal places."));
     const PauseView& last = views.back();
     EXPECT_TRUE(Reads(last.panel, 10, 1, "Regular Selling Price = $12.34"));
-    // The rounded row rose from 16.1 to 12.1.
-    EXPECT_TRUE(Reads(last.panel, 12.1, 1, "Markdown = $.86       "));
-    EXPECT_TRUE(Reads(last.panel, 15, 3, "$12.34 - "));
-    EXPECT_TRUE(Reads(last.panel, 15, 17, "= $11.48"));
+    // The rounded row rose from row 16 to row 12, and its copy stands level
+    // with the regular price in the subtraction: nothing else is left on
+    // the rows the slides crossed.
+    EXPECT_TRUE(Reads(last.panel, 12, 1, "Markdown = $.86       "));
+    EXPECT_TRUE(Reads(last.panel, 15, 3, "$12.34 - $.86 = "));
+    EXPECT_EQ(InkDifference(last.panel, 10, 17,
+                            {{10, 1, "Regular Selling Price = $12.34"},
+                             {12, 1, "Markdown = $.86"},
+                             {15, 3, "$12.34 - $.86 = "},
+                             {15, 19, "$11.48", kCyan}}),
+              0);
     EXPECT_TRUE(SameComment(last.comment, "This is our final answer.  The sale price is $11.48."));
+
+    // A whole-cents markdown skips the rounding and rises all the same.
+    const auto whole =
+        RunExample<SalePriceLesson>(kSalePriceTitle, SalePriceProblem{50, 2, Words({{"bicycle", 56644}})});
+    ASSERT_FALSE(whole.empty());
+    EXPECT_EQ(InkDifference(whole.back().panel, 10, 17,
+                            {{10, 1, "Regular Selling Price = $566.44"},
+                             {12, 1, "Markdown = $283.22"},
+                             {15, 3, "$566.44 - $283.22 = "},
+                             {15, 23, "$283.22", kCyan}}),
+              0);
 
     // 5% of $10.10 is $.505: $.51 off, and the sale price $9.59 in the
     // explanation as in the judged answer.
