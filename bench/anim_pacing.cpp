@@ -6,7 +6,6 @@
 #include "lesson_window/frmQM.h"
 #include "platform/clock.h"
 
-#include <QApplication>
 #include <algorithm>
 #include <cmath>
 #include <cstdio>
@@ -16,9 +15,7 @@ using namespace corvanta;
 
 int main(int argc, char** argv)
 {
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
-        qputenv("QT_QPA_PLATFORM", "offscreen");
-    QApplication app(argc, argv);
+    bench::HeadlessApplication app(argc, argv);
 
     auto& e = engine();
     e.applyStartupDefaults({});

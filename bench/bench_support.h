@@ -1,18 +1,47 @@
 #pragma once
-// What the benchmark programs share: the median of their runs, the timing
-// of a lesson's all-seeds sweep and a RECORDS.DAT of synthetic records.
+// What the benchmark programs share: their application, the median of their
+// runs, the timing of a lesson's all-seeds sweep and a RECORDS.DAT of
+// synthetic records.
 #include "lesson_flow/choice_generation.h"
 #include "platform/clock.h"
 #include "platform/random.h"
 #include "records/activity_record.h"
 
+#include <QApplication>
+
 #include <algorithm>
 #include <cstdint>
 #include <cstdio>
+#include <ctime>
 #include <string>
 #include <vector>
 
 namespace corvanta::bench {
+
+// The application the program's code needs, on the offscreen platform unless
+// the caller chose one.
+class HeadlessApplication {
+public:
+    HeadlessApplication(int& argc, char** argv) : app_(OffscreenUnlessChosen(argc), argv) {}
+
+private:
+    static int& OffscreenUnlessChosen(int& argc)
+    {
+        if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
+            qputenv("QT_QPA_PLATFORM", "offscreen");
+        return argc;
+    }
+
+    QApplication app_;
+};
+
+// The CPU seconds the process has used so far.
+inline double processCpuSeconds()
+{
+    timespec ts{};
+    clock_gettime(CLOCK_PROCESS_CPUTIME_ID, &ts);
+    return static_cast<double>(ts.tv_sec) + static_cast<double>(ts.tv_nsec) / 1e9;
+}
 
 inline double median(std::vector<double> v)
 {

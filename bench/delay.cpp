@@ -3,7 +3,6 @@
 #include "lesson_window/helpers.h"
 #include "platform/clock.h"
 
-#include <QApplication>
 #include <algorithm>
 #include <cstdio>
 #include <ctime>
@@ -11,24 +10,15 @@
 
 using namespace corvanta;
 
-static double cpuSeconds()
-{
-    timespec ts{};
-    clock_gettime(CLOCK_PROCESS_CPUTIME_ID, &ts);
-    return ts.tv_sec + ts.tv_nsec / 1e9;
-}
-
 int main(int argc, char** argv)
 {
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
-        qputenv("QT_QPA_PLATFORM", "offscreen");
-    QApplication app(argc, argv);
+    bench::HeadlessApplication app(argc, argv);
 
     std::vector<double> cpu;
     for (int run = 0; run < 3; ++run) {
-        const double c0 = cpuSeconds(), t0 = monotonicSeconds();
+        const double c0 = bench::processCpuSeconds(), t0 = monotonicSeconds();
         Delay(2.0);
-        cpu.push_back(100.0 * (cpuSeconds() - c0) / (monotonicSeconds() - t0));
+        cpu.push_back(100.0 * (bench::processCpuSeconds() - c0) / (monotonicSeconds() - t0));
     }
     std::vector<double> mean;
     for (int run = 0; run < 5; ++run) {

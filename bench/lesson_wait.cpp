@@ -5,7 +5,6 @@
 #include "platform/clock.h"
 #include "tests/lesson_window/demo_lesson.h"
 
-#include <QApplication>
 #include <QTimer>
 #include <algorithm>
 #include <cstdio>
@@ -13,13 +12,6 @@
 #include <vector>
 
 namespace {
-double cpuSeconds()
-{
-    timespec ts{};
-    clock_gettime(CLOCK_PROCESS_CPUTIME_ID, &ts);
-    return static_cast<double>(ts.tv_sec) + static_cast<double>(ts.tv_nsec) / 1e9;
-}
-
 double measureOnce()
 {
     using namespace corvanta;
@@ -28,11 +20,11 @@ double measureOnce()
     double cpu0 = 0, wall0 = 0, percent = 0;
     // Measure from a moment when the lesson surely waits at its first pause.
     QTimer::singleShot(300, [&] {
-        cpu0 = cpuSeconds();
+        cpu0 = bench::processCpuSeconds();
         wall0 = monotonicSeconds();
     });
     QTimer::singleShot(2300, [&] {
-        percent = 100.0 * (cpuSeconds() - cpu0) / (monotonicSeconds() - wall0);
+        percent = 100.0 * (bench::processCpuSeconds() - cpu0) / (monotonicSeconds() - wall0);
         frmQM().Form_KeyPress(27);
     });
     demo::RunDemoLesson();
@@ -44,9 +36,7 @@ double measureOnce()
 
 int main(int argc, char** argv)
 {
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
-        qputenv("QT_QPA_PLATFORM", "offscreen");
-    QApplication app(argc, argv);
+    corvanta::bench::HeadlessApplication app(argc, argv);
     corvanta::engine().applyStartupDefaults("");
     std::vector<double> runs;
     for (int i = 0; i < 3; ++i)

@@ -8,16 +8,12 @@
 #include "lessons/unit1/Place_Value_Naming_Numbers.h"
 #include "lessons/unit1/Subtracting_Decimal_Numbers.h"
 
-#include <QApplication>
-
 using namespace corvanta;
 using namespace corvanta::unit1;
 
 int main(int argc, char** argv)
 {
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
-        qputenv("QT_QPA_PLATFORM", "offscreen");
-    QApplication app(argc, argv);
+    bench::HeadlessApplication app(argc, argv);
     bench::ReportSeedSweep("Place_Value_Naming_Numbers", PlaceValueGenerator{});
     bench::ReportSeedSweep("Adding_Decimal_Numbers", AddingGenerator{});
     bench::ReportSeedSweep("Subtracting_Decimal_Numbers", SubtractingGenerator{});

@@ -6,16 +6,12 @@
 #include "lessons/unit2/Using_the_Percent_Equation.h"
 #include "lessons/unit2/Word_Problems_Involving_Percent.h"
 
-#include <QApplication>
-
 using namespace corvanta;
 using namespace corvanta::unit2;
 
 int main(int argc, char** argv)
 {
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
-        qputenv("QT_QPA_PLATFORM", "offscreen");
-    QApplication app(argc, argv);
+    bench::HeadlessApplication app(argc, argv);
     bench::ReportSeedSweep("Percents_and_Decimal_Numbers", PercentsDecimalsGenerator{});
     bench::ReportSeedSweep("Using_the_Percent_Equation", PercentEquationGenerator{});
     bench::ReportSeedSweep("Percent_Problems_Using_Proportions", PercentProportionsGenerator{});

@@ -6,16 +6,12 @@
 #include "lessons/unit4/Piecework.h"
 #include "lessons/unit4/Salary.h"
 
-#include <QApplication>
-
 using namespace corvanta;
 using namespace corvanta::unit4;
 
 int main(int argc, char** argv)
 {
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
-        qputenv("QT_QPA_PLATFORM", "offscreen");
-    QApplication app(argc, argv);
+    bench::HeadlessApplication app(argc, argv);
     bench::ReportSeedSweep("Salary", SalaryGenerator{});
     bench::ReportSeedSweep("Commission", CommissionGenerator{});
     bench::ReportSeedSweep("Graduated_Commission", GraduatedCommissionGenerator{});

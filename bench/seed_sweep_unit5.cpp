@@ -16,9 +16,7 @@ using namespace corvanta::unit5;
 
 int main(int argc, char** argv)
 {
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
-        qputenv("QT_QPA_PLATFORM", "offscreen");
-    QApplication app(argc, argv);
+    bench::HeadlessApplication app(argc, argv);
     bench::ReportSeedSweep("Federal_Income_Tax", FederalGenerator{});
     bench::ReportSeedSweep("State_Income_Tax", StateGenerator{});
     bench::ReportSeedSweep("Social_Security_Tax", SocialSecurityGenerator{});

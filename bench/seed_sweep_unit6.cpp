@@ -11,9 +11,7 @@ using namespace corvanta::unit6;
 
 int main(int argc, char** argv)
 {
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
-        qputenv("QT_QPA_PLATFORM", "offscreen");
-    QApplication app(argc, argv);
+    bench::HeadlessApplication app(argc, argv);
     // One line per lesson of the unit.
     bench::ReportSeedSweep("Checking_Account_Deposits", DepositGenerator{});
     bench::ReportSeedSweep("Writing_Checks", CheckGenerator(2026));

@@ -9,16 +9,12 @@
 #include "lessons/unit8/Total_Purchase_Price.h"
 #include "lessons/unit8/Unit_Pricing.h"
 
-#include <QApplication>
-
 using namespace corvanta;
 using namespace corvanta::unit8;
 
 int main(int argc, char** argv)
 {
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
-        qputenv("QT_QPA_PLATFORM", "offscreen");
-    QApplication app(argc, argv);
+    bench::HeadlessApplication app(argc, argv);
     bench::ReportSeedSweep("Sales_Tax", SalesTaxGenerator{});
     bench::ReportSeedSweep("Total_Purchase_Price", TotalPurchaseGenerator{});
     bench::ReportSeedSweep("Unit_Pricing", UnitPriceGenerator{});

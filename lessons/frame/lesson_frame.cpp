@@ -101,27 +101,15 @@ void LessonFrame::AnimateValue(double row, double col, double width, double heig
     Anim2(row, col, width, height, direction, distance, speed, erase);
 }
 
-void Comment(const Text& text, int wipeSpeed)
+void LessonFrame::CommentStep(const Text& text)
 {
-    wbWipe(wipeSpeed);
-    wbWordWrap(text);
-}
-
-void PrintAt(double row, double col, const Text& text)
-{
-    Locate(row, col);
-    voPrint(text);
-}
-
-void PrintsAt(double row, double col, const Text& text)
-{
-    Locate(row, col);
-    voPrints(text);
+    Comment(text);
+    EndOfStep();
 }
 
 void LessonFrame::HighlightedSteps(const std::vector<Text>& items, const std::vector<double>& rows)
 {
-    const Text marker = "\xFD";
+    const Text marker = kBullet;
     for (std::size_t k = 0; k < items.size(); ++k) {
         if (k > 0) {
             LocateRC(rows.at(k - 1), 1);
@@ -217,7 +205,7 @@ void LessonFrame::QuestionFlow()
     }
     const AnswerLayout& a = options_.answerLayout;
     picAnswerSetParameters(a.layout, a.row, a.col1, a.col2, a.col3, a.boxWidth, a.boxHeight, a.gap, a.fontName,
-                           a.fontSize);
+                           a.fontSize, a.textOffset);
     ShowChoices();
     AfterAnswer();
 }

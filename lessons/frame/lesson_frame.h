@@ -1,6 +1,7 @@
 #pragma once
 #include "lesson_flow/choice_generation.h"
 #include "lesson_window/lesson_mode.h"
+#include "lessons/frame/lesson_steps.h"
 #include "lessons/frame/problem_support.h"
 
 #include <source_location>
@@ -40,9 +41,11 @@
 //   namespace Hourly_Pay { inline void RunLesson() { RunOnce<HourlyPayLesson>(); } }  // in the header
 //   CORVANTA_REGISTER_LESSON("Hourly Pay", Hourly_Pay::RunLesson);                      // in the .cpp
 //
-//   Worked steps write their comments with Comment(text) (the wiper box swept,
-//   then the text), print at a place with PrintAt / PrintsAt, slide values
-//   with AnimateValue and end every step with EndOfStep.
+//   Worked steps (lessons/frame/lesson_steps.h) open the wiper box with
+//   ShowWiperBox(row), write their comments with Comment(text) (the box swept,
+//   then the text) or CommentStep(text) (with the pause), print at a place
+//   with PrintAt / PrintsAt / ColorPrintAt / ColorPrintsAt, blank a row with
+//   BlankRow, slide values with AnimateValue and end every step with EndOfStep.
 //
 //   Time cards, with their own layout: .answerLayout = {.row = 17, .boxWidth = 18, .gap = 20,
 //   .fontName = "Times New Roman", .fontSize = 18}, and the default GeneratePrintBuild order.
@@ -89,16 +92,25 @@ enum class AnswerRunOrder {
 
 // The answer boxes' place (picAnswerSetParameters): layout, first row, left,
 // right and third column, box width in columns, box height and gap in pixels,
-// font ("" Courier New) and size (0 for 20).
+// font ("" Courier New) and size (0 for 20), and how many pixels the texts
+// stand lower in their boxes (negative: higher).
 struct AnswerLayout {
     int layout = 2;
     double row = 16, col1 = 1, col2 = 21, col3 = 0, boxWidth = 16, boxHeight = 50, gap = 27;
     std::string fontName{};
     double fontSize = 0;
+    double textOffset = 0;
 };
 
 // Two columns of boxes 16 wide from `row`: the layout most lessons use.
 inline AnswerLayout StandardAnswerLayout(double row) { return AnswerLayout{.row = row}; }
+// Five sentences in one column of boxes 25 wide from row 15, in Times New
+// Roman 14 two pixels higher than the boxes' own text (checks and slips).
+inline AnswerLayout SentenceAnswerLayout()
+{
+    return AnswerLayout{.layout = 1, .row = 15, .col1 = 1, .col2 = 21, .col3 = 0, .boxWidth = 25, .boxHeight = 40,
+                        .gap = 10, .fontName = "TNR", .fontSize = 14, .textOffset = -2};
+}
 
 // A lesson's row of the frame's table of per-lesson values.
 struct LessonOptions {
@@ -163,6 +175,8 @@ protected:
     // The pause at the end of a step; in a worked solution it also acts on
     // the option buttons (which may end the solution or the run).
     void EndOfStep();
+    // A comment in the wiper box (Comment) and the pause that ends its step.
+    void CommentStep(const Text& text);
     void LocateRC(double row, double col);
     void NewScreen();
     // Slides a rectangle of the panel (fractional values allowed); a negative
@@ -210,12 +224,5 @@ void RunOnce()
 
 // "Would you like to see another example?": 1 Yes, 2 No.
 int AskAnotherExample();
-
-// A comment of a worked solution: the wiper box swept clear, then the text
-// word-wrapped in it.
-void Comment(const Text& text, int wipeSpeed = 50);
-// Text at a place: PrintAt moves on to the next row, PrintsAt stays after it.
-void PrintAt(double row, double col, const Text& text);
-void PrintsAt(double row, double col, const Text& text);
 
 }  // namespace corvanta::lessons

@@ -34,7 +34,7 @@ ChoiceSet MoneyChoices(Money answer, double spread, int kind)
 
 void RedrawGuard::nextTry()
 {
-    if (++tries_ > kMaxTries)
+    if (++tries_ > maxTries_)
         fatalEnd(QStringLiteral("%1: no problem could be drawn from this seed.").arg(QString::fromLatin1(lessonTitle_)));
 }
 

@@ -46,13 +46,18 @@ ChoiceSet MoneyChoices(Money answer, double spread, int kind = 2);
 // instead of hanging.
 class RedrawGuard {
 public:
-    explicit RedrawGuard(const char* lessonTitle) : lessonTitle_(lessonTitle) {}
+    // A loop that may take more tries than most gives its own cap.
+    explicit RedrawGuard(const char* lessonTitle, int maxTries = kMaxTries)
+        : lessonTitle_(lessonTitle), maxTries_(maxTries)
+    {
+    }
     void nextTry();
 
     static constexpr int kMaxTries = 10000;
 
 private:
     const char* lessonTitle_;
+    int maxTries_;
     int tries_ = 0;
 };
 

@@ -34,8 +34,7 @@ void AddingLesson::PrintProblem()
 
 void AddingLesson::WorkedSolution()
 {
-    wbPrepare(20, 38, 4, kWhite, kBlack);
-    wbShow();
+    lessons::ShowWiperBox(20, 38, 4);
     wbWordWrap("To add these decimal numbers, let's rewrite the problem in vertical form with the decimal points "
                "lined up.");
     EndOfStep();

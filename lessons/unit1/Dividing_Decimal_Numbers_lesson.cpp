@@ -112,8 +112,7 @@ void DividingLesson::WorkedSolution()
     PrintDivision();
     EndOfStep();
 
-    wbPrepare(19.7, 38, 5, kWhite, kBlack);
-    wbShow();
+    lessons::ShowWiperBox(19.7);
     wbWordWrap("Let's make a copy of the problem.");
     EndOfStep();
     Anim(7, 15, 11, 3, 4, 14, 150, -1);

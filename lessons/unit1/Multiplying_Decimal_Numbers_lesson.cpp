@@ -16,7 +16,6 @@
 namespace corvanta::unit1 {
 namespace {
 
-const Text kTimesSign = "\x8D";
 constexpr int kWorkRow = 17;
 constexpr int kSpeed = 125;
 
@@ -87,8 +86,7 @@ void MultiplyingLesson::WorkedSolution()
     voDrawHorizLineWithColor(12, 14, 20, 2, kWhite);
     EndOfStep();
 
-    wbPrepare(20.5, 38, 4, kWhite, kBlack);
-    wbShow();
+    lessons::ShowWiperBox(20.5, 38, 4);
     wbWordWrap("First, let's make a copy of the problem.");
     EndOfStep();
     Anim(10, 14, 8, 3, 1, 4, kSpeed, 0);

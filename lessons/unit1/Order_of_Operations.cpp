@@ -7,7 +7,7 @@
 namespace corvanta::unit1 {
 namespace {
 
-const Text kOperators = {'+', '-', kTimesSign, kDivisionSign};
+const Text kOperators = {'+', '-', kTimesChar, kDivisionChar};
 
 int RandInt(int low, int high) { return static_cast<int>(Rand(low, high)); }
 
@@ -29,16 +29,16 @@ public:
         e.TermCount = DrawBelow(2) + 3;
         p_.ExponentsAllowed = Draw() > 0.75;
         e.Operator[1] = Text(1, kOperators[static_cast<std::size_t>(DrawBelow(4))]);
-        int multiplyCount = e.Operator[1][0] == kTimesSign ? 1 : 0;
+        int multiplyCount = e.Operator[1][0] == kTimesChar ? 1 : 0;
         for (int k = 2; k <= e.TermCount - 1; ++k) {
             RedrawGuard guard(kOrderOfOperationsTitle);
             char op;
             do {
                 guard.nextTry();
-                const int choices = e.Operator[k - 1][0] == kDivisionSign ? 3 : 4;
+                const int choices = e.Operator[k - 1][0] == kDivisionChar ? 3 : 4;
                 op = kOperators[static_cast<std::size_t>(DrawBelow(choices))];
-            } while (op == kTimesSign && multiplyCount > 0);
-            if (op == kTimesSign)
+            } while (op == kTimesChar && multiplyCount > 0);
+            if (op == kTimesChar)
                 ++multiplyCount;
             e.Operator[k] = Text(1, op);
         }
@@ -54,7 +54,7 @@ public:
 private:
     bool divisionFollows(int i) const
     {
-        return i < p_.Saved.TermCount && p_.Saved.Operator[i][0] == kDivisionSign;
+        return i < p_.Saved.TermCount && p_.Saved.Operator[i][0] == kDivisionChar;
     }
 
     void generateTerm(int i)
@@ -134,7 +134,7 @@ void CombineWithNext(Expression& e, int i)
     switch (e.Operator[i][0]) {
     case '+': left += right; break;
     case '-': left -= right; break;
-    case kTimesSign: left *= right; break;
+    case kTimesChar: left *= right; break;
     default:
         // Every dividend is a multiple of the value after it.
         if (right == 0 || left % right != 0)
@@ -244,7 +244,7 @@ Text EvaluateExpression(Expression& e)
         if (t.Exponent > 1)
             ApplyExponent(t);
     }
-    CombinePass(e, kTimesSign, kDivisionSign);
+    CombinePass(e, kTimesChar, kDivisionChar);
     CombinePass(e, '+', '-');
     return WholeNumberText(e.Term[1].Value);
 }

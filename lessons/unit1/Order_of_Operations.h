@@ -1,4 +1,5 @@
 #pragma once
+#include "lessons/frame/font_signs.h"
 #include "lessons/frame/problem_support.h"
 
 #include <array>
@@ -10,10 +11,9 @@ using namespace lessons;
 
 inline constexpr const char* kOrderOfOperationsTitle = "Order of Operations";
 
-// The lesson font's operator signs and the first exponent glyph: exponent n
-// is the single character kExponentGlyphBase + n.
-inline constexpr char kTimesSign = static_cast<char>(141);
-inline constexpr char kDivisionSign = static_cast<char>(134);
+// The first exponent glyph of the lesson font: exponent n is the single
+// character kExponentGlyphBase + n (the operator signs are the kit's
+// kTimesChar and kDivisionChar).
 inline constexpr int kExponentGlyphBase = 143;
 
 // One term: a single number, or a sum or difference in parentheses, with an

@@ -20,7 +20,6 @@
 namespace corvanta::unit1 {
 namespace {
 
-const Text kTimes(1, kTimesSign);
 constexpr Colour kChartYellow = 0xC0FFFF;  // RGB(255, 255, 192)
 constexpr Colour kRuleCyan = 0xFFFFC0;     // RGB(192, 255, 255)
 constexpr int kWorkRow = 6;
@@ -175,8 +174,8 @@ void OrderOfOperationsLesson::ExponentsStage()
 
 void OrderOfOperationsLesson::CombiningStage(int stage)
 {
-    const char op1 = stage == 3 ? kTimesSign : '+';
-    const char op2 = stage == 3 ? kDivisionSign : '-';
+    const char op1 = stage == 3 ? kTimesChar : '+';
+    const char op2 = stage == 3 ? kDivisionChar : '-';
     int c = 5;
     bool found = false;
     int i = 1;
@@ -230,7 +229,7 @@ void OrderOfOperationsLesson::ConceptScreen(int k)
     case 1:
         voPrint("Let us look at this problem:");
         voPrint("");
-        voPrint("         3 + 6 " + kTimes + " 2 = ?");
+        voPrint("         3 + 6 " + kTimesSign + " 2 = ?");
         voPrint("");
         EndOfStep();
         WordWrap("Some think the answer is \\c18\\z.");
@@ -239,18 +238,18 @@ void OrderOfOperationsLesson::ConceptScreen(int k)
         EndOfStep();
         MultiAnim(9, 32, 2, 1, "U04L10", 50, 0, 0);
         LocateRC(12, 1);
-        WordWrap("The correct answer is 15.  You were right if you multiplied 6" + kTimes +
+        WordWrap("The correct answer is 15.  You were right if you multiplied 6" + kTimesSign +
                  "2 first, and then added the 3.  But, \\yhow would you know what to do first?");
         EndOfStep();
         LocateRC(17, 1);
-        WordWrap38("To properly evaluate an expression like ~3 + 6 " + kTimes +
+        WordWrap38("To properly evaluate an expression like ~3 + 6 " + kTimesSign +
                    " 2~, you must learn a set of basic rules called the \\c~Order of Operations~\\z.");
         EndOfStep();
         break;
     case 2:
         WordWrap38("The rules of the \\cOrder of Operations\\z tell us how to evaluate this expression:");
         Locate(7, 15.5);
-        WordWrap("3 + 6 " + kTimes + " 2");
+        WordWrap("3 + 6 " + kTimesSign + " 2");
         EndOfStep();
         Locate(9, 1);
         WordWrap("This expression has both \\yaddition\\z and \\ymultiplication\\z.  Which should we do first?");

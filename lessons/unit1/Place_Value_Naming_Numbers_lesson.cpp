@@ -72,8 +72,7 @@ void PlaceValueLesson::WorkedSolution()
     voPrint(p.NumberText);
     EndOfStep();
 
-    wbPrepare(20.3, 38, 4.6, kWhite, kBlack);
-    wbShow();
+    lessons::ShowWiperBox(20.3, 38, 4.6);
     wbWordWrap("First of all, let's define all of the places, starting at the decimal point.");
     EndOfStep();
     ShowPlaceLabels();
@@ -214,8 +213,7 @@ void PlaceValueLesson::ValueScreen()
     p.NumberText = "954.27";
     p.TraceDirection = "down";
 
-    wbPrepare(2.5, 38, 5, kWhite, kBlack);
-    wbShow();
+    lessons::ShowWiperBox(2.5);
     wbWordWrap("Let's study the idea of \\rplace value\\z further by looking at the number below, which has both a "
                "whole part and a fractional part.");
     Locate(15, 8);

@@ -81,8 +81,7 @@ void SubtractingLesson::WorkedSolution()
     voDrawHorizLineWithColor(12, 16, 22, 2, kWhite);
     EndOfStep();
 
-    wbPrepare(19.5, 38, 5, kWhite, kBlack);
-    wbShow();
+    lessons::ShowWiperBox(19.5);
     wbWordWrap("First, let's make a copy of the problem.");
     EndOfStep();
     Anim(10, 16, 7, 3, 1, 4, 125, 0);

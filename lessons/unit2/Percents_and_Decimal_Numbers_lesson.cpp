@@ -60,8 +60,7 @@ void PercentsDecimalsLesson::WorkedSolution()
     PrintProblem();
     EndOfStep();
 
-    wbPrepare(18, 38, 5, kWhite, kBlack);
-    wbShow();
+    lessons::ShowWiperBox(18);
     wbWordWrap("Let's bring the number down so we can work with it.");
     EndOfStep();
     // A copy of the number (and its percent sign) sinks to the working row.

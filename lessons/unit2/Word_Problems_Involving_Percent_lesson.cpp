@@ -45,8 +45,7 @@ void WordProblemsLesson::WorkedSolution()
 {
     PrintProblem();
     EndOfStep();
-    wbPrepare(18, 37, 4, kWhite, kBlack);
-    wbShow();
+    lessons::ShowWiperBox(18, 37, 4);
     if (problem_.ProblemKind == 0)
         PricePaidSolution();
     else

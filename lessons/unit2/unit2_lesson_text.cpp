@@ -6,15 +6,8 @@
 #include "lesson_window/frmQM.h"
 #include "lesson_window/text_grid.h"
 #include "panels/notes_gallery.h"
-#include "panels/wiper_box.h"
 
 namespace corvanta::unit2 {
-
-void Comment(const Text& text)
-{
-    wbWipe();
-    wbWordWrap(text);
-}
 
 void PrintLines(double row, std::initializer_list<Text> lines, std::size_t padTo)
 {

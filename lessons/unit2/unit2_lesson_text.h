@@ -1,17 +1,15 @@
 #pragma once
 // Printing steps the unit 2 lessons share.
-#include "lesson_window/markup.h"
+#include "lessons/frame/lesson_steps.h"
 
 #include <initializer_list>
 
 namespace corvanta::unit2 {
 
-// Lesson-font characters the lessons print.
-inline const Text kTimesSign = "\x8D";
-inline const Text kMultiplicationDot = "\xF8";
+using lessons::Comment;
+using lessons::kMultiplicationDot;
+using lessons::kTimesSign;
 
-// A new comment in the wiper box: the sweep, then the text.
-void Comment(const Text& text);
 // One line each from column 1 of `row` on, each padded with blanks to
 // `padTo` characters (a padded line overwrites what stood on the row).
 void PrintLines(double row, std::initializer_list<Text> lines, std::size_t padTo = 0);

@@ -43,7 +43,7 @@ void OvertimePayLesson::ConceptScreen(int k)
     WordWrapNarrow("To calculate the overtime pay, we use the following formula:", 38);
     FormulaPart(7, 1, "  Overtime   Overtime   Overtime Hours");
     FormulaPart(7.5, 12, "=");
-    FormulaPart(7.5, 23, "\x8D");  // the times sign
+    FormulaPart(7.5, 23, kTimesSign);
     FormulaPart(8, 5.5, "Pay");
     FormulaPart(8, 16, "Rate");
     FormulaPart(8, 29, "Worked");

@@ -1,7 +1,5 @@
 #include "lessons/unit3/wage_lesson.h"
 
-#include "lesson_window/text_grid.h"
-#include "lesson_window/word_wrap.h"
 #include "panels/wiper_box.h"
 #include "platform/surface.h"
 
@@ -9,8 +7,7 @@ namespace corvanta::unit3 {
 
 void WageLesson::ShowWiperBox(double row, double rows)
 {
-    wbPrepare(row, 38, rows, kWhite, kBlack);
-    wbShow();
+    lessons::ShowWiperBox(row, 38, rows);
     wbLocate(1, 1);
     wiperBoxFresh_ = true;
 }
@@ -25,16 +22,11 @@ void WageLesson::Comment(const Text& text)
     EndOfStep();
 }
 
-void WageLesson::Label(double row, double col, const Text& text)
-{
-    Locate(row, col);
-    voColorPrints(text, kCyan);
-}
+void WageLesson::Label(double row, double col, const Text& text) { lessons::ColorPrintsAt(row, col, text, kCyan); }
 
 void WageLesson::FormulaPart(double row, double col, const Text& text)
 {
-    Locate(row, col);
-    voColorPrints(text, kYellow);
+    lessons::ColorPrintsAt(row, col, text, kYellow);
 }
 
 }  // namespace corvanta::unit3

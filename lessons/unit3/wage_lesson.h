@@ -4,6 +4,7 @@
 
 namespace corvanta::unit3 {
 
+using lessons::kTimesSign;
 using lessons::PrintAt;
 using lessons::PrintsAt;
 

@@ -13,7 +13,7 @@
 namespace corvanta::unit4 {
 
 CommissionLesson::CommissionLesson()
-    : Unit4Lesson({.title = kCommissionTitle,
+    : LessonFrame({.title = kCommissionTitle,
                    .screenCount = 2,
                    .answerOrder = lessons::AnswerRunOrder::GenerateBuildPrint,
                    .answerLayout = lessons::StandardAnswerLayout(15),
@@ -107,16 +107,16 @@ void CommissionLesson::StraightCommission()
 {
     const CommissionProblem& p = problem_;
     const std::vector<Text> comments = CommissionComments(p);
-    Comment(comments[0]);
-    Comment(comments[1]);
+    CommentStep(comments[0]);
+    CommentStep(comments[1]);
     PrintFormula(10, true);
     EndOfStep();
-    Comment(comments[2]);
+    CommentStep(comments[2]);
     Anim(9, 1, 40, 3, 2, 3, 100, 0);
     EndOfStep();
-    Comment(comments[3]);
+    CommentStep(comments[3]);
     SubstituteSalesAndRate(15);
-    Comment(comments[4]);
+    CommentStep(comments[4]);
     const int column = CommissionColumn(p);
     Bracket(14, 15, 21, 2);
     PrintAt(15, column, FormatDollarsNoCents(p.Commission));
@@ -124,28 +124,28 @@ void CommissionLesson::StraightCommission()
     Anim(15, 14, 27, 1, 1, 2, 150, 1);
     Anim(13, column, 15, 1, 3, column - 15, 150, 1);
     EndOfStep();
-    Comment(comments[5]);
+    CommentStep(comments[5]);
 }
 
 void CommissionLesson::MinimumOrCommission()
 {
     const CommissionProblem& p = problem_;
     const std::vector<Text> comments = CommissionComments(p);
-    Comment(comments[0]);
+    CommentStep(comments[0]);
     PrintAt(10, 1, "Gross Pay =  Salary or Commission");
     EndOfStep();
-    Comment(comments[1]);
+    CommentStep(comments[1]);
     PrintAt(12, 13, FormatDollars(p.Salary));
     EndOfStep();
     Anim(12, 13, 7, 1, 1, 2, 100, 1);
     EndOfStep();
-    Comment(comments[2]);
-    Comment(comments[3]);
+    CommentStep(comments[2]);
+    CommentStep(comments[3]);
     PrintFormula(14, true);
     EndOfStep();
-    Comment(comments[4]);
+    CommentStep(comments[4]);
     SubstituteSalesAndRate(16);
-    Comment(comments[5]);
+    CommentStep(comments[5]);
     Bracket(15, 15, 21, 2);
     PrintAt(16, 22, FormatDollars(p.Commission));
     EndOfStep();
@@ -153,20 +153,20 @@ void CommissionLesson::MinimumOrCommission()
     Delay(0.5);
     Anim(14, 22, 19, 1, 3, 8, 150, 1);
     EndOfStep();
-    Comment(comments[6]);
+    CommentStep(comments[6]);
     // The commission is carried onto the word Commission of the gross-pay line.
     Anim(14, 14, 7, 1, 1, 2, 150, 1);
     BlankRow(14);
     Anim(12, 14, 7, 1, 4, 10, 150, 1);
     Anim(12, 23, 18, 1, 1, 2, 150, 1);
     EndOfStep();
-    Comment(comments[7]);
+    CommentStep(comments[7]);
     if (p.Salary >= p.Commission)
         voDrawBox(9.5, 12.5, 10.5, 19.5, kYellow, 2);
     else
         voDrawBox(9.5, 23.5, 10.5, 30.5, kYellow, 2);
     EndOfStep();
-    Comment(comments[8]);
+    CommentStep(comments[8]);
 }
 
 namespace Commission {

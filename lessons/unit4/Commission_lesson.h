@@ -6,7 +6,7 @@ namespace corvanta::unit4 {
 
 // The lesson "Commission": straight commission, and a guaranteed minimum or
 // commission, whichever is greater.
-class CommissionLesson : public Unit4Lesson {
+class CommissionLesson : public lessons::LessonFrame {
 public:
     CommissionLesson();
 

@@ -19,7 +19,7 @@ int RightAligned(const Text& text) { return 41 - static_cast<int>(text.size()); 
 }  // namespace
 
 GraduatedCommissionLesson::GraduatedCommissionLesson()
-    : Unit4Lesson({.title = kGraduatedCommissionTitle,
+    : LessonFrame({.title = kGraduatedCommissionTitle,
                    .screenCount = 2,
                    .answerOrder = lessons::AnswerRunOrder::GenerateBuildPrint,
                    .answerLayout = lessons::StandardAnswerLayout(15),
@@ -79,8 +79,8 @@ void GraduatedCommissionLesson::CalculateLevel(int level, const std::array<Text,
 {
     const GraduatedCommissionProblem& p = problem_;
     BlankRow(kCalculationRow);
-    Comment(comments[0]);
-    Comment(comments[1]);
+    CommentStep(comments[0]);
+    CommentStep(comments[1]);
     // "$1230 x 8% = $98.40", a piece each half second.
     const Text commission = FormatDollars(p.LevelCommission(level));
     LocateRC(kCalculationRow, 10);
@@ -102,29 +102,29 @@ void GraduatedCommissionLesson::WorkedSolution()
     const GraduatedCommissionProblem& p = problem_;
     const GraduatedCommissionComments c = GraduatedCommissionExplanation(p);
     ShowWiperBox(20);
-    Comment(c.opening[0]);
-    Comment(c.opening[1]);
-    Comment(c.opening[2]);
+    CommentStep(c.opening[0]);
+    CommentStep(c.opening[1]);
+    CommentStep(c.opening[2]);
     PrintTable();
     EndOfStep();
-    Comment(c.opening[3]);
-    Comment(c.opening[4]);
-    Comment(c.opening[5]);
+    CommentStep(c.opening[3]);
+    CommentStep(c.opening[4]);
+    CommentStep(c.opening[5]);
     PrintsAt(14, 21, FormatDollarsNoCents(p.LevelSales(1)));
     PrintsAt(15, 21, FormatDollarsNoCents(p.LevelSales(2)));
     EndOfStep();
-    Comment(c.opening[6]);
+    CommentStep(c.opening[6]);
     PrintsAt(16, 21, FormatDollarsNoCents(p.LevelSales(3)));
     EndOfStep();
-    Comment(c.opening[7]);
+    CommentStep(c.opening[7]);
     for (int level = 1; level <= 3; ++level)
         CalculateLevel(level, c.level[static_cast<std::size_t>(level - 1)]);
-    Comment(c.closing[0]);
+    CommentStep(c.closing[0]);
     const Text total = FormatDollars(p.Total);
     voDrawHorizLine(17.1, 33, 40, 2);
     PrintsAt(kCalculationRow, RightAligned(total), total);
     EndOfStep();
-    Comment(c.closing[1]);
+    CommentStep(c.closing[1]);
 }
 
 namespace Graduated_Commission {

@@ -6,7 +6,7 @@ namespace corvanta::unit4 {
 
 // The lesson "Graduated Commission": three schedules of rising rates, and a
 // worked explanation that fills in a table level by level.
-class GraduatedCommissionLesson : public Unit4Lesson {
+class GraduatedCommissionLesson : public lessons::LessonFrame {
 public:
     GraduatedCommissionLesson();
 

@@ -11,7 +11,7 @@
 namespace corvanta::unit4 {
 
 PieceworkLesson::PieceworkLesson()
-    : Unit4Lesson({.title = kPieceworkTitle,
+    : LessonFrame({.title = kPieceworkTitle,
                    .screenCount = 1,
                    .answerOrder = lessons::AnswerRunOrder::GenerateBuildPrint,
                    .answerLayout = lessons::StandardAnswerLayout(15),
@@ -60,17 +60,17 @@ void PieceworkLesson::WorkedSolution()
     const PieceworkProblem& p = problem_;
     const std::array<Text, 6> comments = PieceworkComments(p);
     ShowWiperBox(19.5);
-    Comment(comments[0]);
-    Comment(comments[1]);
+    CommentStep(comments[0]);
+    CommentStep(comments[1]);
     PrintsAt(9.5, 30, "Number");
     PrintsAt(10, 1, "Total Pay = Rate Per Item " + kTimesSign);
     PrintsAt(10.5, 29, "Of Items");
     EndOfStep();
-    Comment(comments[2]);
+    CommentStep(comments[2]);
     // A copy of the formula slides down to work on, its line at row 13.
     Anim(9, 1, 40, 3, 2, 3, 150, 0);
     EndOfStep();
-    Comment(comments[3]);
+    CommentStep(comments[3]);
     PrintAt(15, 16, p.RateText());
     PrintsAt(15, PieceworkCountColumn(p), NumToStr(p.Count));
     EndOfStep();
@@ -79,7 +79,7 @@ void PieceworkLesson::WorkedSolution()
     Anim(15, 28, 13, 1, 1, 3, 100, 1);
     Anim(12, 30, 10, 1, 2, 1, 100, 1);
     EndOfStep();
-    Comment(comments[4]);
+    CommentStep(comments[4]);
     const int column = PieceworkTotalColumn(p);
     Bracket(14, 16, 18, 2);
     PrintAt(15, column, FormatDollars(p.Total()));
@@ -88,7 +88,7 @@ void PieceworkLesson::WorkedSolution()
     Anim(15, 13, 28, 1, 1, 2, 150, 1);
     Anim(13, column, 41 - column, 1, 3, column - 13, 150, 1);
     EndOfStep();
-    Comment(comments[5]);
+    CommentStep(comments[5]);
 }
 
 namespace Piecework {

@@ -5,7 +5,7 @@
 namespace corvanta::unit4 {
 
 // The lesson "Piecework": total pay as the rate per item times the items.
-class PieceworkLesson : public Unit4Lesson {
+class PieceworkLesson : public lessons::LessonFrame {
 public:
     PieceworkLesson();
 

@@ -15,7 +15,7 @@
 namespace corvanta::unit4 {
 
 SalaryLesson::SalaryLesson()
-    : Unit4Lesson({.title = kSalaryTitle,
+    : LessonFrame({.title = kSalaryTitle,
                    .screenCount = 4,
                    .answerOrder = lessons::AnswerRunOrder::GeneratePrintBuild,
                    .answerLayout = lessons::StandardAnswerLayout(17),
@@ -118,15 +118,15 @@ void SalaryLesson::FindAnnualSalary()
     const std::array<Text, 5> comments = SalaryComments(p);
     const SalaryLayout l = SalaryExplanationLayout(p);
     const int labelWidth = static_cast<int>(l.Label.size());
-    Comment(comments[0]);
-    Comment(comments[1]);
-    Comment(comments[2]);
+    CommentStep(comments[0]);
+    CommentStep(comments[1]);
+    CommentStep(comments[2]);
     PrintAt(12, 1, "Annual Salary = " + l.Label + " " + kTimesSign + " " + p.PeriodsText());
     EndOfStep();
-    Comment("Let's bring this formula down so we can work with it.");
+    CommentStep("Let's bring this formula down so we can work with it.");
     Anim(12, 1, 40, 1, 2, 2, 100, 0);
     EndOfStep();
-    Comment(comments[3]);
+    CommentStep(comments[3]);
     PrintAt(16, l.AmountColumn, p.GivenText());
     EndOfStep();
     // The amount replaces the period label of the copy.
@@ -138,7 +138,7 @@ void SalaryLesson::FindAnnualSalary()
     Anim(16, 17, 24, 1, 1, 2, 100, 1);
     Anim(14, l.AnswerColumn, 41 - l.AnswerColumn, 1, 3, l.AnswerColumn - 17, 100, 1);
     EndOfStep();
-    Comment(comments[4]);
+    CommentStep(comments[4]);
 }
 
 void SalaryLesson::FindPeriodSalary()
@@ -146,19 +146,19 @@ void SalaryLesson::FindPeriodSalary()
     const SalaryProblem& p = problem_;
     const std::array<Text, 5> comments = SalaryComments(p);
     const SalaryLayout l = SalaryExplanationLayout(p);
-    Comment(comments[0]);
-    Comment(comments[1]);
-    Comment(comments[2]);
+    CommentStep(comments[0]);
+    CommentStep(comments[1]);
+    CommentStep(comments[2]);
     // Annual salary over the number of periods, the label ending at column 21.
     PrintAt(9, 22, "Annual Salary");
     PrintAt(10, l.LabelColumn, l.Label);
     PrintAt(11, 27, p.PeriodsText());
     voDrawHorizLine(10.2, 22, 34, 2);
     EndOfStep();
-    Comment("Let's bring this formula down so we can work with it.");
+    CommentStep("Let's bring this formula down so we can work with it.");
     Anim(9, 1, 40, 3, 2, 5, 100, 0);
     EndOfStep();
-    Comment(comments[3]);
+    CommentStep(comments[3]);
     PrintAt(13.1, l.AmountColumn, p.GivenText());
     EndOfStep();
     Anim(13, 22, 19, 1, 2, 1, 100, 1);
@@ -171,7 +171,7 @@ void SalaryLesson::FindPeriodSalary()
     Anim(14, 22, 19, 1, 2, 1, 100, 1);
     Anim(15, l.AnswerColumn, 41 - l.AnswerColumn, 1, 3, l.AnswerColumn - 22, 100, 1);
     EndOfStep();
-    Comment(comments[4]);
+    CommentStep(comments[4]);
 }
 
 namespace Salary {

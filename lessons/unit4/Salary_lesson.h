@@ -6,7 +6,7 @@ namespace corvanta::unit4 {
 
 // The lesson "Salary": four concept screens, the pay-period table, and two
 // kinds of problem (the annual salary or the salary per pay period).
-class SalaryLesson : public Unit4Lesson {
+class SalaryLesson : public lessons::LessonFrame {
 public:
     SalaryLesson();
 

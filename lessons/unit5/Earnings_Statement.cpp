@@ -40,13 +40,11 @@ EarningsProblem EarningsGenerator::generateProblem() const
     EarningsProblem p;
     p.DeductionCount = DrawBelow(3) + 2;
     p.GrossPay = Money::Rounded(Draw() * 300 + 200);
-    // The kit's guard counts blocks of tries, so that its cap is a million.
-    constexpr int kTriesPerCount = kMaxLineSetTries / RedrawGuard::kMaxTries;
-    RedrawGuard setGuard(kEarningsTitle);
+    RedrawGuard setGuard(kEarningsTitle, kMaxLineSetTries);
     bool hasFit = false, hasFica = false;
     do {
-        if (p.LineSetTries++ % kTriesPerCount == 0)
-            setGuard.nextTry();
+        ++p.LineSetTries;
+        setGuard.nextTry();
         hasFit = hasFica = false;
         p.TotalDeductions = Money();
         p.DeductionLines = {};

@@ -1,7 +1,6 @@
 #include "lessons/unit5/Federal_Income_Tax_lesson.h"
 
 #include "drawing/animation.h"
-#include "lesson_flow/answer_boxes.h"
 #include "lesson_window/text_grid.h"
 #include "lesson_window/word_wrap.h"
 #include "lessons/unit5/tax_lesson_steps.h"
@@ -14,7 +13,7 @@ FederalIncomeTaxLesson::FederalIncomeTaxLesson()
     : LessonFrame({.title = kFederalTitle,
                    .screenCount = 3,
                    .answerLayout = {.row = 21.2, .col1 = 3, .col2 = 23, .boxHeight = 40, .gap = 10,
-                                    .fontName = "Courier New", .fontSize = 20},
+                                    .fontName = "Courier New", .fontSize = 20, .textOffset = -6},
                    .choicesRow = 10,
                    .closingConceptScreen = true})
 {
@@ -35,11 +34,6 @@ void FederalIncomeTaxLesson::PrintProblem()
 void FederalIncomeTaxLesson::ShowAnswerBoxes(const ChoiceSet& choices, ChoiceOrder& order)
 {
     DrawWithholdingTable(problem_.Table, 11.5);
-    // The layout again with the texts 6 pixels higher in their boxes (the
-    // frame's layout row has no offset).
-    const lessons::AnswerLayout& a = Options().answerLayout;
-    picAnswerSetParameters(a.layout, a.row, a.col1, a.col2, a.col3, a.boxWidth, a.boxHeight, a.gap, a.fontName,
-                           a.fontSize, -6);
     LessonFrame::ShowAnswerBoxes(choices, order);
 }
 

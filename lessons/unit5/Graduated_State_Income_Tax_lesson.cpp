@@ -2,7 +2,6 @@
 
 #include "drawing/animation.h"
 #include "drawing/lines_boxes.h"
-#include "lesson_flow/answer_boxes.h"
 #include "lesson_window/number_format.h"
 #include "lesson_window/text_grid.h"
 #include "lesson_window/text_output.h"
@@ -31,7 +30,7 @@ GraduatedStateIncomeTaxLesson::GraduatedStateIncomeTaxLesson()
     : LessonFrame({.title = kGraduatedTitle,
                    .screenCount = 3,
                    .answerLayout = {.row = 17.8, .boxHeight = 45, .gap = 20, .fontName = "Courier New",
-                                    .fontSize = 20},
+                                    .fontSize = 20, .textOffset = -3},
                    .choicesRow = kQuestionTableRow,
                    .closingConceptScreen = true})
 {
@@ -52,11 +51,6 @@ void GraduatedStateIncomeTaxLesson::PrintProblem()
 void GraduatedStateIncomeTaxLesson::ShowAnswerBoxes(const ChoiceSet& choices, ChoiceOrder& order)
 {
     DrawStateTaxTable(kStateTaxTableTitle, kStateTaxTableHeadings, StateTaxTableLines(problem_), kQuestionTableRow);
-    // The layout again with the texts 3 pixels higher in their boxes (the
-    // frame's layout row has no offset).
-    const lessons::AnswerLayout& a = Options().answerLayout;
-    picAnswerSetParameters(a.layout, a.row, a.col1, a.col2, a.col3, a.boxWidth, a.boxHeight, a.gap, a.fontName,
-                           a.fontSize, -3);
     LessonFrame::ShowAnswerBoxes(choices, order);
 }
 

@@ -1,4 +1,5 @@
 #pragma once
+#include "lessons/frame/font_signs.h"
 #include "lessons/frame/problem_support.h"
 
 #include <array>
@@ -17,8 +18,8 @@ using lessons::DrawBelow;
 using lessons::RedrawGuard;
 
 // The times and division signs of the lesson font.
-inline constexpr const char* kTimesSign = "\x8D";
-inline constexpr const char* kDivisionSign = "\x86";
+using lessons::kDivisionSign;
+using lessons::kTimesSign;
 
 // --- Pay periods ---
 

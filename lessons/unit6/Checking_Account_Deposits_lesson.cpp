@@ -5,7 +5,6 @@
 #include "lesson_window/text_output.h"
 #include "lesson_window/word_wrap.h"
 #include "lessons/unit6/unit6_support.h"
-#include "panels/wiper_box.h"
 #include "shell/lesson_registry.h"
 
 namespace corvanta::unit6 {
@@ -105,8 +104,7 @@ void CheckingAccountDepositsLesson::WorkedSolution()
     constexpr int kUp = 1, kRight = 4;
     const Text labelBlanks(16, ' ');  // "Cash + Checks = " and "Cash Received = "
 
-    wbPrepare(21, 38, 4, kWhite, kBlack);
-    wbShow();
+    lessons::ShowWiperBox(21, 38, 4);
     Comment("Let's examine our formula for determining the net deposit.");
     EndOfStep();
     PrintFormula(15);

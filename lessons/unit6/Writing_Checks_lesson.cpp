@@ -1,33 +1,13 @@
 #include "lessons/unit6/Writing_Checks_lesson.h"
 
-#include "lesson_flow/answer_boxes.h"
 #include "lesson_window/text_grid.h"
 #include "lesson_window/word_wrap.h"
 #include "lessons/unit6/unit6_support.h"
-#include "panels/wiper_box.h"
 #include "shell/lesson_registry.h"
 
 namespace corvanta::unit6 {
 
 using lessons::Comment;
-
-namespace {
-
-// The answer boxes: one column of five from row 15, 25 columns wide, in
-// Times New Roman 14 drawn two pixels higher than the boxes' own text.
-const lessons::AnswerLayout kCheckAnswerLayout{.layout = 1,
-                                               .row = 15,
-                                               .col1 = 1,
-                                               .col2 = 21,
-                                               .col3 = 0,
-                                               .boxWidth = 25,
-                                               .boxHeight = 40,
-                                               .gap = 10,
-                                               .fontName = "TNR",
-                                               .fontSize = 14};
-constexpr double kCheckAnswerOffset = -2;
-
-}  // namespace
 
 void DrawCheck(const CheckProblem& p)
 {
@@ -73,7 +53,7 @@ void DrawCheck(const CheckProblem& p)
 WritingChecksLesson::WritingChecksLesson()
     : LessonFrame({.title = kWritingChecksTitle,
                    .screenCount = 3,
-                   .answerLayout = kCheckAnswerLayout,
+                   .answerLayout = lessons::SentenceAnswerLayout(),
                    .closingConceptScreen = true})
 {
 }
@@ -89,20 +69,9 @@ void WritingChecksLesson::PrintProblem()
     DrawCheck(problem_);
 }
 
-void WritingChecksLesson::ShowAnswerBoxes(const ChoiceSet& choices, ChoiceOrder& order)
-{
-    // The frame sets the layout without the boxes' text offset: set it again
-    // with the offset before the boxes are laid out.
-    const lessons::AnswerLayout& a = kCheckAnswerLayout;
-    picAnswerSetParameters(a.layout, a.row, a.col1, a.col2, a.col3, a.boxWidth, a.boxHeight, a.gap, a.fontName,
-                           a.fontSize, kCheckAnswerOffset);
-    LessonFrame::ShowAnswerBoxes(choices, order);
-}
-
 void WritingChecksLesson::WorkedSolution()
 {
-    wbPrepare(19.5, 38, 5, kWhite, kBlack);
-    wbShow();
+    lessons::ShowWiperBox(19.5);
     Comment("We need to decide what is wrong with the check shown above.");
     EndOfStep();
     for (const Text& comment : CheckErrorComments(problem_.CheckErrorCode)) {

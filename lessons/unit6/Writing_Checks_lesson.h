@@ -16,7 +16,6 @@ protected:
     void PrintProblem() override;
     void WorkedSolution() override;
     void ConceptScreen(int k) override;
-    void ShowAnswerBoxes(const ChoiceSet& choices, ChoiceOrder& order) override;
 
 private:
     CheckProblem problem_;

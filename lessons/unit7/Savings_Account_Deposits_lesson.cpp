@@ -122,8 +122,7 @@ void SavingsAccountDepositsLesson::WorkedSolution()
     constexpr int kUp = 1, kRight = 4;
     const Text labelBlanks(16, ' ');  // "Cash + Checks = " and "Cash Received = "
 
-    wbPrepare(21, 38, 4, kWhite, kBlack);
-    wbShow();
+    lessons::ShowWiperBox(21, 38, 4);
     Step("Let's examine our formula for determining the net deposit.");
     PrintFormula(15, true);
     EndOfStep();

@@ -1,6 +1,5 @@
 #include "lessons/unit7/Savings_Account_Withdrawals_lesson.h"
 
-#include "lesson_flow/answer_boxes.h"
 #include "lesson_window/text_grid.h"
 #include "lesson_window/word_wrap.h"
 #include "lessons/unit7/savings_form_canvas.h"
@@ -8,22 +7,6 @@
 #include "shell/lesson_registry.h"
 
 namespace corvanta::unit7 {
-
-namespace {
-// Five sentences in one column of Times New Roman boxes, the text 2 pixels
-// higher than usual.
-const lessons::AnswerLayout kWithdrawalAnswers{.layout = 1,
-                                               .row = 15,
-                                               .col1 = 1,
-                                               .col2 = 21,
-                                               .col3 = 0,
-                                               .boxWidth = 25,
-                                               .boxHeight = 40,
-                                               .gap = 10,
-                                               .fontName = "TNR",
-                                               .fontSize = 14};
-constexpr double kAnswerTextOffset = -2;
-}  // namespace
 
 void DrawWithdrawalSlip(const WithdrawalProblem& p)
 {
@@ -61,7 +44,7 @@ void DrawWithdrawalSlip(const WithdrawalProblem& p)
 SavingsAccountWithdrawalsLesson::SavingsAccountWithdrawalsLesson()
     : LessonFrame({.title = kWithdrawalsTitle,
                    .screenCount = 2,
-                   .answerLayout = kWithdrawalAnswers,
+                   .answerLayout = lessons::SentenceAnswerLayout(),
                    .closingConceptScreen = true})
 {
 }
@@ -77,20 +60,9 @@ void SavingsAccountWithdrawalsLesson::PrintProblem()
     DrawWithdrawalSlip(problem_);
 }
 
-// The frame's layout has no place for the text offset inside the boxes: the
-// boxes' parameters are given again with it just before they are shown.
-void SavingsAccountWithdrawalsLesson::ShowAnswerBoxes(const ChoiceSet& choices, ChoiceOrder& order)
-{
-    const lessons::AnswerLayout& a = kWithdrawalAnswers;
-    picAnswerSetParameters(a.layout, a.row, a.col1, a.col2, a.col3, a.boxWidth, a.boxHeight, a.gap, a.fontName,
-                           a.fontSize, kAnswerTextOffset);
-    LessonFrame::ShowAnswerBoxes(choices, order);
-}
-
 void SavingsAccountWithdrawalsLesson::WorkedSolution()
 {
-    wbPrepare(19.5, 38, 5, kWhite, kBlack);
-    wbShow();
+    lessons::ShowWiperBox(19.5);
     for (const Text& comment : WithdrawalComments(problem_)) {
         lessons::Comment(comment);
         EndOfStep();

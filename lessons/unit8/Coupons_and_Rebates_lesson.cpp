@@ -103,7 +103,7 @@ void CouponsLesson::ConceptScreen(int k)
                   "subtract the amount of the savings from the selling price to get the final selling price.");
         SkipLines();
         WordWrap38("Here is the formula:");
-        PrintInColour(20, 2, formula, kCyan);
+        ColorPrintAt(20, 2, formula, kCyan);
         EndOfStep();
         return;
     }
@@ -111,7 +111,7 @@ void CouponsLesson::ConceptScreen(int k)
                "$19.95, how much is the price of the oil change with the coupon?");
     EndOfStep();
     paragraph("In this case, the Selling Price is \\c$19.95\\z and the Savings is \\c$5.00\\z.");
-    PrintInColour(12, 2, formula, kCyan);
+    ColorPrintAt(12, 2, formula, kCyan);
     EndOfStep();
     PrintAt(14, 2, "Final Price = $19.95 - $5.00");
     EndOfStep();

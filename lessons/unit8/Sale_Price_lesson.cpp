@@ -82,7 +82,7 @@ void SalePriceLesson::WorkedSolution()
 
 void SalePriceLesson::ConceptScreen(int k)
 {
-    const auto formula = [](double row, double col) { PrintInColour(row, col, kSalePriceFormula, kYellow); };
+    const auto formula = [](double row, double col) { ColorPrintAt(row, col, kSalePriceFormula, kYellow); };
     switch (k) {
     case 1:
         LocateRC(3, 1);
@@ -122,7 +122,7 @@ void SalePriceLesson::ConceptScreen(int k)
         WordWrap38("Since we are given the \\cmarkdown rate\\z rather than the actual markdown, we must first "
                    "calculate the markdown.");
         EndOfStep();
-        PrintInColour(13, 1, "Markdown = Selling Price " + kTimesSign + " Markdown Rate", kYellow);
+        ColorPrintAt(13, 1, "Markdown = Selling Price " + kTimesSign + " Markdown Rate", kYellow);
         EndOfStep();
         PrintAt(15, 1, "Markdown = $499.00 " + kTimesSign + " .20");
         EndOfStep();

@@ -46,8 +46,7 @@ void TotalPurchaseLesson::WorkedSolution()
     const Text tax = FormatDollars(p.Tax());
     const Text total = FormatDollars(p.Total());
 
-    wbPrepare(19.3, 39, 5.5, kWhite, kBlack);
-    wbShow();
+    lessons::ShowWiperBox(19.3, 39, 5.5);
     Comment("The total purchase price includes the price of the items purchased and the sales tax.");
     EndOfStep();
     Comment("To find the total purchase price:");

@@ -7,22 +7,20 @@
 
 namespace corvanta::unit8 {
 
-inline const Text kTimesSign = "\x8D";
-inline const Text kDivisionSign = "\x86";
-inline const Text kBullet = "\xFD";
-
 inline int Length(const Text& t) { return static_cast<int>(t.size()); }
 
+using lessons::ColorPrintAt;
 using lessons::Comment;
+using lessons::kBullet;
+using lessons::kDivisionSign;
+using lessons::kTimesSign;
 using lessons::PrintAt;
 using lessons::PrintsAt;
 
 // The white wiper box of 38 columns and 5 rows at row 19.8, shown, with its
 // first comment.
 void OpenWorkedSteps(const Text& firstComment);
-// The text printed at its place in the colour; white afterwards.
-void PrintInColour(double row, double col, const Text& text, Colour colour);
 // An answer printed again at its place in cyan.
-inline void ShowAnswerInCyan(double row, double col, const Text& text) { PrintInColour(row, col, text, kCyan); }
+inline void ShowAnswerInCyan(double row, double col, const Text& text) { ColorPrintAt(row, col, text, kCyan); }
 
 }  // namespace corvanta::unit8

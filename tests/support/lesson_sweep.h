@@ -105,6 +105,35 @@ inline Text DecimalText(Millionths v)
     return sign + whole + (fraction.empty() ? "" : "." + fraction);
 }
 
+// Whole cents as the lessons write money, worked out apart from the
+// program's formatters: "$1,234.50", "$33.00", "$.45".
+inline Text MoneyText(std::int64_t cents)
+{
+    Text whole = cents >= 100 ? std::to_string(cents / 100) : "";
+    for (int at = static_cast<int>(whole.size()) - 3; at > 0; at -= 3)
+        whole.insert(static_cast<std::size_t>(at), ",");
+    return "$" + whole + "." + std::to_string(100 + cents % 100).substr(1);
+}
+
+// The rows that a word wrap at `width` columns takes for the text: a line
+// breaks at a run of blanks, which takes one column where it stays.
+inline int WordWrapRows(const Text& text, int width)
+{
+    std::istringstream words(text);
+    Text word;
+    int rows = 1, used = 0;
+    while (words >> word) {
+        const int w = static_cast<int>(word.size());
+        if (used > 0 && used + 1 + w > width) {
+            ++rows;
+            used = w;
+        } else {
+            used += (used > 0 ? 1 : 0) + w;
+        }
+    }
+    return rows;
+}
+
 // Binary noise shows as an exponent or as a long run of 0s or 9s.
 inline bool HasNoiseDigits(const Text& t)
 {

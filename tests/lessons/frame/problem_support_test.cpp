@@ -29,6 +29,15 @@ TEST(RedrawGuard, EndsTheProgramNamingTheLessonPastItsCap)
     }
 }
 
+TEST(RedrawGuard, ALoopsOwnCapHolds)
+{
+    resetForTest();
+    RedrawGuard guard("Earnings Statement", 3);
+    for (int i = 0; i < 3; ++i)
+        guard.nextTry();
+    EXPECT_THROW(guard.nextTry(), FatalEndError);
+}
+
 TEST(ExactDecimals, TextsAndValuesRoundTripWithoutNoise)
 {
     struct Case {

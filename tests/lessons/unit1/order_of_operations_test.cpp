@@ -195,13 +195,13 @@ TEST(OrderOfOperations, EvaluatesStrictlyByRankThenLeftToRight)
         const char* value;
     };
     const Case cases[] = {
-        {Make({Single(8), Parenthesised(4, '+', 2, 2), Single(6)}, {kTimesSign, '-'}), "8\x8D(4+2)\x91-6 = ?", "282"},
-        {Make({Single(7), Single(8), Single(4), Single(3)}, {'+', kDivisionSign, kTimesSign}), "7+8\x86" "4\x8D" "3 = ?",
+        {Make({Single(8), Parenthesised(4, '+', 2, 2), Single(6)}, {kTimesChar, '-'}), "8\x8D(4+2)\x91-6 = ?", "282"},
+        {Make({Single(7), Single(8), Single(4), Single(3)}, {'+', kDivisionChar, kTimesChar}), "7+8\x86" "4\x8D" "3 = ?",
          "13"},
-        {Make({Single(2), Single(9), Single(3)}, {'-', kTimesSign}), "2-9\x8D" "3 = ?", "-25"},
-        {Make({Single(54), Single(3, 2), Single(5)}, {kDivisionSign, '-'}), "54\x86" "3\x91-5 = ?", "1"},
-        {Make({Single(6), Single(4), Single(2)}, {kTimesSign, kDivisionSign}), "6\x8D" "4\x86" "2 = ?", "12"},
-        {Make({Single(8), Single(2), Single(4)}, {kDivisionSign, kTimesSign}), "8\x86" "2\x8D" "4 = ?", "16"},
+        {Make({Single(2), Single(9), Single(3)}, {'-', kTimesChar}), "2-9\x8D" "3 = ?", "-25"},
+        {Make({Single(54), Single(3, 2), Single(5)}, {kDivisionChar, '-'}), "54\x86" "3\x91-5 = ?", "1"},
+        {Make({Single(6), Single(4), Single(2)}, {kTimesChar, kDivisionChar}), "6\x8D" "4\x86" "2 = ?", "12"},
+        {Make({Single(8), Single(2), Single(4)}, {kDivisionChar, kTimesChar}), "8\x86" "2\x8D" "4 = ?", "16"},
         {Make({Single(5), Single(5), Single(3)}, {'-', '-'}), "5-5-3 = ?", "-3"},
     };
     for (const Case& c : cases) {
@@ -214,12 +214,12 @@ TEST(OrderOfOperations, EvaluatesStrictlyByRankThenLeftToRight)
 
 TEST(OrderOfOperations, RemoveTermClosesTheGapAndLeavesTheLastTermAlone)
 {
-    Expression e = Make({Single(1), Single(2), Single(3), Single(4)}, {'+', '-', kTimesSign});
+    Expression e = Make({Single(1), Single(2), Single(3), Single(4)}, {'+', '-', kTimesChar});
     RemoveTerm(e, 2);
     EXPECT_EQ(e.Term[2].Value, 3);
     EXPECT_EQ(e.Term[3].Value, 4);
     EXPECT_EQ(e.Operator[1], "-");
-    EXPECT_EQ(e.Operator[2], Text(1, kTimesSign));
+    EXPECT_EQ(e.Operator[2], Text(1, kTimesChar));
     Expression last = Make({Single(1), Single(2)}, {'+'});
     RemoveTerm(last, 2);
     EXPECT_EQ(last.Term[2].Value, 2);

@@ -1,15 +1,12 @@
 // The worked examples of Multiplying, Dividing and Order of Operations pinned
 // by what the lesson panel and the wiper box show at each pause: the lesson
 // runs from the menu into its examples with the problem fixed.
-#include "../../support/lesson_harness.h"
-#include "../../support/panel_reader.h"
+#include "../../support/worked_example_reader.h"
 
 #include "lesson_window/text_grid.h"
 #include "lessons/unit1/Dividing_Decimal_Numbers_lesson.h"
 #include "lessons/unit1/Multiplying_Decimal_Numbers_lesson.h"
 #include "lessons/unit1/Order_of_Operations_lesson.h"
-#include "shell/lesson_registry.h"
-#include "../../support/test_support.h"
 
 using namespace corvanta;
 using namespace corvanta::unit1;
@@ -18,71 +15,9 @@ using namespace corvanta::lessons::reader;
 
 namespace {
 
-// What one pause of a worked solution showed.
-struct PauseView {
-    QImage panel;
-    QImage chart;  // gallery image 1
-    Text comment;
-};
-
-class WorkedExampleTest : public LessonDriveTest {
+class WorkedExampleTest : public WorkedExampleDrive {
 protected:
-    // Starts the lesson, goes to its examples at the first concept pause,
-    // records every pause of the example, declines another example and
-    // returns to the menu from the practice problem that follows.
-    std::vector<PauseView> RunExample(const Text& title)
-    {
-        std::vector<PauseView> views;
-        std::deque<Step> steps;
-        steps.push_back(AtPauseDo([] { frmQM().picNav_Click(2); }));
-        steps.push_back(PauseThrough(4, [&] {
-            const auto& e = engine();
-            LessonWindow& w = frmQM();
-            PauseView v;
-            v.panel = w.pnlLesson->image().copy();
-            v.chart = w.picGalleryImage[1]->image().copy();
-            if (w.picWiperBox->isVisible())
-                v.comment = WiperText(w.picWiperBox->image(), e.gWbLeftMargin, e.gWbTopMargin, e.gWbCols, e.gWbRows);
-            views.push_back(v);
-        }));
-        dialogs.answers.push_back(MsgResult::No);
-        steps.push_back(AtAnswer([] { frmQM().cmdNavigate_Click(3); }));
-        Autopilot pilot(std::move(steps));
-        RunFromMenu(QString::fromLatin1(title.c_str()));
-        EXPECT_TRUE(pilot.finished());
-        EXPECT_FALSE(pilot.ranOut());
-        return views;
-    }
-
-    // Whether a comment read back is the expected one: a few cells the
-    // reader could not tell apart ('?') are let through.
-    static bool SameComment(const Text& read, const Text& expected)
-    {
-        if (read.size() != expected.size())
-            return false;
-        int unread = 0;
-        for (std::size_t i = 0; i < read.size(); ++i) {
-            if (read[i] == '?' && expected[i] != '?')
-                ++unread;
-            else if (read[i] != expected[i])
-                return false;
-        }
-        return unread <= 6;
-    }
-
-    // The pause whose comment is `comment` (the last one with it).
-    static const PauseView& At(const std::vector<PauseView>& views, const Text& comment)
-    {
-        for (auto it = views.rbegin(); it != views.rend(); ++it)
-            if (SameComment(it->comment, comment))
-                return *it;
-        std::string seen;
-        for (const PauseView& v : views)
-            seen += "\n  [" + v.comment + "]";
-        ADD_FAILURE() << "no pause shows: " << comment << "\nthe pauses show:" << seen;
-        static const PauseView none;
-        return none;
-    }
+    WorkedExampleTest() : WorkedExampleDrive(1) {}
 };
 
 class PinnedDividing : public DividingLesson {
@@ -102,10 +37,7 @@ protected:
 
 TEST_F(WorkedExampleTest, DividingFiveAndAHalfThousandthsByFourAndAHalf)
 {
-    ScopedLessonRegistration pinned(kDividingTitle, [] {
-        PinnedDividing lesson;
-        lesson.Run();
-    });
+    const auto pinned = RegisterLesson<PinnedDividing>(kDividingTitle);
     const auto views = RunExample(kDividingTitle);
     ASSERT_FALSE(views.empty());
 
@@ -158,10 +90,7 @@ protected:
 
 TEST_F(WorkedExampleTest, MultiplyingOneElevenByNineNine)
 {
-    ScopedLessonRegistration pinned(kMultiplyingTitle, [] {
-        PinnedMultiplying lesson;
-        lesson.Run();
-    });
+    const auto pinned = RegisterLesson<PinnedMultiplying>(kMultiplyingTitle);
     const auto views = RunExample(kMultiplyingTitle);
     ASSERT_FALSE(views.empty());
 
@@ -190,17 +119,14 @@ protected:
             t.Number1 = t.Value = n;
         }
         e.Operator[1] = "+";
-        e.Operator[2] = Text(1, kDivisionSign);
-        e.Operator[3] = Text(1, kTimesSign);
+        e.Operator[2] = Text(1, kDivisionChar);
+        e.Operator[3] = Text(1, kTimesChar);
     }
 };
 
 TEST_F(WorkedExampleTest, OrderOfOperationsSevenPlusEightDividedByFourTimesThree)
 {
-    ScopedLessonRegistration pinned(kOrderOfOperationsTitle, [] {
-        PinnedOrderOfOperations lesson;
-        lesson.Run();
-    });
+    const auto pinned = RegisterLesson<PinnedOrderOfOperations>(kOrderOfOperationsTitle);
     const auto views = RunExample(kOrderOfOperationsTitle);
     ASSERT_GT(views.size(), 10u);
 

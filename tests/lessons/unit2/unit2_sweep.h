@@ -37,24 +37,6 @@ inline void CheckDistinctValues(const ShownBoxes& b, int seed, Findings& f)
         }
 }
 
-// The rows that a word wrap at 40 columns takes for the text.
-inline int WrappedRows(const Text& text)
-{
-    std::istringstream words(text);
-    Text word;
-    int rows = 1, used = 0;
-    while (words >> word) {
-        const int w = static_cast<int>(word.size());
-        if (used > 0 && used + 1 + w > 40) {
-            ++rows;
-            used = w;
-        } else {
-            used += (used > 0 ? 1 : 0) + w;
-        }
-    }
-    return rows;
-}
-
 // The dollar text of whole cents as the lessons write it ("$30.00", "$.50").
 inline Text DollarText(std::int64_t cents)
 {

@@ -1,17 +1,13 @@
 // The worked examples of the four percent lessons pinned by what the lesson
 // panel and the wiper box show at their pauses: each lesson runs from the
 // menu into its examples with the problem fixed.
-#include "../../support/lesson_harness.h"
-#include "../../support/panel_reader.h"
+#include "../../support/worked_example_reader.h"
 
 #include "lesson_window/number_format.h"
 #include "lessons/unit2/Percent_Problems_Using_Proportions_lesson.h"
 #include "lessons/unit2/Percents_and_Decimal_Numbers_lesson.h"
 #include "lessons/unit2/Using_the_Percent_Equation_lesson.h"
 #include "lessons/unit2/Word_Problems_Involving_Percent_lesson.h"
-#include "shell/lesson_registry.h"
-
-#include "../../support/test_support.h"
 
 using namespace corvanta;
 using namespace corvanta::unit2;
@@ -20,112 +16,9 @@ using namespace corvanta::lessons::reader;
 
 namespace {
 
-// What one pause of a worked solution showed.
-struct PauseView {
-    QImage panel;
-    Text comment;
-    bool noteShown = false;
-};
-
-// A lesson whose every problem is the given one.
-template <typename Lesson, typename Problem>
-class Pinned : public Lesson {
-public:
-    explicit Pinned(Problem problem) : pinned_(std::move(problem)) {}
-
+class WorkedExampleTest : public WorkedExampleDrive {
 protected:
-    void GenerateProblem() override { this->problem_ = pinned_; }
-
-private:
-    Problem pinned_;
-};
-
-// Whether a text read back is the expected one: a few cells the reader could
-// not tell apart ('?') are let through.
-bool SameText(const Text& read, const Text& expected)
-{
-    if (read.size() != expected.size())
-        return false;
-    int unread = 0;
-    for (std::size_t i = 0; i < read.size(); ++i) {
-        if (read[i] == '?' && expected[i] != '?')
-            ++unread;
-        else if (read[i] != expected[i])
-            return false;
-    }
-    return unread <= 4;
-}
-
-// The panel reads `expected` from (row, col); the lesson font's own signs
-// (times, dot) read as '?'.
-testing::AssertionResult Reads(const QImage& panel, double row, double col, const Text& expected)
-{
-    const Text read = PanelText(panel, row, col, static_cast<int>(expected.size()));
-    if (SameText(read, expected))
-        return testing::AssertionSuccess();
-    return testing::AssertionFailure() << "row " << row << ", column " << col << " reads '" << read << "', not '"
-                                       << expected << "'";
-}
-
-class WorkedExampleTest : public LessonDriveTest {
-protected:
-    // Runs the lesson from unit 2 of the menu with its problem pinned, goes
-    // to its examples at the first concept pause, records every pause of the
-    // example, declines another and returns to the menu from the practice
-    // problem that follows.
-    template <typename Lesson, typename Problem>
-    std::vector<PauseView> RunExample(const Text& title, const Problem& problem)
-    {
-        ScopedLessonRegistration pinned(title, [problem] {
-            Pinned<Lesson, Problem> lesson(problem);
-            lesson.Run();
-        });
-        std::vector<PauseView> views;
-        std::deque<Step> steps;
-        steps.push_back(AtPauseDo([] { frmQM().picNav_Click(2); }));
-        steps.push_back(PauseThrough(4, [&] {
-            const auto& e = engine();
-            LessonWindow& w = frmQM();
-            PauseView v;
-            v.panel = w.pnlLesson->image().copy();
-            if (w.picWiperBox->isVisible())
-                v.comment = WiperText(w.picWiperBox->image(), e.gWbLeftMargin, e.gWbTopMargin, e.gWbCols, e.gWbRows);
-            v.noteShown = w.picNotes[1]->isVisible();
-            views.push_back(v);
-        }));
-        dialogs.answers.push_back(MsgResult::No);
-        steps.push_back(AtAnswer([] { frmQM().cmdNavigate_Click(3); }));
-        Autopilot pilot(std::move(steps));
-        RunFromMenu(QString::fromLatin1(title.c_str()), 2);
-        EXPECT_TRUE(pilot.finished());
-        EXPECT_FALSE(pilot.ranOut());
-        return views;
-    }
-
-    // The first pause whose wiper box reads `comment`.
-    static const PauseView& WithComment(const std::vector<PauseView>& views, const Text& comment)
-    {
-        for (const PauseView& v : views)
-            if (SameText(v.comment, comment))
-                return v;
-        std::string seen;
-        for (const PauseView& v : views)
-            seen += "\n  [" + v.comment + "]";
-        ADD_FAILURE() << "no pause shows: " << comment << "\nthe pauses show:" << seen;
-        static const PauseView none;
-        return none;
-    }
-
-    // The first pause whose panel reads `text` at (row, column).
-    static const PauseView& WithPanelText(const std::vector<PauseView>& views, double row, double col, const Text& text)
-    {
-        for (const PauseView& v : views)
-            if (Reads(v.panel, row, col, text))
-                return v;
-        ADD_FAILURE() << "no pause shows '" << text << "' at row " << row << ", column " << col;
-        static const PauseView none;
-        return none;
-    }
+    WorkedExampleTest() : WorkedExampleDrive(2) {}
 };
 
 PercentsDecimalsProblem GivenNumber(int kind, int digitValue, int places, const char* spaced)
@@ -143,25 +36,25 @@ TEST_F(WorkedExampleTest, PercentsPointFortyFiveAsAPercent)
 {
     const auto views = RunExample<PercentsDecimalsLesson>(kPercentsDecimalsTitle, GivenNumber(1, 45, 2, "    .4 5 "));
     ASSERT_FALSE(views.empty());
-    EXPECT_TRUE(Reads(views.front().panel, 8, 14, ".4 5"));
-    const PauseView& added = WithComment(views, "Now add a percent sign.");
+    EXPECT_TRUE(ReadsNearly(views.front().panel, 8, 14, ".4 5"));
+    const PauseView& added = FirstAt(views, "Now add a percent sign.");
     // The point moved from column 14 to 18, right behind the 5.
-    EXPECT_TRUE(Reads(added.panel, 11, 14, " 4 5."));
-    const PauseView& last = WithComment(views, "Our answer is: 45 %");
-    EXPECT_TRUE(Reads(last.panel, 11, 14, " 4 5. %"));
-    EXPECT_TRUE(Reads(last.panel, 8, 14, ".4 5"));
+    EXPECT_TRUE(ReadsNearly(added.panel, 11, 14, " 4 5."));
+    const PauseView& last = FirstAt(views, "Our answer is: 45 %");
+    EXPECT_TRUE(ReadsNearly(last.panel, 11, 14, " 4 5. %"));
+    EXPECT_TRUE(ReadsNearly(last.panel, 8, 14, ".4 5"));
 }
 
 TEST_F(WorkedExampleTest, PercentsFortyFivePercentAsADecimal)
 {
     const auto views = RunExample<PercentsDecimalsLesson>(kPercentsDecimalsTitle, GivenNumber(2, 45, 0, "     4 5 "));
     ASSERT_FALSE(views.empty());
-    EXPECT_TRUE(Reads(views.front().panel, 8, 15, "4 5 %"));
+    EXPECT_TRUE(ReadsNearly(views.front().panel, 8, 15, "4 5 %"));
     // The sign slid to column 21 and ".0" marks the point.
-    const PauseView& marked = WithComment(views, "Notice that we have indicated the position of the decimal point.");
-    EXPECT_TRUE(Reads(marked.panel, 11, 15, "4 5.0 %"));
-    const PauseView& last = WithComment(views, "Our answer is: .45");
-    EXPECT_TRUE(Reads(last.panel, 11, 14, ".4 5 0  "));
+    const PauseView& marked = FirstAt(views, "Notice that we have indicated the position of the decimal point.");
+    EXPECT_TRUE(ReadsNearly(marked.panel, 11, 15, "4 5.0 %"));
+    const PauseView& last = FirstAt(views, "Our answer is: .45");
+    EXPECT_TRUE(ReadsNearly(last.panel, 11, 14, ".4 5 0  "));
 }
 
 PercentProblem Parts(int kind, int amount, int base)
@@ -181,21 +74,21 @@ TEST_F(WorkedExampleTest, PercentEquationWhatNumberIsTwentyFivePercentOfFortyEig
 {
     const auto views = RunExample<PercentEquationLesson>(kPercentEquationTitle, Parts(1, 12, 48));
     ASSERT_FALSE(views.empty());
-    EXPECT_TRUE(Reads(views.front().panel, 5, 1, "What number is 25% of 48?"));
+    EXPECT_TRUE(ReadsNearly(views.front().panel, 5, 1, "What number is 25% of 48?"));
 
     const PauseView& solving = WithPanelText(views, 22, 1, "So, we are solving for AMOUNT.");
     const char* const lines[] = {"First, is 48 the AMOUNT or", "the BASE?", "48 is the BASE.",
                                  "Next, we know that the PERCENT,", "expressed as a decimal, is .25."};
     for (int i = 0; i < 5; ++i)
-        EXPECT_TRUE(Reads(solving.panel, 17 + i, 1, lines[i])) << i;
+        EXPECT_TRUE(ReadsNearly(solving.panel, 17 + i, 1, lines[i])) << i;
     // The known values cover their words of the equation on row 14.
-    EXPECT_TRUE(Reads(solving.panel, 14, 10, "  .25   ?  48  = AMOUNT"));
+    EXPECT_TRUE(ReadsNearly(solving.panel, 14, 10, "  .25   ?  48  = AMOUNT"));
 
     const PauseView& last = views.back();
-    EXPECT_TRUE(Reads(last.panel, 17, 1, "Solving, we get:"));
-    EXPECT_TRUE(Reads(last.panel, 19, 10, "AMOUNT = 12"));
-    EXPECT_TRUE(Reads(last.panel, 20, 1, Text(30, ' ')));  // the sweep cleared the lines
-    EXPECT_TRUE(Reads(last.panel, 14, 10, "  .25   ?  48  = AMOUNT"));
+    EXPECT_TRUE(ReadsNearly(last.panel, 17, 1, "Solving, we get:"));
+    EXPECT_TRUE(ReadsNearly(last.panel, 19, 10, "AMOUNT = 12"));
+    EXPECT_TRUE(ReadsNearly(last.panel, 20, 1, Text(30, ' ')));  // the sweep cleared the lines
+    EXPECT_TRUE(ReadsNearly(last.panel, 14, 10, "  .25   ?  48  = AMOUNT"));
     EXPECT_TRUE(last.noteShown);
     EXPECT_FALSE(views.front().noteShown);
 }
@@ -204,13 +97,13 @@ TEST_F(WorkedExampleTest, PercentEquationFindsThePercentAndRewritesIt)
 {
     const auto views = RunExample<PercentEquationLesson>(kPercentEquationTitle, Parts(2, 12, 48));
     ASSERT_FALSE(views.empty());
-    EXPECT_TRUE(Reads(views.front().panel, 5, 1, "12 is what percent of 48?"));
+    EXPECT_TRUE(ReadsNearly(views.front().panel, 5, 1, "12 is what percent of 48?"));
     const PauseView& decimal = WithPanelText(views, 19, 10, "PERCENT = .25 (as a decimal)");
     EXPECT_FALSE(decimal.noteShown);
     const PauseView& last = views.back();
-    EXPECT_TRUE(Reads(last.panel, 21, 1, "Rewriting we get:"));
-    EXPECT_TRUE(Reads(last.panel, 23, 10, "PERCENT = 25%"));
-    EXPECT_TRUE(Reads(last.panel, 14, 10, "PERCENT ?  48  =   12  "));
+    EXPECT_TRUE(ReadsNearly(last.panel, 21, 1, "Rewriting we get:"));
+    EXPECT_TRUE(ReadsNearly(last.panel, 23, 10, "PERCENT = 25%"));
+    EXPECT_TRUE(ReadsNearly(last.panel, 14, 10, "PERCENT ?  48  =   12  "));
     EXPECT_TRUE(last.noteShown);
 }
 
@@ -218,22 +111,22 @@ TEST_F(WorkedExampleTest, ProportionsThirtyIsWhatPercentOfForty)
 {
     const auto views = RunExample<PercentProportionsLesson>(kPercentProportionsTitle, Parts(2, 30, 40));
     ASSERT_FALSE(views.empty());
-    EXPECT_TRUE(Reads(views.front().panel, 5, 1, "30 is what percent of 40?"));
+    EXPECT_TRUE(ReadsNearly(views.front().panel, 5, 1, "30 is what percent of 40?"));
 
     const PauseView& solving = WithPanelText(views, 23, 1, "So, we are solving for PERCENT.");
     const char* const lines[] = {"First, is 30 the AMOUNT or", "the BASE?", "30 is the AMOUNT.",
                                  "Next, is 40 the AMOUNT or the BASE?", "40 is the BASE."};
     for (int i = 0; i < 5; ++i)
-        EXPECT_TRUE(Reads(solving.panel, 18 + i, 1, lines[i])) << i;
+        EXPECT_TRUE(ReadsNearly(solving.panel, 18 + i, 1, lines[i])) << i;
     // The amount dropped over "Amount", the base rose over "Base".
-    EXPECT_TRUE(Reads(solving.panel, 14, 12, " 30       Percent"));
-    EXPECT_TRUE(Reads(solving.panel, 16, 12, " 40         100"));
+    EXPECT_TRUE(ReadsNearly(solving.panel, 14, 12, " 30       Percent"));
+    EXPECT_TRUE(ReadsNearly(solving.panel, 16, 12, " 40         100"));
 
     const PauseView& last = views.back();
-    EXPECT_TRUE(Reads(last.panel, 18, 1, "Manipulating our equation, we get:"));
-    EXPECT_TRUE(Reads(last.panel, 20, 10, "30 ? 100 = 40 ? PERCENT"));
-    EXPECT_TRUE(Reads(last.panel, 22, 16, "75 = PERCENT"));
-    EXPECT_TRUE(Reads(last.panel, 23, 1, Text(30, ' ')));
+    EXPECT_TRUE(ReadsNearly(last.panel, 18, 1, "Manipulating our equation, we get:"));
+    EXPECT_TRUE(ReadsNearly(last.panel, 20, 10, "30 ? 100 = 40 ? PERCENT"));
+    EXPECT_TRUE(ReadsNearly(last.panel, 22, 16, "75 = PERCENT"));
+    EXPECT_TRUE(ReadsNearly(last.panel, 23, 1, Text(30, ' ')));
     EXPECT_TRUE(last.noteShown);
 }
 
@@ -241,15 +134,15 @@ TEST_F(WorkedExampleTest, ProportionsSeventyFivePercentOfWhatNumberIsThirty)
 {
     const auto views = RunExample<PercentProportionsLesson>(kPercentProportionsTitle, Parts(3, 30, 40));
     ASSERT_FALSE(views.empty());
-    EXPECT_TRUE(Reads(views.front().panel, 5, 1, "75% of what number is 30?"));
+    EXPECT_TRUE(ReadsNearly(views.front().panel, 5, 1, "75% of what number is 30?"));
     const PauseView& solving = WithPanelText(views, 23, 1, "So, we are solving for BASE.");
-    EXPECT_TRUE(Reads(solving.panel, 21, 1, "Next, we know that the percent"));
-    EXPECT_TRUE(Reads(solving.panel, 22, 1, "is 75%."));
+    EXPECT_TRUE(ReadsNearly(solving.panel, 21, 1, "Next, we know that the percent"));
+    EXPECT_TRUE(ReadsNearly(solving.panel, 22, 1, "is 75%."));
     // The percent ends centred under column 25, over "Percent".
-    EXPECT_TRUE(Reads(solving.panel, 14, 12, " 30          75  "));
+    EXPECT_TRUE(ReadsNearly(solving.panel, 14, 12, " 30          75  "));
     const PauseView& last = views.back();
-    EXPECT_TRUE(Reads(last.panel, 20, 10, "30 ? 100 = BASE ? 75"));
-    EXPECT_TRUE(Reads(last.panel, 22, 16, "40 = BASE"));
+    EXPECT_TRUE(ReadsNearly(last.panel, 20, 10, "30 ? 100 = BASE ? 75"));
+    EXPECT_TRUE(ReadsNearly(last.panel, 22, 16, "40 = BASE"));
 }
 
 WordProblem Shopping(int kind, const char* item, const char* buyer, int regularCents, int percentOff)
@@ -270,17 +163,17 @@ TEST_F(WorkedExampleTest, WordProblemAJacketAtTwentyFivePercentOff)
     const auto views =
         RunExample<WordProblemsLesson>(kWordProblemsTitle, Shopping(0, "jacket", "Ruvid", 4000, 25));
     ASSERT_FALSE(views.empty());
-    EXPECT_TRUE(Reads(views.front().panel, 4, 1, "A new jacket is usually priced at"));
-    WithComment(views, "In order to solve this problem, we must first figure out how much Ruvid saved.");
-    const PauseView& ratio = WithComment(views, "$40.00 is the base, and \"n\" is the unknown amount.  We set up a "
+    EXPECT_TRUE(ReadsNearly(views.front().panel, 4, 1, "A new jacket is usually priced at"));
+    FirstAt(views, "In order to solve this problem, we must first figure out how much Ruvid saved.");
+    const PauseView& ratio = FirstAt(views, "$40.00 is the base, and \"n\" is the unknown amount.  We set up a "
                                                 "proportion.");
-    EXPECT_TRUE(Reads(ratio.panel, 11, 12, "25% ="));
-    const PauseView& simplify = WithComment(views, "Now simplify.");
-    EXPECT_TRUE(Reads(simplify.panel, 11, 3, "$40.00"));  // the price ends in column 8
-    const PauseView& last = WithComment(views, "Ruvid paid $30.00 for the jacket.");
-    EXPECT_TRUE(Reads(last.panel, 10, 12, "$10.00 = n"));
-    EXPECT_TRUE(Reads(last.panel, 12, 3, "$40.00 - $10.00 = Amount Paid"));
-    EXPECT_TRUE(Reads(last.panel, 14, 3, "$40.00 - $10.00 = $30.00"));
+    EXPECT_TRUE(ReadsNearly(ratio.panel, 11, 12, "25% ="));
+    const PauseView& simplify = FirstAt(views, "Now simplify.");
+    EXPECT_TRUE(ReadsNearly(simplify.panel, 11, 3, "$40.00"));  // the price ends in column 8
+    const PauseView& last = FirstAt(views, "Ruvid paid $30.00 for the jacket.");
+    EXPECT_TRUE(ReadsNearly(last.panel, 10, 12, "$10.00 = n"));
+    EXPECT_TRUE(ReadsNearly(last.panel, 12, 3, "$40.00 - $10.00 = Amount Paid"));
+    EXPECT_TRUE(ReadsNearly(last.panel, 14, 3, "$40.00 - $10.00 = $30.00"));
 }
 
 TEST_F(WorkedExampleTest, WordProblemTheTelevisionSavesFifteenPercent)
@@ -288,12 +181,12 @@ TEST_F(WorkedExampleTest, WordProblemTheTelevisionSavesFifteenPercent)
     const auto views =
         RunExample<WordProblemsLesson>(kWordProblemsTitle, Shopping(1, "television", "Jenny", 12000, 15));
     ASSERT_FALSE(views.empty());
-    EXPECT_TRUE(Reads(views.front().panel, 4, 1, "Jenny buys a"));
-    const PauseView& saved = WithComment(views, "Use the values for the amount and base in the percent equation.");
-    EXPECT_TRUE(Reads(saved.panel, 10, 8, "$120.00 - $102.00 = $18.00"));
-    const PauseView& last = WithComment(views, "Jenny saved 15% on the television.");
-    EXPECT_TRUE(Reads(last.panel, 12, 1, "Percent saved (as decimal) = .15"));
-    EXPECT_TRUE(Reads(last.panel, 14, 14, "Percent saved = 15%"));
+    EXPECT_TRUE(ReadsNearly(views.front().panel, 4, 1, "Jenny buys a"));
+    const PauseView& saved = FirstAt(views, "Use the values for the amount and base in the percent equation.");
+    EXPECT_TRUE(ReadsNearly(saved.panel, 10, 8, "$120.00 - $102.00 = $18.00"));
+    const PauseView& last = FirstAt(views, "Jenny saved 15% on the television.");
+    EXPECT_TRUE(ReadsNearly(last.panel, 12, 1, "Percent saved (as decimal) = .15"));
+    EXPECT_TRUE(ReadsNearly(last.panel, 14, 14, "Percent saved = 15%"));
     // The decimal rose over the fraction whole: no line through it, nothing
     // of the fraction left.
     EXPECT_EQ(InkDifference(last.panel, 10, 16,

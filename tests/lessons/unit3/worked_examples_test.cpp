@@ -1,19 +1,14 @@
 // The worked examples of the unit 3 lessons pinned by what the lesson panel,
 // the wiper box and the time card show at their pauses: each lesson runs
 // from the menu into its examples with the problem fixed.
-#include "../../support/lesson_harness.h"
-#include "../../support/panel_reader.h"
+#include "../../support/worked_example_reader.h"
 
 #include "lessons/unit3/Hourly_Pay_lesson.h"
 #include "lessons/unit3/Total_Pay_lesson.h"
 #include "lessons/unit3/Weekly_Time_Card_II_lesson.h"
 #include "lessons/unit3/Weekly_Time_Card_I_lesson.h"
 #include "lessons/unit3/time_card_form.h"
-#include "shell/lesson_registry.h"
 #include "unit3_sweep.h"
-#include "../../support/test_support.h"
-
-#include <QDir>
 
 using namespace corvanta;
 using namespace corvanta::unit3;
@@ -23,71 +18,9 @@ using corvanta::unit3::sweep::CardOf;
 
 namespace {
 
-struct PauseView {
-    QImage panel;
-    QImage card;
-    Text comment;
-};
-
-class WorkedExampleTest : public LessonDriveTest {
+class WorkedExampleTest : public WorkedExampleDrive {
 protected:
-    // Starts the lesson, goes to its examples at the first concept pause,
-    // records every pause of the example, declines another example and
-    // returns to the menu from the practice problem that follows.
-    std::vector<PauseView> RunExample(const Text& title, const QString& picture)
-    {
-        std::vector<PauseView> views;
-        std::deque<Step> steps;
-        steps.push_back(AtPauseDo([] { frmQM().picNav_Click(2); }));
-        steps.push_back(PauseThrough(4, [&] {
-            const auto& e = engine();
-            LessonWindow& w = frmQM();
-            PauseView v;
-            v.panel = w.pnlLesson->image().copy();
-            v.card = w.picGraph2D[1]->image().copy();
-            if (w.picWiperBox->isVisible())
-                v.comment = WiperText(w.picWiperBox->image(), e.gWbLeftMargin, e.gWbTopMargin, e.gWbCols, e.gWbRows);
-            views.push_back(v);
-            w.grab().save(QDir(testOutputDir()).filePath(picture + QStringLiteral(".png")));
-        }));
-        dialogs.answers.push_back(MsgResult::No);
-        steps.push_back(AtAnswer([] { frmQM().cmdNavigate_Click(3); }));
-        Autopilot pilot(std::move(steps));
-        RunFromMenu(QString::fromLatin1(title.c_str()), 3);
-        EXPECT_TRUE(pilot.finished());
-        EXPECT_FALSE(pilot.ranOut());
-        return views;
-    }
-
-    // Whether a comment read back is the expected one: a few cells the
-    // reader could not tell apart ('?') are let through.
-    static bool SameComment(const Text& read, const Text& expected)
-    {
-        if (read.size() != expected.size())
-            return false;
-        int unread = 0;
-        for (std::size_t i = 0; i < read.size(); ++i) {
-            if (read[i] == '?' && expected[i] != '?')
-                ++unread;
-            else if (read[i] != expected[i])
-                return false;
-        }
-        return unread <= 6;
-    }
-
-    // The pause whose comment is `comment` (the last one with it).
-    static const PauseView& At(const std::vector<PauseView>& views, const Text& comment)
-    {
-        for (auto it = views.rbegin(); it != views.rend(); ++it)
-            if (SameComment(it->comment, comment))
-                return *it;
-        std::string seen;
-        for (const PauseView& v : views)
-            seen += "\n  " + v.comment;
-        ADD_FAILURE() << "no pause shows: " << comment << "\nseen:" << seen;
-        static const PauseView none;
-        return none;
-    }
+    WorkedExampleTest() : WorkedExampleDrive(3) {}
 
     // The colour of a point of the card's scale on a copy of the canvas.
     static QRgb CardPixel(const QImage& card, double x, double y, double heightRows)
@@ -103,10 +36,7 @@ class PinnedHourlyPay : public HourlyPayLesson {
 
 TEST_F(WorkedExampleTest, HourlyPayOfThirteenHoursAtFourTwentySeven)
 {
-    ScopedLessonRegistration pinned(kHourlyPayTitle, [] {
-        PinnedHourlyPay lesson;
-        lesson.Run();
-    });
+    const auto pinned = RegisterLesson<PinnedHourlyPay>(kHourlyPayTitle);
     const auto views = RunExample(kHourlyPayTitle, QStringLiteral("hourly_pay_worked"));
     ASSERT_FALSE(views.empty());
     const PauseView& last = At(views, "Jerry's straight-time pay was $55.51.");
@@ -122,10 +52,7 @@ class PinnedTotalPay : public TotalPayLesson {
 
 TEST_F(WorkedExampleTest, TotalPayAddsStraightTimeAndOvertime)
 {
-    ScopedLessonRegistration pinned(kTotalPayTitle, [] {
-        PinnedTotalPay lesson;
-        lesson.Run();
-    });
+    const auto pinned = RegisterLesson<PinnedTotalPay>(kTotalPayTitle);
     const auto views = RunExample(kTotalPayTitle, QStringLiteral("total_pay_worked"));
     ASSERT_FALSE(views.empty());
     At(views, "Susan's straight-time pay was $258.40.");
@@ -156,10 +83,7 @@ class PinnedTimeCardWeek : public WeeklyTimeCardILesson {
 
 TEST_F(WorkedExampleTest, WeeklyTimeCardIWeekBorrowsAndCarries)
 {
-    ScopedLessonRegistration pinned(kWeeklyTimeCardIMenuTitle, [] {
-        PinnedTimeCardWeek lesson;
-        lesson.Run();
-    });
+    const auto pinned = RegisterLesson<PinnedTimeCardWeek>(kWeeklyTimeCardIMenuTitle);
     const auto views = RunExample(kWeeklyTimeCardIMenuTitle, QStringLiteral("time_card_1_worked"));
     ASSERT_FALSE(views.empty());
     At(views, "We can see from the time card that Jerry came to work at 7:45AM and left for lunch at 12:05PM.");
@@ -179,8 +103,8 @@ TEST_F(WorkedExampleTest, WeeklyTimeCardIWeekBorrowsAndCarries)
     const PauseView& last = At(views, "In the week, Jerry worked a total of 43 hours 35 minutes.");
     // Every TOTAL cell is highlighted.
     for (int line = 1; line <= 5; ++line)
-        EXPECT_EQ(CardPixel(last.card, 36.5, line + 1.5, 8) & 0xFFFFFF, 0x00FFFFu) << line;
-    EXPECT_EQ(CardPixel(last.card, 36.5, 7.9, 8) & 0xFFFFFF, 0x00FFFFu);
+        EXPECT_EQ(CardPixel(last.canvas, 36.5, line + 1.5, 8) & 0xFFFFFF, 0x00FFFFu) << line;
+    EXPECT_EQ(CardPixel(last.canvas, 36.5, 7.9, 8) & 0xFFFFFF, 0x00FFFFu);
 }
 
 class PinnedTimeCardPay : public WeeklyTimeCardIILesson {

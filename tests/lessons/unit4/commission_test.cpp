@@ -119,7 +119,7 @@ TEST(CommissionTest, EverySeedShowsTheRightPayInOneOfFourBoxes)
         const std::vector<Text> comments = CommissionComments(p);
         for (const Text& c : comments)
             CheckComment(c, seed, f);
-        const Text last = p.Kind == 1 ? DollarsNoCents(answer) : DollarsWithCents(answer);
+        const Text last = p.Kind == 1 ? DollarsNoCents(answer) : MoneyText(answer);
         if (comments.back().find(last + ".") == Text::npos)
             f.add(seed, "the explanation ends on another amount: ", comments.back());
         const int column = CommissionColumn(p);

@@ -96,7 +96,7 @@ TEST(GraduatedCommissionTest, EverySeedShowsTheRightTotal)
         const std::int64_t cents = kBlocks[s][0] * kRates[s][0] + kBlocks[s][1] * kRates[s][1] + over * kRates[s][2];
         if (over < 1000 || over > 2500 || sales % 10 != 0)
             f.add(seed, "the sales are out of range: ", sales);
-        if (b.correctBox < 1 || b.correctBox > 4 || b.text[static_cast<std::size_t>(b.correctBox)] != DollarsWithCents(cents))
+        if (b.correctBox < 1 || b.correctBox > 4 || b.text[static_cast<std::size_t>(b.correctBox)] != MoneyText(cents))
             f.add(seed, "the right box is ", b.correctBox, " reading ", b.text[static_cast<std::size_t>(b.correctBox)]);
         // From row 4, above the table's heading at row 12.
         if (WrappedRows(GraduatedCommissionProblemText(p), 38) > 8)
@@ -109,7 +109,7 @@ TEST(GraduatedCommissionTest, EverySeedShowsTheRightTotal)
                 CheckComment(t, seed, f);
         for (const Text& t : c.closing)
             CheckComment(t, seed, f);
-        if (c.closing[1].find(DollarsWithCents(cents) + ".") == Text::npos)
+        if (c.closing[1].find(MoneyText(cents) + ".") == Text::npos)
             f.add(seed, "the explanation ends on another total: ", c.closing[1]);
         // The calculation row "$1230 x 8% = $98.40" from column 10.
         for (int level = 1; level <= 3; ++level) {

@@ -13,9 +13,9 @@ namespace corvanta::unit4::sweep {
 
 using namespace corvanta::lessons::sweep;
 
-// Money texts written from whole cents on their own, not by the program's
-// formatters: "$1,234.50" (separators from four whole digits) and the
-// no-cents form "$1234", "$12,345", "$288.46".
+// The no-cents money text written from whole cents on its own, not by the
+// program's formatters: "$1234", "$12,345", "$288.46" (the shared MoneyText
+// writes "$1,234.50").
 inline std::string Grouped(std::int64_t whole, std::size_t fromDigits)
 {
     std::string digits = std::to_string(whole);
@@ -38,11 +38,8 @@ inline std::string CentsPart(std::int64_t cents)
     return (c < 10 ? "0" : "") + std::to_string(c);
 }
 
-inline std::string DollarsWithCents(std::int64_t cents)
-{
-    const std::int64_t whole = cents / 100;
-    return "$" + (whole > 0 ? Grouped(whole, 4) : std::string()) + "." + CentsPart(cents);
-}
+// "$1,234.50": the shared money text, by the name unit 7's sweeps take.
+inline std::string DollarsWithCents(std::int64_t cents) { return MoneyText(cents); }
 
 inline std::string DollarsNoCents(std::int64_t cents)
 {
@@ -51,7 +48,9 @@ inline std::string DollarsNoCents(std::int64_t cents)
 }
 
 // The rows that a word wrap at `width` columns from column 1 takes: a line
-// breaks at the blanks before a word that does not fit, which are dropped.
+// breaks at the blanks before a word that does not fit, which are dropped;
+// blanks that stay take a column each (the shared WordWrapRows counts a run
+// of blanks as one).
 inline int WrappedRows(const std::string& text, int width)
 {
     int rows = 1, used = 0;

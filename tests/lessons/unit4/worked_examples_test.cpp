@@ -1,17 +1,12 @@
 // The worked examples of the unit 4 lessons pinned by what the lesson panel
 // and the wiper box show at their pauses: each lesson runs from the menu into
 // its examples with the problem fixed.
-#include "../../support/lesson_harness.h"
-#include "../../support/panel_reader.h"
+#include "../../support/worked_example_reader.h"
 
 #include "lessons/unit4/Commission_lesson.h"
 #include "lessons/unit4/Graduated_Commission_lesson.h"
 #include "lessons/unit4/Piecework_lesson.h"
 #include "lessons/unit4/Salary_lesson.h"
-#include "shell/lesson_registry.h"
-#include "../../support/test_support.h"
-
-#include <QDir>
 
 using namespace corvanta;
 using namespace corvanta::unit4;
@@ -20,119 +15,16 @@ using namespace corvanta::lessons::reader;
 
 namespace {
 
-struct PauseView {
-    QImage panel;
-    Text comment;
-};
-
-// Runs of blanks read as one: a line break of the wiper box drops them.
-Text Squeezed(const Text& t)
-{
-    Text out;
-    for (char c : t)
-        if (!(c == ' ' && !out.empty() && out.back() == ' '))
-            out += c == '\xFF' ? ' ' : c;
-    return out;
-}
-
-class WorkedExampleTest : public LessonDriveTest {
+class WorkedExampleTest : public WorkedExampleDrive {
 protected:
-    // Starts the lesson, goes to its examples at the first concept pause,
-    // records every pause of the example, declines another example and
-    // returns to the menu from the practice problem that follows.
-    std::vector<PauseView> RunExample(const Text& title, const QString& picture)
-    {
-        std::vector<PauseView> views;
-        std::deque<Step> steps;
-        steps.push_back(AtPauseDo([] { frmQM().picNav_Click(2); }));
-        steps.push_back(PauseThrough(4, [&] {
-            const auto& e = engine();
-            LessonWindow& w = frmQM();
-            PauseView v;
-            v.panel = w.pnlLesson->image().copy();
-            if (w.picWiperBox->isVisible())
-                v.comment = WiperText(w.picWiperBox->image(), e.gWbLeftMargin, e.gWbTopMargin, e.gWbCols, e.gWbRows);
-            views.push_back(v);
-            w.grab().save(QDir(testOutputDir()).filePath(picture + QStringLiteral(".png")));
-        }));
-        dialogs.answers.push_back(MsgResult::No);
-        steps.push_back(AtAnswer([] { frmQM().cmdNavigate_Click(3); }));
-        Autopilot pilot(std::move(steps));
-        RunFromMenu(QString::fromLatin1(title.c_str()), 4);
-        EXPECT_TRUE(pilot.finished());
-        EXPECT_FALSE(pilot.ranOut());
-        return views;
-    }
-
-    // Whether a comment read back is the expected one: a few cells the
-    // reader could not tell apart ('?') are let through.
-    static bool SameComment(const Text& read, const Text& expected)
-    {
-        const Text r = Squeezed(read), x = Squeezed(expected);
-        if (r.size() != x.size())
-            return false;
-        int unread = 0;
-        for (std::size_t i = 0; i < r.size(); ++i) {
-            if (r[i] == '?' && x[i] != '?')
-                ++unread;
-            else if (r[i] != x[i])
-                return false;
-        }
-        return unread <= 6;
-    }
-
-    // The pause whose comment is `comment` (the last one with it).
-    static const PauseView& At(const std::vector<PauseView>& views, const Text& comment)
-    {
-        for (auto it = views.rbegin(); it != views.rend(); ++it)
-            if (SameComment(it->comment, comment))
-                return *it;
-        std::string seen;
-        for (const PauseView& v : views)
-            seen += "\n  " + v.comment;
-        ADD_FAILURE() << "no pause shows: " << comment << "\nseen:" << seen;
-        static const PauseView none;
-        return none;
-    }
-
-    // Whether a cell of the panel holds any pixel of the colour.
-    static bool CellHasColour(const QImage& panel, double row, double col, Colour c)
-    {
-        const QPoint at = PanelCell(row, col);
-        const QRgb want = qRgb(c & 0xFF, (c >> 8) & 0xFF, (c >> 16) & 0xFF);
-        for (int y = at.y(); y < at.y() + 25; ++y)
-            for (int x = at.x(); x < at.x() + 16; ++x)
-                if ((panel.pixel(x, y) & 0xFFFFFF) == (want & 0xFFFFFF))
-                    return true;
-        return false;
-    }
+    WorkedExampleTest() : WorkedExampleDrive(4) {}
 };
-
-template <class Lesson, class Problem>
-class Pinned : public Lesson {
-public:
-    explicit Pinned(Problem p) : pinned_(p) {}
-
-private:
-    void GenerateProblem() override { this->problem_ = pinned_; }
-    Problem pinned_;
-};
-
-template <class Lesson, class Problem>
-ScopedLessonRegistration PinLesson(const char* title, Problem p)
-{
-    return ScopedLessonRegistration(title, [p] {
-        Pinned<Lesson, Problem> lesson(p);
-        lesson.Run();
-    });
-}
 
 TEST_F(WorkedExampleTest, SalaryTimesTheWeeksOfAYear)
 {
     const SalaryProblem p{.Kind = 1, .Period = 1, .WorkerRow = 1, .JobRow = 1, .Given = Money::FromDollars(280),
                           .Answer = Money::FromDollars(14560)};
-    auto pinned = PinLesson<SalaryLesson>(kSalaryTitle, p);
-    const auto views = RunExample(kSalaryTitle, QStringLiteral("salary_worked_annual"));
+    const auto views = RunExample<SalaryLesson>(kSalaryTitle, p, QStringLiteral("salary_worked_annual"));
     ASSERT_FALSE(views.empty());
     const PauseView& formula = At(views, "Let's bring this formula down so we can work with it.");
     EXPECT_EQ(PanelText(formula.panel, 12, 1, 29), "Annual Salary = Weekly Salary");
@@ -146,8 +38,7 @@ TEST_F(WorkedExampleTest, SalaryPerMonthKeepsItsCents)
 {
     const SalaryProblem p{.Kind = 2, .Period = 4, .WorkerRow = 2, .JobRow = 1, .Given = Money::FromDollars(15030),
                           .Answer = Money::FromCents(125250)};
-    auto pinned = PinLesson<SalaryLesson>(kSalaryTitle, p);
-    const auto views = RunExample(kSalaryTitle, QStringLiteral("salary_worked_monthly"));
+    const auto views = RunExample<SalaryLesson>(kSalaryTitle, p, QStringLiteral("salary_worked_monthly"));
     ASSERT_FALSE(views.empty());
     const PauseView& formula = At(views, "Let's bring this formula down so we can work with it.");
     EXPECT_EQ(PanelText(formula.panel, 9, 22, 13), "Annual Salary");
@@ -163,8 +54,7 @@ TEST_F(WorkedExampleTest, CommissionBelowTheMinimumPaysTheMinimum)
     CommissionProblem p{.Kind = 2, .RateQuarters = 25, .Sales = Money::FromDollars(4200),
                         .Commission = Money::FromCents(26250), .Salary = Money::FromDollars(275),
                         .Answer = Money::FromDollars(275), .WorkerRow = 1, .SurnameRow = 1, .ProductRow = 1};
-    auto pinned = PinLesson<CommissionLesson>(kCommissionTitle, p);
-    const auto views = RunExample(kCommissionTitle, QStringLiteral("commission_worked_minimum"));
+    const auto views = RunExample<CommissionLesson>(kCommissionTitle, p, QStringLiteral("commission_worked_minimum"));
     ASSERT_FALSE(views.empty());
     At(views, "Jerry Pell's weekly salary is $275.00.");
     // Sales and rate substituted into the copy of the formula.
@@ -185,8 +75,7 @@ TEST_F(WorkedExampleTest, GraduatedCommissionFillsItsTable)
 {
     GraduatedCommissionProblem p{.Schedule = 1, .Sales = Money::FromDollars(4230), .Total = Money::FromCents(25840),
                                  .WorkerRow = 5, .SurnameRow = 4, .ProductRow = 3};
-    auto pinned = PinLesson<GraduatedCommissionLesson>(kGraduatedCommissionTitle, p);
-    const auto views = RunExample(kGraduatedCommissionTitle, QStringLiteral("graduated_commission_worked"));
+    const auto views = RunExample<GraduatedCommissionLesson>(kGraduatedCommissionTitle, p, QStringLiteral("graduated_commission_worked"));
     ASSERT_FALSE(views.empty());
     At(views, "The third level covers sales above $3000.  Her sales at this level were $1230 ($4230 - $3000).");
     const PauseView& third = At(views, "Let's calculate the commission and fill in the amount in the table.");
@@ -202,8 +91,7 @@ TEST_F(WorkedExampleTest, GraduatedCommissionFillsItsTable)
 TEST_F(WorkedExampleTest, PieceworkOfTheSmallestTotal)
 {
     const PieceworkProblem p{.Job = 4, .RateQuarters = 5, .Count = 75, .WorkerRow = 4, .SurnameRow = 1};
-    auto pinned = PinLesson<PieceworkLesson>(kPieceworkTitle, p);
-    const auto views = RunExample(kPieceworkTitle, QStringLiteral("piecework_worked"));
+    const auto views = RunExample<PieceworkLesson>(kPieceworkTitle, p, QStringLiteral("piecework_worked"));
     ASSERT_FALSE(views.empty());
     const PauseView& substituted = At(views, "Susan plated 75 items.  Her rate of pay is $1.25 per item.");
     EXPECT_EQ(PanelText(substituted.panel, 13, 16, 5), "$1.25");

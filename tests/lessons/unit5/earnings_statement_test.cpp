@@ -172,10 +172,7 @@ int InkInCell(const QImage& canvas, double x1, double y1, double x2, double y2, 
 
 TEST_F(TaxWorkedExampleTest, EarningsStatementSubtractsTheDeductionsInColumnOrder)
 {
-    ScopedLessonRegistration pinned(kEarningsTitle, [] {
-        PinnedEarnings lesson;
-        lesson.Run();
-    });
+    const auto pinned = RegisterLesson<PinnedEarnings>(kEarningsTitle);
     const auto views = RunExample(kEarningsTitle);
     ASSERT_EQ(views.size(), 15u);
     const PauseView& asked = views.front();

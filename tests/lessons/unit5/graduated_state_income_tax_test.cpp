@@ -167,10 +167,7 @@ protected:
 
 TEST_F(TaxWorkedExampleTest, GraduatedSumsTheBracketsColumnByColumnAndDividesByThePayPeriods)
 {
-    ScopedLessonRegistration pinned(kGraduatedTitle, [] {
-        PinnedGraduated lesson;
-        lesson.Run();
-    });
+    const auto pinned = RegisterLesson<PinnedGraduated>(kGraduatedTitle);
     const auto views = RunExample(kGraduatedTitle);
     ASSERT_EQ(views.size(), 54u);
     EXPECT_EQ(PanelText(views.front().panel, 7, 1, 26), "Annual Gross Pay: $25,123.");
@@ -182,7 +179,7 @@ TEST_F(TaxWorkedExampleTest, GraduatedSumsTheBracketsColumnByColumnAndDividesByT
     // The exemptions, printed a tenth of a row low, keep that offset over
     // "Exemptions" (columns 29 to 38): ink in columns 31 to 35 only.
     for (int col = 29; col <= 38; ++col)
-        EXPECT_EQ(PanelCellHasInk(carried.panel, 11, col, kWhite), col >= 31 && col <= 35) << col;
+        EXPECT_EQ(CellHasColour(carried.panel, 11, col, kWhite), col >= 31 && col <= 35) << col;
     EXPECT_EQ(PanelText(At(views, "Now that we know taxable wages, we need to look at a table that shows the "
                                   "graduated state income tax rates.").panel, 11, 1, 23),
               "Taxable Wages = $23,889");
@@ -195,7 +192,7 @@ TEST_F(TaxWorkedExampleTest, GraduatedSumsTheBracketsColumnByColumnAndDividesByT
     At(views, "Since our taxable wages are $23,889, if we subtract $5000, we get $18,889.");
 
     // The four taxes on the sum line, joined by plus signs.
-    const PauseView& sum = First(views, "Now we add these values to get our total annual tax withheld.");
+    const PauseView& sum = FirstAt(views, "Now we add these values to get our total annual tax withheld.");
     EXPECT_EQ(PanelText(sum.panel, 13, 1, 36), "Tax Withheld = $24+$78+$108+$1303.34");
     EXPECT_EQ(PanelText(sum.panel, 15, 1, 40), Text(40, ' '));
     EXPECT_FALSE(sum.canvasShown);
@@ -208,7 +205,7 @@ TEST_F(TaxWorkedExampleTest, GraduatedSumsTheBracketsColumnByColumnAndDividesByT
     EXPECT_EQ(PanelText(last.panel, 14, 1, 30), "Tax Withheld per Pay Period = ");
     EXPECT_EQ(PanelText(last.panel, 15, 34, 2), "26");
     EXPECT_EQ(PanelText(last.panel, 17, 1, 30), "Tax Withheld per Pay Period = ");
-    EXPECT_TRUE(PanelCellHasInk(last.panel, 17, 31, kCyan));
+    EXPECT_TRUE(CellHasColour(last.panel, 17, 31, kCyan));
 }
 
 }  // namespace

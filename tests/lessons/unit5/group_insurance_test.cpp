@@ -118,20 +118,17 @@ protected:
 
 TEST_F(TaxWorkedExampleTest, GroupInsuranceTakesTheEmployeesPercentAndSharesIt)
 {
-    ScopedLessonRegistration pinned(kGroupInsuranceTitle, [] {
-        PinnedGroupInsurance lesson;
-        lesson.Run();
-    });
+    const auto pinned = RegisterLesson<PinnedGroupInsurance>(kGroupInsuranceTitle);
     const auto views = RunExample(kGroupInsuranceTitle);
     ASSERT_EQ(views.size(), 20u);
     EXPECT_EQ(PanelText(views.front().panel, 7, 1, 32), "Annual cost of insurance: $1234.");
     EXPECT_EQ(PanelText(views.front().panel, 8, 1, 18), "Employer pays 65%.");
     EXPECT_EQ(PanelText(views.front().panel, 9, 1, 15), "26 pay periods.");
 
-    const PauseView& percent = First(views, "To find the annual employee cost, let's multiply the annual cost by 35%.");
+    const PauseView& percent = FirstAt(views, "To find the annual employee cost, let's multiply the annual cost by 35%.");
     EXPECT_EQ(PanelText(percent.panel, 11, 1, 16), "100% - 65% = 35%");
     // The cost and the decimal carried into the formula, the product below.
-    const PauseView& product = First(views, "So the annual employee cost for group insurance is $431.90.");
+    const PauseView& product = FirstAt(views, "So the annual employee cost for group insurance is $431.90.");
     EXPECT_EQ(PanelText(product.panel, 12, 15, 9), "= $431.90");
     EXPECT_EQ(PanelText(product.panel, 14, 1, 40), Text(40, ' '));
     // The problem keeps its amounts while copies travel.
@@ -144,7 +141,7 @@ TEST_F(TaxWorkedExampleTest, GroupInsuranceTakesTheEmployeesPercentAndSharesIt)
     EXPECT_EQ(PanelText(last.panel, 15, 28, 11), "    26     ");
     EXPECT_EQ(PanelText(last.panel, 9, 1, 2), "26");
     EXPECT_EQ(PanelText(last.panel, 17, 16, 2), "= ");
-    EXPECT_TRUE(PanelCellHasInk(last.panel, 17, 18, kCyan));
+    EXPECT_TRUE(CellHasColour(last.panel, 17, 18, kCyan));
 }
 
 }  // namespace

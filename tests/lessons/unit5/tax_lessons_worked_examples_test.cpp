@@ -48,10 +48,7 @@ protected:
 
 TEST_F(TaxWorkedExampleTest, FederalReadsTheBoundaryPayFromTheRowThatStartsThere)
 {
-    ScopedLessonRegistration pinned(kFederalTitle, [] {
-        PinnedFederal lesson;
-        lesson.Run();
-    });
+    const auto pinned = RegisterLesson<PinnedFederal>(kFederalTitle);
     const auto views = RunExample(kFederalTitle);
     ASSERT_EQ(views.size(), 12u);
     EXPECT_EQ(PanelText(views.front().panel, 4, 1, 32), "Mary's gross pay for the week is");
@@ -96,10 +93,7 @@ protected:
 
 TEST_F(TaxWorkedExampleTest, SocialSecurityTakesSixPointTwoPercentOfThePay)
 {
-    ScopedLessonRegistration pinned(kSocialSecurityTitle, [] {
-        PinnedSocialSecurity lesson;
-        lesson.Run();
-    });
+    const auto pinned = RegisterLesson<PinnedSocialSecurity>(kSocialSecurityTitle);
     const auto views = RunExample(kSocialSecurityTitle);
     ASSERT_EQ(views.size(), 14u);
     EXPECT_EQ(PanelText(views.front().panel, 8, 1, 25), "Monthly Gross Pay: $1050.");
@@ -131,10 +125,7 @@ protected:
 
 TEST_F(TaxWorkedExampleTest, StateTaxIsTheRateOfTheWagesLessTheExemptions)
 {
-    ScopedLessonRegistration pinned(kStateTitle, [] {
-        PinnedState lesson;
-        lesson.Run();
-    });
+    const auto pinned = RegisterLesson<PinnedState>(kStateTitle);
     const auto views = RunExample(kStateTitle);
     ASSERT_EQ(views.size(), 33u);
     EXPECT_EQ(PanelText(views.front().panel, 7, 1, 19), "Gross pay: $25,123.");

@@ -13,6 +13,7 @@ using lessons::sweep::Findings;
 using lessons::sweep::HasNoiseDigits;
 using lessons::sweep::kLastSeed;
 using lessons::sweep::kNoneOfTheAbove;
+using lessons::sweep::MoneyText;
 
 using lessons::sweep::ShownBoxes;
 using lessons::sweep::SweepAllSeeds;
@@ -31,17 +32,6 @@ inline bool ParseMoney(const Text& text, Cents& out)
         return false;
     out = v / 10000;
     return true;
-}
-
-// The dollar text of whole cents, written independently of the formatters:
-// "$1,106.15", "$.45", "$33.00".
-inline Text MoneyText(Cents cents)
-{
-    Text whole = cents >= 100 ? std::to_string(cents / 100) : "";
-    for (int at = static_cast<int>(whole.size()) - 3; at > 0; at -= 3)
-        whole.insert(static_cast<std::size_t>(at), ",");
-    const Text fraction = std::to_string(100 + cents % 100).substr(1);
-    return "$" + whole + "." + fraction;
 }
 
 // Beyond the shared checks of every sweep: money texts, positive, distinct

@@ -54,11 +54,11 @@ bool ReadQuestion(const Text& q, std::size_t count, std::vector<std::int64_t>& a
         f.add(seed, "question: ", q);
         return false;
     }
-    if (4 + WrappedRows(q) > 15)
+    if (4 + WordWrapRows(q, 38) > 15)
         f.add(seed, "the question runs into the boxes: ", q);
     // Every amount is whole cents: no digit follows its second decimal.
     for (std::size_t at = q.find('$'), k = 0; at != Text::npos; at = q.find('$', at + 1), ++k) {
-        const Text shown = DollarText(amounts[k]);
+        const Text shown = MoneyText(amounts[k]);
         const std::size_t end = at + shown.size();
         const bool digitAfter = end < q.size() && std::isdigit(static_cast<unsigned char>(q[end]));
         if (q.compare(at, shown.size(), shown) != 0 || digitAfter)
@@ -97,7 +97,7 @@ TEST(SalesTaxSweep, EverySeedAsksTheTaxOfOnePriceAtOneRate)
         if (p.Product() != price * p.Rate || p.Tax().cents() != tax ||
             ProductDollars(p.Product()) != ProductText(price * p.Rate))
             f.add(seed, "the worked tax ", p.Tax().cents(), " is not ", tax);
-        const int L = static_cast<int>(DollarText(price).size());
+        const int L = static_cast<int>(MoneyText(price).size());
         if (28 + L > 40)
             f.add(seed, "the multiplication leaves the grid");
         CheckMoneyBoxes(b, q.choices.CorrectChoice, tax, {}, seed, f, none);
@@ -132,7 +132,7 @@ TEST(TotalPurchasePriceSweep, EverySeedAsksTheTotalOfThreeDifferentGoods)
         if (p.Total().cents() != total || ProductDollars(p.TaxProduct()) != ProductText(subtotal * p.Rate))
             f.add(seed, "the worked total ", p.Total().cents(), " is not ", total);
         // The addition ends in column 38: the widest amount starts at column 29.
-        if (DollarText(total).size() > 9)
+        if (MoneyText(total).size() > 9)
             f.add(seed, "the total is too wide for the addition");
         CheckMoneyBoxes(b, q.choices.CorrectChoice, total, {}, seed, f, none);
     });
@@ -161,7 +161,7 @@ TEST(CouponsSweep, EverySeedTakesTheCouponOffThePrice)
             products += !v.empty() && v[0] == product && product != price - savings;
         }
         // The subtraction row: the price from column 8, the savings after it.
-        if (8 + DollarText(price).size() + DollarText(savings).size() + 10 > 40)
+        if (8 + MoneyText(price).size() + MoneyText(savings).size() + 10 > 40)
             f.add(seed, "the subtraction leaves the grid");
         CheckMoneyBoxes(b, q.choices.CorrectChoice, price - savings, {price + savings, product}, seed, f, none);
     });
@@ -185,7 +185,7 @@ TEST(MarkdownSweep, EverySeedAsksTheRegularPriceLessTheSalePrice)
         if (markdown < RoundHalfUp(regular * 5, 100) || markdown * 4 > regular + 2)
             f.add(seed, "markdown ", markdown, " of ", regular);
         fivePercent += markdown == RoundHalfUp(regular * 5, 100);
-        const int LR = static_cast<int>(DollarText(regular).size()), LS = static_cast<int>(DollarText(sale).size());
+        const int LR = static_cast<int>(MoneyText(regular).size()), LS = static_cast<int>(MoneyText(sale).size());
         if (LR + LS + 9 > 40)
             f.add(seed, "the subtraction leaves the grid");
         CheckMoneyBoxes(b, q.choices.CorrectChoice, markdown, {regular + sale}, seed, f, none);
@@ -218,7 +218,7 @@ TEST(SalePriceSweep, EverySeedRoundsTheMarkdownThenSubtractsIt)
             f.add(seed, "the worked sale price differs");
         // The unrounded markdown and its rounded copy on one row.
         const int LU = static_cast<int>(ProductDollars(p.MarkdownProduct()).size());
-        if (LU + 15 + static_cast<int>(DollarText(markdown).size()) - 1 > 40)
+        if (LU + 15 + static_cast<int>(MoneyText(markdown).size()) - 1 > 40)
             f.add(seed, "the rounding step leaves the grid");
         CheckMoneyBoxes(b, q.choices.CorrectChoice, regular - markdown, {regular + markdown}, seed, f, none);
     });

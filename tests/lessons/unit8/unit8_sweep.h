@@ -13,22 +13,11 @@ namespace corvanta::unit8::sweep {
 
 using namespace corvanta::lessons::sweep;
 
-// "$1,234.50", "$.05": commas between groups of three whole digits, two
-// decimals, no zero before the point.
-inline Text DollarText(std::int64_t cents)
-{
-    std::string whole = cents >= 100 ? std::to_string(cents / 100) : "";
-    for (int at = static_cast<int>(whole.size()) - 3; at > 0; at -= 3)
-        whole.insert(static_cast<std::size_t>(at), ",");
-    const std::int64_t c = cents % 100;
-    return "$" + whole + "." + (c < 10 ? "0" : "") + std::to_string(c);
-}
-
 // An amount in ten-thousandths as the worked steps write it: two decimals at
 // least, the third and fourth only when they are not zero ("$8.6415", "$9.03").
 inline Text ProductText(std::int64_t tenThousandths)
 {
-    Text t = DollarText(tenThousandths / 100);
+    Text t = MoneyText(tenThousandths / 100);
     const std::int64_t rest = tenThousandths % 100;
     if (rest != 0) {
         t += std::to_string(rest / 10);
@@ -58,24 +47,6 @@ inline std::vector<std::int64_t> AmountsIn(const Text& text)
     return out;
 }
 
-// The rows that a word wrap at `width` columns takes for the text.
-inline int WrappedRows(const Text& text, int width = 38)
-{
-    std::istringstream words(text);
-    Text word;
-    int rows = 1, used = 0;
-    while (words >> word) {
-        const int w = static_cast<int>(word.size());
-        if (used > 0 && used + 1 + w > width) {
-            ++rows;
-            used = w;
-        } else {
-            used += (used > 0 ? 1 : 0) + w;
-        }
-    }
-    return rows;
-}
-
 // Half up to whole units of `per`: the rounding rule on an exact value.
 inline std::int64_t RoundHalfUp(std::int64_t value, std::int64_t per) { return (value + per / 2) / per; }
 
@@ -86,7 +57,7 @@ inline std::int64_t RoundHalfUp(std::int64_t value, std::int64_t per) { return (
 inline void CheckMoneyBoxes(const ShownBoxes& b, int correctChoice, std::int64_t rightCents,
                             const std::vector<std::int64_t>& formulas, int seed, Findings& f, int& noneOfTheAbove)
 {
-    const Text right = DollarText(rightCents);
+    const Text right = MoneyText(rightCents);
     if (correctChoice == 5) {
         ++noneOfTheAbove;
         if (b.correctBox != 5)
@@ -100,7 +71,7 @@ inline void CheckMoneyBoxes(const ShownBoxes& b, int correctChoice, std::int64_t
     for (int i = 1; i <= 4; ++i) {
         const Text& t = b.text[static_cast<std::size_t>(i)];
         const auto amounts = AmountsIn(t);
-        if (amounts.size() != 1 || DollarText(amounts[0]) != t) {
+        if (amounts.size() != 1 || MoneyText(amounts[0]) != t) {
             f.add(seed, "box ", i, " shows '", t, "'");
             continue;
         }

@@ -51,11 +51,11 @@ TEST(UnitPricingSweep, EverySeedDividesAWholeNumberOfUnitsExactly)
         if (units < g.FewestUnits || units >= g.FewestUnits + g.UnitSpan || unitCents < g.LowestCents ||
             unitCents > g.HighestCents)
             f.add(seed, g.Name, ": ", units, " at ", unitCents);
-        if (4 + WrappedRows(question) > 15)
+        if (4 + WordWrapRows(question, 38) > 15)
             f.add(seed, "the question runs into the boxes");
         // The worked line: price, division sign, units, " = ", the answer.
-        const Text right = DollarText(unitCents) + " per " + g.Unit;
-        if (11 + DollarText(price).size() + std::to_string(units).size() + 6 + right.size() > 41)
+        const Text right = MoneyText(unitCents) + " per " + g.Unit;
+        if (11 + MoneyText(price).size() + std::to_string(units).size() + 6 + right.size() > 41)
             f.add(seed, "the division line leaves the grid");
         if (q.choices.CorrectChoice != 1 || b.text[static_cast<std::size_t>(b.correctBox)] != right)
             f.add(seed, "right box ", b.text[static_cast<std::size_t>(b.correctBox)], " expected ", right);
@@ -64,7 +64,7 @@ TEST(UnitPricingSweep, EverySeedDividesAWholeNumberOfUnitsExactly)
             const Text& t = b.text[static_cast<std::size_t>(i)];
             const auto v = AmountsIn(t);
             // Each wrong amount is the unit price plus a draw less a draw.
-            if (v.size() != 1 || t != DollarText(v[0]) + " per " + g.Unit || v[0] <= 0 || v[0] > unitCents + 100 ||
+            if (v.size() != 1 || t != MoneyText(v[0]) + " per " + g.Unit || v[0] <= 0 || v[0] > unitCents + 100 ||
                 v[0] < unitCents - 100)
                 f.add(seed, "box ", i, " shows '", t, "'");
         }
@@ -97,7 +97,7 @@ TEST(BetterBuySweep, EverySeedComparesTheUnitPricesInWholeCents)
             f.add(seed, "question: ", question);
             continue;
         }
-        if (p.GoodNo == 2 || unitsA == unitsB || 4 + WrappedRows(question) > 14)
+        if (p.GoodNo == 2 || unitsA == unitsB || 4 + WordWrapRows(question, 38) > 14)
             f.add(seed, "good ", p.GoodNo, " units ", unitsA, " and ", unitsB);
         // The lower unit price in whole cents; equal ones are both right.
         const std::int64_t a = priceA / unitsA, b = priceB / unitsB;

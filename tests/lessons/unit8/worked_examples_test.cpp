@@ -2,8 +2,7 @@
 // and the wiper box show at their pauses: each lesson runs from the menu into
 // its examples with the problem fixed (the amounts of the lessons' own
 // examples and the ones that once went wrong).
-#include "../../support/lesson_harness.h"
-#include "../../support/panel_reader.h"
+#include "../../support/worked_example_reader.h"
 
 #include "lessons/unit8/Coupons_and_Rebates_lesson.h"
 #include "lessons/unit8/Finding_The_Better_Buy_lesson.h"
@@ -12,9 +11,6 @@
 #include "lessons/unit8/Sales_Tax_lesson.h"
 #include "lessons/unit8/Total_Purchase_Price_lesson.h"
 #include "lessons/unit8/Unit_Pricing_lesson.h"
-#include "shell/lesson_registry.h"
-
-#include "../../support/test_support.h"
 
 using namespace corvanta;
 using namespace corvanta::unit8;
@@ -23,101 +19,11 @@ using namespace corvanta::lessons::reader;
 
 namespace {
 
-struct PauseView {
-    QImage panel;
-    Text comment;
-};
+bool Cyan(const QImage& panel, double row, double col) { return CellHasColour(panel, row, col, kCyan); }
 
-// A lesson whose every problem is the given one.
-template <typename Lesson, typename Problem>
-class Pinned : public Lesson {
-public:
-    explicit Pinned(Problem problem) : pinned_(std::move(problem)) {}
-
+class WorkedExampleTest : public WorkedExampleDrive {
 protected:
-    void GenerateProblem() override { this->problem_ = pinned_; }
-
-private:
-    Problem pinned_;
-};
-
-// The panel reads `expected` from (row, col); the lesson font's own signs
-// (times, division) read as '?'.
-testing::AssertionResult Reads(const QImage& panel, double row, double col, const Text& expected)
-{
-    const Text read = PanelText(panel, row, col, static_cast<int>(expected.size()));
-    if (read == expected)
-        return testing::AssertionSuccess();
-    return testing::AssertionFailure() << "row " << row << ", column " << col << " reads '" << read << "', not '"
-                                       << expected << "'";
-}
-
-// A comment read back: a few cells the reader could not tell (the sweep's
-// bar can leave an edge in one) are let through.
-testing::AssertionResult SameComment(const Text& read, const Text& expected)
-{
-    int unread = 0;
-    bool same = read.size() == expected.size();
-    for (std::size_t i = 0; same && i < read.size(); ++i) {
-        if (read[i] == '?' && expected[i] != '?')
-            ++unread;
-        else
-            same = read[i] == expected[i];
-    }
-    if (same && unread <= 4)
-        return testing::AssertionSuccess();
-    return testing::AssertionFailure() << "the comment reads '" << read << "', not '" << expected << "'";
-}
-
-bool Cyan(const QImage& panel, double row, double col)
-{
-    const QPoint at = PanelCell(row, col);
-    for (int y = at.y() + 5; y < at.y() + 29; ++y)
-        for (int x = at.x() + 2; x < at.x() + 14; ++x)
-            if (panel.pixel(x, y) == toRgb(kCyan))
-                return true;
-    return false;
-}
-
-class WorkedExampleTest : public LessonDriveTest {
-protected:
-    // The lesson from unit 8 of the menu with its problem pinned: to the
-    // examples at the first concept pause, every pause of the example kept,
-    // no other example, back to the menu from the practice problem.
-    template <typename Lesson, typename Problem>
-    std::vector<PauseView> RunExample(const char* title, const Problem& problem)
-    {
-        ScopedLessonRegistration pinned(title, [problem] {
-            Pinned<Lesson, Problem> lesson(problem);
-            lesson.Run();
-        });
-        std::vector<PauseView> views;
-        std::deque<Step> steps;
-        steps.push_back(AtPauseDo([] { frmQM().picNav_Click(2); }));
-        steps.push_back(PauseThrough(4, [&] {
-            const auto& e = engine();
-            LessonWindow& w = frmQM();
-            PauseView v{w.pnlLesson->image().copy(), {}};
-            if (w.picWiperBox->isVisible())
-                v.comment = WiperText(w.picWiperBox->image(), e.gWbLeftMargin, e.gWbTopMargin, e.gWbCols, e.gWbRows);
-            views.push_back(v);
-        }));
-        dialogs.answers.push_back(MsgResult::No);
-        steps.push_back(AtAnswer([] { frmQM().cmdNavigate_Click(3); }));
-        Autopilot pilot(std::move(steps));
-        RunFromMenu(QString::fromLatin1(title), 8);
-        EXPECT_TRUE(pilot.finished());
-        EXPECT_FALSE(pilot.ranOut());
-        return views;
-    }
-
-    static bool AnyCommentStarts(const std::vector<PauseView>& views, const Text& start)
-    {
-        for (const PauseView& v : views)
-            if (SameComment(v.comment.substr(0, start.size()), start))
-                return true;
-        return false;
-    }
+    WorkedExampleTest() : WorkedExampleDrive(8) {}
 };
 
 Money Cents(std::int64_t c) { return Money::FromCents(c); }
