@@ -6,7 +6,7 @@
 #include "lesson_window/text_output.h"
 #include "lesson_window/word_wrap.h"
 #include "panels/move_strings.h"
-#include "panels/wiper_box.h"
+#include "lessons/frame/lesson_steps.h"
 #include "platform/surface.h"
 #include "shell/lesson_registry.h"
 
@@ -15,11 +15,6 @@
 namespace corvanta::unit7 {
 
 using lessons::WholeNumberText;
-
-namespace {
-const Text kBlankRow(40, ' ');
-const Text kDivisionSign = "\x86";
-}  // namespace
 
 CompoundInterestLesson::CompoundInterestLesson()
     : InterestLesson({.title = kCompoundInterestTitle,
@@ -45,7 +40,7 @@ void CompoundInterestLesson::Period(Money& current, Money interest, bool last)
 {
     const CompoundInterestProblem& p = problem_;
     const Text perPeriod = WholeNumberText(p.MonthsPerPeriod());
-    Step("Let's write the formula for interest.");
+    CommentStep("Let's write the formula for interest.");
     FormulaWalkthrough({.row = 15,
                         .col = 1,
                         .formulaInCyan = true,
@@ -58,15 +53,12 @@ void CompoundInterestLesson::Period(Money& current, Money interest, bool last)
                                              "in whole years as " + perPeriod + "/12.",
                         .annualComment = "We must express the time this way (as a fraction of a full year) because "
                                          "we are given an \\rannual\\z interest rate."});
-    Step("Now we multiply to find the interest.");
-    LocateRC(17, 1);
-    SetColor(kCyan);
-    voPrints("Interest = ");
-    SetColor(kWhite);
+    CommentStep("Now we multiply to find the interest.");
+    lessons::ColorPrintsAt(17, 1, "Interest = ", kCyan);
     voPrint(FormatDollars(interest));
     EndOfStep();
 
-    Step("We now add this interest to the principal to get the new principal.");
+    CommentStep("We now add this interest to the principal to get the new principal.");
     LocateRC(19, 1);
     voPrints("Principal = " + FormatDollars(current) + " + " + FormatDollars(interest));
     GetCursorColRow();
@@ -77,17 +69,17 @@ void CompoundInterestLesson::Period(Money& current, Money interest, bool last)
     LocateRC(savedRow, savedCol);
     voPrint(" = " + FormatDollars(current));
     EndOfStep();
-    Step("So our new principal is " + FormatDollars(current) + ".");
+    CommentStep("So our new principal is " + FormatDollars(current) + ".");
 
     // A copy of the new principal rises to the principal line and slides
     // left onto the old amount after "Principal = ".
-    lessons::PrintsAt(17, 1, kBlankRow);
-    lessons::PrintsAt(15, 1, kBlankRow);
+    lessons::BlankRow(17);
+    lessons::BlankRow(15);
     MultiAnim(savedRow, savedCol + 2, 8, 1, "U06L" + TwoDigitString(savedCol - 10), 100, 0, 0);
     EndOfStep();
-    lessons::PrintsAt(19, 1, kBlankRow);
+    lessons::BlankRow(19);
     if (!last)
-        Step("Let's use this new principal to calculate the interest for the next period.");
+        CommentStep("Let's use this new principal to calculate the interest for the next period.");
 }
 
 void CompoundInterestLesson::WorkedSolution()
@@ -96,19 +88,18 @@ void CompoundInterestLesson::WorkedSolution()
     const Text months = WholeNumberText(p.Months());
     const Text perPeriod = WholeNumberText(p.MonthsPerPeriod()) + " months";
     const Text periods = WholeNumberText(p.PeriodCount);
-    wbPrepare(21.2, 38, 3.8, kWhite, kBlack);
-    wbShow();
-    Step("We want to find the amount of money in the account after " + months + " months.");
-    Step(Text("We know the interest is compounded ") + kPeriodNames.at(static_cast<std::size_t>(p.Period)) + ".");
-    Step("This means the interest will be compounded every " + perPeriod + ", so there are " + perPeriod +
+    lessons::ShowWiperBox(21.2, 38, 3.8);
+    CommentStep("We want to find the amount of money in the account after " + months + " months.");
+    CommentStep(Text("We know the interest is compounded ") + kPeriodNames.at(static_cast<std::size_t>(p.Period)) + ".");
+    CommentStep("This means the interest will be compounded every " + perPeriod + ", so there are " + perPeriod +
          " in one period.");
-    Step("Next, we must find how many times we must calculate the interest.");
-    Step("To find this, divide the total number of months by the number of months in one period.");
+    CommentStep("Next, we must find how many times we must calculate the interest.");
+    CommentStep("To find this, divide the total number of months by the number of months in one period.");
     LocateRC(11, 13);
-    voPrint(months + " " + kDivisionSign + " " + WholeNumberText(p.MonthsPerPeriod()) + " = " + periods);
+    voPrint(months + " " + lessons::kDivisionSign + " " + WholeNumberText(p.MonthsPerPeriod()) + " = " + periods);
     EndOfStep();
-    Step("So we will calculate the interest " + periods + " times.");
-    Step("Our starting principal is " + FormatDollars(p.Principal) + ".");
+    CommentStep("So we will calculate the interest " + periods + " times.");
+    CommentStep("Our starting principal is " + FormatDollars(p.Principal) + ".");
     Money current = p.Principal;
     LocateRC(13, 1);
     voPrint("Principal = " + FormatDollars(current));
@@ -118,9 +109,9 @@ void CompoundInterestLesson::WorkedSolution()
     for (std::size_t k = 0; k < interests.size(); ++k)
         Period(current, interests[k], k + 1 == interests.size());
 
-    Step("We calculated the compound interest for each of the " + periods + " periods, so this is our final "
+    CommentStep("We calculated the compound interest for each of the " + periods + " periods, so this is our final "
          "answer.");
-    Step("The amount in the account after " + months + " months is \\r" + FormatDollars(current) + "\\z.");
+    CommentStep("The amount in the account after " + months + " months is \\r" + FormatDollars(current) + "\\z.");
 }
 
 void CompoundInterestLesson::ConceptScreen(int k)

@@ -5,7 +5,7 @@
 #include "lesson_window/text_grid.h"
 #include "lesson_window/text_output.h"
 #include "lesson_window/word_wrap.h"
-#include "panels/wiper_box.h"
+#include "lessons/frame/lesson_steps.h"
 #include "lessons/unit7/savings_form_canvas.h"
 #include "shell/lesson_registry.h"
 
@@ -49,7 +49,6 @@ constexpr FormulaPiece kFormula[] = {
 };
 
 constexpr int kUp = 1;
-const Text kBlankRow(40, ' ');
 
 }  // namespace
 
@@ -69,19 +68,13 @@ void FinishEntryForm(const std::vector<FormEntry>& values)
     FormCanvasShow(kFormCanvas);
 }
 
-void EntryTableLesson::Step(const Text& comment)
-{
-    lessons::Comment(comment);
-    EndOfStep();
-}
-
 void EntryTableLesson::SumOfKind(const EntryTable& table, EntryKind kind)
 {
     const SumStep& s = *std::find_if(std::begin(kSums), std::end(kSums), [kind](const SumStep& x) { return x.kind == kind; });
-    Step(s.introduction);
+    CommentStep(s.introduction);
     const int count = table.Count(kind);
     if (count == 0) {
-        Step(s.none);
+        CommentStep(s.none);
     } else {
         LocateRC(19, 1);
         voPrints(s.label);
@@ -107,16 +100,15 @@ void EntryTableLesson::SumOfKind(const EntryTable& table, EntryKind kind)
     // The whole total moves, however long it is.
     Anim(17, s.column, std::max(s.width, Length(total)), 2, kUp, 2, 100, 1);
     EndOfStep();
-    lessons::PrintsAt(19, 1, kBlankRow);
-    lessons::PrintsAt(20, 1, kBlankRow);
+    lessons::BlankRow(19);
+    lessons::BlankRow(20);
 }
 
 void EntryTableLesson::BalanceWalkthrough(const EntryTable& table, const char* form)
 {
-    wbPrepare(21.5, 38, 3.5, kWhite, kBlack);
-    wbShow();
-    Step(Text("We want to find the new balance for the ") + form + " shown above.");
-    Step("We will use the general formula for calculating the new balance.");
+    lessons::ShowWiperBox(21.5, 38, 3.5);
+    CommentStep(Text("We want to find the new balance for the ") + form + " shown above.");
+    CommentStep("We will use the general formula for calculating the new balance.");
     SetColor(kCyan);
     for (const FormulaPiece& p : kFormula) {
         Locate(p.row, p.col);
@@ -125,7 +117,7 @@ void EntryTableLesson::BalanceWalkthrough(const EntryTable& table, const char* f
     SetColor(kWhite);
     EndOfStep();
 
-    Step("Let's start with our initial balance of " + FormatDollars(table.Opening) + ".");
+    CommentStep("Let's start with our initial balance of " + FormatDollars(table.Opening) + ".");
     // The balance replaces "Old Bal." whole: an eight-character $1,000.00
     // starts a column early so that it neither leaves digits behind nor
     // covers the "+" after the name.
@@ -140,12 +132,12 @@ void EntryTableLesson::BalanceWalkthrough(const EntryTable& table, const char* f
     for (const EntryKind kind : {EntryKind::Interest, EntryKind::Deposit, EntryKind::Withdrawal})
         SumOfKind(table, kind);
 
-    Step("We can now calculate the new balance.");
+    CommentStep("We can now calculate the new balance.");
     const Text balance = FormatDollars(table.NewBalance());
     Locate(19, 1);
     voPrints("New Balance = " + balance);
     EndOfStep();
-    Step("This is our final answer.  The new balance is \\r" + balance + "\\z.");
+    CommentStep("This is our final answer.  The new balance is \\r" + balance + "\\z.");
 }
 
 void DrawPassbook(const EntryTable& table)

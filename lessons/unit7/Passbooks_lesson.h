@@ -17,7 +17,6 @@ protected:
     void BalanceWalkthrough(const EntryTable& table, const char* form);
 
 private:
-    void Step(const Text& comment);
     void SumOfKind(const EntryTable& table, EntryKind kind);
 };
 

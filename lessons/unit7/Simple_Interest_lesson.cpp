@@ -6,7 +6,7 @@
 #include "lesson_window/text_grid.h"
 #include "lesson_window/text_output.h"
 #include "lesson_window/word_wrap.h"
-#include "panels/wiper_box.h"
+#include "lessons/frame/lesson_steps.h"
 #include "shell/lesson_registry.h"
 
 namespace corvanta::unit7 {
@@ -14,16 +14,10 @@ namespace corvanta::unit7 {
 using lessons::PrintAt;
 using lessons::WholeNumberText;
 
-const Text kInterestFormula = "Interest = Principal \x8D Rate \x8D Time";
+const Text kInterestFormula = "Interest = Principal " + lessons::kTimesSign + " Rate " + lessons::kTimesSign + " Time";
 
 namespace {
 constexpr int kUp = 1;
-}
-
-void InterestLesson::Step(const Text& comment)
-{
-    lessons::Comment(comment);
-    EndOfStep();
 }
 
 void InterestLesson::FormulaWalkthrough(const FormulaWalk& w)
@@ -40,35 +34,35 @@ void InterestLesson::FormulaWalkthrough(const FormulaWalk& w)
     EndOfStep();
 
     const Text principal = FormatDollars(w.principal);
-    Step("The principal is " + principal + ".");
+    CommentStep("The principal is " + principal + ".");
     PrintAt(R + 2, C + 12, principal);
     EndOfStep();
     Anim(R + 2, C + 11, 9, 1, kUp, 2, 100, 1);
     EndOfStep();
 
     const Text rate = RateText(w.rateTenths);
-    Step("The annual interest rate is " + rate + "%.");
+    CommentStep("The annual interest rate is " + rate + "%.");
     PrintAt(R + 2, C + 23, rate + "%");
     EndOfStep();
     Anim(R + 2, C + 23, 5, 1, kUp, 2, 100, 1);
     EndOfStep();
 
-    Step(w.timeComment);
-    Step(w.wholeYearsComment);
+    CommentStep(w.timeComment);
+    CommentStep(w.wholeYearsComment);
     LocateRC(R + 3, C + 30);
     PrintFraction(WholeNumberText(w.months), "12");
     EndOfStep();
-    Step(w.annualComment);
+    CommentStep(w.annualComment);
     Anim(R + 2, C + 30, 5, 3, kUp, 3, 100, 1);
     EndOfStep();
 
-    Step("Let's convert the annual interest rate into a decimal number.");
+    CommentStep("Let's convert the annual interest rate into a decimal number.");
     PrintAt(R + 2, C + 23, DecimalRateText(w.rateTenths));
     EndOfStep();
     Anim(R + 2, C + 23, 5, 1, kUp, 2, 100, 1);
     EndOfStep();
 
-    Step("Let's convert the time period into a decimal number.");
+    CommentStep("Let's convert the time period into a decimal number.");
     PrintAt(R + 3, C + 30, YearsText(w.months));
     EndOfStep();
     // The blank row above the decimal clears the numerator; the passing
@@ -98,10 +92,9 @@ void SimpleInterestLesson::WorkedSolution()
 {
     const SimpleInterestProblem& p = problem_;
     const Text months = WholeNumberText(p.Months);
-    wbPrepare(19.8, 38, 5, kWhite, kBlack);
-    wbShow();
-    Step("We want to find the amount of interest earned after " + months + " months.");
-    Step("Let's write the formula for interest.");
+    lessons::ShowWiperBox(19.8, 38, 5);
+    CommentStep("We want to find the amount of interest earned after " + months + " months.");
+    CommentStep("Let's write the formula for interest.");
     FormulaWalkthrough({.row = 11,
                         .col = 4,
                         .principal = p.Principal,
@@ -112,16 +105,13 @@ void SimpleInterestLesson::WorkedSolution()
                                              months + "/12.",
                         .annualComment = "We show time as a fraction because we are given an \\rannual\\z interest "
                                          "rate."});
-    Step("Now we multiply to calculate the amount of interest earned.");
+    CommentStep("Now we multiply to calculate the amount of interest earned.");
     // The answer comes from months / 12, not from the three-place decimal
     // shown: the product of the row may be a cent away.
     const Text interest = FormatDollars(p.Interest());
-    Locate(13, 13);
-    SetColor(kCyan);
-    voPrint("= " + interest);
-    SetColor(kWhite);
+    lessons::ColorPrintAt(13, 13, "= " + interest, kCyan);
     EndOfStep();
-    Step("This is our final answer.  The amount of interest earned is \\r" + interest + "\\z.");
+    CommentStep("This is our final answer.  The amount of interest earned is \\r" + interest + "\\z.");
 }
 
 void SimpleInterestLesson::ConceptScreen(int k)

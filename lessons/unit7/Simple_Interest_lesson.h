@@ -29,8 +29,6 @@ protected:
     // place of their words one after the other, the rate and the time then
     // turned into decimals: the row reads as the product to work out.
     void FormulaWalkthrough(const FormulaWalk& w);
-    // A comment, then the pause.
-    void Step(const Text& comment);
 };
 
 class SimpleInterestLesson : public InterestLesson {

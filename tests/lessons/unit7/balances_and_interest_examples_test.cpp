@@ -2,107 +2,37 @@
 // Compound Interest pinned by what the lesson panel and the wiper box show at
 // their pauses: each lesson runs from the menu into its examples with the
 // problem fixed.
-#include "../../support/lesson_harness.h"
-#include "../../support/panel_reader.h"
-#include "../../support/test_support.h"
+#include "../../support/worked_example_reader.h"
 
 #include "lessons/unit7/Account_Statements_lesson.h"
 #include "lessons/unit7/Compound_Interest_lesson.h"
 #include "lessons/unit7/Passbooks_lesson.h"
 #include "lessons/unit7/Simple_Interest_lesson.h"
-#include "shell/lesson_registry.h"
 
 using namespace corvanta;
 using namespace corvanta::unit7;
 using namespace corvanta::lessons::drive;
-using namespace corvanta::lessons::reader;
 
 namespace {
 
-struct PauseView {
-    QImage panel;
-    Text comment;
-};
-
-// A lesson whose every problem is the given one.
-template <typename Lesson, typename Problem>
-class Pinned : public Lesson {
-public:
-    explicit Pinned(Problem problem) : pinned_(std::move(problem)) {}
-
+class BalancesAndInterestExampleTest : public WorkedExampleDrive {
 protected:
-    void GenerateProblem() override { this->problem_ = pinned_; }
+    BalancesAndInterestExampleTest() : WorkedExampleDrive(7) {}
 
-private:
-    Problem pinned_;
+    // Where the first pause whose comment is `text` stands among the pauses
+    // (their count when none is).
+    static std::size_t PauseOf(const std::vector<PauseView>& views, const Text& text)
+    {
+        const PauseView* at = &FirstAt(views, text);
+        const bool found = !views.empty() && at >= views.data() && at < views.data() + views.size();
+        return found ? static_cast<std::size_t>(at - views.data()) : views.size();
+    }
 };
 
 testing::AssertionResult Reads(const PauseView& v, double row, double col, const Text& expected)
 {
-    const Text read = PanelText(v.panel, row, col, static_cast<int>(expected.size()));
-    if (read == expected)
-        return testing::AssertionSuccess();
-    return testing::AssertionFailure() << "row " << row << ", column " << col << " reads '" << read << "', not '"
-                                       << expected << "'";
+    return lessons::drive::Reads(v.panel, row, col, expected);
 }
-
-// A comment read back: a few cells the reader could not tell (the sweep's
-// bar can leave an edge in one) are let through.
-bool SameComment(const Text& read, const Text& expected)
-{
-    int unread = 0;
-    bool same = read.size() == expected.size();
-    for (std::size_t i = 0; same && i < read.size(); ++i) {
-        if (read[i] == '?' && expected[i] != '?')
-            ++unread;
-        else
-            same = read[i] == expected[i];
-    }
-    return same && unread <= 4;
-}
-
-class BalancesAndInterestExampleTest : public LessonDriveTest {
-protected:
-    // The lesson from unit 7 of the menu with its problem pinned: to the
-    // examples at the first concept pause, every pause of the example kept,
-    // no other example, back to the menu from the practice problem.
-    template <typename Lesson, typename Problem>
-    std::vector<PauseView> RunExample(const char* title, const Problem& problem)
-    {
-        ScopedLessonRegistration pinned(title, [problem] {
-            Pinned<Lesson, Problem> lesson(problem);
-            lesson.Run();
-        });
-        std::vector<PauseView> views;
-        std::deque<Step> steps;
-        steps.push_back(AtPauseDo([] { frmQM().picNav_Click(2); }));
-        steps.push_back(PauseThrough(4, [&] {
-            const auto& e = engine();
-            LessonWindow& w = frmQM();
-            PauseView v{w.pnlLesson->image().copy(), {}};
-            if (w.picWiperBox->isVisible())
-                v.comment = WiperText(w.picWiperBox->image(), e.gWbLeftMargin, e.gWbTopMargin, e.gWbCols, e.gWbRows);
-            views.push_back(v);
-        }));
-        dialogs.answers.push_back(MsgResult::No);
-        steps.push_back(AtAnswer([] { frmQM().cmdNavigate_Click(3); }));
-        Autopilot pilot(std::move(steps));
-        RunFromMenu(QString::fromLatin1(title), 7);
-        EXPECT_TRUE(pilot.finished());
-        EXPECT_FALSE(pilot.ranOut());
-        return views;
-    }
-
-    // The first pause whose comment is `text`; the count of views when none is.
-    static std::size_t PauseOf(const std::vector<PauseView>& views, const Text& text)
-    {
-        for (std::size_t i = 0; i < views.size(); ++i)
-            if (SameComment(views[i].comment, text))
-                return i;
-        ADD_FAILURE() << "no pause says '" << text << "'";
-        return views.size();
-    }
-};
 
 Money Cents(std::int64_t c) { return Money::FromCents(c); }
 

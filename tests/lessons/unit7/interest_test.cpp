@@ -69,8 +69,8 @@ TEST(SimpleInterestSweep, EverySeedAsksTheInterestOnItsPrincipalAndNeverOffersTh
         if (table != interest) {
             ++tableDiffers;
             for (int i = 1; i <= 5; ++i)
-                if (q.choices.ChoiceText[i] == DollarText(table))
-                    f.add(seed, "the table amount ", DollarText(table), " is offered");
+                if (q.choices.ChoiceText[i] == MoneyText(table))
+                    f.add(seed, "the table amount ", MoneyText(table), " is offered");
         }
         unit7::sweep::CheckCommentFits("Since there are 12 months in a year, the time period in whole years is " +
                          std::to_string(p.Months) + "/12.",
@@ -114,19 +114,19 @@ TEST(CompoundInterestSweep, EverySeedCompoundsQuarterlyOrSemiannuallyWithEachPer
                 f.add(seed, "period ", k + 1, " interest ", shown[static_cast<std::size_t>(k)].cents());
             // "Principal = $a + $b" then " = $c": the copy of $c, eight
             // columns from the blank before it, fits the row and lands at 12.
-            const Text sum = "Principal = " + DollarText(amount) + " + " + DollarText(interest);
+            const Text sum = "Principal = " + MoneyText(amount) + " + " + MoneyText(interest);
             amount += interest;
-            if (DollarText(amount).size() != 7 || sum.size() + 3 + 8 > 40)
-                f.add(seed, "principal line ", sum, " = ", DollarText(amount));
+            if (MoneyText(amount).size() != 7 || sum.size() + 3 + 8 > 40)
+                f.add(seed, "principal line ", sum, " = ", MoneyText(amount));
         }
         if (amount >= 58000)
             f.add(seed, "amount ", amount);
         CheckMoneyBoxes(b, q.choices.CorrectChoice, amount, {}, seed, f, none);
-        const Text question = "There is " + DollarText(p.Principal.cents()) +
+        const Text question = "There is " + MoneyText(p.Principal.cents()) +
                               " in a savings account.  The account earns " + RateText(p.RateTenths) +
                               "% compounded semiannually.  If no deposits or withdrawals are made, what is the "
                               "amount in the account after " + std::to_string(p.Months()) + " months?";
-        if (4 + WrappedRows(question, 38) > 15)
+        if (4 + WordWrapRows(question, 38) > 15)
             f.add(seed, "the question runs into the boxes");
         unit7::sweep::CheckCommentFits("We calculated the compound interest for each of the " + std::to_string(p.PeriodCount) +
                          " periods, so this is our final answer.",
@@ -195,7 +195,7 @@ TEST(SimpleInterestSweep, OnlyABoxShowingTheTableAmountIsDrawnAgain)
         const ChoiceSet plain = lessons::MoneyChoices(p.Interest(), p.Interest().dollars() * 0.25);
         Random::program().seed(static_cast<std::uint32_t>(seed));
         const ChoiceSet lesson = SimpleInterestGenerator{}.generate().choices;
-        const Text table = DollarText(p.TableInterest().cents());
+        const Text table = MoneyText(p.TableInterest().cents());
         int changed = 0;
         for (int i = 1; i <= 5; ++i)
             if (plain.ChoiceText[i] != lesson.ChoiceText[i]) {

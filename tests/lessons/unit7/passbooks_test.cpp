@@ -77,8 +77,8 @@ std::int64_t CheckEntries(const EntryTable& t, int seed, Findings& f)
         Text line = sum.label;
         for (const PassbookEntry& e : t.Entries)
             if (e.kind == sum.kind)
-                line += (line.size() > std::strlen(sum.label) ? " + " : "") + DollarText(e.amount.cents()).substr(1);
-        if (line.size() > 40 || DollarText(t.Total(sum.kind).cents()).size() - 1 > sum.room)
+                line += (line.size() > std::strlen(sum.label) ? " + " : "") + MoneyText(e.amount.cents()).substr(1);
+        if (line.size() > 40 || MoneyText(t.Total(sum.kind).cents()).size() - 1 > sum.room)
             f.add(seed, "sum line '", line, "'");
     }
     return balance;
