@@ -1,0 +1,31 @@
+#pragma once
+// The fixture of the savings forms' drawing tests: a unit 7 lesson window
+// shown, and the ink of a colour counted in a box of the form's scale.
+#include "../../support/lesson_harness.h"
+
+#include "lessons/unit7/savings_form_canvas.h"
+
+namespace corvanta::unit7 {
+
+class SavingsFormTest : public lessons::drive::LessonDriveTest {
+protected:
+    void SetUp() override
+    {
+        LessonDriveTest::SetUp();
+        engine().startActivity(7, 1, 0, false, false);
+        frmQM().show();
+    }
+
+    // Pixels of a colour inside the box between two corners of the form's scale.
+    static int Count(double x1, double y1, double x2, double y2, Colour colour)
+    {
+        const Surface& c = FormSurface(kFormCanvas);
+        int n = 0;
+        for (int y = static_cast<int>(c.toPixelY(y1)) + 2; y < static_cast<int>(c.toPixelY(y2)) - 1; ++y)
+            for (int x = static_cast<int>(c.toPixelX(x1)) + 2; x < static_cast<int>(c.toPixelX(x2)) - 1; ++x)
+                n += c.pixel(x, y) == colour;
+        return n;
+    }
+};
+
+}  // namespace corvanta::unit7
