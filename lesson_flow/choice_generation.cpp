@@ -12,8 +12,6 @@
 namespace corvanta {
 namespace {
 
-float nextR() { return Random::program().next(); }
-
 // Draws without success before the range of wrong amounts is doubled: a
 // right amount of a few cents has fewer than four other amounts in range.
 constexpr int kDrawsBeforeWidening = 64;
@@ -89,20 +87,20 @@ double NumericValue(const Text& text)
     return std::strtod(digits.c_str(), nullptr);
 }
 
-void ShuffleAnswerOrder(int kind, ChoiceOrder& order)
+void ShuffleAnswerOrder(Random& rng, int kind, ChoiceOrder& order)
 {
     for (int i = 1; i <= 5; ++i)
         order[i] = i;
     if (kind >= 0) {
         const int n = kind == 3 ? 5 : 4;
         std::vector<int> picks;
-        RandomSelect(n, n, picks);
+        RandomSelect(rng, n, n, picks);
         for (int i = 1; i <= n; ++i)
             order[i] = picks[static_cast<std::size_t>(i)];
     }
 }
 
-void MakeMoneyChoices(MoneyAmounts& amounts, ChoiceTexts& choices, int& correct, double spread)
+void MakeMoneyChoices(Random& rng, MoneyAmounts& amounts, ChoiceTexts& choices, int& correct, double spread)
 {
     correct = 1;
     const double answer = amounts[1].dollars();
@@ -118,14 +116,14 @@ void MakeMoneyChoices(MoneyAmounts& amounts, ChoiceTexts& choices, int& correct,
                 if (draws > 0 && draws % kDrawsBeforeWidening == 0)
                     s = s * 2 > 0.01 ? s * 2 : 0.01;
                 ++draws;
-                const double r = nextR();
+                const double r = rng.next();
                 amounts[i] = Money::Rounded(s * 2 * r + answer - s);
                 replaced = true;
             }
         } while (replaced);
         draws = 0;
     }
-    if (nextR() < 0.1f) {
+    if (rng.next() < 0.1f) {
         correct = 5;
         Swap(amounts[1], amounts[5]);
     }
@@ -133,15 +131,32 @@ void MakeMoneyChoices(MoneyAmounts& amounts, ChoiceTexts& choices, int& correct,
         choices[i] = FormatDollars(amounts[i]);
 }
 
-void MakeMoneyChoices(Money answer, double spread, ChoiceTexts& choices, int& correct)
+void MakeMoneyChoices(Random& rng, Money answer, double spread, ChoiceTexts& choices, int& correct)
 {
     MoneyAmounts amounts;
     for (int i = 1; i <= 5; ++i)
         amounts[i] = answer;
-    MakeMoneyChoices(amounts, choices, correct, spread);
+    MakeMoneyChoices(rng, amounts, choices, correct, spread);
+}
+
+void ShuffleAnswerOrder(int kind, ChoiceOrder& order) { ShuffleAnswerOrder(Random::program(), kind, order); }
+
+void MakeMoneyChoices(MoneyAmounts& amounts, ChoiceTexts& choices, int& correct, double spread)
+{
+    MakeMoneyChoices(Random::program(), amounts, choices, correct, spread);
+}
+
+void MakeMoneyChoices(Money answer, double spread, ChoiceTexts& choices, int& correct)
+{
+    MakeMoneyChoices(Random::program(), answer, spread, choices, correct);
 }
 
 Text FillWordProblemTemplate(const Text& wordTemplate, WordProblemFill& fill, int priceClass)
+{
+    return FillWordProblemTemplate(Random::program(), wordTemplate, fill, priceClass);
+}
+
+Text FillWordProblemTemplate(Random& rng, const Text& wordTemplate, WordProblemFill& fill, int priceClass)
 {
     if (priceClass < 1 || priceClass > 3)
         fatalEnd(QStringLiteral("FillWordProblemTemplate: price class %1 is not 1 to 3").arg(priceClass));
@@ -164,8 +179,8 @@ Text FillWordProblemTemplate(const Text& wordTemplate, WordProblemFill& fill, in
             if (fill.personCount == 9)
                 templateError("more than nine persons at", tag);
             const int n = ++fill.personCount;
-            const int sex = static_cast<int>(2 * nextR()) + 1;
-            const int pick = static_cast<int>(5 * nextR()) + 1;
+            const int sex = static_cast<int>(2 * rng.next()) + 1;
+            const int pick = static_cast<int>(5 * rng.next()) + 1;
             fill.names[n] = kNames[sex - 1][pick - 1];
             fill.sexes[n] = sex;
             for (int f = 0; f < 4; ++f)
@@ -184,7 +199,7 @@ Text FillWordProblemTemplate(const Text& wordTemplate, WordProblemFill& fill, in
             int pick = 0;
             bool repeat = true;
             while (repeat) {
-                pick = static_cast<int>(5 * nextR()) + 1;
+                pick = static_cast<int>(5 * rng.next()) + 1;
                 repeat = false;
                 for (int m = 1; m < n; ++m)
                     if (fill.items[m] == kGoods[priceClass - 1][pick - 1].name)
@@ -192,7 +207,7 @@ Text FillWordProblemTemplate(const Text& wordTemplate, WordProblemFill& fill, in
             }
             const Goods& g = kGoods[priceClass - 1][pick - 1];
             fill.items[n] = g.name;
-            const float price = nextR() * (g.high - g.low) + g.low;
+            const float price = rng.next() * (g.high - g.low) + g.low;
             fill.prices[n] = std::floor(static_cast<double>(price) * 100 + 0.5) / 100;
             replacement = fill.items[n];
         } else if (head == "item") {

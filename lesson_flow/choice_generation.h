@@ -7,8 +7,9 @@
 
 namespace corvanta {
 
-// Pure problem-generation helpers: everything they draw comes from
-// Random::program() in a fixed order, so a seed rebuilds the same result.
+// Pure problem-generation helpers: everything they draw comes from the
+// generator they are given, in a fixed order, so a seed rebuilds the same
+// result. The forms without a generator draw from Random::program().
 // No widget header here, so the all-seeds sweeps run without a window.
 
 // The five choice texts of a question (element 1 normally the right one).
@@ -18,6 +19,7 @@ using ChoiceOrder = Table1<int, 1, 5>;
 
 // The box order of a multiple-choice step: 1..5 in place, then for kind >= 0
 // the first four (all five for kind 3) shuffled.
+void ShuffleAnswerOrder(Random& rng, int kind, ChoiceOrder& order);
 void ShuffleAnswerOrder(int kind, ChoiceOrder& order);
 
 // The money amounts of a question's five answers.
@@ -30,8 +32,10 @@ using MoneyAmounts = Table1<Money, 1, 5>;
 // correct = 1. A lesson may put wrong amounts of its own into elements 2 to 5
 // beforehand; the right amount again there means "draw one". amounts ends as
 // the texts do.
+void MakeMoneyChoices(Random& rng, MoneyAmounts& amounts, ChoiceTexts& choices, int& correct, double spread);
 void MakeMoneyChoices(MoneyAmounts& amounts, ChoiceTexts& choices, int& correct, double spread);
 // The same with no wrong amounts of the lesson's own.
+void MakeMoneyChoices(Random& rng, Money answer, double spread, ChoiceTexts& choices, int& correct);
 void MakeMoneyChoices(Money answer, double spread, ChoiceTexts& choices, int& correct);
 
 // What FillWordProblemTemplate drew: persons (1 to 9) and goods (1 to 5).
@@ -46,6 +50,7 @@ struct WordProblemFill {
 
 // Fills "[name]", "[he]", "[item]", "[price1]" … tags of a word problem.
 // priceClass 1 to 3 picks cheap, medium or dear goods.
+Text FillWordProblemTemplate(Random& rng, const Text& wordTemplate, WordProblemFill& fill, int priceClass);
 Text FillWordProblemTemplate(const Text& wordTemplate, WordProblemFill& fill, int priceClass);
 
 // The numeric value of a text: its leading number, 0 when there is none.

@@ -3,7 +3,7 @@
 #include "lesson_window/engine_state.h"
 #include "platform/event_wait.h"
 #include "platform/fatal.h"
-#include "platform/random.h"
+#include "platform/draws.h"
 
 #include <QGuiApplication>
 #include <QLayout>
@@ -14,16 +14,7 @@
 
 namespace corvanta {
 
-double Rand(double low, double high)
-{
-    if (std::floor(low) != low || std::floor(high) != high)
-        fatalEnd(QStringLiteral("Parameters for Rand() are not integers"));
-    long long a = static_cast<long long>(low), b = static_cast<long long>(high);
-    if (b < a)
-        Swap(a, b);
-    const float r = Random::program().next();
-    return std::floor(static_cast<double>(r) * static_cast<double>(b - a + 1)) + static_cast<double>(a);
-}
+double Rand(double low, double high) { return Rand(Random::program(), low, high); }
 
 void Delay(double seconds)
 {

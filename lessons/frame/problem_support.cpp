@@ -10,26 +10,36 @@
 
 namespace corvanta::lessons {
 
-ChoiceSet DollarRunChoices(Money answer, MoneyFormat format, int kind)
+ChoiceSet DollarRunChoices(Random& rng, Money answer, MoneyFormat format, int kind)
 {
     // Offsets in dollars of texts 2 to 4 for each place of the answer.
     static constexpr int kOffsets[4][3] = {{10, 20, 30}, {-10, 10, 20}, {-20, -10, 10}, {-30, -20, -10}};
     ChoiceSet c;
     c.ChoiceKind = kind;
     c.ChoiceText[1] = format(answer);
-    const int place = static_cast<int>(Rand(1, 4));
+    const int place = static_cast<int>(Rand(rng, 1, 4));
     for (int k = 0; k < 3; ++k)
         c.ChoiceText[k + 2] = format(answer + Money::FromDollars(kOffsets[place - 1][k]));
     c.CorrectChoice = 1;
     return c;
 }
 
-ChoiceSet MoneyChoices(Money answer, double spread, int kind)
+ChoiceSet DollarRunChoices(Money answer, MoneyFormat format, int kind)
+{
+    return DollarRunChoices(Random::program(), answer, format, kind);
+}
+
+ChoiceSet MoneyChoices(Random& rng, Money answer, double spread, int kind)
 {
     ChoiceSet c;
     c.ChoiceKind = kind;
-    MakeMoneyChoices(answer, spread, c.ChoiceText, c.CorrectChoice);
+    MakeMoneyChoices(rng, answer, spread, c.ChoiceText, c.CorrectChoice);
     return c;
+}
+
+ChoiceSet MoneyChoices(Money answer, double spread, int kind)
+{
+    return MoneyChoices(Random::program(), answer, spread, kind);
 }
 
 void RedrawGuard::nextTry()
@@ -38,9 +48,9 @@ void RedrawGuard::nextTry()
         fatalEnd(QStringLiteral("%1: no problem could be drawn from this seed.").arg(QString::fromLatin1(lessonTitle_)));
 }
 
-double Draw() { return static_cast<double>(Random::program().next()); }
+double Draw() { return Draw(Random::program()); }
 
-int DrawBelow(int n) { return static_cast<int>(std::floor(Draw() * n)); }
+int DrawBelow(int n) { return DrawBelow(Random::program(), n); }
 
 Text WholeNumberText(std::int64_t value) { return NumToStr(static_cast<double>(value)); }
 

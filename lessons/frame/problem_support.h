@@ -5,6 +5,7 @@
 
 #include "lesson_window/engine_state.h"
 #include "lesson_window/money.h"
+#include "platform/draws.h"
 
 // What every lesson's problem generator shares: the answer-choice set it hands
 // to the answer step, the money choices, the cap on redraw loops, single draws
@@ -34,11 +35,13 @@ using MoneyFormat = std::string (*)(Money);
 // The answer among four amounts $10 apart: text 1 the answer; one draw
 // Rand(1, 4) is its place among the four counted from the smallest, texts 2
 // to 4 the other three in rising order; correct = 1.
+ChoiceSet DollarRunChoices(Random& rng, Money answer, MoneyFormat format, int kind = 2);
 ChoiceSet DollarRunChoices(Money answer, MoneyFormat format, int kind = 2);
 
 // The money lessons' usual choices: MakeMoneyChoices around the answer, four
 // wrong amounts within spread of it, the answer behind "None of the above"
 // one time in ten.
+ChoiceSet MoneyChoices(Random& rng, Money answer, double spread, int kind = 2);
 ChoiceSet MoneyChoices(Money answer, double spread, int kind = 2);
 
 // Counts the tries of one redraw loop. None should ever reach the cap (the
@@ -61,9 +64,8 @@ private:
     int tries_ = 0;
 };
 
-// One draw r of the program's generator, 0 <= r < 1.
+// Draw and DrawBelow of the program's generator.
 double Draw();
-// Int(n * r) from one draw: 0 to n - 1.
 int DrawBelow(int n);
 
 // A decimal number held exactly as a whole number of millionths, so that

@@ -30,11 +30,11 @@ struct ShownBoxes {
     bool operator==(const ShownBoxes&) const = default;
 };
 
-// The answer step's own shuffle, drawn right after the lesson's own draws.
-inline ShownBoxes ShowBoxes(const ChoiceSet& c)
+// The answer step's own shuffle, drawn from rng right after the lesson's own draws.
+inline ShownBoxes ShowBoxes(const ChoiceSet& c, Random& rng)
 {
     ChoiceOrder order;
-    ShuffleAnswerOrder(c.ChoiceKind, order);
+    ShuffleAnswerOrder(rng, c.ChoiceKind, order);
     ShownBoxes b;
     b.count = c.ChoiceKind == 1 ? 4 : 5;
     for (int box = 1; box <= b.count; ++box) {
@@ -45,6 +45,8 @@ inline ShownBoxes ShowBoxes(const ChoiceSet& c)
     }
     return b;
 }
+// The same from the program's generator.
+inline ShownBoxes ShowBoxes(const ChoiceSet& c) { return ShowBoxes(c, Random::program()); }
 
 // An exact decimal: value = units / 10^6.
 using Millionths = std::int64_t;
@@ -158,12 +160,46 @@ struct PinnedQuestion {
     const char* summary;  // ChoiceSummary of the question
 };
 
+// The sweeps draw from a generator of their own, seeded with the seed. A
+// generator whose entry points take no Random still draws from the program's.
+template <typename Generator>
+constexpr bool kTakesRandom = requires(const Generator& g, Random& r) { g.generate(r); };
+
+template <typename Generator>
+Random& SweepRandom(Random& own)
+{
+    if constexpr (kTakesRandom<Generator>)
+        return own;
+    else
+        return Random::program();
+}
+
+template <typename Generator>
+auto GenerateFrom(const Generator& generator, Random& rng)
+{
+    if constexpr (kTakesRandom<Generator>)
+        return generator.generate(rng);
+    else
+        return generator.generate();
+}
+
+template <typename Generator>
+auto GenerateProblemFrom(const Generator& generator, Random& rng)
+{
+    if constexpr (kTakesRandom<Generator>)
+        return generator.generateProblem(rng);
+    else
+        return generator.generateProblem();
+}
+
 template <typename Generator>
 void ExpectPinnedQuestions(const Generator& generator, std::initializer_list<PinnedQuestion> pins)
 {
+    Random own;
+    Random& rng = SweepRandom<Generator>(own);
     for (const PinnedQuestion& pin : pins) {
-        Random::program().seed(static_cast<std::uint32_t>(pin.seed));
-        EXPECT_EQ(ChoiceSummary(generator.generate().choices), pin.summary) << "seed " << pin.seed;
+        rng.seed(static_cast<std::uint32_t>(pin.seed));
+        EXPECT_EQ(ChoiceSummary(GenerateFrom(generator, rng).choices), pin.summary) << "seed " << pin.seed;
     }
 }
 
@@ -223,18 +259,20 @@ inline void CheckShownBoxes(const ShownBoxes& b, int seed, Findings& f, BoxFit f
 template <typename Generator, typename Check>
 void SweepAllSeeds(const Generator& generator, Check check, BoxFit fits = FitsLessonFontBox)
 {
-    using Question = decltype(generator.generate());
+    Random own;
+    Random& rng = SweepRandom<Generator>(own);
+    using Question = decltype(GenerateFrom(generator, rng));
     Findings findings;
     std::vector<Question> questions;
     std::vector<ShownBoxes> boxes;
     questions.reserve(kLastSeed + 1);
     boxes.reserve(kLastSeed + 1);
     for (int seed = 0; seed <= kLastSeed; ++seed) {
-        Random::program().seed(static_cast<std::uint32_t>(seed));
-        Question q = generator.generate();
-        ShownBoxes b = ShowBoxes(q.choices);
-        Random::program().seed(static_cast<std::uint32_t>(seed));
-        if (!(generator.generateProblem() == q.problem))
+        rng.seed(static_cast<std::uint32_t>(seed));
+        Question q = GenerateFrom(generator, rng);
+        ShownBoxes b = ShowBoxes(q.choices, rng);
+        rng.seed(static_cast<std::uint32_t>(seed));
+        if (!(GenerateProblemFrom(generator, rng) == q.problem))
             findings.add(seed, "the explanation path draws another problem");
         CheckShownBoxes(b, seed, findings, fits);
         check(q, b, seed, findings);
@@ -243,9 +281,9 @@ void SweepAllSeeds(const Generator& generator, Check check, BoxFit fits = FitsLe
     }
     for (int k = 0; k <= kLastSeed; ++k) {
         const int seed = static_cast<int>((static_cast<std::int64_t>(k) * 7919 + 12345) % (kLastSeed + 1));
-        Random::program().seed(static_cast<std::uint32_t>(seed));
-        const Question q = generator.generate();
-        const ShownBoxes b = ShowBoxes(q.choices);
+        rng.seed(static_cast<std::uint32_t>(seed));
+        const Question q = GenerateFrom(generator, rng);
+        const ShownBoxes b = ShowBoxes(q.choices, rng);
         if (!(q == questions[static_cast<std::size_t>(seed)]) || !(b == boxes[static_cast<std::size_t>(seed)]))
             findings.add(seed, "a replay differs after another problem");
     }
