@@ -13,10 +13,7 @@ using namespace corvanta::lessons::reader;
 
 namespace {
 
-class DepositExampleTest : public WorkedExampleDrive {
-protected:
-    DepositExampleTest() : WorkedExampleDrive(7) {}
-};
+using DepositExampleTest = WorkedExamplesOfUnit<7>;
 
 TEST_F(DepositExampleTest, SumsAreMovedIntoTheFormula)
 {
