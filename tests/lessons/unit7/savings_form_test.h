@@ -19,7 +19,7 @@ protected:
     // Pixels of a colour inside the box between two corners of the form's scale.
     static int Count(double x1, double y1, double x2, double y2, Colour colour)
     {
-        return FormPixels(kFormCanvas, x1, y1, x2, y2, colour, true);
+        return lessons::drive::FormPixels(kFormCanvas, x1, y1, x2, y2, colour, true);
     }
 };
 
