@@ -58,8 +58,7 @@ void AddingLesson::WorkedSolution()
         AddColumn(placeIndex, carry);
 
     ClearWorkArea();
-    Comment("Let's show the decimal point in the answer in its proper position.");
-    EndOfStep();
+    CommentStep("Let's show the decimal point in the answer in its proper position.");
     Locate(13, 20);
     voPrints(".");
     EndOfStep();
@@ -75,8 +74,7 @@ void AddingLesson::AddColumn(int placeIndex, int& carry)
     Comment(placeIndex == 3 ? "First, let's add the column on the right." : "Now let's add the next column.");
     EndOfStep();
     if (carry != 0) {
-        Comment("Don't forget that we carried a 1 when we added the previous column.");
-        EndOfStep();
+        CommentStep("Don't forget that we carried a 1 when we added the previous column.");
     }
 
     int columnSum = 0;
@@ -101,8 +99,7 @@ void AddingLesson::AddColumn(int placeIndex, int& carry)
     voPrint(NumToStr(columnSum));
     EndOfStep();
 
-    Comment("Let's put the sum in the proper column.");
-    EndOfStep();
+    CommentStep("Let's put the sum in the proper column.");
     Anim(17, 23, 2, 1, 1, 2, 255, 0);
     const int sumColumn = 2 * placeIndex + 17 - carry;
     Anim(15, 23, 2, 1, 3, 23 - sumColumn, 255, 1);
@@ -110,17 +107,14 @@ void AddingLesson::AddColumn(int placeIndex, int& carry)
     EndOfStep();
 
     if (carry == 1 && placeIndex > 1) {
-        Comment("Since the sum is greater than 9, we will have to carry.");
-        EndOfStep();
+        CommentStep("Since the sum is greater than 9, we will have to carry.");
         Anim(13, sumColumn, 1, 1, 3, sumColumn - 15, 255, 1);
         Anim(13, 15, 1, 1, 1, 5, 255, 1);
         Anim(8, 15, 1, 1, 4, sumColumn - 16, 255, 1);
         EndOfStep();
     } else if (carry == 1) {
-        Comment("The sum is greater than 9.  But since there are no more columns to the left we will not carry.");
-        EndOfStep();
-        Comment("We will move the 1 over to the next column.");
-        EndOfStep();
+        CommentStep("The sum is greater than 9.  But since there are no more columns to the left we will not carry.");
+        CommentStep("We will move the 1 over to the next column.");
         Anim(13, sumColumn, 1, 1, 3, 1, 255, 1);
         EndOfStep();
     }

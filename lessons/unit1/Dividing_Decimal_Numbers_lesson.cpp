@@ -126,8 +126,7 @@ void DividingLesson::WorkedSolution()
 void DividingLesson::MovePoints()
 {
     DividingProblem& p = problem_;
-    Comment("First, we must move the decimal point of the divisor all the way to the right.");
-    EndOfStep();
+    CommentStep("First, we must move the decimal point of the divisor all the way to the right.");
     const int pointMoves = Length(p.DivisorDigits) - p.DivisorPointPos;
     for (int i = 1; i <= pointMoves; ++i)
         SwapPointRight(8, 17 - Length(p.DivisorDigits) + p.DivisorPointPos + i, 175);
@@ -143,16 +142,13 @@ void DividingLesson::MovePoints()
     p.DividendPointPos += pointMoves;
     EndOfStep();
 
-    Comment("The decimal point in the answer will be directly above where the decimal point of the dividend is now.");
-    EndOfStep();
-    Comment("Let's place it there.");
-    EndOfStep();
+    CommentStep("The decimal point in the answer will be directly above where the decimal point of the dividend is now.");
+    CommentStep("Let's place it there.");
     gPointColumn = p.DividendPointPos + 20;
     PrintAt(6.5, gPointColumn, ".");
     EndOfStep();
-    Comment("Now we can ignore the decimal point and solve this division problem like we solved a standard whole "
+    CommentStep("Now we can ignore the decimal point and solve this division problem like we solved a standard whole "
             "number division problem.");
-    EndOfStep();
 }
 
 // Divide, multiply, subtract, bring down: one quotient digit per pass. The
@@ -186,8 +182,7 @@ void DividingLesson::LongDivision()
     DrawDivisionLine(151, 76.8, 8 * Length(workingText) + 150, 76.8);
     DrawDivisionLine(151, 77, 8 * Length(workingText) + 150, 77);
     int productRow = 12;
-    Comment("Now let's subtract.");
-    EndOfStep();
+    CommentStep("Now let's subtract.");
 
     long long difference = partial - product;
     int workColumn = Length(WholeNumberText(partial)) + 20 - Length(WholeNumberText(difference));
@@ -227,8 +222,7 @@ void DividingLesson::LongDivision()
         DrawDivisionLine(left, 8 * productRow + 4.8, right, 8 * productRow + 4.8);
         DrawDivisionLine(left, 8 * productRow + 5, right, 8 * productRow + 5);
         productRow += 3;
-        Comment("Now let's subtract.");
-        EndOfStep();
+        CommentStep("Now let's subtract.");
 
         difference = partial - product;
         workColumn += partialLength - Length(WholeNumberText(difference));

@@ -125,8 +125,7 @@ void MultiplyingLesson::Multiplication(int step, Text& carry)
     const bool later = step != 1 && step != 4;
 
     if (later) {
-        Comment("Now let's perform the next multiplication.");
-        EndOfStep();
+        CommentStep("Now let's perform the next multiplication.");
         ClearWorkLine();
         DrawPointer(kSteps[static_cast<std::size_t>(step - 1)].arrowColumn, kBlue);
         DrawPointer(s.arrowColumn, kYellow);
@@ -186,8 +185,7 @@ void MultiplyingLesson::Multiplication(int step, Text& carry)
         return;
     }
     carry = stepResult.substr(0, 1);
-    Comment("Since this value is greater than 9, we have to carry.");
-    EndOfStep();
+    CommentStep("Since this value is greater than 9, we have to carry.");
     const int from = s.lastColumn - 1;
     Anim(s.productRow, from, 1, 1, 3, from - 12, kSpeed, 1);
     Anim(s.productRow, 12, 1, 1, 1, s.productRow - 9, kSpeed, 1);
@@ -200,10 +198,8 @@ void MultiplyingLesson::AddPartialProducts()
     const MultiplyingProblem& p = problem_;
     ClearAboveFactor();
     ClearWorkLine();
-    Comment("Finally, let's add up each column to find the final answer.");
-    EndOfStep();
-    Comment("Let's move down the numbers we are adding.  This will give us room in case we have to carry.");
-    EndOfStep();
+    CommentStep("Finally, let's add up each column to find the final answer.");
+    CommentStep("Let's move down the numbers we are adding.  This will give us room in case we have to carry.");
     Anim(13, 12, 9, 2, 2, 2, kSpeed, 1);
     PrintsAt(16, 10, "+");
     voDrawHorizLineWithColor(17, 10, 20, 2, kWhite);
@@ -235,18 +231,16 @@ void MultiplyingLesson::AddPartialProducts()
 void MultiplyingLesson::PlaceDecimalPoint()
 {
     const MultiplyingProblem& p = problem_;
-    Comment("To determine the placement of the decimal point, we add the numbers of decimal places in the two "
+    CommentStep("To determine the placement of the decimal point, we add the numbers of decimal places in the two "
             "factors.");
-    EndOfStep();
     const auto places = [](const Text& digits, int n) {
         return SpaceDigits(digits, n, 0) + " has " + WholeNumberText(n) + " decimal place" + PluralS(n);
     };
     Comment(places(p.Factor1Digits, p.Factor1Places) + " and " + places(p.Factor2Digits, p.Factor2Places) + ".");
     EndOfStep();
-    Comment(WholeNumberText(p.Factor1Places) + " + " + WholeNumberText(p.Factor2Places) + " = " + WholeNumberText(p.TotalPlaces) +
+    CommentStep(WholeNumberText(p.Factor1Places) + " + " + WholeNumberText(p.Factor2Places) + " = " + WholeNumberText(p.TotalPlaces) +
             ", so in our answer we count off " + WholeNumberText(p.TotalPlaces) + " decimal place" + PluralS(p.TotalPlaces) +
             " from the far right, moving left.");
-    EndOfStep();
 
     const int sumLength = Length(BottomAddend(p));
     PrintsAt(18, 20 - 2 * sumLength + 2 * (sumLength - p.TotalPlaces) + 1, ".");

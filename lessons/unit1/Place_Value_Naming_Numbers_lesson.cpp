@@ -219,11 +219,9 @@ void PlaceValueLesson::ValueScreen()
     Locate(15, 8);
     voPrint(p.NumberText);
     EndOfStep();
-    Comment("Let's identify the position of each of the digits, starting at the decimal point.");
-    EndOfStep();
+    CommentStep("Let's identify the position of each of the digits, starting at the decimal point.");
     ShowPlaceLabels();
-    Comment("Now let's identify the value of each of the digits.");
-    EndOfStep();
+    CommentStep("Now let's identify the value of each of the digits.");
 
     AnimateValue(9, 11 - p.WholeDigits, 27, 9, 3, 10 - p.WholeDigits, 50, 1);
     EndOfStep();
@@ -267,8 +265,7 @@ void PlaceValueLesson::ValueScreen()
         voPrint(" ");
     }
     EndOfStep();
-    Comment("Now, add the values of each of the places.");
-    EndOfStep();
+    CommentStep("Now, add the values of each of the places.");
     Locate(15, 35);
     voPrint("954.27");
     EndOfStep();

@@ -87,22 +87,18 @@ void SubtractingLesson::WorkedSolution()
     Anim(10, 16, 7, 3, 1, 4, 125, 0);
     Anim(6, 16, 7, 3, 4, 15, 125, 1);
     voDrawBox(5.5, 30.5, 8.5, 37.5, kCyan, 2);
-    Comment("In order to subtract two decimal numbers, we must first make sure the decimal points are lined up.");
-    EndOfStep();
+    CommentStep("In order to subtract two decimal numbers, we must first make sure the decimal points are lined up.");
 
     int pointShift = 0;
     if (problem_.MinuendPointPos == problem_.SubtrahendPointPos) {
-        Comment("Since the decimal points are already lined up, we can go ahead and subtract.");
-        EndOfStep();
+        CommentStep("Since the decimal points are already lined up, we can go ahead and subtract.");
     } else {
         pointShift = problem_.PointShift;
-        Comment("We need to slide the bottom number to the right until the decimal points line up.");
-        EndOfStep();
+        CommentStep("We need to slide the bottom number to the right until the decimal points line up.");
         Anim(11, subtrahendCol + 1, 6, 1, 4, 2 * pointShift, 200, 1);
         voDrawHorizLineWithColor(12, 16, 22 + 2 * pointShift, 2, kWhite);
         EndOfStep();
-        Comment("Now just fill in the empty columns of the top number with zeros.");
-        EndOfStep();
+        CommentStep("Now just fill in the empty columns of the top number with zeros.");
         Locate(10, subtrahendCol + 2 + 2 * digitCount);
         voPrint(Text("0 0 0 ").substr(0, static_cast<std::size_t>(2 * pointShift)));
         top += Text(static_cast<std::size_t>(pointShift), '0');
@@ -138,8 +134,7 @@ void SubtractingLesson::WorkedSolution()
             Locate(9, c);
             voPrint("1" + tText);
             EndOfStep();
-            Comment("Now we can subtract.");
-            EndOfStep();
+            CommentStep("Now we can subtract.");
             SideWorking({{15, "1" + tText}, {18, "-"}, {20, bText}, {22, "="}, {24, NumToStr(10 + t - b)}});
         } else {
             SideWorking({{16, tText}, {18, "-"}, {20, bText}, {22, "="}, {24, NumToStr(t - b)}});
@@ -162,17 +157,15 @@ void SubtractingLesson::WorkedSolution()
             DrawColumnArrow(c, kPanelBlue);
             DrawColumnArrow(c - 2, kYellow);
             lastArrowCol = c - 2;
-            Comment("Now let's subtract the digits in the next column to the left.");
-            EndOfStep();
+            CommentStep("Now let's subtract the digits in the next column to the left.");
         }
     }
 
     Locate(17, 15);
     voPrint(Text(10, ' '));
     DrawColumnArrow(lastArrowCol, kPanelBlue);
-    Comment("Now just drop the decimal point down into the answer at the spot just below where it is in the "
+    CommentStep("Now just drop the decimal point down into the answer at the spot just below where it is in the "
                "problem.");
-    EndOfStep();
     Locate(13, minuendCol + 2 * problem_.MinuendPointPos - 3);
     voPrint(".");
     EndOfStep();

@@ -74,13 +74,11 @@ void PercentsDecimalsLesson::WorkedSolution()
     EndOfStep();
 
     if (p.ConversionKind == 1) {
-        Comment("To write a decimal number as a percent, first multiply by 100 by moving the decimal point two "
+        CommentStep("To write a decimal number as a percent, first multiply by 100 by moving the decimal point two "
                 "places to the right.");
-        EndOfStep();
         MovePoint(4);
         EndOfStep();
-        Comment("Now add a percent sign.");
-        EndOfStep();
+        CommentStep("Now add a percent sign.");
         // With two places the point now stands right behind the last digit.
         Locate(kWorkRow, 19);
         voPrint(p.DecimalPlaces == 2 ? " %" : "%");
@@ -88,13 +86,11 @@ void PercentsDecimalsLesson::WorkedSolution()
         Comment("Our answer is: " + ConvertedText(p) + " %");
         EndOfStep();
     } else {
-        Comment("To write a percent as a decimal number, first divide by 100 by moving the decimal point two places "
+        CommentStep("To write a percent as a decimal number, first divide by 100 by moving the decimal point two places "
                 "to the left.");
-        EndOfStep();
         MovePoint(-4);
         EndOfStep();
-        Comment("Now drop the percent sign.");
-        EndOfStep();
+        CommentStep("Now drop the percent sign.");
         Locate(kWorkRow, wholePercent ? 21 : 19);
         voPrint("  ");
         EndOfStep();

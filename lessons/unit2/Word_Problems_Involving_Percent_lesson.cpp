@@ -69,15 +69,13 @@ void WordProblemsLesson::PricePaidSolution()
     LocateRC(rp, cp);
     voPrint(percent + "%");
     EndOfStep();
-    Comment("Convert the percent to a ratio.");
-    EndOfStep();
+    CommentStep("Convert the percent to a ratio.");
     cp = cp + Length(percent) + 2;
     LocateRC(rp, cp);
     voPrints("= ");
     PrintFraction(percent, "100");
     EndOfStep();
-    Comment(regular + " is the base, and \"n\" is the unknown amount.  We set up a proportion.");
-    EndOfStep();
+    CommentStep(regular + " is the base, and \"n\" is the unknown amount.  We set up a proportion.");
     rp = rp + 4;
     cp = 12;
     LocateRC(rp, cp);
@@ -103,8 +101,7 @@ void WordProblemsLesson::PricePaidSolution()
     rp = rp - 1;
     SlideLinesUp(3, 4);
     EndOfStep();
-    Comment("Now simplify.");
-    EndOfStep();
+    CommentStep("Now simplify.");
     rp = rp - ds + 5;
     cp = 12;
     LocateRC(rp, cp);
@@ -124,8 +121,7 @@ void WordProblemsLesson::PricePaidSolution()
     LocateRC(rp, cp);
     voPrint(regular + " - " + saved + " = " + paid);
     EndOfStep();
-    Comment(p.BuyerName + " paid " + paid + " for the " + p.ItemName + ".");
-    EndOfStep();
+    CommentStep(p.BuyerName + " paid " + paid + " for the " + p.ItemName + ".");
 }
 
 void WordProblemsLesson::PercentSavedSolution()
@@ -144,16 +140,14 @@ void WordProblemsLesson::PercentSavedSolution()
     LocateRC(rp, cp);
     voPrint(regular + " - " + Dollars(p.SalePrice) + " = " + saved);
     EndOfStep();
-    Comment("Use the values for the amount and base in the percent equation.");
-    EndOfStep();
+    CommentStep("Use the values for the amount and base in the percent equation.");
     rp = rp + 3;
     cp = 1;
     LocateRC(rp, cp);
     voPrints("Percent saved (as decimal) = ");
     PrintFraction(saved, regular);
     EndOfStep();
-    Comment("Divide the amount by the base.");
-    EndOfStep();
+    CommentStep("Divide the amount by the base.");
     rp = rp + 3;
     LocateRC(rp, cp);
     voPrint("Percent saved (as decimal) = " + savedDecimal);
@@ -164,15 +158,13 @@ void WordProblemsLesson::PercentSavedSolution()
     SlideLinesUp(1, 4);
     rp = rp - ds;
     EndOfStep();
-    Comment("Convert the decimal into a percent.");
-    EndOfStep();
+    CommentStep("Convert the decimal into a percent.");
     rp = rp + 2;
     cp = cp + 13;
     LocateRC(rp, cp);
     voPrint("Percent saved = " + percent + "%");
     EndOfStep();
-    Comment(p.BuyerName + " saved " + percent + "% on the " + p.ItemName + ".");
-    EndOfStep();
+    CommentStep(p.BuyerName + " saved " + percent + "% on the " + p.ItemName + ".");
 }
 
 void WordProblemsLesson::ConceptScreen(int k)

@@ -122,22 +122,19 @@ void EarningsStatementLesson::PrintProblem()
 void EarningsStatementLesson::WorkedSolution()
 {
     ShowCommentBox(21, 4);
-    Comment("Let's look at the formula for calculating net pay.");
-    EndOfStep();
+    CommentStep("Let's look at the formula for calculating net pay.");
     SetColor(kCyan);
     lessons::PrintAt(15, 2, "Net Pay = Gross Pay - Total Deductions");
     SetColor(kWhite);
     EndOfStep();
-    Comment("The gross pay is given to us on the earnings statement.");
-    EndOfStep();
+    CommentStep("The gross pay is given to us on the earnings statement.");
     lessons::PrintAt(17, 13, GrossPayText(problem_));
     EndOfStep();
     // The pay slides up over "Gross Pay".
     Anim(17, 12, 9, 1, 1, 2, 100, 1);
     EndOfStep();
     FindTotalDeductions();
-    Comment("Now we can subtract to find the net pay.");
-    EndOfStep();
+    CommentStep("Now we can subtract to find the net pay.");
     lessons::PrintAt(17, 2, NetPayLine(problem_));
     EndOfStep();
     FillNetPayCell(problem_);
@@ -149,11 +146,9 @@ void EarningsStatementLesson::WorkedSolution()
 
 void EarningsStatementLesson::FindTotalDeductions()
 {
-    Comment("Now we need to find the total deductions.");
-    EndOfStep();
-    Comment("Let's add up the deductions shown at the bottom of the earnings statement.  (Let ~TD~ mean Total "
+    CommentStep("Now we need to find the total deductions.");
+    CommentStep("Let's add up the deductions shown at the bottom of the earnings statement.  (Let ~TD~ mean Total "
             "Deductions).");
-    EndOfStep();
     // The amounts one a second, in the statement's column order.
     lessons::PrintsAt(17, 1, "TD = ");
     bool first = true;

@@ -40,33 +40,26 @@ void FederalIncomeTaxLesson::ShowAnswerBoxes(const ChoiceSet& choices, ChoiceOrd
 void FederalIncomeTaxLesson::WorkedSolution()
 {
     ShowCommentBox();
-    Comment("First, let's identify the important information in this problem.");
-    EndOfStep();
+    CommentStep("First, let's identify the important information in this problem.");
     LocateRC(12, 2);
     voPrint(FederalGrossPayLine(problem_));
     EndOfStep();
     Locate(12, 26);
     voPrint(FederalAllowancesLine(problem_));
     EndOfStep();
-    Comment("To solve this problem we will need to use a federal income tax table.");
-    EndOfStep();
-    Comment(FederalTableComment(problem_));
-    EndOfStep();
+    CommentStep("To solve this problem we will need to use a federal income tax table.");
+    CommentStep(FederalTableComment(problem_));
     // The pay and allowances line slides up over the question.
     Anim(12, 1, 40, 1, 1, 8, 100, 1);
     DrawWithholdingTable(problem_.Table, 8);
     EndOfStep();
-    Comment("First, let's look under the heading ~Wages~ and find the row with the correct range.");
-    EndOfStep();
-    Comment(FederalColumnComment(problem_));
-    EndOfStep();
-    Comment("Now we find the number at the intersection of the row and column.  This will be our federal income "
+    CommentStep("First, let's look under the heading ~Wages~ and find the row with the correct range.");
+    CommentStep(FederalColumnComment(problem_));
+    CommentStep("Now we find the number at the intersection of the row and column.  This will be our federal income "
             "tax.");
-    EndOfStep();
     MarkWithholdingCell(FederalMarkX(problem_), FederalMarkY(problem_));
     EndOfStep();
-    Comment(FederalAnswerComment(problem_));
-    EndOfStep();
+    CommentStep(FederalAnswerComment(problem_));
 }
 
 void FederalIncomeTaxLesson::ConceptScreen(int k)

@@ -63,12 +63,10 @@ void GraduatedStateIncomeTaxLesson::ShowTable()
 void GraduatedStateIncomeTaxLesson::WorkedSolution()
 {
     ShowCommentBox();
-    Comment("In order to calculate the tax withheld per pay period, we must first find the \\rtaxable wages\\z.");
-    EndOfStep();
+    CommentStep("In order to calculate the tax withheld per pay period, we must first find the \\rtaxable wages\\z.");
     FindTaxableWages();
-    Comment("Now that we know taxable wages, we need to look at a table that shows the graduated state income tax "
+    CommentStep("Now that we know taxable wages, we need to look at a table that shows the graduated state income tax "
             "rates.");
-    EndOfStep();
     for (int i = 0; i < 4; ++i)
         TaxBracket(i);
     FindTaxPerPayPeriod();
@@ -79,15 +77,13 @@ void GraduatedStateIncomeTaxLesson::FindTaxableWages()
     LocateRC(11, 1);
     voPrint("Taxable Wages = Gross Pay - Exemptions");
     EndOfStep();
-    Comment("We are given the annual gross pay in the problem.");
-    EndOfStep();
+    CommentStep("We are given the annual gross pay in the problem.");
     // A copy of the pay (row 7 from column 19) goes round to row 10, column
     // 18, then drops onto "Gross Pay".
     MultiAnim(7, 19, Width(FormatWholeDollars(problem_.GrossPay)), 1, "U01R13D04L14", kSpeed, 0, 0);
     Anim(10, 17, 9, 1, 2, 1, kSpeed, 1);
     EndOfStep();
-    Comment("We are given the personal exemptions in the problem.");
-    EndOfStep();
+    CommentStep("We are given the personal exemptions in the problem.");
     // "$" and the exemptions (row 8 from column 22) to row 10, column 31,
     // then onto "Exemptions".
     MultiAnim(8, 22, Width(GraduatedExemptionsText(problem_)), 1, "D02R09", kSpeed, 0, 0);
@@ -107,13 +103,10 @@ void GraduatedStateIncomeTaxLesson::TaxBracket(int i)
     Comment(BracketRateComment(problem_, i));
     EndOfStep();
     if (i == 0) {
-        Comment("We can't forget to convert the tax rate percents into equivalent decimal values before we use them.");
-        EndOfStep();
+        CommentStep("We can't forget to convert the tax rate percents into equivalent decimal values before we use them.");
     } else if (i == 3) {
-        Comment(TopBracketWagesComment(problem_));
-        EndOfStep();
-        Comment(TopBracketRateComment(problem_));
-        EndOfStep();
+        CommentStep(TopBracketWagesComment(problem_));
+        CommentStep(TopBracketRateComment(problem_));
     }
     HideTaxTable();
     EndOfStep();
@@ -133,8 +126,7 @@ void GraduatedStateIncomeTaxLesson::TaxBracket(int i)
         sumColumn_ = static_cast<int>(amount.size()) + 17;
         return;
     }
-    Comment("Let's add this to our Tax Withheld amount.");
-    EndOfStep();
+    CommentStep("Let's add this to our Tax Withheld amount.");
     MultiAnim(15, 16, Width(amount), 1, "U01R" + TwoDigitString(sumColumn_ - 16) + "U01", kSpeed, 0, 0);
     LocateRC(13, sumColumn_ - 1);
     voPrint("+");
@@ -145,16 +137,14 @@ void GraduatedStateIncomeTaxLesson::TaxBracket(int i)
 
 void GraduatedStateIncomeTaxLesson::FindTaxPerPayPeriod()
 {
-    Comment("Now we add these values to get our total annual tax withheld.");
-    EndOfStep();
+    CommentStep("Now we add these values to get our total annual tax withheld.");
     LocateRC(15, 1);
     voPrint("Tax Withheld = " + AnnualTaxText(problem_));
     EndOfStep();
     Anim(15, 1, 40, 1, 1, 4, kSpeed, 1);
     EndOfStep();
-    Comment("Now that we have calculated the annual tax withheld, we must divide by the number of pay periods to "
+    CommentStep("Now that we have calculated the annual tax withheld, we must divide by the number of pay periods to "
             "find the amount withheld per pay period.");
-    EndOfStep();
     lessons::PrintsAt(13, 31, AnnualTaxText(problem_));
     lessons::PrintsAt(14, 1, "Tax Withheld per Pay Period = ");
     lessons::PrintsAt(15, 34, NumToStr(problem_.PayPeriods));
@@ -164,8 +154,7 @@ void GraduatedStateIncomeTaxLesson::FindTaxPerPayPeriod()
     voPrint(PerPeriodLine(problem_));
     EndOfStep();
     PrintCyan(17, 31, PerPeriodText(problem_));
-    Comment("This is our final answer.");
-    EndOfStep();
+    CommentStep("This is our final answer.");
 }
 
 void GraduatedStateIncomeTaxLesson::ConceptScreen(int k)

@@ -48,9 +48,8 @@ void GroupInsuranceLesson::PrintProblem()
 void GroupInsuranceLesson::WorkedSolution()
 {
     ShowCommentBox(19, 6);
-    Comment("In order to calculate the deduction per pay period, we must first calculate the annual cost to the "
+    CommentStep("In order to calculate the deduction per pay period, we must first calculate the annual cost to the "
             "employee.");
-    EndOfStep();
     FindEmployeePercent();
     FindAnnualEmployeeCost();
     FindDeduction();
@@ -58,8 +57,7 @@ void GroupInsuranceLesson::WorkedSolution()
 
 void GroupInsuranceLesson::FindEmployeePercent()
 {
-    Comment(GroupEmployeePercentComment(problem_));
-    EndOfStep();
+    CommentStep(GroupEmployeePercentComment(problem_));
     lessons::PrintAt(11, 1, GroupPercentQuestionLine(problem_));
     EndOfStep();
     // The answer takes the place of the question mark.
@@ -74,8 +72,7 @@ int GroupInsuranceLesson::EmployerPercentLength() const
 
 void GroupInsuranceLesson::FindAnnualEmployeeCost()
 {
-    Comment(GroupMultiplyComment(problem_));
-    EndOfStep();
+    CommentStep(GroupMultiplyComment(problem_));
     SetColor(kCyan);
     WrapAt(12.5, 4.5, "Annual");
     WrapAt(13, 15, Text("= Annual Cost ") + kTimesSign + " Percent");
@@ -106,15 +103,13 @@ void GroupInsuranceLesson::FindAnnualEmployeeCost()
     EndOfStep();
     Anim(15, 1, 40, 3, 1, 4, kSpeed, 1);
     EndOfStep();
-    Comment(GroupEmployeeCostComment(problem_));
-    EndOfStep();
+    CommentStep(GroupEmployeeCostComment(problem_));
 }
 
 void GroupInsuranceLesson::FindDeduction()
 {
-    Comment("Finally, we divide the annual employee cost by the number of pay periods per year to find the "
+    CommentStep("Finally, we divide the annual employee cost by the number of pay periods per year to find the "
             "deduction per pay period.");
-    EndOfStep();
     WrapAt(14.5, 3.5, "Deduction");
     WrapAt(15, 16, GroupDivisionLine(problem_));
     WrapAt(15.5, 1, "per Pay Period");
@@ -127,8 +122,7 @@ void GroupInsuranceLesson::FindDeduction()
     WrapAt(17, 16, "= " + GroupDeductionText(problem_));
     EndOfStep();
     PrintCyan(17, 18, GroupDeductionText(problem_));
-    Comment(GroupAnswerComment(problem_));
-    EndOfStep();
+    CommentStep(GroupAnswerComment(problem_));
 }
 
 void GroupInsuranceLesson::ConceptScreen(int k)

@@ -31,23 +31,18 @@ void SocialSecurityTaxLesson::PrintProblem()
 void SocialSecurityTaxLesson::WorkedSolution()
 {
     ShowCommentBox();
-    Comment("In order to calculate the social security tax withheld for this period, we must first ensure that we "
+    CommentStep("In order to calculate the social security tax withheld for this period, we must first ensure that we "
             "are only taxing the first $106,800 of income.");
-    EndOfStep();
-    Comment(SocialSecurityEarningsComment(problem_));
-    EndOfStep();
-    Comment("To find the amount to be withheld, we must multiply the gross pay for this pay period by the social "
+    CommentStep(SocialSecurityEarningsComment(problem_));
+    CommentStep("To find the amount to be withheld, we must multiply the gross pay for this pay period by the social "
             "security tax rate of 6.20%.");
-    EndOfStep();
     LocateRC(12, 1);
     voPrint(Text("Tax Withheld = Gross Pay ") + kTimesSign + " Tax Rate");
     EndOfStep();
     ReplaceInFormula(28, 8, "6.20%");
-    Comment("Let's convert this percent to a decimal number.");
-    EndOfStep();
+    CommentStep("Let's convert this percent to a decimal number.");
     ReplaceInFormula(30, 5, ".062");
-    Comment("We are given the gross pay in the problem.");
-    EndOfStep();
+    CommentStep("We are given the gross pay in the problem.");
     // A copy of the pay (row 8 from column 20) travels round to row 11,
     // column 18, then drops onto "Gross Pay".
     const double payWidth =
@@ -59,8 +54,7 @@ void SocialSecurityTaxLesson::WorkedSolution()
     voPrint(SocialSecurityResultLine(problem_));
     EndOfStep();
     PrintCyan(14, 16, FormatDollarsNoCents(problem_.SocialSecurityTax()));
-    Comment(SocialSecurityAnswerComment(problem_));
-    EndOfStep();
+    CommentStep(SocialSecurityAnswerComment(problem_));
 }
 
 // The value printed from column 30 of row 14 under a bracket over columns

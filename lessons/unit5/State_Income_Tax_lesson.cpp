@@ -54,13 +54,11 @@ void StateIncomeTaxLesson::ShowAnswerBoxes(const ChoiceSet& choices, ChoiceOrder
 void StateIncomeTaxLesson::WorkedSolution()
 {
     ShowCommentBox();
-    Comment("In order to calculate the annual tax withheld, we must first find the \\rtaxable wages\\z.");
-    EndOfStep();
+    CommentStep("In order to calculate the annual tax withheld, we must first find the \\rtaxable wages\\z.");
     Locate(11, 1);
     voPrint("Taxable Wages = Gross Pay - Exemptions");
     EndOfStep();
-    Comment("We are given the gross pay in the problem.");
-    EndOfStep();
+    CommentStep("We are given the gross pay in the problem.");
     // A copy of the pay (row 7, column 12) goes round to row 10, column 18,
     // then drops onto "Gross Pay".
     MultiAnim(7, 12, static_cast<double>(FormatWholeDollars(problem_.GrossPay).size()), 1, "U01R16D04L10", 150, 0,
@@ -74,14 +72,12 @@ void StateIncomeTaxLesson::WorkedSolution()
 
 void StateIncomeTaxLesson::FindExemptions()
 {
-    Comment("To find the exemptions, we must look at an appropriate table.");
-    EndOfStep();
+    CommentStep("To find the exemptions, we must look at an appropriate table.");
     DrawExemptionsTable(problem_.Exemptions, 15);
     EndOfStep();
     Comment("First, let's find the exemption for a " + problem_.StatusWord() + " person.");
     EndOfStep();
-    Comment(StateStatusExemptionComment(problem_));
-    EndOfStep();
+    CommentStep(StateStatusExemptionComment(problem_));
     HideTaxTable();
     Locate(14.05, 1);
     voPrint("Exemptions =");
@@ -89,14 +85,11 @@ void StateIncomeTaxLesson::FindExemptions()
     Locate(14.05, 1);
     voPrint(StateStatusExemptionLine(problem_));
     EndOfStep();
-    Comment("Now let's find the exemption for each dependent.");
-    EndOfStep();
+    CommentStep("Now let's find the exemption for each dependent.");
     DrawExemptionsTable(problem_.Exemptions, 14);
     EndOfStep();
-    Comment(StateDependentExemptionComment(problem_));
-    EndOfStep();
-    Comment(StateDependentsComment(problem_));
-    EndOfStep();
+    CommentStep(StateDependentExemptionComment(problem_));
+    CommentStep(StateDependentsComment(problem_));
     HideTaxTable();
     EndOfStep();
     Locate(14.05, 1);
@@ -111,8 +104,7 @@ void StateIncomeTaxLesson::FindExemptions()
 
 void StateIncomeTaxLesson::FindTaxableWages()
 {
-    Comment("Now we can plug this value for exemptions into our equation to calculate the taxable wages.");
-    EndOfStep();
+    CommentStep("Now we can plug this value for exemptions into our equation to calculate the taxable wages.");
     // A copy of the total (row 14 from its dollar sign) moves to row 13,
     // column 31, then up onto "Exemptions".
     MultiAnim(14, 14, static_cast<double>(NumToStr(problem_.TotalExemptions()).size() + 1), 1, "U01R17", 100, 0, 0);
@@ -128,14 +120,12 @@ void StateIncomeTaxLesson::FindTaxableWages()
 
 void StateIncomeTaxLesson::FindTax()
 {
-    Comment("Now that we know taxable wages, we can use the formula shown earlier to calculate the annual tax "
+    CommentStep("Now that we know taxable wages, we can use the formula shown earlier to calculate the annual tax "
             "withheld.");
-    EndOfStep();
     Anim(11, 1, 40, 1, 2, 5, 100, 1);
     PrintAnnualTaxFormula(12);
     EndOfStep();
-    Comment("Now just substitute in the known values and solve.");
-    EndOfStep();
+    CommentStep("Now just substitute in the known values and solve.");
     MultiAnim(16, 17, static_cast<double>(FormatWholeDollars(problem_.TaxableWages()).size() + 1), 1, "U03R02", 100,
               0, 0);
     Anim(13, 16, 13, 1, 1, 1, 100, 1);
@@ -145,8 +135,7 @@ void StateIncomeTaxLesson::FindTax()
     Anim(10, 32, 8, 1, 2, 2, 100, 1);
     EndOfStep();
     ClearRow(16);
-    Comment("We can't forget to convert the tax rate percent into an equivalent decimal value.");
-    EndOfStep();
+    CommentStep("We can't forget to convert the tax rate percent into an equivalent decimal value.");
     Bracket(13, 34, 4, 2);
     Locate(14, 34);
     voPrint(StateDecimalRateText(problem_));
@@ -160,8 +149,7 @@ void StateIncomeTaxLesson::FindTax()
     Locate(14, 16);
     voPrint(StateTaxText(problem_));
     SetColor(kWhite);
-    Comment("This is our final answer.");
-    EndOfStep();
+    CommentStep("This is our final answer.");
 }
 
 void StateIncomeTaxLesson::ConceptScreen(int k)

@@ -4,10 +4,11 @@
 
 namespace corvanta::unit7 {
 
-void PrepareSavingsForm(double row, double col, double width, double height, double fontSize)
+void PrepareSavingsForm(double row, double col, double width, double height, double fontSize, double top,
+                        double bottom)
 {
     picGraph2DPrepare(kFormCanvas, row, col, width, height);
-    FormCanvasSetup(kFormCanvas, {.top = -0.5, .bottom = 9, .fontSize = fontSize});
+    FormCanvasSetup(kFormCanvas, {.top = top, .bottom = bottom, .fontSize = fontSize});
 }
 
 void SetFormFont(const char* name, double size)

@@ -13,10 +13,11 @@ namespace corvanta::unit7 {
 inline constexpr int kFormCanvas = 1;
 
 // Places form canvas 1 at text row `row` after `col` columns, `width` columns
-// by `height` rows, light yellow, scaled 0 to 40 across and -0.5 to 9 down,
-// outlines only, Courier New bold at `fontSize`, black. Hidden until
-// FormCanvasShow.
-void PrepareSavingsForm(double row, double col, double width, double height, double fontSize);
+// by `height` rows, light yellow, scaled 0 to 40 across and top to bottom
+// down (the slips -0.5 to 9), outlines only, Courier New bold at `fontSize`,
+// black. Hidden until FormCanvasShow.
+void PrepareSavingsForm(double row, double col, double width, double height, double fontSize, double top = -0.5,
+                        double bottom = 9);
 
 // The bold face the form's texts take from here on ("Courier New", or the
 // script face of a signature).

@@ -49,8 +49,7 @@ void DiscountLesson::FinalAnswer(const SubtractionRow& row, Money result, const 
     PrintAt(row.row, row.AnswerCol(), amount);
     EndOfStep();
     ShowAnswerInCyan(row.row, row.AnswerCol(), amount);
-    Comment(comment);
-    EndOfStep();
+    CommentStep(comment);
 }
 
 void CouponsLesson::PrintProblem()
@@ -76,8 +75,7 @@ void CouponsLesson::WorkedSolution()
     EndOfStep();
     PrintAt(13, 11, savings);
     EndOfStep();
-    Comment("Now let's subtract.");
-    EndOfStep();
+    CommentStep("Now let's subtract.");
     const SubtractionRow row = WorkedSubtraction({11, 17, price}, "U01R10D06L19", {13, 11, savings}, 16, 8);
     FinalAnswer(row, p.Result(),
                 "This is our final answer.  With the coupon, the price " + name + " will have to pay is \\r" +

@@ -36,14 +36,11 @@ void BetterBuyLesson::WorkedSolution()
     OpenWorkedSteps("In order to determine which product is the better buy, we need to calculate the unit price of "
                     "each of the two products.");
     EndOfStep();
-    Comment("The item with the lower unit price will be the better buy.");
-    EndOfStep();
-    Comment("First, let's figure out the unit price of Brand A.");
-    EndOfStep();
+    CommentStep("The item with the lower unit price will be the better buy.");
+    CommentStep("First, let's figure out the unit price of Brand A.");
     const int colA = ShowUnitPriceDivision(11, p.PriceA(), p.UnitsA, p.UnitPriceA, p.Goods(), pause);
     EndOfStep();
-    Comment("Next, let's figure out the unit price of Brand B.");
-    EndOfStep();
+    CommentStep("Next, let's figure out the unit price of Brand B.");
     const int colB = ShowUnitPriceDivision(14, p.PriceB(), p.UnitsB, p.UnitPriceB, p.Goods(), pause);
     EndOfStep();
     switch (p.BetterBuy()) {

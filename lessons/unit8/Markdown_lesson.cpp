@@ -32,8 +32,7 @@ void MarkdownLesson::WorkedSolution()
     EndOfStep();
     PrintAt(13, 14, sale);
     EndOfStep();
-    Comment("Now let's subtract.");
-    EndOfStep();
+    CommentStep("Now let's subtract.");
     const SubtractionRow row = WorkedSubtraction({11, 25, regular}, "D05L22", {13, 14, sale}, 16, 3);
     const Money markdown = p.RegularPrice() - p.SalePrice();
     FinalAnswer(row, markdown, "This is our final answer.  The markdown is \\r" + FormatDollars(markdown) + "\\z.");

@@ -28,8 +28,7 @@ void SalePriceLesson::WorkedSolution()
     OpenWorkedSteps("To find the sale price, we need to first calculate the markdown and then subtract this "
                     "markdown from the regular selling price.");
     EndOfStep();
-    Comment("Let's first calculate the markdown.");
-    EndOfStep();
+    CommentStep("Let's first calculate the markdown.");
     Comment("The markdown rate is " + percent + "%, so we need to multiply the regular selling price by " + rate +
             " to find the markdown.");
     EndOfStep();
@@ -46,8 +45,7 @@ void SalePriceLesson::WorkedSolution()
     EndOfStep();
     PrintAt(12, equalsCol + 2, rate);
     EndOfStep();
-    Comment("Now let's multiply.");
-    EndOfStep();
+    CommentStep("Now let's multiply.");
     PrintAt(14, 1, "Markdown = " + regular + " " + kTimesSign + " " + rate);
     EndOfStep();
     // The markdown stands on whole row 16, so the bands that slide it hold
@@ -59,8 +57,7 @@ void SalePriceLesson::WorkedSolution()
     EndOfStep();
     const Text markdown = FormatDollars(p.Markdown());
     if (!IsWholeCents(p.MarkdownProduct())) {
-        Comment("Let's round our markdown to two decimal places.");
-        EndOfStep();
+        CommentStep("Let's round our markdown to two decimal places.");
         const int LU = Length(unrounded);
         PrintAt(kMarkdownRow, LU + 13, "= " + markdown);
         EndOfStep();
@@ -71,10 +68,8 @@ void SalePriceLesson::WorkedSolution()
     // The markdown's row rises over the rate and multiplication lines.
     AnimateValue(kMarkdownRow, 1, 40, 1, 1, 4, 100, 1);
     EndOfStep();
-    Comment("Now we can calculate the sale price by subtracting the markdown from the regular selling price.");
-    EndOfStep();
-    Comment("Let's subtract.");
-    EndOfStep();
+    CommentStep("Now we can calculate the sale price by subtracting the markdown from the regular selling price.");
+    CommentStep("Let's subtract.");
     const SubtractionRow row = WorkedSubtraction({10, 25, regular}, "D05L22", {12, 12, markdown}, 15, 3);
     FinalAnswer(row, p.SalePrice(),
                 "This is our final answer.  The sale price is \\r" + FormatDollars(p.SalePrice()) + "\\z.");

@@ -28,8 +28,7 @@ void SalesTaxLesson::WorkedSolution()
 
     OpenWorkedSteps("To find the amount of sales tax, we need to multiply the item's price by the tax rate.");
     EndOfStep();
-    Comment("First, let's identify the information we need in the problem.");
-    EndOfStep();
+    CommentStep("First, let's identify the information we need in the problem.");
     PrintAt(12, 1, "Price = ?");
     EndOfStep();
     PrintAt(12, 9, price);
@@ -38,12 +37,10 @@ void SalesTaxLesson::WorkedSolution()
     EndOfStep();
     PrintAt(15, 12, rate + "%");
     EndOfStep();
-    Comment("Before we multiply, we need to convert the tax rate percent into an equivalent decimal value.");
-    EndOfStep();
+    CommentStep("Before we multiply, we need to convert the tax rate percent into an equivalent decimal value.");
     PrintAt(15, 12 + Length(rate) + 2, "= " + decimal);
     EndOfStep();
-    Comment("Now let's multiply the price by the tax rate.");
-    EndOfStep();
+    CommentStep("Now let's multiply the price by the tax rate.");
 
     // A copy of the price rises, slides right and settles at column 28 of
     // row 12; a copy of the decimal ends under its last digit, on row 13.

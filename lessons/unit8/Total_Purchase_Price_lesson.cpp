@@ -47,18 +47,15 @@ void TotalPurchaseLesson::WorkedSolution()
     const Text total = FormatDollars(p.Total());
 
     lessons::ShowWiperBox(19.3, 39, 5.5);
-    Comment("The total purchase price includes the price of the items purchased and the sales tax.");
-    EndOfStep();
-    Comment("To find the total purchase price:");
-    EndOfStep();
+    CommentStep("The total purchase price includes the price of the items purchased and the sales tax.");
+    CommentStep("To find the total purchase price:");
     RedListItem(2.5, "Add the prices of the items purchased");
     EndOfStep();
     RedListItem(3.5, "Calculate the sales tax");
     EndOfStep();
     RedListItem(4.5, "Add these two amounts together");
     EndOfStep();
-    Comment("To begin then, let's add the selling prices of the items that were purchased.");
-    EndOfStep();
+    CommentStep("To begin then, let's add the selling prices of the items that were purchased.");
     for (int n = 1; n <= 3; ++n) {
         const std::size_t i = static_cast<std::size_t>(n - 1);
         const Text price = FormatDollars(p.Words.Prices[i]);
@@ -67,16 +64,14 @@ void TotalPurchaseLesson::WorkedSolution()
         PrintEndingAt(12 + n, 11, price);
         EndOfStep();
     }
-    Comment("Let's add up these prices.");
-    EndOfStep();
+    CommentStep("Let's add up these prices.");
     voDrawHorizLine(16, 2, 11, 2);
     PrintAt(15, 2, "+");
     EndOfStep();
     PrintEndingAt(17, 11, subtotal);
     EndOfStep();
 
-    Comment("Now let's calculate the sales tax.");
-    EndOfStep();
+    CommentStep("Now let's calculate the sales tax.");
     const Text decimal = RateText(p.Rate);
     Comment("The sales tax rate is " + NumToStr(static_cast<double>(p.Rate)) + "%, so we need to multiply " +
             subtotal + " by " + decimal + " to get the total sales tax for our purchase.");
@@ -101,8 +96,7 @@ void TotalPurchaseLesson::WorkedSolution()
         EndOfStep();
     }
 
-    Comment("Finally, we must add the sales tax to the previous subtotal to get the total purchase price.");
-    EndOfStep();
+    CommentStep("Finally, we must add the sales tax to the previous subtotal to get the total purchase price.");
     const int plusCol = std::min(PrintEndingAt(13, 38, subtotal), PrintEndingAt(14, 38, tax)) - 1;
     PrintAt(14, plusCol, "+");
     voDrawHorizLine(15, plusCol, 38, 2);

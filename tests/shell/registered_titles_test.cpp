@@ -9,11 +9,10 @@
 #include <gtest/gtest.h>
 
 #include <map>
-#include <set>
 
 using namespace corvanta;
 
-TEST(RegisteredTitles, MatchTheCourseTablesBothWaysForTheUnitsBuilt)
+TEST(RegisteredTitles, MatchTheCourseTablesBothWays)
 {
     resetForTest();
     LoadPackageData();
@@ -24,22 +23,12 @@ TEST(RegisteredTitles, MatchTheCourseTablesBothWaysForTheUnitsBuilt)
         for (int k = 1; k < e.gEntryCount[u]; ++k)  // the last entry is the unit test
             menu[UpperCaseTitle(e.gCatalogTitle(u, k))] = u;
 
-    std::set<int> unitsBuilt;
     for (const Text& key : RegisteredLessonKeys()) {
         // The documentation and the unit-test driver are activities, not lessons.
         if (key == UpperCaseTitle(kDocumentationTitle) || key == "UNIT TEST")
             continue;
-        const auto it = menu.find(key);
-        EXPECT_NE(it, menu.end()) << "\"" << key << "\" is registered but is no lesson of the menu";
-        if (it != menu.end())
-            unitsBuilt.insert(it->second);
+        EXPECT_NE(menu.find(key), menu.end()) << "\"" << key << "\" is registered but is no lesson of the menu";
     }
-    EXPECT_TRUE(unitsBuilt.count(1));
-    // Unit 7 comes in parts (deposits and withdrawals first); drop it from
-    // this set when its other lessons are in.
-    const std::set<int> unitsBuiltInParts{7};
     for (const auto& [key, unit] : menu)
-        if (unitsBuilt.count(unit) && !unitsBuiltInParts.count(unit)) {
-            EXPECT_TRUE(FindLesson(key)) << "unit " << unit << " has no lesson registered as \"" << key << "\"";
-        }
+        EXPECT_TRUE(FindLesson(key)) << "unit " << unit << " has no lesson registered as \"" << key << "\"";
 }

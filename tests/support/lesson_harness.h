@@ -10,6 +10,7 @@
 #include "../shell/shell_fixture.h"
 
 #include "drawing/anim_pacing.h"
+#include "drawing/form_canvas.h"
 #include "lesson_flow/lesson_test_windows.h"
 #include "lesson_window/engine_state.h"
 #include "lesson_window/frmQM.h"
@@ -327,6 +328,20 @@ inline bool AreaHasColour(const Surface& s, const QRect& r, Colour c)
 inline bool CellHasInk(const Surface& s, double row, double col, Colour c = kWhite)
 {
     return AreaHasColour(s, CellRect(row, col), c);
+}
+
+// Pixels of a colour on a form canvas in the box between two corners of the
+// form's own scale; inside its lines: the box's ruled edges left out (two
+// pixels at the top and left, one at the bottom and right).
+inline int FormPixels(int canvas, double x1, double y1, double x2, double y2, Colour colour, bool insideLines)
+{
+    const Surface& c = FormSurface(canvas);
+    const int in = insideLines ? 2 : 0, out = insideLines ? 1 : 0;
+    int n = 0;
+    for (int y = static_cast<int>(c.toPixelY(y1)) + in; y < static_cast<int>(c.toPixelY(y2)) - out; ++y)
+        for (int x = static_cast<int>(c.toPixelX(x1)) + in; x < static_cast<int>(c.toPixelX(x2)) - out; ++x)
+            n += c.pixel(x, y) == colour;
+    return n;
 }
 
 }  // namespace corvanta::lessons::drive

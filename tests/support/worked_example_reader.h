@@ -254,4 +254,12 @@ private:
     int unit_;
 };
 
+// The drive of one unit's worked examples:
+//   using WorkedExampleTest = WorkedExamplesOfUnit<4>;
+template <int Unit>
+class WorkedExamplesOfUnit : public WorkedExampleDrive {
+protected:
+    WorkedExamplesOfUnit() : WorkedExampleDrive(Unit) {}
+};
+
 }  // namespace corvanta::lessons::drive

@@ -15,10 +15,7 @@ using namespace corvanta::lessons::reader;
 
 namespace {
 
-class WorkedExampleTest : public WorkedExampleDrive {
-protected:
-    WorkedExampleTest() : WorkedExampleDrive(1) {}
-};
+using WorkedExampleTest = WorkedExamplesOfUnit<1>;
 
 class PinnedDividing : public DividingLesson {
 protected:

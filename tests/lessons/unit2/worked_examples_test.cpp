@@ -16,10 +16,7 @@ using namespace corvanta::lessons::reader;
 
 namespace {
 
-class WorkedExampleTest : public WorkedExampleDrive {
-protected:
-    WorkedExampleTest() : WorkedExampleDrive(2) {}
-};
+using WorkedExampleTest = WorkedExamplesOfUnit<2>;
 
 PercentsDecimalsProblem GivenNumber(int kind, int digitValue, int places, const char* spaced)
 {

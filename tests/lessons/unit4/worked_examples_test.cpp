@@ -15,10 +15,7 @@ using namespace corvanta::lessons::reader;
 
 namespace {
 
-class WorkedExampleTest : public WorkedExampleDrive {
-protected:
-    WorkedExampleTest() : WorkedExampleDrive(4) {}
-};
+using WorkedExampleTest = WorkedExamplesOfUnit<4>;
 
 TEST_F(WorkedExampleTest, SalaryTimesTheWeeksOfAYear)
 {

@@ -25,12 +25,7 @@ protected:
     // Pixels of a colour in the box between two corners of the ticket's scale.
     static int Count(double x1, double y1, double x2, double y2, Colour colour)
     {
-        const Surface& c = FormSurface(1);
-        int n = 0;
-        for (int y = static_cast<int>(c.toPixelY(y1)) + 2; y < static_cast<int>(c.toPixelY(y2)) - 1; ++y)
-            for (int x = static_cast<int>(c.toPixelX(x1)) + 2; x < static_cast<int>(c.toPixelX(x2)) - 1; ++x)
-                n += c.pixel(x, y) == colour;
-        return n;
+        return FormPixels(1, x1, y1, x2, y2, colour, true);
     }
 };
 

@@ -22,15 +22,7 @@ protected:
         frmQM().show();
     }
 
-    static int RedIn(double x1, double y1, double x2, double y2)
-    {
-        const Surface& c = FormSurface(1);
-        int n = 0;
-        for (int y = static_cast<int>(c.toPixelY(y1)); y < static_cast<int>(c.toPixelY(y2)); ++y)
-            for (int x = static_cast<int>(c.toPixelX(x1)); x < static_cast<int>(c.toPixelX(x2)); ++x)
-                n += c.pixel(x, y) == kRed;
-        return n;
-    }
+    static int RedIn(double x1, double y1, double x2, double y2) { return FormPixels(1, x1, y1, x2, y2, kRed, false); }
 
     static CheckProblem FullCheck()
     {

@@ -2,7 +2,7 @@
 // cells and left-out entries blank, the red question marks of the deposit
 // slip, the signature in its script face; printing a problem draws no random
 // number. Pictures of both slips for a look.
-#include "../../support/lesson_harness.h"
+#include "savings_form_test.h"
 
 #include "../../support/test_support.h"
 #include "lesson_window/amount_in_words.h"
@@ -19,26 +19,8 @@ using namespace corvanta::lessons::drive;
 
 namespace {
 
-class SavingsSlipTest : public LessonDriveTest {
+class SavingsSlipTest : public SavingsFormTest {
 protected:
-    void SetUp() override
-    {
-        LessonDriveTest::SetUp();
-        engine().startActivity(7, 1, 0, false, false);
-        frmQM().show();
-    }
-
-    // Pixels of a colour inside the box between two corners of the form's scale.
-    static int Count(double x1, double y1, double x2, double y2, Colour colour)
-    {
-        const Surface& c = FormSurface(kFormCanvas);
-        int n = 0;
-        for (int y = static_cast<int>(c.toPixelY(y1)) + 2; y < static_cast<int>(c.toPixelY(y2)) - 1; ++y)
-            for (int x = static_cast<int>(c.toPixelX(x1)) + 2; x < static_cast<int>(c.toPixelX(x2)) - 1; ++x)
-                n += c.pixel(x, y) == colour;
-        return n;
-    }
-
     static WithdrawalProblem FullSlip()
     {
         WithdrawalProblem p;

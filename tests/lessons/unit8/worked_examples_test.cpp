@@ -21,10 +21,7 @@ namespace {
 
 bool Cyan(const QImage& panel, double row, double col) { return CellHasColour(panel, row, col, kCyan); }
 
-class WorkedExampleTest : public WorkedExampleDrive {
-protected:
-    WorkedExampleTest() : WorkedExampleDrive(8) {}
-};
+using WorkedExampleTest = WorkedExamplesOfUnit<8>;
 
 Money Cents(std::int64_t c) { return Money::FromCents(c); }
 

@@ -1,0 +1,92 @@
+#include "lessons/unit7/Simple_Interest.h"
+
+#include "lesson_flow/choice_generation.h"
+#include "lesson_window/number_format.h"
+
+#include <cmath>
+
+namespace corvanta::unit7 {
+
+using lessons::Draw;
+using lessons::DrawBelow;
+using lessons::kMicrosPerUnit;
+using lessons::MicrosText;
+
+namespace {
+
+// numerator / denominator cents rounded half up: on an exact ratio the
+// program's rule (add 0.5000001, take the whole part) is half up, since no
+// ratio of these denominators falls within a ten-millionth below a half.
+Money RoundedCents(std::int64_t numerator, std::int64_t denominator)
+{
+    return Money::FromCents((2 * numerator + denominator) / (2 * denominator));
+}
+
+}  // namespace
+
+int DrawRateTenths() { return static_cast<int>(std::floor((Draw() * 2.5 + 3.5) * 10 + 0.5)); }
+
+Money DrawPrincipal() { return Money::Rounded(Draw() * 300 + 200); }
+
+Money InterestFor(Money principal, int rateTenths, int months)
+{
+    // cents x (tenths / 1000) x (months / 12)
+    return RoundedCents(principal.cents() * rateTenths * months, 12000);
+}
+
+Money SimpleInterestProblem::TableInterest() const
+{
+    return RoundedCents(Principal.cents() * RateTenths * kMonthsInYears.at(static_cast<std::size_t>(Months)), 1000000);
+}
+
+Text RateText(int rateTenths) { return MicrosText(rateTenths * (kMicrosPerUnit / 10)); }
+Text DecimalRateText(int rateTenths) { return MicrosText(rateTenths * (kMicrosPerUnit / 1000)); }
+Text YearsText(int months)
+{
+    return MicrosText(kMonthsInYears.at(static_cast<std::size_t>(months)) * (kMicrosPerUnit / 1000));
+}
+
+SimpleInterestProblem SimpleInterestGenerator::generateProblem() const
+{
+    SimpleInterestProblem p;
+    p.RateTenths = DrawRateTenths();
+    p.Months = DrawBelow(11) + 2;
+    if (p.Months > 11)
+        p.Months = 11;
+    p.Principal = DrawPrincipal();
+    return p;
+}
+
+SimpleInterestQuestion SimpleInterestGenerator::buildChoices(const SimpleInterestProblem& problem) const
+{
+    SimpleInterestQuestion q;
+    q.problem = problem;
+    const Money interest = problem.Interest();
+    const double spread = interest.dollars() * 0.25;
+    q.choices = lessons::MoneyChoices(interest, spread);
+    const Text table = FormatDollars(problem.TableInterest());
+    const Text right = FormatDollars(interest);
+    if (table == right)
+        return q;
+    // A wrong box showing the table amount is drawn again, as a repeat would be.
+    lessons::RedrawGuard guard(kSimpleInterestTitle);
+    Table1<Text, 1, 5>& texts = q.choices.ChoiceText;
+    for (int i = 1; i <= 5; ++i) {
+        if (texts[i] != table)
+            continue;
+        for (;;) {
+            guard.nextTry();
+            const Money m = Money::Rounded(spread * 2 * Draw() + interest.dollars() - spread);
+            bool taken = m <= Money{} || FormatDollars(m) == table;
+            for (int j = 1; j <= 5; ++j)
+                taken = taken || (j != i && texts[j] == FormatDollars(m));
+            if (!taken) {
+                texts[i] = FormatDollars(m);
+                break;
+            }
+        }
+    }
+    return q;
+}
+
+}  // namespace corvanta::unit7
