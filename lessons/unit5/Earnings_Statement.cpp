@@ -8,17 +8,17 @@ namespace corvanta::unit5 {
 namespace {
 
 // One line's amount, drawn as its kind says.
-Money DrawDeductionAmount(int kind, Money grossPay)
+Money DrawDeductionAmount(Random& rng, int kind, Money grossPay)
 {
     if (kind == kFitKind) {
         // The draw is a single-precision fraction; its comparison is exact.
-        const int percent = Draw() < 0.5 ? kFitLowPercent : kFitHighPercent;
+        const int percent = Draw(rng) < 0.5 ? kFitLowPercent : kFitHighPercent;
         return Money::FromCents(RoundExact(grossPay.cents() * percent, 2, 0));
     }
     if (kind == kFicaKind)
         return Money::FromCents(RoundExact(grossPay.cents() * kFicaTenThousandths, 4, 0));
     // The product and the sum in single precision, then rounded to cents.
-    const float scaled = static_cast<float>(Draw()) * 50.0f;
+    const float scaled = static_cast<float>(Draw(rng)) * 50.0f;
     const float dollars = scaled + 20.0f;
     return Money::Rounded(static_cast<double>(dollars));
 }
@@ -35,11 +35,11 @@ std::vector<DeductionLine> EarningsProblem::LinesInKindOrder() const
     return lines;
 }
 
-EarningsProblem EarningsGenerator::generateProblem() const
+EarningsProblem EarningsGenerator::generateProblem(Random& rng) const
 {
     EarningsProblem p;
-    p.DeductionCount = DrawBelow(3) + 2;
-    p.GrossPay = Money::Rounded(Draw() * 300 + 200);
+    p.DeductionCount = DrawBelow(rng, 3) + 2;
+    p.GrossPay = Money::Rounded(Draw(rng) * 300 + 200);
     RedrawGuard setGuard(kEarningsTitle, kMaxLineSetTries);
     bool hasFit = false, hasFica = false;
     do {
@@ -57,33 +57,33 @@ EarningsProblem EarningsGenerator::generateProblem() const
             RedrawGuard kindGuard(kEarningsTitle);
             do {
                 kindGuard.nextTry();
-                line.DeductionKind = DrawBelow(7) + 1;
+                line.DeductionKind = DrawBelow(rng, 7) + 1;
             } while (drawn(line.DeductionKind));
-            line.DeductionAmount = DrawDeductionAmount(line.DeductionKind, p.GrossPay);
+            line.DeductionAmount = DrawDeductionAmount(rng, line.DeductionKind, p.GrossPay);
             hasFit = hasFit || line.DeductionKind == kFitKind;
             hasFica = hasFica || line.DeductionKind == kFicaKind;
             p.TotalDeductions += line.DeductionAmount;
         }
     } while (!hasFit || !hasFica || p.GrossPay < p.TotalDeductions + Money::FromDollars(kLeastNetPay));
     p.NetPay = p.GrossPay - p.TotalDeductions;
-    p.PaycheckNumber = DrawBelow(8999) + 1000;
-    p.DepartmentNumber = DrawBelow(99) + 1;
-    const int month = DrawBelow(12) + 1;
-    const int day = DrawBelow(28) + 1;
+    p.PaycheckNumber = DrawBelow(rng, 8999) + 1000;
+    p.DepartmentNumber = DrawBelow(rng, 99) + 1;
+    const int month = DrawBelow(rng, 12) + 1;
+    const int day = DrawBelow(rng, 28) + 1;
     p.WeekEnding = LastChars("00" + NumToStr(month), 2) + "/" + LastChars("00" + NumToStr(day), 2);
     return p;
 }
 
-ChoiceSet EarningsGenerator::buildChoices(const EarningsProblem& p) const
+ChoiceSet EarningsGenerator::buildChoices(const EarningsProblem& p, Random& rng) const
 {
-    return MoneyChoices(p.NetPay, p.NetPay.dollars() * 0.25);
+    return MoneyChoices(rng, p.NetPay, p.NetPay.dollars() * 0.25);
 }
 
-EarningsQuestion EarningsGenerator::generate() const
+EarningsQuestion EarningsGenerator::generate(Random& rng) const
 {
     EarningsQuestion q;
-    q.problem = generateProblem();
-    q.choices = buildChoices(q.problem);
+    q.problem = generateProblem(rng);
+    q.choices = buildChoices(q.problem, rng);
     return q;
 }
 

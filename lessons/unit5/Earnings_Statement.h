@@ -62,10 +62,10 @@ class EarningsGenerator {
 public:
     // The count and the pay, then sets of lines until one holds FIT and FICA
     // and leaves $100 net pay; then check number, department and date.
-    EarningsProblem generateProblem() const;
+    EarningsProblem generateProblem(Random& rng) const;
     // The money choices within a quarter of the net pay on either side.
-    ChoiceSet buildChoices(const EarningsProblem& p) const;
-    EarningsQuestion generate() const;
+    ChoiceSet buildChoices(const EarningsProblem& p, Random& rng) const;
+    EarningsQuestion generate(Random& rng) const;
 
     // A set of lines may take many tries at a low pay with four lines (the
     // all-seeds sweep's worst seed needs a few thousand): the cap is a

@@ -11,8 +11,8 @@ public:
     EarningsStatementLesson();
 
 protected:
-    void GenerateProblem() override { problem_ = EarningsGenerator{}.generateProblem(); }
-    void BuildChoices() override { TakeChoices(EarningsGenerator{}.buildChoices(problem_)); }
+    void GenerateProblem() override { problem_ = EarningsGenerator{}.generateProblem(Random::program()); }
+    void BuildChoices() override { TakeChoices(EarningsGenerator{}.buildChoices(problem_, Random::program())); }
     // The question and the statement with every cell but NET PAY filled.
     void PrintProblem() override;
     void WorkedSolution() override;

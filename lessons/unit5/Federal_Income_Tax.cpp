@@ -7,54 +7,54 @@ namespace corvanta::unit5 {
 namespace {
 
 // The pay is drawn as a single-precision number and then rounded to cents.
-Money DrawWeeklyPay()
+Money DrawWeeklyPay(Random& rng)
 {
-    const float pay = static_cast<float>(Draw() * 300.0 + 100.0);
+    const float pay = static_cast<float>(Draw(rng) * 300.0 + 100.0);
     return Money::Rounded(static_cast<double>(pay));
 }
 
 // A wrong amount from the answer's row (any allowances) or its column (any
 // of the five rows shown).
-int DrawTableAmount(const FederalProblem& p)
+int DrawTableAmount(Random& rng, const FederalProblem& p)
 {
-    if (Draw() < 0.5)
-        return p.Table.Amount[p.WageRow][DrawBelow(kAllowanceColumns)];
-    return p.Table.Amount[DrawBelow(kWithholdingRowsShown)][p.Allowances];
+    if (Draw(rng) < 0.5)
+        return p.Table.Amount[p.WageRow][DrawBelow(rng, kAllowanceColumns)];
+    return p.Table.Amount[DrawBelow(rng, kWithholdingRowsShown)][p.Allowances];
 }
 
 }  // namespace
 
-FederalProblem FederalGenerator::generateProblem() const
+FederalProblem FederalGenerator::generateProblem(Random& rng) const
 {
     FederalProblem p;
-    SetWithholdingStart(p.Table);
-    p.WeeklyGrossPay = DrawWeeklyPay();
-    const int step = (DrawBelow(2) + 1) * 5;
+    SetWithholdingStart(rng, p.Table);
+    p.WeeklyGrossPay = DrawWeeklyPay(rng);
+    const int step = (DrawBelow(rng, 2) + 1) * 5;
     const int rowStart = static_cast<int>(p.WeeklyGrossPay.cents() / (step * 100)) * step;
-    const int k = DrawBelow(4) - 3;
+    const int k = DrawBelow(rng, 4) - 3;
     p.Table.WageStep = step;
     p.Table.FirstWageFrom = rowStart + k * step;
     p.WageRow = -k;
-    p.Married = Draw() > 0.5;
+    p.Married = Draw(rng) > 0.5;
     p.MaritalWord = p.Married ? "is" : "is not";
     p.Table.TableTitle = p.Married ? kMarriedTableTitle : kSingleTableTitle;
-    p.Allowances = DrawBelow(kAllowanceColumns);
+    p.Allowances = DrawBelow(rng, kAllowanceColumns);
     const Text question = "[name]'s gross pay for the week is " + FormatDollars(p.WeeklyGrossPay) +
                           ".  [He] " + p.MaritalWord + " married and claims " + NumToStr(p.Allowances) +
                           " allowances.  What amount will be withheld from [name1]'s pay for federal income tax?";
     WordProblemFill fill;
-    p.QuestionText = FillWordProblemTemplate(question, fill, 1);
+    p.QuestionText = FillWordProblemTemplate(rng, question, fill, 1);
     p.FirstName = fill.names[1];
-    GenerateWithholdingTable(p.Table);
+    GenerateWithholdingTable(rng, p.Table);
     return p;
 }
 
-ChoiceSet FederalGenerator::buildChoices(const FederalProblem& p, std::array<int, 5>& value) const
+ChoiceSet FederalGenerator::buildChoices(const FederalProblem& p, std::array<int, 5>& value, Random& rng) const
 {
     ChoiceSet choices;
     value[1] = p.AnswerDollars();
     for (int c = 2; c <= 4; ++c)
-        value[c] = DrawTableAmount(p);
+        value[c] = DrawTableAmount(rng, p);
     RedrawGuard guard(kFederalTitle);
     for (int c = 2; c <= 4; ++c) {
         bool redrawn = true;
@@ -63,7 +63,7 @@ ChoiceSet FederalGenerator::buildChoices(const FederalProblem& p, std::array<int
             for (int j = 1; j < c; ++j)
                 if (value[c] <= 0 || value[c] == value[j]) {
                     guard.nextTry();
-                    value[c] = DrawTableAmount(p);
+                    value[c] = DrawTableAmount(rng, p);
                     redrawn = true;
                 }
         }
@@ -75,11 +75,11 @@ ChoiceSet FederalGenerator::buildChoices(const FederalProblem& p, std::array<int
     return choices;
 }
 
-FederalQuestion FederalGenerator::generate() const
+FederalQuestion FederalGenerator::generate(Random& rng) const
 {
     FederalQuestion q;
-    q.problem = generateProblem();
-    q.choices = buildChoices(q.problem, q.ChoiceDollars);
+    q.problem = generateProblem(rng);
+    q.choices = buildChoices(q.problem, q.ChoiceDollars, rng);
     return q;
 }
 

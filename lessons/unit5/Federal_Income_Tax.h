@@ -34,13 +34,13 @@ struct FederalQuestion {
 class FederalGenerator {
 public:
     // GenerateProblem alone (the worked explanation's draws).
-    FederalProblem generateProblem() const;
+    FederalProblem generateProblem(Random& rng) const;
     // BuildChoices, drawn after GenerateProblem: four different table amounts
     // from the pay's row or the allowances' column (their dollars in
     // choiceDollars 1 to 4).
-    ChoiceSet buildChoices(const FederalProblem& p, std::array<int, 5>& choiceDollars) const;
+    ChoiceSet buildChoices(const FederalProblem& p, std::array<int, 5>& choiceDollars, Random& rng) const;
     // GenerateProblem then BuildChoices.
-    FederalQuestion generate() const;
+    FederalQuestion generate(Random& rng) const;
 };
 
 // The worked explanation's texts that carry values.

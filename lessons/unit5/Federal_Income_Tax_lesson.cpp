@@ -22,7 +22,7 @@ FederalIncomeTaxLesson::FederalIncomeTaxLesson()
 void FederalIncomeTaxLesson::BuildChoices()
 {
     std::array<int, 5> dollars{};
-    TakeChoices(FederalGenerator{}.buildChoices(problem_, dollars));
+    TakeChoices(FederalGenerator{}.buildChoices(problem_, dollars, Random::program()));
 }
 
 void FederalIncomeTaxLesson::PrintProblem()
@@ -91,8 +91,8 @@ void FederalIncomeTaxLesson::ConceptScreen(int k)
         sample.FirstWageFrom = 280;
         sample.WageStep = 10;
         sample.TableTitle = kSingleTableTitle;
-        SetWithholdingStart(sample);
-        GenerateWithholdingTable(sample);
+        SetWithholdingStart(Random::program(), sample);
+        GenerateWithholdingTable(Random::program(), sample);
         DrawWithholdingTable(sample, 8);
         EndOfStep();
         Locate(18, 1);

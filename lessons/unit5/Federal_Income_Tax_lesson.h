@@ -11,7 +11,7 @@ public:
     FederalIncomeTaxLesson();
 
 protected:
-    void GenerateProblem() override { problem_ = FederalGenerator{}.generateProblem(); }
+    void GenerateProblem() override { problem_ = FederalGenerator{}.generateProblem(Random::program()); }
     void BuildChoices() override;
     // The question only: the table follows the choices, and the worked
     // solution draws it later, higher up.

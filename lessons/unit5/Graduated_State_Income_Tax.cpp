@@ -29,30 +29,30 @@ Money GraduatedProblem::AnnualTax() const
 
 Money GraduatedProblem::TaxPerPayPeriod() const { return Money::Rounded(AnnualTax().dollars() / PayPeriods); }
 
-GraduatedProblem GraduatedGenerator::generateProblem() const
+GraduatedProblem GraduatedGenerator::generateProblem(Random& rng) const
 {
     GraduatedProblem p;
-    p.GrossPay = DrawBelow(25000) + 15000;
-    p.PersonalExemptions = DrawBelow(2500) + 1000;
-    p.PayPeriods = DrawPayPeriods();
-    const int first = DrawBelow(20) + 10;  // 1.0% to 2.9%
-    const int step = DrawBelow(10) + 10;   // 1.0 to 1.9 points
+    p.GrossPay = DrawBelow(rng, 25000) + 15000;
+    p.PersonalExemptions = DrawBelow(rng, 2500) + 1000;
+    p.PayPeriods = DrawPayPeriods(rng);
+    const int first = DrawBelow(rng, 20) + 10;  // 1.0% to 2.9%
+    const int step = DrawBelow(rng, 10) + 10;   // 1.0 to 1.9 points
     for (int i = 0; i < 4; ++i)
         p.RateTenths[static_cast<std::size_t>(i)] = first + i * step;
     return p;
 }
 
-ChoiceSet GraduatedGenerator::buildChoices(const GraduatedProblem& p) const
+ChoiceSet GraduatedGenerator::buildChoices(const GraduatedProblem& p, Random& rng) const
 {
     const Money tax = p.TaxPerPayPeriod();
-    return MoneyChoices(tax, tax.dollars() * 0.25);
+    return MoneyChoices(rng, tax, tax.dollars() * 0.25);
 }
 
-GraduatedQuestion GraduatedGenerator::generate() const
+GraduatedQuestion GraduatedGenerator::generate(Random& rng) const
 {
     GraduatedQuestion q;
-    q.problem = generateProblem();
-    q.choices = buildChoices(q.problem);
+    q.problem = generateProblem(rng);
+    q.choices = buildChoices(q.problem, rng);
     return q;
 }
 

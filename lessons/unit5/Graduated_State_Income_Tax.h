@@ -56,10 +56,10 @@ struct GraduatedQuestion {
 class GraduatedGenerator {
 public:
     // Five draws, no redraws: pay, exemptions, pay periods, first rate, step.
-    GraduatedProblem generateProblem() const;
+    GraduatedProblem generateProblem(Random& rng) const;
     // The money choices within a quarter of the answer on either side.
-    ChoiceSet buildChoices(const GraduatedProblem& p) const;
-    GraduatedQuestion generate() const;
+    ChoiceSet buildChoices(const GraduatedProblem& p, Random& rng) const;
+    GraduatedQuestion generate(Random& rng) const;
 };
 
 // The problem's lines (rows 7, 8.1 and 9.1).

@@ -12,8 +12,8 @@ public:
     GraduatedStateIncomeTaxLesson();
 
 protected:
-    void GenerateProblem() override { problem_ = GraduatedGenerator{}.generateProblem(); }
-    void BuildChoices() override { TakeChoices(GraduatedGenerator{}.buildChoices(problem_)); }
+    void GenerateProblem() override { problem_ = GraduatedGenerator{}.generateProblem(Random::program()); }
+    void BuildChoices() override { TakeChoices(GraduatedGenerator{}.buildChoices(problem_, Random::program())); }
     // The question and its three given values; the table is not part of it.
     void PrintProblem() override;
     void WorkedSolution() override;

@@ -9,30 +9,30 @@ Money GroupInsuranceProblem::DeductionPerPeriod() const
     return Money::Rounded(AnnualEmployeeCost().dollars() / PayPeriods);
 }
 
-GroupInsuranceProblem GroupInsuranceGenerator::generateProblem() const
+GroupInsuranceProblem GroupInsuranceGenerator::generateProblem(Random& rng) const
 {
     GroupInsuranceProblem p;
     RedrawGuard guard(kGroupInsuranceTitle);
     do {
         guard.nextTry();
-        p.AnnualCost = DrawBelow(2000) + 1000;
-        p.EmployerPercent = DrawBelow(30) + 50;
-        p.PayPeriods = DrawPayPeriods();
+        p.AnnualCost = DrawBelow(rng, 2000) + 1000;
+        p.EmployerPercent = DrawBelow(rng, 30) + 50;
+        p.PayPeriods = DrawPayPeriods(rng);
     } while (p.AnnualEmployeeCost() > Money::FromDollars(kMostAnnualEmployeeCost));
     return p;
 }
 
-ChoiceSet GroupInsuranceGenerator::buildChoices(const GroupInsuranceProblem& p) const
+ChoiceSet GroupInsuranceGenerator::buildChoices(const GroupInsuranceProblem& p, Random& rng) const
 {
     const Money deduction = p.DeductionPerPeriod();
-    return MoneyChoices(deduction, deduction.dollars() * 0.25);
+    return MoneyChoices(rng, deduction, deduction.dollars() * 0.25);
 }
 
-GroupInsuranceQuestion GroupInsuranceGenerator::generate() const
+GroupInsuranceQuestion GroupInsuranceGenerator::generate(Random& rng) const
 {
     GroupInsuranceQuestion q;
-    q.problem = generateProblem();
-    q.choices = buildChoices(q.problem);
+    q.problem = generateProblem(rng);
+    q.choices = buildChoices(q.problem, rng);
     return q;
 }
 

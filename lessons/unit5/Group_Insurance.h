@@ -38,10 +38,10 @@ class GroupInsuranceGenerator {
 public:
     // Cost, employer percent and pay periods, all drawn again while the
     // employee's share is above $999 a year.
-    GroupInsuranceProblem generateProblem() const;
+    GroupInsuranceProblem generateProblem(Random& rng) const;
     // The money choices within a quarter of the answer on either side.
-    ChoiceSet buildChoices(const GroupInsuranceProblem& p) const;
-    GroupInsuranceQuestion generate() const;
+    ChoiceSet buildChoices(const GroupInsuranceProblem& p, Random& rng) const;
+    GroupInsuranceQuestion generate(Random& rng) const;
 };
 
 // The problem's lines (rows 7 to 9).

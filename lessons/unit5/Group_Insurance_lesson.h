@@ -11,8 +11,8 @@ public:
     GroupInsuranceLesson();
 
 protected:
-    void GenerateProblem() override { problem_ = GroupInsuranceGenerator{}.generateProblem(); }
-    void BuildChoices() override { TakeChoices(GroupInsuranceGenerator{}.buildChoices(problem_)); }
+    void GenerateProblem() override { problem_ = GroupInsuranceGenerator{}.generateProblem(Random::program()); }
+    void BuildChoices() override { TakeChoices(GroupInsuranceGenerator{}.buildChoices(problem_, Random::program())); }
     void PrintProblem() override;
     void WorkedSolution() override;
     void ConceptScreen(int k) override;

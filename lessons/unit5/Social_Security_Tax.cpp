@@ -11,25 +11,25 @@ Money SocialSecurityProblem::SocialSecurityTax() const
     return Money::FromCents(RoundExact(static_cast<std::int64_t>(MonthlyGrossPay) * 62, 3, 2));
 }
 
-SocialSecurityProblem SocialSecurityGenerator::generateProblem() const
+SocialSecurityProblem SocialSecurityGenerator::generateProblem(Random& rng) const
 {
     SocialSecurityProblem p;
-    p.MonthlyGrossPay = DrawBelow(1500) + 1000;
-    p.EarningsToDate = DrawBelow(25000) + 5000;
+    p.MonthlyGrossPay = DrawBelow(rng, 1500) + 1000;
+    p.EarningsToDate = DrawBelow(rng, 25000) + 5000;
     return p;
 }
 
-ChoiceSet SocialSecurityGenerator::buildChoices(const SocialSecurityProblem& p) const
+ChoiceSet SocialSecurityGenerator::buildChoices(const SocialSecurityProblem& p, Random& rng) const
 {
     const Money tax = p.SocialSecurityTax();
-    return MoneyChoices(tax, tax.dollars() * 0.25);
+    return MoneyChoices(rng, tax, tax.dollars() * 0.25);
 }
 
-SocialSecurityQuestion SocialSecurityGenerator::generate() const
+SocialSecurityQuestion SocialSecurityGenerator::generate(Random& rng) const
 {
     SocialSecurityQuestion q;
-    q.problem = generateProblem();
-    q.choices = buildChoices(q.problem);
+    q.problem = generateProblem(rng);
+    q.choices = buildChoices(q.problem, rng);
     return q;
 }
 

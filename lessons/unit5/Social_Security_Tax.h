@@ -25,11 +25,11 @@ struct SocialSecurityQuestion {
 
 class SocialSecurityGenerator {
 public:
-    SocialSecurityProblem generateProblem() const;
+    SocialSecurityProblem generateProblem(Random& rng) const;
     // BuildChoices, drawn after GenerateProblem: the money choices within a
     // quarter of the tax on either side.
-    ChoiceSet buildChoices(const SocialSecurityProblem& p) const;
-    SocialSecurityQuestion generate() const;
+    ChoiceSet buildChoices(const SocialSecurityProblem& p, Random& rng) const;
+    SocialSecurityQuestion generate(Random& rng) const;
 };
 
 // The two given amounts as the problem prints them.

@@ -11,8 +11,8 @@ public:
     SocialSecurityTaxLesson();
 
 protected:
-    void GenerateProblem() override { problem_ = SocialSecurityGenerator{}.generateProblem(); }
-    void BuildChoices() override { TakeChoices(SocialSecurityGenerator{}.buildChoices(problem_)); }
+    void GenerateProblem() override { problem_ = SocialSecurityGenerator{}.generateProblem(Random::program()); }
+    void BuildChoices() override { TakeChoices(SocialSecurityGenerator{}.buildChoices(problem_, Random::program())); }
     void PrintProblem() override;
     void WorkedSolution() override;
     void ConceptScreen(int k) override;

@@ -12,30 +12,30 @@ int StateProblem::StatusExemption() const
     return FilingStatus == 0 ? Exemptions.SingleExemption : Exemptions.MarriedExemption;
 }
 
-StateProblem StateGenerator::generateProblem() const
+StateProblem StateGenerator::generateProblem(Random& rng) const
 {
     StateProblem p;
-    p.GrossPay = DrawBelow(25000) + 15000;
-    p.FilingStatus = DrawBelow(2);
-    p.DependentCount = DrawBelow(5);
-    p.TaxRatePercent = DrawBelow(6) + 4;
-    p.Exemptions.SingleExemption = (DrawBelow(8) + 10) * 100;
-    p.Exemptions.MarriedExemption = 2 * p.Exemptions.SingleExemption + (DrawBelow(9) - 4) * 100;
-    p.Exemptions.DependentExemption = (DrawBelow(7) + 3) * 100;
+    p.GrossPay = DrawBelow(rng, 25000) + 15000;
+    p.FilingStatus = DrawBelow(rng, 2);
+    p.DependentCount = DrawBelow(rng, 5);
+    p.TaxRatePercent = DrawBelow(rng, 6) + 4;
+    p.Exemptions.SingleExemption = (DrawBelow(rng, 8) + 10) * 100;
+    p.Exemptions.MarriedExemption = 2 * p.Exemptions.SingleExemption + (DrawBelow(rng, 9) - 4) * 100;
+    p.Exemptions.DependentExemption = (DrawBelow(rng, 7) + 3) * 100;
     return p;
 }
 
-ChoiceSet StateGenerator::buildChoices(const StateProblem& p) const
+ChoiceSet StateGenerator::buildChoices(const StateProblem& p, Random& rng) const
 {
     const Money tax = p.AnnualTax();
-    return MoneyChoices(tax, tax.dollars() * 0.25);
+    return MoneyChoices(rng, tax, tax.dollars() * 0.25);
 }
 
-StateQuestion StateGenerator::generate() const
+StateQuestion StateGenerator::generate(Random& rng) const
 {
     StateQuestion q;
-    q.problem = generateProblem();
-    q.choices = buildChoices(q.problem);
+    q.problem = generateProblem(rng);
+    q.choices = buildChoices(q.problem, rng);
     return q;
 }
 

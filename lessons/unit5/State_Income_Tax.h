@@ -33,11 +33,11 @@ struct StateQuestion {
 
 class StateGenerator {
 public:
-    StateProblem generateProblem() const;
+    StateProblem generateProblem(Random& rng) const;
     // BuildChoices, drawn after GenerateProblem: the money choices within a
     // quarter of the tax on either side.
-    ChoiceSet buildChoices(const StateProblem& p) const;
-    StateQuestion generate() const;
+    ChoiceSet buildChoices(const StateProblem& p, Random& rng) const;
+    StateQuestion generate(Random& rng) const;
 };
 
 // The problem's lines (rows 7, 8 and 9).

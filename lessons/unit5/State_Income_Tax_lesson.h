@@ -11,8 +11,8 @@ public:
     StateIncomeTaxLesson();
 
 protected:
-    void GenerateProblem() override { problem_ = StateGenerator{}.generateProblem(); }
-    void BuildChoices() override { TakeChoices(StateGenerator{}.buildChoices(problem_)); }
+    void GenerateProblem() override { problem_ = StateGenerator{}.generateProblem(Random::program()); }
+    void BuildChoices() override { TakeChoices(StateGenerator{}.buildChoices(problem_, Random::program())); }
     void PrintProblem() override;
     void WorkedSolution() override;
     void ConceptScreen(int k) override;

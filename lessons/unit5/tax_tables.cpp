@@ -4,23 +4,23 @@
 
 namespace corvanta::unit5 {
 
-int DrawPayPeriods()
+int DrawPayPeriods(Random& rng)
 {
-    const double r = Draw();
+    const double r = Draw(rng);
     return r < 0.25 ? 12 : r < 0.5 ? 24 : r < 0.75 ? 26 : 52;
 }
 
-void SetWithholdingStart(WithholdingTable& table)
+void SetWithholdingStart(Random& rng, WithholdingTable& table)
 {
     table.RowCount = kWithholdingRowsShown;
     table.Amount[0] = kWithholdingFirstRow;
 }
 
-void GenerateWithholdingTable(WithholdingTable& table)
+void GenerateWithholdingTable(Random& rng, WithholdingTable& table)
 {
     for (int i = 0; i < table.RowCount; ++i)
         for (int j = 0; j < kAllowanceColumns; ++j)
-            table.Amount[i + 1][j] = table.Amount[i][j] + DrawBelow(2) + 1;
+            table.Amount[i + 1][j] = table.Amount[i][j] + DrawBelow(rng, 2) + 1;
 }
 
 Text WithholdingCellText(int amount)

@@ -25,7 +25,7 @@ using lessons::kTimesSign;
 
 // Pay periods a year as one draw picks them: a quarter of the range each
 // for 12, 24, 26 and 52 (a draw of exactly .25 gives 24).
-int DrawPayPeriods();
+int DrawPayPeriods(Random& rng);
 
 // --- Weekly withholding table ---
 
@@ -55,9 +55,9 @@ struct WithholdingTable {
 };
 
 // Row 0 set to the fixed first row, the row count to 5; nothing is drawn.
-void SetWithholdingStart(WithholdingTable& table);
+void SetWithholdingStart(Random& rng, WithholdingTable& table);
 // Draws rows 1 to 5 from the row above: 25 draws, row by row, column by column.
-void GenerateWithholdingTable(WithholdingTable& table);
+void GenerateWithholdingTable(Random& rng, WithholdingTable& table);
 // An amount as its cell shows it: right-aligned in three characters.
 Text WithholdingCellText(int amount);
 

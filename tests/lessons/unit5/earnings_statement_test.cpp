@@ -127,11 +127,12 @@ TEST(EarningsStatement, AmountCellsAndTheSumLineInColumnOrder)
 
 TEST(EarningsStatement, TwoLinesAreFitAndFicaAlone)
 {
+    Random rng;
     resetForTest();
     int seen = 0;
     for (int seed = 0; seed < 400; ++seed) {
-        Random::program().seed(static_cast<std::uint32_t>(seed));
-        const EarningsProblem p = EarningsGenerator{}.generateProblem();
+        rng.seed(static_cast<std::uint32_t>(seed));
+        const EarningsProblem p = EarningsGenerator{}.generateProblem(rng);
         if (p.DeductionCount != 2)
             continue;
         ++seen;

@@ -100,9 +100,10 @@ TEST(FederalIncomeTaxSweep, EverySeedReadsTheAnswerFromTheRowOfThePayAndTheColum
 
 TEST(FederalIncomeTax, TheTableStartsFromItsFixedRowAndGrowsByOneOrTwo)
 {
+    Random rng;
     resetForTest();
     WithholdingTable t;
-    SetWithholdingStart(t);
+    SetWithholdingStart(rng, t);
     EXPECT_EQ(t.RowCount, 5);
     EXPECT_EQ(t.Amount[0], (std::array<int, 5>{33, 26, 20, 16, 10}));
     // The concept screen's sample: 280-290 up to 320-330.
@@ -113,16 +114,16 @@ TEST(FederalIncomeTax, TheTableStartsFromItsFixedRowAndGrowsByOneOrTwo)
         EXPECT_EQ(t.WageFrom(i), from[i]);
         EXPECT_EQ(t.WageTo(i), from[i] + 10);
     }
-    Random::program().seed(7);
-    GenerateWithholdingTable(t);
-    const std::uint32_t after = Random::program().state();
+    rng.seed(7);
+    GenerateWithholdingTable(rng, t);
+    const std::uint32_t after = rng.state();
     // 25 draws: one per amount of rows 1 to 5, row by row.
-    Random::program().seed(7);
+    rng.seed(7);
     for (int j = 0; j < 5; ++j)
-        EXPECT_EQ(t.Amount[1][j], t.Amount[0][j] + static_cast<int>(2 * Random::program().next()) + 1);
+        EXPECT_EQ(t.Amount[1][j], t.Amount[0][j] + static_cast<int>(2 * rng.next()) + 1);
     for (int i = 5; i < 25; ++i)
-        Random::program().next();
-    EXPECT_EQ(Random::program().state(), after);
+        rng.next();
+    EXPECT_EQ(rng.state(), after);
     for (int j = 0; j < 5; ++j) {
         EXPECT_GE(t.Amount[4][j] - t.Amount[0][j], 4);
         EXPECT_LE(t.Amount[4][j] - t.Amount[0][j], 8);
@@ -138,6 +139,7 @@ TEST(FederalIncomeTax, CellsAreRightAlignedInThreeCharacters)
 
 TEST(FederalIncomeTax, PinnedProblems)
 {
+    Random rng;
     resetForTest();
     struct Pin {
         int seed;
@@ -160,8 +162,8 @@ TEST(FederalIncomeTax, PinnedProblems)
          310, 10, 1, {"$12.00", "$21.00", "$16.00", "$34.00"}},
     };
     for (const Pin& pin : pins) {
-        Random::program().seed(static_cast<std::uint32_t>(pin.seed));
-        const FederalQuestion q = FederalGenerator{}.generate();
+        rng.seed(static_cast<std::uint32_t>(pin.seed));
+        const FederalQuestion q = FederalGenerator{}.generate(rng);
         EXPECT_EQ(q.problem.QuestionText, pin.question);
         EXPECT_EQ(q.problem.Table.FirstWageFrom, pin.firstWageFrom);
         EXPECT_EQ(q.problem.Table.WageStep, pin.wageStep);
@@ -171,8 +173,8 @@ TEST(FederalIncomeTax, PinnedProblems)
         EXPECT_EQ(q.choices.ChoiceText[5], "");
     }
     // Seed 0's table, as drawn.
-    Random::program().seed(0);
-    const FederalProblem p = FederalGenerator{}.generateProblem();
+    rng.seed(0);
+    const FederalProblem p = FederalGenerator{}.generateProblem(rng);
     const std::array<std::array<int, 5>, 5> rows{{{33, 26, 20, 16, 10},
                                                   {35, 27, 21, 17, 12},
                                                   {37, 29, 23, 19, 14},
@@ -191,6 +193,7 @@ TEST(FederalIncomeTax, PinnedProblems)
 
 TEST(FederalIncomeTax, ChoicesThatCannotBeMadeDistinctEndTheProgramNamingTheLesson)
 {
+    Random rng;
     // A table whose row and column hold one amount leaves no distinct
     // distractor: the redraw loop ends at its cap instead of hanging.
     resetForTest();
@@ -200,9 +203,9 @@ TEST(FederalIncomeTax, ChoicesThatCannotBeMadeDistinctEndTheProgramNamingTheLess
     p.WageRow = 1;
     p.Allowances = 2;
     std::array<int, 5> dollars{};
-    Random::program().seed(1);
+    rng.seed(1);
     try {
-        FederalGenerator{}.buildChoices(p, dollars);
+        FederalGenerator{}.buildChoices(p, dollars, rng);
         FAIL() << "no fatal end";
     } catch (const FatalEndError& e) {
         EXPECT_TRUE(e.message.startsWith("Federal Income Tax")) << e.message.toStdString();

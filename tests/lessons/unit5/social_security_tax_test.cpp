@@ -78,6 +78,7 @@ TEST(SocialSecurityTax, TaxAndTextsOfTheEdgeVectors)
 
 TEST(SocialSecurityTax, PinnedProblems)
 {
+    Random rng;
     resetForTest();
     struct Pin {
         int seed, pay, earnings;
@@ -89,8 +90,8 @@ TEST(SocialSecurityTax, PinnedProblems)
         {4321, 2122, 24296, {"$131.56", "$142.81", "$114.69", "$162.33", "$100.61"}},
     };
     for (const Pin& pin : pins) {
-        Random::program().seed(static_cast<std::uint32_t>(pin.seed));
-        const SocialSecurityQuestion q = SocialSecurityGenerator{}.generate();
+        rng.seed(static_cast<std::uint32_t>(pin.seed));
+        const SocialSecurityQuestion q = SocialSecurityGenerator{}.generate(rng);
         EXPECT_EQ(q.problem.MonthlyGrossPay, pin.pay);
         EXPECT_EQ(q.problem.EarningsToDate, pin.earnings);
         EXPECT_EQ(q.choices.CorrectChoice, 1);

@@ -88,6 +88,7 @@ TEST(StateIncomeTax, WorkedAmountsOfTheExplanation)
 
 TEST(StateIncomeTax, TheTaxIsExactWhereFloatingPointWouldShowNoise)
 {
+    Random rng;
     // 0.05 x 32837 is 1641.8500000000001 in binary floating point.
     StateProblem p;
     p.GrossPay = 32837 + 1200;
@@ -99,8 +100,8 @@ TEST(StateIncomeTax, TheTaxIsExactWhereFloatingPointWouldShowNoise)
     resetForTest();
     // The choices carry the same exact amount.
     for (int seed = 0; seed < 200; ++seed) {
-        Random::program().seed(static_cast<std::uint32_t>(seed));
-        const StateQuestion q = StateGenerator{}.generate();
+        rng.seed(static_cast<std::uint32_t>(seed));
+        const StateQuestion q = StateGenerator{}.generate(rng);
         const int correct = q.choices.CorrectChoice;
         EXPECT_EQ(q.choices.ChoiceText[correct], StateTaxText(q.problem)) << seed;
     }
@@ -116,6 +117,7 @@ TEST(StateIncomeTax, TheSampleExemptionsTableReadsWithoutSeparators)
 
 TEST(StateIncomeTax, PinnedProblems)
 {
+    Random rng;
     resetForTest();
     struct Pin {
         int seed, gross, status, dependents, rate;
@@ -128,8 +130,8 @@ TEST(StateIncomeTax, PinnedProblems)
         {4321, 33716, 1, 3, 5, {1700, 3000, 600}, {"$1,445.80", "$1,368.75", "$1,150.40", "$1,174.70", "$1,698.31"}},
     };
     for (const Pin& pin : pins) {
-        Random::program().seed(static_cast<std::uint32_t>(pin.seed));
-        const StateQuestion q = StateGenerator{}.generate();
+        rng.seed(static_cast<std::uint32_t>(pin.seed));
+        const StateQuestion q = StateGenerator{}.generate(rng);
         const StateProblem& p = q.problem;
         EXPECT_EQ(p.GrossPay, pin.gross);
         EXPECT_EQ(p.FilingStatus, pin.status);

@@ -52,13 +52,14 @@ protected:
 
 TEST_F(TaxTableDrawingTest, TheWithholdingTableLiesTwoRowsAboveItsRowRuledAsTheFormIs)
 {
+    Random rng;
     WithholdingTable t;
     t.FirstWageFrom = 280;
     t.WageStep = 10;
     t.TableTitle = kSingleTableTitle;
-    SetWithholdingStart(t);
-    Random::program().seed(3);
-    GenerateWithholdingTable(t);
+    SetWithholdingStart(rng, t);
+    rng.seed(3);
+    GenerateWithholdingTable(rng, t);
     DrawWithholdingTable(t, 8);
     Save("withholding_table.png");
 
