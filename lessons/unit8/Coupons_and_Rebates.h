@@ -12,7 +12,7 @@ inline constexpr const char* kCouponsTitle = "Coupons and Rebates";
 // turn from choice 2, when a fresh draw is below one half; the rest, and any
 // formula amount that is not positive or repeats, from MakeMoneyChoices
 // within a quarter of the right amount.
-ChoiceSet DiscountMoneyChoices(Money correct, std::initializer_list<Money> formulaAmounts);
+ChoiceSet DiscountMoneyChoices(Random& rng, Money correct, std::initializer_list<Money> formulaAmounts);
 
 // One problem: a buyer, an item of goods group 1 or 2 and a coupon.
 struct CouponProblem {
@@ -35,11 +35,11 @@ struct CouponQuestion {
 class CouponGenerator {
 public:
     // GenerateProblem: the goods group, the template's draws, the coupon.
-    CouponProblem generateProblem() const;
+    CouponProblem generateProblem(Random& rng) const;
     // BuildChoices: the price with the coupon; price + savings and
     // price x savings each one time in two.
-    CouponQuestion buildChoices(const CouponProblem& problem) const;
-    CouponQuestion generate() const { return buildChoices(generateProblem()); }
+    CouponQuestion buildChoices(const CouponProblem& problem, Random& rng) const;
+    CouponQuestion generate(Random& rng) const { return buildChoices(generateProblem(rng), rng); }
 };
 
 }  // namespace corvanta::unit8

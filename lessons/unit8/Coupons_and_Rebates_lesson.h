@@ -46,8 +46,8 @@ public:
     }
 
 protected:
-    void GenerateProblem() override { problem_ = CouponGenerator{}.generateProblem(); }
-    void BuildChoices() override { TakeChoices(CouponGenerator{}.buildChoices(problem_).choices); }
+    void GenerateProblem() override { problem_ = CouponGenerator{}.generateProblem(Random::program()); }
+    void BuildChoices() override { TakeChoices(CouponGenerator{}.buildChoices(problem_, Random::program()).choices); }
     void PrintProblem() override;
     void WorkedSolution() override;
     void ConceptScreen(int k) override;

@@ -8,26 +8,26 @@ namespace {
 constexpr int kBread = 2;
 }
 
-BetterBuyProblem BetterBuyGenerator::generateProblem() const
+BetterBuyProblem BetterBuyGenerator::generateProblem(Random& rng) const
 {
     BetterBuyProblem p;
     RedrawGuard goodGuard(kBetterBuyTitle);
     do {
         goodGuard.nextTry();
-        p.GoodNo = DrawBelow(5) + 1;
+        p.GoodNo = DrawBelow(rng, 5) + 1;
     } while (p.GoodNo == kBread);
     RedrawGuard unitsGuard(kBetterBuyTitle);
     do {
         unitsGuard.nextTry();
-        p.UnitsA = DrawUnits(p.Goods());
-        p.UnitsB = DrawUnits(p.Goods());
+        p.UnitsA = DrawUnits(rng, p.Goods());
+        p.UnitsB = DrawUnits(rng, p.Goods());
     } while (p.UnitsA == p.UnitsB);
-    p.UnitPriceA = DrawUnitPrice(p.Goods());
-    p.UnitPriceB = DrawUnitPrice(p.Goods());
+    p.UnitPriceA = DrawUnitPrice(rng, p.Goods());
+    p.UnitPriceB = DrawUnitPrice(rng, p.Goods());
     return p;
 }
 
-BetterBuyQuestion BetterBuyGenerator::buildChoices(const BetterBuyProblem& problem) const
+BetterBuyQuestion BetterBuyGenerator::buildChoices(const BetterBuyProblem& problem, Random& rng) const
 {
     BetterBuyQuestion q;
     q.problem = problem;

@@ -36,10 +36,10 @@ class BetterBuyGenerator {
 public:
     // GenerateProblem: the good (again while bread), the two numbers of
     // units (again, as a pair, while equal), A's then B's unit price.
-    BetterBuyProblem generateProblem() const;
+    BetterBuyProblem generateProblem(Random& rng) const;
     // BuildChoices: the three fixed texts; draws nothing.
-    BetterBuyQuestion buildChoices(const BetterBuyProblem& problem) const;
-    BetterBuyQuestion generate() const { return buildChoices(generateProblem()); }
+    BetterBuyQuestion buildChoices(const BetterBuyProblem& problem, Random& rng) const;
+    BetterBuyQuestion generate(Random& rng) const { return buildChoices(generateProblem(rng), rng); }
 };
 
 Text BetterBuyQuestionText(const BetterBuyProblem& p);

@@ -26,8 +26,8 @@ public:
     }
 
 protected:
-    void GenerateProblem() override { problem_ = BetterBuyGenerator{}.generateProblem(); }
-    void BuildChoices() override { TakeChoices(BetterBuyGenerator{}.buildChoices(problem_).choices); }
+    void GenerateProblem() override { problem_ = BetterBuyGenerator{}.generateProblem(Random::program()); }
+    void BuildChoices() override { TakeChoices(BetterBuyGenerator{}.buildChoices(problem_, Random::program()).choices); }
     void PrintProblem() override;
     void WorkedSolution() override;
     void ConceptScreen(int k) override;

@@ -4,16 +4,16 @@
 
 namespace corvanta::unit8 {
 
-MarkdownProblem MarkdownGenerator::generateProblem() const
+MarkdownProblem MarkdownGenerator::generateProblem(Random& rng) const
 {
     static const Text kSalePricePlaceholder = "<salePrice>";
     MarkdownProblem p;
-    p.ItemGroup = DrawBelow(2) + 2;
-    p.Words = FillPurchaseTemplate("The regular selling price of a [item] is [price1].  The sale price is " +
+    p.ItemGroup = DrawBelow(rng, 2) + 2;
+    p.Words = FillPurchaseTemplate(rng, "The regular selling price of a [item] is [price1].  The sale price is " +
                                        kSalePricePlaceholder + ".  What is the markdown?",
                                    p.ItemGroup);
     const Money regular = p.RegularPrice();
-    p.Markdown = Money::Rounded(regular.dollars() * 0.25 * Draw());
+    p.Markdown = Money::Rounded(regular.dollars() * 0.25 * Draw(rng));
     // Below 5 percent of the regular price: 5 percent, rounded to cents.
     if (p.Markdown.cents() * 100 < regular.cents() * 5)
         p.Markdown = PercentOf(regular, 5);
@@ -21,12 +21,12 @@ MarkdownProblem MarkdownGenerator::generateProblem() const
     return p;
 }
 
-MarkdownQuestion MarkdownGenerator::buildChoices(const MarkdownProblem& problem) const
+MarkdownQuestion MarkdownGenerator::buildChoices(const MarkdownProblem& problem, Random& rng) const
 {
     MarkdownQuestion q;
     q.problem = problem;
     const Money correct = problem.RegularPrice() - problem.SalePrice();
-    q.choices = DiscountMoneyChoices(correct, {problem.RegularPrice() + problem.SalePrice()});
+    q.choices = DiscountMoneyChoices(rng, correct, {problem.RegularPrice() + problem.SalePrice()});
     return q;
 }
 

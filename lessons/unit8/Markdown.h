@@ -26,10 +26,10 @@ struct MarkdownQuestion {
 class MarkdownGenerator {
 public:
     // GenerateProblem: the goods group, the template's draws, the markdown.
-    MarkdownProblem generateProblem() const;
+    MarkdownProblem generateProblem(Random& rng) const;
     // BuildChoices: the markdown; regular + sale price one time in two.
-    MarkdownQuestion buildChoices(const MarkdownProblem& problem) const;
-    MarkdownQuestion generate() const { return buildChoices(generateProblem()); }
+    MarkdownQuestion buildChoices(const MarkdownProblem& problem, Random& rng) const;
+    MarkdownQuestion generate(Random& rng) const { return buildChoices(generateProblem(rng), rng); }
 };
 
 }  // namespace corvanta::unit8

@@ -16,8 +16,8 @@ public:
     }
 
 protected:
-    void GenerateProblem() override { problem_ = MarkdownGenerator{}.generateProblem(); }
-    void BuildChoices() override { TakeChoices(MarkdownGenerator{}.buildChoices(problem_).choices); }
+    void GenerateProblem() override { problem_ = MarkdownGenerator{}.generateProblem(Random::program()); }
+    void BuildChoices() override { TakeChoices(MarkdownGenerator{}.buildChoices(problem_, Random::program()).choices); }
     void PrintProblem() override;
     void WorkedSolution() override;
     void ConceptScreen(int k) override;

@@ -4,29 +4,29 @@
 
 namespace corvanta::unit8 {
 
-SalePriceProblem SalePriceGenerator::generateProblem() const
+SalePriceProblem SalePriceGenerator::generateProblem(Random& rng) const
 {
     SalePriceProblem p;
     RedrawGuard guard(kSalePriceTitle);
     do {
         guard.nextTry();
-        if (Draw() < 0.2)
-            p.Percent = DrawBelow(45) + 5;
+        if (Draw(rng) < 0.2)
+            p.Percent = DrawBelow(rng, 45) + 5;
         else
-            p.Percent = (DrawBelow(10) + 1) * 5;
+            p.Percent = (DrawBelow(rng, 10) + 1) * 5;
         const Text wordTemplate = "The regular selling price of a [item] is [price1].  It is advertised as " +
                                   NumToStr(static_cast<double>(p.Percent)) + "% off.  What is the sale price?";
-        p.ItemGroup = DrawBelow(2) + 2;
-        p.Words = FillPurchaseTemplate(wordTemplate, p.ItemGroup);
+        p.ItemGroup = DrawBelow(rng, 2) + 2;
+        p.Words = FillPurchaseTemplate(rng, wordTemplate, p.ItemGroup);
     } while (p.RegularPrice() > Money::FromDollars(999) && p.Percent % 10 != 0);
     return p;
 }
 
-SalePriceQuestion SalePriceGenerator::buildChoices(const SalePriceProblem& problem) const
+SalePriceQuestion SalePriceGenerator::buildChoices(const SalePriceProblem& problem, Random& rng) const
 {
     SalePriceQuestion q;
     q.problem = problem;
-    q.choices = DiscountMoneyChoices(problem.SalePrice(), {problem.RegularPrice() + problem.Markdown()});
+    q.choices = DiscountMoneyChoices(rng, problem.SalePrice(), {problem.RegularPrice() + problem.Markdown()});
     return q;
 }
 

@@ -33,10 +33,10 @@ public:
     // GenerateProblem: the rate (a branch draw, then its own draw), the goods
     // group and the template's draws; all again while a large purchase has a
     // rate that is not a multiple of 10.
-    SalePriceProblem generateProblem() const;
+    SalePriceProblem generateProblem(Random& rng) const;
     // BuildChoices: the sale price; regular price + markdown one time in two.
-    SalePriceQuestion buildChoices(const SalePriceProblem& problem) const;
-    SalePriceQuestion generate() const { return buildChoices(generateProblem()); }
+    SalePriceQuestion buildChoices(const SalePriceProblem& problem, Random& rng) const;
+    SalePriceQuestion generate(Random& rng) const { return buildChoices(generateProblem(rng), rng); }
 };
 
 }  // namespace corvanta::unit8

@@ -17,8 +17,8 @@ public:
     }
 
 protected:
-    void GenerateProblem() override { problem_ = SalePriceGenerator{}.generateProblem(); }
-    void BuildChoices() override { TakeChoices(SalePriceGenerator{}.buildChoices(problem_).choices); }
+    void GenerateProblem() override { problem_ = SalePriceGenerator{}.generateProblem(Random::program()); }
+    void BuildChoices() override { TakeChoices(SalePriceGenerator{}.buildChoices(problem_, Random::program()).choices); }
     void PrintProblem() override;
     void WorkedSolution() override;
     void ConceptScreen(int k) override;

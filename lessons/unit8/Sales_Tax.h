@@ -30,10 +30,10 @@ struct SalesTaxQuestion {
 class SalesTaxGenerator {
 public:
     // GenerateProblem: the rate, the goods group, then the template's draws.
-    SalesTaxProblem generateProblem() const;
+    SalesTaxProblem generateProblem(Random& rng) const;
     // BuildChoices: the tax among four amounts within a quarter of it.
-    SalesTaxQuestion buildChoices(const SalesTaxProblem& problem) const;
-    SalesTaxQuestion generate() const { return buildChoices(generateProblem()); }
+    SalesTaxQuestion buildChoices(const SalesTaxProblem& problem, Random& rng) const;
+    SalesTaxQuestion generate(Random& rng) const { return buildChoices(generateProblem(rng), rng); }
 };
 
 }  // namespace corvanta::unit8

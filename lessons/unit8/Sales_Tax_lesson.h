@@ -17,8 +17,8 @@ public:
     }
 
 protected:
-    void GenerateProblem() override { problem_ = SalesTaxGenerator{}.generateProblem(); }
-    void BuildChoices() override { TakeChoices(SalesTaxGenerator{}.buildChoices(problem_).choices); }
+    void GenerateProblem() override { problem_ = SalesTaxGenerator{}.generateProblem(Random::program()); }
+    void BuildChoices() override { TakeChoices(SalesTaxGenerator{}.buildChoices(problem_, Random::program()).choices); }
     void PrintProblem() override;
     void WorkedSolution() override;
     void ConceptScreen(int k) override;

@@ -2,20 +2,20 @@
 
 namespace corvanta::unit8 {
 
-TotalPurchaseProblem TotalPurchaseGenerator::generateProblem() const
+TotalPurchaseProblem TotalPurchaseGenerator::generateProblem(Random& rng) const
 {
-    const TaxedPurchase t = DrawTaxedPurchase("[name] bought a [item] for [price1], a [item] for [price2], and a "
+    const TaxedPurchase t = DrawTaxedPurchase(rng, "[name] bought a [item] for [price1], a [item] for [price2], and a "
                                               "[item] for [price3].  The tax rate in the state where [name1] lives is ",
                                               "%.  What was the total purchase price?", 1);
     return {t.Rate, t.Group, t.Words};
 }
 
-TotalPurchaseQuestion TotalPurchaseGenerator::buildChoices(const TotalPurchaseProblem& problem) const
+TotalPurchaseQuestion TotalPurchaseGenerator::buildChoices(const TotalPurchaseProblem& problem, Random& rng) const
 {
     TotalPurchaseQuestion q;
     q.problem = problem;
     const Money total = problem.Total();
-    q.choices = lessons::MoneyChoices(total, total.dollars() * 0.25);
+    q.choices = lessons::MoneyChoices(rng, total, total.dollars() * 0.25);
     return q;
 }
 

@@ -30,10 +30,10 @@ struct TotalPurchaseQuestion {
 class TotalPurchaseGenerator {
 public:
     // GenerateProblem: the rate, the price class, then the template's draws.
-    TotalPurchaseProblem generateProblem() const;
+    TotalPurchaseProblem generateProblem(Random& rng) const;
     // BuildChoices: the total among four amounts within a quarter of it.
-    TotalPurchaseQuestion buildChoices(const TotalPurchaseProblem& problem) const;
-    TotalPurchaseQuestion generate() const { return buildChoices(generateProblem()); }
+    TotalPurchaseQuestion buildChoices(const TotalPurchaseProblem& problem, Random& rng) const;
+    TotalPurchaseQuestion generate(Random& rng) const { return buildChoices(generateProblem(rng), rng); }
 };
 
 }  // namespace corvanta::unit8

@@ -4,31 +4,31 @@
 
 namespace corvanta::unit8 {
 
-int DrawUnits(const Good& good) { return DrawBelow(good.UnitSpan) + good.FewestUnits; }
+int DrawUnits(Random& rng, const Good& good) { return DrawBelow(rng, good.UnitSpan) + good.FewestUnits; }
 
-Money DrawUnitPrice(const Good& good)
+Money DrawUnitPrice(Random& rng, const Good& good)
 {
     const double low = good.LowestCents / 100.0, high = good.HighestCents / 100.0;
-    return Money::Rounded(low + (high - low) * Draw());
+    return Money::Rounded(low + (high - low) * Draw(rng));
 }
 
-UnitPriceProblem UnitPriceGenerator::generateProblem() const
+UnitPriceProblem UnitPriceGenerator::generateProblem(Random& rng) const
 {
     UnitPriceProblem p;
-    p.GoodNo = DrawBelow(5) + 1;
-    p.Units = DrawUnits(p.Goods());
-    p.UnitPrice = DrawUnitPrice(p.Goods());
+    p.GoodNo = DrawBelow(rng, 5) + 1;
+    p.Units = DrawUnits(rng, p.Goods());
+    p.UnitPrice = DrawUnitPrice(rng, p.Goods());
     return p;
 }
 
-UnitPriceQuestion UnitPriceGenerator::buildChoices(const UnitPriceProblem& problem) const
+UnitPriceQuestion UnitPriceGenerator::buildChoices(const UnitPriceProblem& problem, Random& rng) const
 {
     UnitPriceQuestion q;
     q.problem = problem;
     const double right = problem.UnitPrice.dollars();
-    const auto wrongAmount = [right] {
-        const double up = Draw();
-        return Money::Rounded(right + up - Draw());
+    const auto wrongAmount = [right, &rng] {
+        const double up = Draw(rng);
+        return Money::Rounded(right + up - Draw(rng));
     };
     std::array<Money, 6> amount{};
     amount[1] = problem.UnitPrice;

@@ -28,9 +28,9 @@ inline constexpr std::array<Good, 5> kGoods{{
 // Good 1 to 5 of the table.
 inline const Good& GoodNumber(int good) { return kGoods.at(static_cast<std::size_t>(good - 1)); }
 // A number of units of the good, from one draw.
-int DrawUnits(const Good& good);
+int DrawUnits(Random& rng, const Good& good);
 // A unit price of the good, from one draw, rounded to cents.
-Money DrawUnitPrice(const Good& good);
+Money DrawUnitPrice(Random& rng, const Good& good);
 
 // One problem: a package of Brand A of one good.
 struct UnitPriceProblem {
@@ -54,12 +54,12 @@ struct UnitPriceQuestion {
 class UnitPriceGenerator {
 public:
     // GenerateProblem: the good, the number of units, the unit price.
-    UnitPriceProblem generateProblem() const;
+    UnitPriceProblem generateProblem(Random& rng) const;
     // BuildChoices: the unit price and four of its own wrong amounts, each
     // the unit price plus one draw minus another, drawn again while it is
     // not above zero or repeats an earlier one.
-    UnitPriceQuestion buildChoices(const UnitPriceProblem& problem) const;
-    UnitPriceQuestion generate() const { return buildChoices(generateProblem()); }
+    UnitPriceQuestion buildChoices(const UnitPriceProblem& problem, Random& rng) const;
+    UnitPriceQuestion generate(Random& rng) const { return buildChoices(generateProblem(rng), rng); }
 };
 
 // "$.15 per ounce".

@@ -18,8 +18,8 @@ public:
     }
 
 protected:
-    void GenerateProblem() override { problem_ = UnitPriceGenerator{}.generateProblem(); }
-    void BuildChoices() override { TakeChoices(UnitPriceGenerator{}.buildChoices(problem_).choices); }
+    void GenerateProblem() override { problem_ = UnitPriceGenerator{}.generateProblem(Random::program()); }
+    void BuildChoices() override { TakeChoices(UnitPriceGenerator{}.buildChoices(problem_, Random::program()).choices); }
     void PrintProblem() override;
     void WorkedSolution() override;
     void ConceptScreen(int k) override;

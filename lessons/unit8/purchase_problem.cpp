@@ -5,11 +5,11 @@
 
 namespace corvanta::unit8 {
 
-PurchaseWords FillPurchaseTemplate(const Text& wordTemplate, int group)
+PurchaseWords FillPurchaseTemplate(Random& rng, const Text& wordTemplate, int group)
 {
     WordProblemFill fill;
     PurchaseWords w;
-    w.Question = FillWordProblemTemplate(wordTemplate, fill, group);
+    w.Question = FillWordProblemTemplate(rng, wordTemplate, fill, group);
     if (fill.personCount > 0) {
         w.Name = fill.names[1];
         w.Gender = fill.sexes[1];
@@ -21,13 +21,13 @@ PurchaseWords FillPurchaseTemplate(const Text& wordTemplate, int group)
     return w;
 }
 
-TaxedPurchase DrawTaxedPurchase(const Text& beforeRate, const Text& afterRate, int lowestGroup)
+TaxedPurchase DrawTaxedPurchase(Random& rng, const Text& beforeRate, const Text& afterRate, int lowestGroup)
 {
     TaxedPurchase t;
-    t.Rate = DrawBelow(5) + 5;
+    t.Rate = DrawBelow(rng, 5) + 5;
     const Text wordTemplate = beforeRate + NumToStr(static_cast<double>(t.Rate)) + afterRate;
-    t.Group = DrawBelow(2) + lowestGroup;
-    t.Words = FillPurchaseTemplate(wordTemplate, t.Group);
+    t.Group = DrawBelow(rng, 2) + lowestGroup;
+    t.Words = FillPurchaseTemplate(rng, wordTemplate, t.Group);
     return t;
 }
 

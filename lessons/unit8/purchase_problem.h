@@ -30,7 +30,7 @@ struct PurchaseWords {
 
 // Fills the template's tags from goods group 1 to 3 (draws the buyer, then
 // each item and its price, left to right).
-PurchaseWords FillPurchaseTemplate(const Text& wordTemplate, int group);
+PurchaseWords FillPurchaseTemplate(Random& rng, const Text& wordTemplate, int group);
 
 // The draws of a taxed purchase: the tax rate (5 to 9 percent), then the
 // goods group (lowestGroup or the one above it), then the template's draws;
@@ -40,7 +40,7 @@ struct TaxedPurchase {
     int Group = 0;
     PurchaseWords Words;
 };
-TaxedPurchase DrawTaxedPurchase(const Text& beforeRate, const Text& afterRate, int lowestGroup);
+TaxedPurchase DrawTaxedPurchase(Random& rng, const Text& beforeRate, const Text& afterRate, int lowestGroup);
 
 // The text with its first `placeholder` replaced (unchanged without one).
 Text ReplaceFirst(Text text, const Text& placeholder, const Text& value);

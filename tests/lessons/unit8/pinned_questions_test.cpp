@@ -47,10 +47,11 @@ TEST(PinnedQuestions, SeedsKeepTheirQuestionsInEveryUnitEightLesson)
 
 TEST(PinnedQuestions, TheStatementsOfSeedZero)
 {
+    Random rng;
     resetForTest();
-    const auto statement = [](const auto& generator) {
-        Random::program().seed(0);
-        return generator.generateProblem().Words.Question;
+    const auto statement = [&rng](const auto& generator) {
+        rng.seed(0);
+        return generator.generateProblem(rng).Words.Question;
     };
     EXPECT_EQ(statement(SalesTaxGenerator{}), "Billy purchased a bicycle for $537.08.  The sales tax rate in the "
                                               "state where Billy lives is 9%.  How much sales tax did he have to pay?");
@@ -63,11 +64,11 @@ TEST(PinnedQuestions, TheStatementsOfSeedZero)
                                               "is $4,194.15.  What is the markdown?");
     EXPECT_EQ(statement(SalePriceGenerator{}), "The regular selling price of a sweater is $46.49.  It is advertised "
                                                "as 20% off.  What is the sale price?");
-    Random::program().seed(0);
-    EXPECT_EQ(UnitPriceQuestionText(UnitPriceGenerator{}.generateProblem()),
+    rng.seed(0);
+    EXPECT_EQ(UnitPriceQuestionText(UnitPriceGenerator{}.generateProblem(rng)),
               "The price of Brand A detergent is $4.65 for 15 ounces.  What is the unit price of Brand A detergent?");
-    Random::program().seed(0);
-    EXPECT_EQ(BetterBuyQuestionText(BetterBuyGenerator{}.generateProblem()),
+    rng.seed(0);
+    EXPECT_EQ(BetterBuyQuestionText(BetterBuyGenerator{}.generateProblem(rng)),
               "The price of Brand A detergent is $9.60 for 15 ounces.  The price of Brand B detergent is $4.32 for "
               "12 ounces.  Which is the better buy?");
 }

@@ -75,16 +75,17 @@ TEST(UnitPricingSweep, EverySeedDividesAWholeNumberOfUnitsExactly)
 
 TEST(BetterBuySweep, EverySeedComparesTheUnitPricesInWholeCents)
 {
+    Random rng;
     resetForTest();
     int byAnswer[4] = {0, 0, 0, 0};
     Findings f;
     std::vector<BetterBuyQuestion> first;
     first.reserve(kLastSeed + 1);
     for (int seed = 0; seed <= kLastSeed; ++seed) {
-        Random::program().seed(static_cast<std::uint32_t>(seed));
-        const BetterBuyQuestion q = BetterBuyGenerator{}.generate();
-        Random::program().seed(static_cast<std::uint32_t>(seed));
-        if (!(BetterBuyGenerator{}.generateProblem() == q.problem))
+        rng.seed(static_cast<std::uint32_t>(seed));
+        const BetterBuyQuestion q = BetterBuyGenerator{}.generate(rng);
+        rng.seed(static_cast<std::uint32_t>(seed));
+        if (!(BetterBuyGenerator{}.generateProblem(rng) == q.problem))
             f.add(seed, "the explanation path draws another problem");
         first.push_back(q);
         const BetterBuyProblem& p = q.problem;
@@ -111,8 +112,8 @@ TEST(BetterBuySweep, EverySeedComparesTheUnitPricesInWholeCents)
     }
     for (int k = 0; k <= kLastSeed; ++k) {
         const int seed = static_cast<int>((static_cast<std::int64_t>(k) * 7919 + 12345) % (kLastSeed + 1));
-        Random::program().seed(static_cast<std::uint32_t>(seed));
-        if (!(BetterBuyGenerator{}.generate() == first[static_cast<std::size_t>(seed)]))
+        rng.seed(static_cast<std::uint32_t>(seed));
+        if (!(BetterBuyGenerator{}.generate(rng) == first[static_cast<std::size_t>(seed)]))
             f.add(seed, "a replay differs after another problem");
     }
     EXPECT_EQ(f.count(), 0);
