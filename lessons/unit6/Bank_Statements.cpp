@@ -12,7 +12,7 @@ using lessons::Length;
 using lessons::RedrawGuard;
 using lessons::WholeNumberText;
 
-float DrawSingle() { return static_cast<float>(Draw()); }
+float DrawSingle(Random& rng) { return static_cast<float>(Draw(rng)); }
 Money RoundedSingle(float dollars) { return Money::Rounded(static_cast<double>(dollars)); }
 
 // The dollar text without its "$".
@@ -46,52 +46,52 @@ Money StatementProblem::DepositsTotal() const
     return total;
 }
 
-StatementProblem StatementGenerator::generateProblem() const
+StatementProblem StatementGenerator::generateProblem(Random& rng) const
 {
     RedrawGuard guard(kBankStatementsTitle);
     StatementProblem p;
     do {
         guard.nextTry();
         p = StatementProblem{};
-        p.BeginningBalance = RoundedSingle(DrawSingle() * 200.0f + 100.0f);
-        p.StatementMonth = WholeNumberText(DrawBelow(10) + 3) + "/";
-        int day = DrawBelow(3) + 1;
-        const int r1 = DrawBelow(40);
-        int nextCheck = r1 + 100 * (DrawBelow(4) + 1) + 1;
-        const int checkCount = DrawBelow(3) + 1;
+        p.BeginningBalance = RoundedSingle(DrawSingle(rng) * 200.0f + 100.0f);
+        p.StatementMonth = WholeNumberText(DrawBelow(rng, 10) + 3) + "/";
+        int day = DrawBelow(rng, 3) + 1;
+        const int r1 = DrawBelow(rng, 40);
+        int nextCheck = r1 + 100 * (DrawBelow(rng, 4) + 1) + 1;
+        const int checkCount = DrawBelow(rng, 3) + 1;
         for (int i = 0; i < checkCount; ++i) {
             StatementCheck c;
             c.CheckDate = p.StatementMonth + WholeNumberText(day);
-            day += DrawBelow(3) + 1;
+            day += DrawBelow(rng, 3) + 1;
             c.CheckNumber = WholeNumberText(nextCheck);
-            nextCheck += DrawBelow(2) + 1;
-            c.CheckAmount = RoundedSingle(DrawSingle() * 80.0f + 40.0f);
+            nextCheck += DrawBelow(rng, 2) + 1;
+            c.CheckAmount = RoundedSingle(DrawSingle(rng) * 80.0f + 40.0f);
             p.Checks.push_back(c);
         }
-        day = DrawBelow(3) + 1;
-        const int depositCount = DrawBelow(3) + 1;
+        day = DrawBelow(rng, 3) + 1;
+        const int depositCount = DrawBelow(rng, 3) + 1;
         for (int i = 0; i < depositCount; ++i) {
             StatementDeposit d;
             d.DepositDate = p.StatementMonth + WholeNumberText(day);
-            day += DrawBelow(3) + 1;
-            d.DepositAmount = RoundedSingle(DrawSingle() * 100.0f + 50.0f);
+            day += DrawBelow(rng, 3) + 1;
+            d.DepositAmount = RoundedSingle(DrawSingle(rng) * 100.0f + 50.0f);
             p.Deposits.push_back(d);
         }
     } while (p.Checks.size() < 2 || p.Deposits.size() < 2 || p.EndingBalance() < kSmallestEndingBalance);
     return p;
 }
 
-ChoiceSet StatementChoices(const StatementProblem& p)
+ChoiceSet StatementChoices(Random& rng, const StatementProblem& p)
 {
     const Money ending = p.EndingBalance();
-    return lessons::MoneyChoices(ending, 0.25 * ending.dollars());
+    return lessons::MoneyChoices(rng, ending, 0.25 * ending.dollars());
 }
 
-StatementQuestion StatementGenerator::generate() const
+StatementQuestion StatementGenerator::generate(Random& rng) const
 {
     StatementQuestion q;
-    q.problem = generateProblem();
-    q.choices = StatementChoices(q.problem);
+    q.problem = generateProblem(rng);
+    q.choices = StatementChoices(rng, q.problem);
     return q;
 }
 

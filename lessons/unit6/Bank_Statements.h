@@ -49,16 +49,16 @@ inline constexpr Money kSmallestEndingBalance = Money::FromDollars(1);
 
 // BuildChoices: four amounts within a quarter of the ending balance and
 // "None of the above" (kind 2), the answer behind it one time in ten.
-ChoiceSet StatementChoices(const StatementProblem& p);
+ChoiceSet StatementChoices(Random& rng, const StatementProblem& p);
 
 class StatementGenerator {
 public:
     // GenerateProblem alone: the draws of the worked explanation. A statement
     // with fewer than two checks or deposits, or an ending balance under
     // kSmallestEndingBalance, is drawn again whole.
-    StatementProblem generateProblem() const;
+    StatementProblem generateProblem(Random& rng) const;
     // GenerateProblem then BuildChoices.
-    StatementQuestion generate() const;
+    StatementQuestion generate(Random& rng) const;
 };
 
 // The column sum of the worked explanation: the amounts' cell texts, "+ "

@@ -91,9 +91,9 @@ BankStatementsLesson::BankStatementsLesson()
 {
 }
 
-void BankStatementsLesson::GenerateProblem() { problem_ = StatementGenerator{}.generateProblem(); }
+void BankStatementsLesson::GenerateProblem() { problem_ = StatementGenerator{}.generateProblem(Random::program()); }
 
-void BankStatementsLesson::BuildChoices() { TakeChoices(StatementChoices(problem_)); }
+void BankStatementsLesson::BuildChoices() { TakeChoices(StatementChoices(Random::program(), problem_)); }
 
 void BankStatementsLesson::PrintProblem()
 {

@@ -11,7 +11,7 @@ using lessons::Length;
 using lessons::WholeNumberText;
 
 // One draw held in single precision, as the register's amounts are computed.
-float DrawSingle() { return static_cast<float>(Draw()); }
+float DrawSingle(Random& rng) { return static_cast<float>(Draw(rng)); }
 
 // A money amount from a product and sum worked in single precision.
 Money RoundedSingle(float dollars) { return Money::Rounded(static_cast<double>(dollars)); }
@@ -35,28 +35,28 @@ Money RegisterProblem::BalanceAfter(std::size_t rows) const
     return balance;
 }
 
-RegisterProblem RegisterGenerator::generateProblem() const
+RegisterProblem RegisterGenerator::generateProblem(Random& rng) const
 {
     RegisterProblem p;
-    const int count = DrawBelow(5) + 3;
-    const int r1 = DrawBelow(50);
-    int nextCheck = r1 + 100 * (DrawBelow(5) + 1) + 1;
-    const int month = DrawBelow(9) + 1;
-    int day = DrawBelow(5) + 1;
-    p.InitialBalance = RoundedSingle(DrawSingle() * 200.0f + 50.0f);
+    const int count = DrawBelow(rng, 5) + 3;
+    const int r1 = DrawBelow(rng, 50);
+    int nextCheck = r1 + 100 * (DrawBelow(rng, 5) + 1) + 1;
+    const int month = DrawBelow(rng, 9) + 1;
+    int day = DrawBelow(rng, 5) + 1;
+    p.InitialBalance = RoundedSingle(DrawSingle(rng) * 200.0f + 50.0f);
     for (int i = 0; i < count; ++i) {
         RegisterTransaction t;
-        if (DrawSingle() < 0.2f) {
-            t.Amount = RoundedSingle(DrawSingle() * 500.0f + 50.0f);
-            t.Description = kDepositSources[static_cast<std::size_t>(DrawBelow(3))];
+        if (DrawSingle(rng) < 0.2f) {
+            t.Amount = RoundedSingle(DrawSingle(rng) * 500.0f + 50.0f);
+            t.Description = kDepositSources[static_cast<std::size_t>(DrawBelow(rng, 3))];
         } else {
             t.CheckNum = WholeNumberText(nextCheck++);
-            t.Amount = -RoundedSingle(DrawSingle() * 200.0f + 10.0f);
-            t.Description = kRegisterPayees[static_cast<std::size_t>(DrawBelow(7))];
+            t.Amount = -RoundedSingle(DrawSingle(rng) * 200.0f + 10.0f);
+            t.Description = kRegisterPayees[static_cast<std::size_t>(DrawBelow(rng, 7))];
         }
         const Text dd = "0" + WholeNumberText(day);
         t.TransDate = WholeNumberText(month) + "/" + dd.substr(dd.size() - 2);
-        day += DrawBelow(3);
+        day += DrawBelow(rng, 3);
         // The starting balance covers every check.
         if (!t.IsDeposit())
             p.InitialBalance -= t.Amount;
@@ -65,17 +65,17 @@ RegisterProblem RegisterGenerator::generateProblem() const
     return p;
 }
 
-ChoiceSet RegisterChoices(const RegisterProblem& p)
+ChoiceSet RegisterChoices(Random& rng, const RegisterProblem& p)
 {
     const Money ending = p.EndingBalance();
-    return lessons::MoneyChoices(ending, 0.25 * ending.dollars());
+    return lessons::MoneyChoices(rng, ending, 0.25 * ending.dollars());
 }
 
-RegisterQuestion RegisterGenerator::generate() const
+RegisterQuestion RegisterGenerator::generate(Random& rng) const
 {
     RegisterQuestion q;
-    q.problem = generateProblem();
-    q.choices = RegisterChoices(q.problem);
+    q.problem = generateProblem(rng);
+    q.choices = RegisterChoices(rng, q.problem);
     return q;
 }
 

@@ -45,14 +45,14 @@ struct RegisterQuestion {
 
 // BuildChoices: four amounts within a quarter of the ending balance and
 // "None of the above" (kind 2), the answer behind it one time in ten.
-ChoiceSet RegisterChoices(const RegisterProblem& p);
+ChoiceSet RegisterChoices(Random& rng, const RegisterProblem& p);
 
 class RegisterGenerator {
 public:
     // GenerateProblem alone: the draws of the worked explanation.
-    RegisterProblem generateProblem() const;
+    RegisterProblem generateProblem(Random& rng) const;
     // GenerateProblem then BuildChoices.
-    RegisterQuestion generate() const;
+    RegisterQuestion generate(Random& rng) const;
 };
 
 // An amount of the register as its two texts: the dollars with the leading

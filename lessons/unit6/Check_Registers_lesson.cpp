@@ -85,9 +85,9 @@ CheckRegistersLesson::CheckRegistersLesson()
 {
 }
 
-void CheckRegistersLesson::GenerateProblem() { problem_ = RegisterGenerator{}.generateProblem(); }
+void CheckRegistersLesson::GenerateProblem() { problem_ = RegisterGenerator{}.generateProblem(Random::program()); }
 
-void CheckRegistersLesson::BuildChoices() { TakeChoices(RegisterChoices(problem_)); }
+void CheckRegistersLesson::BuildChoices() { TakeChoices(RegisterChoices(Random::program(), problem_)); }
 
 void CheckRegistersLesson::PrintProblem()
 {

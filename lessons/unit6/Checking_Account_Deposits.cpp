@@ -11,46 +11,46 @@ using lessons::Length;
 using lessons::RedrawGuard;
 
 // One draw held in single precision, as the ticket's amounts are computed.
-float DrawSingle() { return static_cast<float>(Draw()); }
+float DrawSingle(Random& rng) { return static_cast<float>(Draw(rng)); }
 
 // A check of 50.00 to 350.00: the draw times 300 plus 50 in single
 // precision, then rounded to cents.
-Money DrawCheckAmount() { return Money::Rounded(DrawSingle() * 300.0f + 50.0f); }
+Money DrawCheckAmount(Random& rng) { return Money::Rounded(DrawSingle(rng) * 300.0f + 50.0f); }
 
 }  // namespace
 
-DepositProblem DepositGenerator::generateProblem() const
+DepositProblem DepositGenerator::generateProblem(Random& rng) const
 {
     DepositProblem p;
-    if (DrawSingle() >= 0.5f)
-        p.CurrencyAmount = Money::FromDollars(DrawBelow(100));
-    if (DrawSingle() >= 0.5f)
-        p.CoinAmount = Money::Rounded(DrawSingle() * 10.0f);
-    p.Check1Amount = DrawCheckAmount();
-    if (DrawSingle() >= 0.5f)
-        p.Check2Amount = DrawCheckAmount();
+    if (DrawSingle(rng) >= 0.5f)
+        p.CurrencyAmount = Money::FromDollars(DrawBelow(rng, 100));
+    if (DrawSingle(rng) >= 0.5f)
+        p.CoinAmount = Money::Rounded(DrawSingle(rng) * 10.0f);
+    p.Check1Amount = DrawCheckAmount(rng);
+    if (DrawSingle(rng) >= 0.5f)
+        p.Check2Amount = DrawCheckAmount(rng);
     // The cash received is drawn again while it is more than the cash and
     // checks or leaves less than the smallest net deposit; 25 always fits,
     // since the first check alone is at least 50.
     RedrawGuard guard(kDepositsTitle);
     do {
         guard.nextTry();
-        p.CashReceived = Money::FromDollars(5 * DrawBelow(11) + 25);
+        p.CashReceived = Money::FromDollars(5 * DrawBelow(rng, 11) + 25);
     } while (p.CashReceived > p.CashPlusChecks() || p.NetDeposit() < kSmallestNetDeposit);
     return p;
 }
 
-ChoiceSet DepositChoices(const DepositProblem& p)
+ChoiceSet DepositChoices(Random& rng, const DepositProblem& p)
 {
     const Money net = p.NetDeposit();
-    return lessons::MoneyChoices(net, 0.25 * net.dollars());
+    return lessons::MoneyChoices(rng, net, 0.25 * net.dollars());
 }
 
-DepositQuestion DepositGenerator::generate() const
+DepositQuestion DepositGenerator::generate(Random& rng) const
 {
     DepositQuestion q;
-    q.problem = generateProblem();
-    q.choices = DepositChoices(q.problem);
+    q.problem = generateProblem(rng);
+    q.choices = DepositChoices(rng, q.problem);
     return q;
 }
 

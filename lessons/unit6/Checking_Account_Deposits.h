@@ -40,14 +40,14 @@ inline constexpr Money kSmallestNetDeposit = Money::FromDollars(1);
 
 // BuildChoices: four amounts within a quarter of the net deposit and "None
 // of the above" (kind 2), the answer behind it one time in ten.
-ChoiceSet DepositChoices(const DepositProblem& p);
+ChoiceSet DepositChoices(Random& rng, const DepositProblem& p);
 
 class DepositGenerator {
 public:
     // GenerateProblem alone: the draws of the worked explanation.
-    DepositProblem generateProblem() const;
+    DepositProblem generateProblem(Random& rng) const;
     // GenerateProblem then BuildChoices (the money choices, kind 2).
-    DepositQuestion generate() const;
+    DepositQuestion generate(Random& rng) const;
 };
 
 // One amount on the ticket: its dollars and cents texts, where they start

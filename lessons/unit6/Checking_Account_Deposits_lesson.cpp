@@ -76,9 +76,9 @@ CheckingAccountDepositsLesson::CheckingAccountDepositsLesson()
 {
 }
 
-void CheckingAccountDepositsLesson::GenerateProblem() { problem_ = DepositGenerator{}.generateProblem(); }
+void CheckingAccountDepositsLesson::GenerateProblem() { problem_ = DepositGenerator{}.generateProblem(Random::program()); }
 
-void CheckingAccountDepositsLesson::BuildChoices() { TakeChoices(DepositChoices(problem_)); }
+void CheckingAccountDepositsLesson::BuildChoices() { TakeChoices(DepositChoices(Random::program(), problem_)); }
 
 void CheckingAccountDepositsLesson::PrintProblem()
 {

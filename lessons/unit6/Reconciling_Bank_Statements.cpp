@@ -9,7 +9,7 @@ using lessons::Draw;
 using lessons::DrawBelow;
 using lessons::WholeNumberText;
 
-float DrawSingle() { return static_cast<float>(Draw()); }
+float DrawSingle(Random& rng) { return static_cast<float>(Draw(rng)); }
 Money RoundedSingle(float dollars) { return Money::Rounded(static_cast<double>(dollars)); }
 
 // "$a + $b = $total".
@@ -39,38 +39,38 @@ Money ReconciliationProblem::OutstandingDepositsTotal() const
     return total;
 }
 
-ReconciliationProblem ReconciliationGenerator::generateProblem() const
+ReconciliationProblem ReconciliationGenerator::generateProblem(Random& rng) const
 {
     ReconciliationProblem p;
-    const int r1 = DrawBelow(40);
-    int nextCheck = r1 + 100 * (DrawBelow(4) + 1) + 1;
-    p.RegisterBalance = RoundedSingle(400.0f * DrawSingle() + 200.0f);
-    p.InterestEarned = RoundedSingle(5.0f * DrawSingle());
-    p.ServiceCharge = RoundedSingle(DrawSingle() + 0.3f);
-    const int checkCount = DrawBelow(3) + 1;
+    const int r1 = DrawBelow(rng, 40);
+    int nextCheck = r1 + 100 * (DrawBelow(rng, 4) + 1) + 1;
+    p.RegisterBalance = RoundedSingle(400.0f * DrawSingle(rng) + 200.0f);
+    p.InterestEarned = RoundedSingle(5.0f * DrawSingle(rng));
+    p.ServiceCharge = RoundedSingle(DrawSingle(rng) + 0.3f);
+    const int checkCount = DrawBelow(rng, 3) + 1;
     for (int i = 0; i < checkCount; ++i) {
         OutstandingCheck c;
         c.CheckNum = WholeNumberText(nextCheck);
-        nextCheck += DrawBelow(2) + 1;
-        c.Amount = RoundedSingle(80.0f * DrawSingle() + 40.0f);
+        nextCheck += DrawBelow(rng, 2) + 1;
+        c.Amount = RoundedSingle(80.0f * DrawSingle(rng) + 40.0f);
         p.OutstandingChecks.push_back(c);
     }
-    const int depositCount = DrawBelow(3);
+    const int depositCount = DrawBelow(rng, 3);
     for (int i = 0; i < depositCount; ++i)
-        p.OutstandingDeposits.push_back(RoundedSingle(100.0f * DrawSingle() + 50.0f));
+        p.OutstandingDeposits.push_back(RoundedSingle(100.0f * DrawSingle(rng) + 50.0f));
     // The statement balance that reconciles exactly.
     p.StatementBalance = p.NewBalance() - p.OutstandingDepositsTotal() + p.OutstandingChecksTotal();
-    if (DrawSingle() <= 0.5f) {
+    if (DrawSingle(rng) <= 0.5f) {
         // Distorted: the answer follows from the rounded balance the form
         // shows, so a distortion too small to change it leaves "Yes" right.
-        const double distortion = 0.25 * static_cast<double>(DrawSingle());
-        const double factor = DrawSingle() > 0.5f ? 1 + distortion : 1 - distortion;
+        const double distortion = 0.25 * static_cast<double>(DrawSingle(rng));
+        const double factor = DrawSingle(rng) > 0.5f ? 1 + distortion : 1 - distortion;
         p.StatementBalance = Money::Rounded(factor * p.StatementBalance.dollars());
     }
     return p;
 }
 
-ChoiceSet ReconciliationChoices(const ReconciliationProblem& p)
+ChoiceSet ReconciliationChoices(Random& rng, const ReconciliationProblem& p)
 {
     ChoiceSet c;
     c.ChoiceKind = -1;  // boxes in place
@@ -80,11 +80,11 @@ ChoiceSet ReconciliationChoices(const ReconciliationProblem& p)
     return c;
 }
 
-ReconciliationQuestion ReconciliationGenerator::generate() const
+ReconciliationQuestion ReconciliationGenerator::generate(Random& rng) const
 {
     ReconciliationQuestion q;
-    q.problem = generateProblem();
-    q.choices = ReconciliationChoices(q.problem);
+    q.problem = generateProblem(rng);
+    q.choices = ReconciliationChoices(rng, q.problem);
     return q;
 }
 

@@ -48,12 +48,12 @@ struct ReconciliationQuestion {
 
 // BuildChoices: "Yes" and "No" in this order, never shuffled, the answer
 // the balances on the form give. Draws nothing.
-ChoiceSet ReconciliationChoices(const ReconciliationProblem& p);
+ChoiceSet ReconciliationChoices(Random& rng, const ReconciliationProblem& p);
 
 class ReconciliationGenerator {
 public:
-    ReconciliationProblem generateProblem() const;
-    ReconciliationQuestion generate() const;
+    ReconciliationProblem generateProblem(Random& rng) const;
+    ReconciliationQuestion generate(Random& rng) const;
 };
 
 // The lines and comments of the worked explanation that depend on the

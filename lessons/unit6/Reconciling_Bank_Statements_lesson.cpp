@@ -109,9 +109,9 @@ ReconcilingBankStatementsLesson::ReconcilingBankStatementsLesson()
 {
 }
 
-void ReconcilingBankStatementsLesson::GenerateProblem() { problem_ = ReconciliationGenerator{}.generateProblem(); }
+void ReconcilingBankStatementsLesson::GenerateProblem() { problem_ = ReconciliationGenerator{}.generateProblem(Random::program()); }
 
-void ReconcilingBankStatementsLesson::BuildChoices() { TakeChoices(ReconciliationChoices(problem_)); }
+void ReconcilingBankStatementsLesson::BuildChoices() { TakeChoices(ReconciliationChoices(Random::program(), problem_)); }
 
 void ReconcilingBankStatementsLesson::PrintProblem()
 {

@@ -14,7 +14,7 @@ using lessons::DrawBelow;
 using lessons::RedrawGuard;
 
 // Round2 of the draw times 100, the product held in single precision.
-Money DrawHundredth() { return Money::Rounded(static_cast<float>(Draw()) * 100.0f); }
+Money DrawHundredth(Random& rng) { return Money::Rounded(static_cast<float>(Draw(rng)) * 100.0f); }
 
 int& YearSetByTest()
 {
@@ -75,27 +75,27 @@ int CheckCalendarYear()
 
 void SetCheckCalendarYear(int year) { YearSetByTest() = year; }
 
-CheckProblem CheckGenerator::generateProblem() const
+CheckProblem CheckGenerator::generateProblem(Random& rng) const
 {
     CheckProblem p;
-    const int month = DrawBelow(12) + 1;
-    const int day = DrawBelow(28) + 1;
+    const int month = DrawBelow(rng, 12) + 1;
+    const int day = DrawBelow(rng, 28) + 1;
     p.CheckDateText = kMonthNames[static_cast<std::size_t>(month - 1)] + " " + std::to_string(day);
     p.CheckYear = CheckYearText(calendarYear_);
-    const int payee = DrawBelow(5) + 1;
+    const int payee = DrawBelow(rng, 5) + 1;
     p.CheckPayee = kCheckPayees[static_cast<std::size_t>(payee - 1)];
 
     RedrawGuard amountGuard(kWritingChecksTitle);
     do {
         amountGuard.nextTry();
-        p.CheckAmount = DrawHundredth();
+        p.CheckAmount = DrawHundredth(rng);
     } while (p.CheckAmount < Money::FromDollars(20) || p.CheckAmount > Money::FromDollars(99));
     p.AmountInFigures = p.CheckAmount;
     p.AmountWords = CheckAmountWords(p.CheckAmount);
     p.CheckMemo = kCheckMemos[static_cast<std::size_t>(payee - 1)];
     p.CheckSigned = true;
 
-    p.CheckErrorCode = DrawBelow(10);
+    p.CheckErrorCode = DrawBelow(rng, 10);
     switch (p.CheckErrorCode) {
     case kNoMonthAndDay: p.CheckDateText.clear(); break;
     case kNoYear: p.CheckYear.clear(); break;
@@ -111,7 +111,7 @@ CheckProblem CheckGenerator::generateProblem() const
         RedrawGuard guard(kWritingChecksTitle);
         do {
             guard.nextTry();
-            p.SecondAmount = DrawHundredth();
+            p.SecondAmount = DrawHundredth(rng);
         } while (p.SecondAmount == p.CheckAmount || p.SecondAmount < kSmallestCheckWords ||
                  p.SecondAmount > kLargestCheckWords);
         if (p.CheckErrorCode == kFiguresDiffer)
@@ -125,7 +125,7 @@ CheckProblem CheckGenerator::generateProblem() const
     return p;
 }
 
-ChoiceSet CheckChoices(const CheckProblem& p)
+ChoiceSet CheckChoices(Random& rng, const CheckProblem& p)
 {
     ChoiceSet c;
     c.ChoiceKind = 3;
@@ -138,7 +138,7 @@ ChoiceSet CheckChoices(const CheckProblem& p)
         bool repeated = true;
         while (repeated) {
             guard.nextTry();
-            c.ChoiceText[i] = CheckErrorText(DrawBelow(10));
+            c.ChoiceText[i] = CheckErrorText(DrawBelow(rng, 10));
             repeated = false;
             for (int j = 1; j < i; ++j)
                 repeated = repeated || c.ChoiceText[i] == c.ChoiceText[j];
@@ -147,11 +147,11 @@ ChoiceSet CheckChoices(const CheckProblem& p)
     return c;
 }
 
-CheckQuestion CheckGenerator::generate() const
+CheckQuestion CheckGenerator::generate(Random& rng) const
 {
     CheckQuestion q;
-    q.problem = generateProblem();
-    q.choices = CheckChoices(q.problem);
+    q.problem = generateProblem(rng);
+    q.choices = CheckChoices(rng, q.problem);
     return q;
 }
 

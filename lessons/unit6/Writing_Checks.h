@@ -69,17 +69,17 @@ struct CheckQuestion {
 
 // BuildChoices: the right text first, then four other texts drawn from the
 // codes until each is new; the answer step shuffles all five (kind 3).
-ChoiceSet CheckChoices(const CheckProblem& p);
+ChoiceSet CheckChoices(Random& rng, const CheckProblem& p);
 
 class CheckGenerator {
 public:
     // The year the check is written in (the clock's, or a test's).
     explicit CheckGenerator(int calendarYear) : calendarYear_(calendarYear) {}
     // GenerateProblem alone: the draws of the worked explanation.
-    CheckProblem generateProblem() const;
+    CheckProblem generateProblem(Random& rng) const;
     // GenerateProblem then BuildChoices: five different answer texts, all
     // shuffled by the answer step (kind 3), the right one first.
-    CheckQuestion generate() const;
+    CheckQuestion generate(Random& rng) const;
 
 private:
     int calendarYear_;

@@ -58,9 +58,9 @@ WritingChecksLesson::WritingChecksLesson()
 {
 }
 
-void WritingChecksLesson::GenerateProblem() { problem_ = CheckGenerator(CheckCalendarYear()).generateProblem(); }
+void WritingChecksLesson::GenerateProblem() { problem_ = CheckGenerator(CheckCalendarYear()).generateProblem(Random::program()); }
 
-void WritingChecksLesson::BuildChoices() { TakeChoices(CheckChoices(problem_)); }
+void WritingChecksLesson::BuildChoices() { TakeChoices(CheckChoices(Random::program(), problem_)); }
 
 void WritingChecksLesson::PrintProblem()
 {

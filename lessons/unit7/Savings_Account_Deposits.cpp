@@ -35,7 +35,7 @@ DepositQuestion SavingsDepositGenerator::generate() const
 {
     DepositQuestion q;
     q.problem = generateProblem();
-    q.choices = DepositChoices(q.problem);
+    q.choices = DepositChoices(Random::program(), q.problem);
     return q;
 }
 

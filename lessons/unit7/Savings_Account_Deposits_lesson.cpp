@@ -83,7 +83,7 @@ SavingsAccountDepositsLesson::SavingsAccountDepositsLesson()
 
 void SavingsAccountDepositsLesson::GenerateProblem() { problem_ = SavingsDepositGenerator{}.generateProblem(); }
 
-void SavingsAccountDepositsLesson::BuildChoices() { TakeChoices(DepositChoices(problem_)); }
+void SavingsAccountDepositsLesson::BuildChoices() { TakeChoices(DepositChoices(Random::program(), problem_)); }
 
 void SavingsAccountDepositsLesson::PrintProblem()
 {

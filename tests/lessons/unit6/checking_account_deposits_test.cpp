@@ -122,6 +122,7 @@ TEST(CheckingAccountDepositsSweep, EverySeedGivesATicketWithANetDepositOfADollar
 
 TEST(CheckingAccountDeposits, PinnedSeedsGiveTheirTickets)
 {
+    Random rng;
     resetForTest();
     struct Pin {
         int seed;
@@ -134,8 +135,8 @@ TEST(CheckingAccountDeposits, PinnedSeedsGiveTheirTickets)
         {32766, 2600, 0, 26300, 0, 5500},
     };
     for (const Pin& pin : pins) {
-        Random::program().seed(static_cast<std::uint32_t>(pin.seed));
-        const DepositProblem p = DepositGenerator{}.generateProblem();
+        rng.seed(static_cast<std::uint32_t>(pin.seed));
+        const DepositProblem p = DepositGenerator{}.generateProblem(rng);
         EXPECT_EQ(p.CurrencyAmount.cents(), pin.currency) << pin.seed;
         EXPECT_EQ(p.CoinAmount.cents(), pin.coin) << pin.seed;
         EXPECT_EQ(p.Check1Amount.cents(), pin.check1) << pin.seed;

@@ -10,17 +10,18 @@ using namespace corvanta::unit6::sweep;
 
 TEST(ReconcilingBankStatementsSweep, EverySeedIsJudgedFromTheBalancesTheFormShows)
 {
+    Random rng;
     resetForTest();
     int no = 0, fourDigits = 0, negative = 0, noDeposits = 0, oneCheck = 0;
     Findings f;
     std::vector<ReconciliationQuestion> first;
     first.reserve(kLastSeed + 1);
     for (int seed = 0; seed <= kLastSeed; ++seed) {
-        Random::program().seed(static_cast<std::uint32_t>(seed));
-        const ReconciliationQuestion q = ReconciliationGenerator{}.generate();
-        const std::uint32_t after = Random::program().state();
-        Random::program().seed(static_cast<std::uint32_t>(seed));
-        if (!(ReconciliationGenerator{}.generateProblem() == q.problem))
+        rng.seed(static_cast<std::uint32_t>(seed));
+        const ReconciliationQuestion q = ReconciliationGenerator{}.generate(rng);
+        const std::uint32_t after = rng.state();
+        rng.seed(static_cast<std::uint32_t>(seed));
+        if (!(ReconciliationGenerator{}.generateProblem(rng) == q.problem))
             f.add(seed, "the explanation path draws another problem");
         first.push_back(q);
         const ReconciliationProblem& p = q.problem;
@@ -84,14 +85,14 @@ TEST(ReconcilingBankStatementsSweep, EverySeedIsJudgedFromTheBalancesTheFormShow
         // values, then one draw for agreement and two more for a distortion.
         const int undistorted = 2 + 3 + 1 + 2 * static_cast<int>(p.OutstandingChecks.size()) + 1 +
                                 static_cast<int>(p.OutstandingDeposits.size()) + 1;
-        Random::program().seed(static_cast<std::uint32_t>(seed));
+        rng.seed(static_cast<std::uint32_t>(seed));
         for (int i = 0; i < undistorted; ++i)
-            lessons::Draw();
-        const bool distorted = Random::program().state() != after;
+            rng.next();
+        const bool distorted = rng.state() != after;
         if (distorted) {
-            lessons::Draw();
-            lessons::Draw();
-            if (Random::program().state() != after)
+            rng.next();
+            rng.next();
+            if (rng.state() != after)
                 f.add(seed, "the problem takes neither ", undistorted, " nor ", undistorted + 2, " draws");
         }
         // A distortion too small to change the rounded balance leaves "Yes"
@@ -104,8 +105,8 @@ TEST(ReconcilingBankStatementsSweep, EverySeedIsJudgedFromTheBalancesTheFormShow
     }
     for (int k = 0; k <= kLastSeed; ++k) {
         const int seed = static_cast<int>((static_cast<std::int64_t>(k) * 7919 + 12345) % (kLastSeed + 1));
-        Random::program().seed(static_cast<std::uint32_t>(seed));
-        if (!(ReconciliationGenerator{}.generate() == first[static_cast<std::size_t>(seed)]))
+        rng.seed(static_cast<std::uint32_t>(seed));
+        if (!(ReconciliationGenerator{}.generate(rng) == first[static_cast<std::size_t>(seed)]))
             f.add(seed, "a replay differs after another problem");
     }
     EXPECT_EQ(f.count(), 0);
@@ -159,6 +160,7 @@ TEST(ReconcilingBankStatements, WorkedLinesFollowTheCounts)
 
 TEST(ReconcilingBankStatements, PinnedSeedsKeepTheirProblems)
 {
+    Random rng;
     resetForTest();
     struct Pin {
         int seed;
@@ -167,8 +169,8 @@ TEST(ReconcilingBankStatements, PinnedSeedsKeepTheirProblems)
     };
     const Pin pins[] = {{0, 20336, 1}, {1, 22590, 1}, {4242, 42677, 1}, {32766, 28868, 2}};
     for (const Pin& pin : pins) {
-        Random::program().seed(static_cast<std::uint32_t>(pin.seed));
-        const ReconciliationProblem p = ReconciliationGenerator{}.generateProblem();
+        rng.seed(static_cast<std::uint32_t>(pin.seed));
+        const ReconciliationProblem p = ReconciliationGenerator{}.generateProblem(rng);
         EXPECT_EQ(p.StatementBalance.cents(), pin.statement) << pin.seed;
         EXPECT_EQ(p.BalancesAgree(), pin.agree) << pin.seed;
     }

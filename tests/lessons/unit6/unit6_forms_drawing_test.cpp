@@ -43,8 +43,9 @@ protected:
 
 TEST_F(Unit6FormsTest, RegisterRowIsHighlightedAndRestored)
 {
-    Random::program().seed(1);
-    const RegisterProblem p = RegisterGenerator{}.generateProblem();
+    Random rng;
+    rng.seed(1);
+    const RegisterProblem p = RegisterGenerator{}.generateProblem(rng);
     DrawCheckRegister(p);
     EXPECT_TRUE(FormSurface(1).isVisible());
     EXPECT_EQ(Count(0, -0.5, 40, 9, kRed), 0);
@@ -63,8 +64,9 @@ TEST_F(Unit6FormsTest, RegisterRowIsHighlightedAndRestored)
 
 TEST_F(Unit6FormsTest, StatementShowsItsFiguresInRedAndTheSummaryCellsEmpty)
 {
-    Random::program().seed(4242);
-    const StatementProblem p = StatementGenerator{}.generateProblem();
+    Random rng;
+    rng.seed(4242);
+    const StatementProblem p = StatementGenerator{}.generateProblem(rng);
     DrawBankStatement(p);
     EXPECT_GT(Count(0, 4.2, 17, 5.4, kRed), 50);
     EXPECT_GT(Count(17, 4.2, 31.5, 5.4, kRed), 50);

@@ -69,6 +69,7 @@ std::int64_t WordsCents(const Text& words)
 // the money lessons' box checks.
 TEST(WritingChecksSweep, EverySeedGivesOneErrorAndFiveDifferentAnswers)
 {
+    Random rng;
     resetForTest();
     const CheckGenerator generator(kYear);
     Findings f;
@@ -77,11 +78,11 @@ TEST(WritingChecksSweep, EverySeedGivesOneErrorAndFiveDifferentAnswers)
     int codes[10] = {};
     std::set<Text> correctTexts;
     for (int seed = 0; seed <= kLastSeed; ++seed) {
-        Random::program().seed(static_cast<std::uint32_t>(seed));
-        const CheckQuestion q = generator.generate();
-        const ShownBoxes b = ShowBoxes(q.choices);
-        Random::program().seed(static_cast<std::uint32_t>(seed));
-        if (!(generator.generateProblem() == q.problem))
+        rng.seed(static_cast<std::uint32_t>(seed));
+        const CheckQuestion q = generator.generate(rng);
+        const ShownBoxes b = ShowBoxes(q.choices, rng);
+        rng.seed(static_cast<std::uint32_t>(seed));
+        if (!(generator.generateProblem(rng) == q.problem))
             f.add(seed, "the explanation path draws another check");
         const CheckProblem& p = q.problem;
         if (p.CheckErrorCode < 0 || p.CheckErrorCode > 9) {
@@ -141,10 +142,10 @@ TEST(WritingChecksSweep, EverySeedGivesOneErrorAndFiveDifferentAnswers)
     // A second pass in another order gives the same checks and boxes.
     for (int k = 0; k <= kLastSeed && f.count() == 0; ++k) {
         const int seed = static_cast<int>((static_cast<std::int64_t>(k) * 7919 + 12345) % (kLastSeed + 1));
-        Random::program().seed(static_cast<std::uint32_t>(seed));
-        const CheckQuestion q = generator.generate();
+        rng.seed(static_cast<std::uint32_t>(seed));
+        const CheckQuestion q = generator.generate(rng);
         if (!(q == questions[static_cast<std::size_t>(seed)]) ||
-            !(ShowBoxes(q.choices) == shown[static_cast<std::size_t>(seed)]))
+            !(ShowBoxes(q.choices, rng) == shown[static_cast<std::size_t>(seed)]))
             f.add(seed, "a replay differs after another check");
     }
     EXPECT_EQ(f.count(), 0);
@@ -209,6 +210,7 @@ TEST(WritingChecks, OnlyCheckAmountsAreWrittenInWords)
 
 TEST(WritingChecks, PinnedSeedsGiveTheirChecks)
 {
+    Random rng;
     resetForTest();
     struct Pin {
         int seed;
@@ -226,8 +228,8 @@ TEST(WritingChecks, PinnedSeedsGiveTheirChecks)
         {32766, "", "Marty's Department Store", 7100, 7100, "Seventy One and xx/100", 1, "Nothing is wrong"},
     };
     for (const Pin& pin : pins) {
-        Random::program().seed(static_cast<std::uint32_t>(pin.seed));
-        const CheckQuestion q = CheckGenerator(kYear).generate();
+        rng.seed(static_cast<std::uint32_t>(pin.seed));
+        const CheckQuestion q = CheckGenerator(kYear).generate(rng);
         const CheckProblem& p = q.problem;
         EXPECT_EQ(p.CheckDateText, pin.date) << pin.seed;
         EXPECT_EQ(p.CheckPayee, pin.payee) << pin.seed;
