@@ -72,7 +72,7 @@ AddingProblem AddingGenerator::generateProblem(Random& rng) const
 
 AddingQuestion AddingGenerator::generate(Random& rng) const { return buildChoices(generateProblem(rng), rng); }
 
-AddingQuestion AddingGenerator::buildChoices(const AddingProblem& problem, Random& rng) const
+AddingQuestion AddingGenerator::buildChoices(const AddingProblem& problem, Random& /*draws nothing*/) const
 {
     AddingQuestion q;
     q.problem = problem;

@@ -58,7 +58,7 @@ PercentsDecimalsProblem PercentsDecimalsGenerator::generateProblem(Random& rng) 
 
 PercentsDecimalsQuestion PercentsDecimalsGenerator::generate(Random& rng) const { return buildChoices(generateProblem(rng), rng); }
 
-PercentsDecimalsQuestion PercentsDecimalsGenerator::buildChoices(const PercentsDecimalsProblem& problem, Random& rng) const
+PercentsDecimalsQuestion PercentsDecimalsGenerator::buildChoices(const PercentsDecimalsProblem& problem, Random& /*draws nothing*/) const
 {
     PercentsDecimalsQuestion q;
     q.problem = problem;

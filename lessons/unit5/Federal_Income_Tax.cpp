@@ -27,7 +27,7 @@ int DrawTableAmount(Random& rng, const FederalProblem& p)
 FederalProblem FederalGenerator::generateProblem(Random& rng) const
 {
     FederalProblem p;
-    SetWithholdingStart(rng, p.Table);
+    SetWithholdingStart(p.Table);
     p.WeeklyGrossPay = DrawWeeklyPay(rng);
     const int step = (DrawBelow(rng, 2) + 1) * 5;
     const int rowStart = static_cast<int>(p.WeeklyGrossPay.cents() / (step * 100)) * step;

@@ -91,7 +91,7 @@ void FederalIncomeTaxLesson::ConceptScreen(int k)
         sample.FirstWageFrom = 280;
         sample.WageStep = 10;
         sample.TableTitle = kSingleTableTitle;
-        SetWithholdingStart(Random::program(), sample);
+        SetWithholdingStart(sample);
         GenerateWithholdingTable(Random::program(), sample);
         DrawWithholdingTable(sample, 8);
         EndOfStep();

@@ -10,7 +10,7 @@ int DrawPayPeriods(Random& rng)
     return r < 0.25 ? 12 : r < 0.5 ? 24 : r < 0.75 ? 26 : 52;
 }
 
-void SetWithholdingStart(Random& rng, WithholdingTable& table)
+void SetWithholdingStart(WithholdingTable& table)
 {
     table.RowCount = kWithholdingRowsShown;
     table.Amount[0] = kWithholdingFirstRow;

@@ -55,7 +55,7 @@ struct WithholdingTable {
 };
 
 // Row 0 set to the fixed first row, the row count to 5; nothing is drawn.
-void SetWithholdingStart(Random& rng, WithholdingTable& table);
+void SetWithholdingStart(WithholdingTable& table);
 // Draws rows 1 to 5 from the row above: 25 draws, row by row, column by column.
 void GenerateWithholdingTable(Random& rng, WithholdingTable& table);
 // An amount as its cell shows it: right-aligned in three characters.

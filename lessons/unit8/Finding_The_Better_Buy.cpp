@@ -27,7 +27,7 @@ BetterBuyProblem BetterBuyGenerator::generateProblem(Random& rng) const
     return p;
 }
 
-BetterBuyQuestion BetterBuyGenerator::buildChoices(const BetterBuyProblem& problem, Random& rng) const
+BetterBuyQuestion BetterBuyGenerator::buildChoices(const BetterBuyProblem& problem, Random& /*draws nothing*/) const
 {
     BetterBuyQuestion q;
     q.problem = problem;

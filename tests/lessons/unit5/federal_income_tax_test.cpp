@@ -103,7 +103,7 @@ TEST(FederalIncomeTax, TheTableStartsFromItsFixedRowAndGrowsByOneOrTwo)
     Random rng;
     resetForTest();
     WithholdingTable t;
-    SetWithholdingStart(rng, t);
+    SetWithholdingStart(t);
     EXPECT_EQ(t.RowCount, 5);
     EXPECT_EQ(t.Amount[0], (std::array<int, 5>{33, 26, 20, 16, 10}));
     // The concept screen's sample: 280-290 up to 320-330.

@@ -57,7 +57,7 @@ TEST_F(TaxTableDrawingTest, TheWithholdingTableLiesTwoRowsAboveItsRowRuledAsTheF
     t.FirstWageFrom = 280;
     t.WageStep = 10;
     t.TableTitle = kSingleTableTitle;
-    SetWithholdingStart(rng, t);
+    SetWithholdingStart(t);
     rng.seed(3);
     GenerateWithholdingTable(rng, t);
     DrawWithholdingTable(t, 8);
