@@ -70,7 +70,7 @@ ReconciliationProblem ReconciliationGenerator::generateProblem(Random& rng) cons
     return p;
 }
 
-ChoiceSet ReconciliationChoices(Random& rng, const ReconciliationProblem& p)
+ChoiceSet ReconciliationChoices(Random& /*draws nothing*/, const ReconciliationProblem& p)
 {
     ChoiceSet c;
     c.ChoiceKind = -1;  // boxes in place
