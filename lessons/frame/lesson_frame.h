@@ -18,8 +18,9 @@
 //
 // A lesson is two module files and one registration line. Its pure generator
 // (lessons/unitN/Hourly_Pay.{h,cpp}, no widget header) draws the problem from
-// the program's generator and builds its ChoiceSet (problem_support.h: Draw,
-// DrawBelow, Rand, RedrawGuard, Money, DollarRunChoices, MoneyChoices); its
+// the generator it is given (the lesson passes the program's, a sweep its
+// own) and builds its ChoiceSet (problem_support.h and platform/draws.h:
+// Draw, DrawBelow, Rand, RedrawGuard, Money, DollarRunChoices, MoneyChoices); its
 // lesson class (Hourly_Pay_lesson.{h,cpp}) gives its row of values and draws:
 //
 //   // Unit 3 (wage lessons): the row of the wage table; the word lists are
@@ -30,7 +31,7 @@
 //                                        .answerOrder = AnswerRunOrder::GenerateBuildPrint,
 //                                        .answerLayout = StandardAnswerLayout(14), .choicesRow = 10}) {}
 //   protected:
-//       void GenerateProblem() override { problem_ = HourlyPayGenerator{}.generateProblem(); }
+//       void GenerateProblem() override { problem_ = HourlyPayGenerator{}.generateProblem(Random::program()); }
 //       void BuildChoices() override { TakeChoices(DollarRunChoices(problem_.Pay, FormatDollars)); }
 //       void PrintProblem() override;       // LocateRC(4, 1); WordWrap38(...): draws nothing random
 //       void WorkedSolution() override;     // runs after the frame's PrintProblem and first pause
