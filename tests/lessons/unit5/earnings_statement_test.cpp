@@ -1,4 +1,5 @@
 #include "lessons/unit5/Earnings_Statement_lesson.h"
+#include "lessons/unit5/Earnings_Statement.h"
 #include "tax_worked_example.h"
 #include "unit5_sweep.h"
 #include "../../support/test_support.h"

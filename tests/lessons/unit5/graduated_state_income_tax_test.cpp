@@ -1,4 +1,5 @@
 #include "lessons/unit5/Graduated_State_Income_Tax_lesson.h"
+#include "lessons/unit5/Graduated_State_Income_Tax.h"
 #include "tax_worked_example.h"
 #include "unit5_sweep.h"
 #include "../../support/test_support.h"

@@ -1,6 +1,7 @@
 // Simple Interest and Compound Interest: every seed's values in their ranges,
 // the answer worked out apart from the generator and standing in the right
-// box, the walkthrough's texts exact and on the grid, and the Parts' figures.
+// box, the walkthrough's texts exact and on the grid, and the course's own figures.
+#include "lessons/unit7/Simple_Interest.h"
 #include "../unit8/unit8_sweep.h"
 #include "unit7_sweep.h"
 #include "../../support/test_support.h"
@@ -140,7 +141,7 @@ TEST(CompoundInterestSweep, EverySeedCompoundsQuarterlyOrSemiannuallyWithEachPer
         EXPECT_GT(counts[static_cast<std::size_t>(c)], 7500) << c;
 }
 
-// The Parts' own figures.
+// The course's own figures.
 TEST(InterestFigures, FiveHundredDollarsAtSixPercentForFiveMonthsEarnsTwelveFifty)
 {
     const SimpleInterestProblem p{.RateTenths = 60, .Months = 5, .Principal = Money::FromDollars(500)};

@@ -1,6 +1,7 @@
 // Passbooks and Account Statements: every seed's entries, new balance and
 // boxes checked apart from the generator, the values of each form inside its
 // cells, pinned questions, and the two forms drawn on their canvas.
+#include "lessons/unit7/Account_Statements.h"
 #include "../unit8/unit8_sweep.h"
 #include "savings_form_test.h"
 #include "../../support/test_support.h"
@@ -37,7 +38,7 @@ bool InACell(const FormEntry& v, const std::vector<Cell>& cells)
     return false;
 }
 
-// The entries drawn right by the Part's rules: amounts in their ranges, a
+// The entries drawn right by the lesson's rules: amounts in their ranges, a
 // withdrawal only while the opening balance and deposits so far exceed it
 // and the withdrawals so far. The new balance summed apart.
 std::int64_t CheckEntries(const EntryTable& t, int seed, Findings& f)
