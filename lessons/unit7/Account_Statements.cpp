@@ -21,19 +21,19 @@ std::vector<FormEntry> StatementValues(const StatementProblem& p)
     return values;
 }
 
-StatementProblem StatementGenerator::generateProblem() const
+StatementProblem StatementGenerator::generateProblem(Random& rng) const
 {
     lessons::RedrawGuard guard(kAccountStatementsTitle);
     for (;;) {
         guard.nextTry();
         StatementProblem p;
-        p.Table.Opening = Money::Rounded(Draw() * 500 + 500);
-        int month = DrawBelow(4) + 1;
+        p.Table.Opening = Money::Rounded(Draw(rng) * 500 + 500);
+        int month = DrawBelow(rng, 4) + 1;
         int day = 2;
-        const int n = std::min(DrawBelow(7) + 3, 6);
+        const int n = std::min(DrawBelow(rng, 7) + 3, 6);
         p.PreviousDate = TwoDigitString(month) + "/01";
         p.ThisDate = TwoDigitString(month + 1) + "/01";
-        DrawEntries(p.Table, n, month, day, 4, false);
+        DrawEntries(rng, p.Table, n, month, day, 4, false);
         const int withdrawals = p.Table.Count(EntryKind::Withdrawal);
         const int deposits = p.Table.Count(EntryKind::Deposit);
         if (withdrawals < 1 || withdrawals > 3 || deposits < 1 || deposits > 3 ||
@@ -43,11 +43,11 @@ StatementProblem StatementGenerator::generateProblem() const
     }
 }
 
-StatementQuestion StatementGenerator::generate() const
+StatementQuestion StatementGenerator::generate(Random& rng) const
 {
     StatementQuestion q;
-    q.problem = generateProblem();
-    q.choices = BalanceChoices(q.problem.Table);
+    q.problem = generateProblem(rng);
+    q.choices = BalanceChoices(rng, q.problem.Table);
     return q;
 }
 

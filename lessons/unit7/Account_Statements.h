@@ -29,9 +29,9 @@ public:
     // GenerateProblem: drawn again, continuing the same draws, until the
     // month has one to three withdrawals, one to three deposits, at most one
     // interest entry and a new balance of a dollar or more.
-    StatementProblem generateProblem() const;
+    StatementProblem generateProblem(Random& rng) const;
     // GenerateProblem, then BuildChoices.
-    StatementQuestion generate() const;
+    StatementQuestion generate(Random& rng) const;
 };
 
 }  // namespace corvanta::unit7

@@ -13,8 +13,8 @@ public:
     AccountStatementsLesson();
 
 protected:
-    void GenerateProblem() override { problem_ = StatementGenerator{}.generateProblem(); }
-    void BuildChoices() override { TakeChoices(BalanceChoices(problem_.Table)); }
+    void GenerateProblem() override { problem_ = StatementGenerator{}.generateProblem(Random::program()); }
+    void BuildChoices() override { TakeChoices(BalanceChoices(Random::program(), problem_.Table)); }
     void PrintProblem() override;
     void WorkedSolution() override { BalanceWalkthrough(problem_.Table, "statement"); }
     void ConceptScreen(int k) override;

@@ -1,6 +1,6 @@
 #include "lessons/unit7/Compound_Interest.h"
 
-#include "lesson_window/helpers.h"
+#include "platform/draws.h"
 
 namespace corvanta::unit7 {
 
@@ -23,22 +23,22 @@ Money CompoundInterestProblem::Amount() const
     return amount;
 }
 
-CompoundInterestProblem CompoundInterestGenerator::generateProblem() const
+CompoundInterestProblem CompoundInterestGenerator::generateProblem(Random& rng) const
 {
     CompoundInterestProblem p;
-    p.Period = static_cast<int>(Rand(2, 3));
-    p.PeriodCount = lessons::DrawBelow(4) + 2;
-    p.RateTenths = DrawRateTenths();
-    p.Principal = DrawPrincipal();
+    p.Period = static_cast<int>(Rand(rng, 2, 3));
+    p.PeriodCount = DrawBelow(rng, 4) + 2;
+    p.RateTenths = DrawRateTenths(rng);
+    p.Principal = DrawPrincipal(rng);
     return p;
 }
 
-CompoundInterestQuestion CompoundInterestGenerator::buildChoices(const CompoundInterestProblem& problem) const
+CompoundInterestQuestion CompoundInterestGenerator::buildChoices(const CompoundInterestProblem& problem, Random& rng) const
 {
     CompoundInterestQuestion q;
     q.problem = problem;
     const Money amount = q.problem.Amount();
-    q.choices = lessons::MoneyChoices(amount, amount.dollars() * 0.25);
+    q.choices = lessons::MoneyChoices(rng, amount, amount.dollars() * 0.25);
     return q;
 }
 

@@ -41,10 +41,10 @@ struct CompoundInterestQuestion {
 class CompoundInterestGenerator {
 public:
     // GenerateProblem: the period, the number of periods, the rate, the principal.
-    CompoundInterestProblem generateProblem() const;
+    CompoundInterestProblem generateProblem(Random& rng) const;
     // BuildChoices: the amount among four amounts within a quarter of it.
-    CompoundInterestQuestion buildChoices(const CompoundInterestProblem& problem) const;
-    CompoundInterestQuestion generate() const { return buildChoices(generateProblem()); }
+    CompoundInterestQuestion buildChoices(const CompoundInterestProblem& problem, Random& rng) const;
+    CompoundInterestQuestion generate(Random& rng) const { return buildChoices(generateProblem(rng), rng); }
 };
 
 }  // namespace corvanta::unit7

@@ -24,7 +24,7 @@ CompoundInterestLesson::CompoundInterestLesson()
 {
 }
 
-void CompoundInterestLesson::BuildChoices() { TakeChoices(CompoundInterestGenerator{}.buildChoices(problem_).choices); }
+void CompoundInterestLesson::BuildChoices() { TakeChoices(CompoundInterestGenerator{}.buildChoices(problem_, Random::program()).choices); }
 
 void CompoundInterestLesson::PrintProblem()
 {

@@ -11,7 +11,7 @@ public:
     CompoundInterestLesson();
 
 protected:
-    void GenerateProblem() override { problem_ = CompoundInterestGenerator{}.generateProblem(); }
+    void GenerateProblem() override { problem_ = CompoundInterestGenerator{}.generateProblem(Random::program()); }
     void BuildChoices() override;
     void PrintProblem() override;
     void WorkedSolution() override;

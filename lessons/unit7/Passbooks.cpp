@@ -29,32 +29,32 @@ Money EntryTable::NewBalance() const
     return Opening + Total(EntryKind::Interest) + Total(EntryKind::Deposit) - Total(EntryKind::Withdrawal);
 }
 
-void DrawEntries(EntryTable& table, int n, int& month, int& day, int dayStep, bool monthRolls)
+void DrawEntries(Random& rng, EntryTable& table, int n, int& month, int& day, int dayStep, bool monthRolls)
 {
     for (int i = 1; i <= n; ++i) {
-        const double r = Draw();
-        Money amount = Money::Rounded(Draw() * 200 + 25);
+        const double r = Draw(rng);
+        Money amount = Money::Rounded(Draw(rng) * 200 + 25);
         EntryKind kind = EntryKind::Deposit;
         if (r < 0.15) {
             kind = EntryKind::Interest;
-            amount = Money::Rounded(Draw() * 10 + 2);
+            amount = Money::Rounded(Draw(rng) * 10 + 2);
         } else if (r < 0.45 &&
                    table.Opening + table.Total(EntryKind::Deposit) > amount + table.Total(EntryKind::Withdrawal)) {
             kind = EntryKind::Withdrawal;
         }
         table.Entries.push_back({kind, TwoDigitString(month) + "/" + TwoDigitString(day), amount});
-        day += DrawBelow(dayStep) + 1;
+        day += DrawBelow(rng, dayStep) + 1;
         if (monthRolls && day > 28) {
-            day = DrawBelow(5) + 1;
+            day = DrawBelow(rng, 5) + 1;
             ++month;
         }
     }
 }
 
-ChoiceSet BalanceChoices(const EntryTable& table)
+ChoiceSet BalanceChoices(Random& rng, const EntryTable& table)
 {
     const Money balance = table.NewBalance();
-    return lessons::MoneyChoices(balance, balance.dollars() * 0.25);
+    return lessons::MoneyChoices(rng, balance, balance.dollars() * 0.25);
 }
 
 Text AmountText(Money amount) { return FormatDollars(amount).substr(1); }
@@ -92,17 +92,17 @@ std::vector<FormEntry> PassbookValues(const EntryTable& table)
     return values;
 }
 
-PassbookProblem PassbookGenerator::generateProblem() const
+PassbookProblem PassbookGenerator::generateProblem(Random& rng) const
 {
     lessons::RedrawGuard guard(kPassbooksTitle);
     for (;;) {
         guard.nextTry();
         EntryTable t;
-        t.Opening = Money::Rounded(Draw() * 500 + 500);
-        int month = DrawBelow(4) + 1;
-        int day = DrawBelow(10) + 1;
-        const int n = DrawBelow(7) + 3;
-        DrawEntries(t, n, month, day, 5, true);
+        t.Opening = Money::Rounded(Draw(rng) * 500 + 500);
+        int month = DrawBelow(rng, 4) + 1;
+        int day = DrawBelow(rng, 10) + 1;
+        const int n = DrawBelow(rng, 7) + 3;
+        DrawEntries(rng, t, n, month, day, 5, true);
         const int interest = t.Count(EntryKind::Interest);
         const int deposits = t.Count(EntryKind::Deposit);
         const int withdrawals = t.Count(EntryKind::Withdrawal);
@@ -113,11 +113,11 @@ PassbookProblem PassbookGenerator::generateProblem() const
     }
 }
 
-PassbookQuestion PassbookGenerator::generate() const
+PassbookQuestion PassbookGenerator::generate(Random& rng) const
 {
     PassbookQuestion q;
-    q.problem = generateProblem();
-    q.choices = BalanceChoices(q.problem);
+    q.problem = generateProblem(rng);
+    q.choices = BalanceChoices(rng, q.problem);
     return q;
 }
 

@@ -47,11 +47,11 @@ inline constexpr Money kSmallestNewBalance = Money::FromDollars(1);
 // and the deposits so far exceed the withdrawals so far and this amount.
 // After each entry the day moves on by 1 to dayStep days; with monthRolls a
 // day past the 28th starts the next month on day 1 to 5.
-void DrawEntries(EntryTable& table, int n, int& month, int& day, int dayStep, bool monthRolls);
+void DrawEntries(Random& rng, EntryTable& table, int n, int& month, int& day, int dayStep, bool monthRolls);
 
 // BuildChoices of both forms: the new balance among four amounts within a
 // quarter of it.
-ChoiceSet BalanceChoices(const EntryTable& table);
+ChoiceSet BalanceChoices(Random& rng, const EntryTable& table);
 
 // An amount as the forms write it in the column of its kind: the dollar
 // text without its "$", ending 0.6 of a unit per character of the full
@@ -81,9 +81,9 @@ public:
     // GenerateProblem: drawn again, continuing the same draws, until it has
     // 3 to 6 entries, at most 3 of each kind, two kinds at least and a new
     // balance of a dollar or more.
-    PassbookProblem generateProblem() const;
+    PassbookProblem generateProblem(Random& rng) const;
     // GenerateProblem, then BuildChoices.
-    PassbookQuestion generate() const;
+    PassbookQuestion generate(Random& rng) const;
 };
 
 }  // namespace corvanta::unit7

@@ -34,8 +34,8 @@ public:
     PassbooksLesson();
 
 protected:
-    void GenerateProblem() override { problem_ = PassbookGenerator{}.generateProblem(); }
-    void BuildChoices() override { TakeChoices(BalanceChoices(problem_)); }
+    void GenerateProblem() override { problem_ = PassbookGenerator{}.generateProblem(Random::program()); }
+    void BuildChoices() override { TakeChoices(BalanceChoices(Random::program(), problem_)); }
     void PrintProblem() override;
     void WorkedSolution() override { BalanceWalkthrough(problem_, "passbook"); }
     void ConceptScreen(int k) override;

@@ -21,11 +21,11 @@ class SavingsDepositGenerator {
 public:
     // GenerateProblem alone: the draws of the worked explanation. The
     // amounts are drawn in full precision (the checking ticket's in single).
-    DepositProblem generateProblem() const;
+    DepositProblem generateProblem(Random& rng) const;
     // GenerateProblem then BuildChoices: four amounts within a quarter of the
     // net deposit and "None of the above" (kind 2), the answer behind it one
     // time in ten.
-    DepositQuestion generate() const;
+    DepositQuestion generate(Random& rng) const;
 };
 
 inline constexpr const char* kDepositQuestion =

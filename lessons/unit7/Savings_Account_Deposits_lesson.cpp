@@ -81,7 +81,7 @@ SavingsAccountDepositsLesson::SavingsAccountDepositsLesson()
 {
 }
 
-void SavingsAccountDepositsLesson::GenerateProblem() { problem_ = SavingsDepositGenerator{}.generateProblem(); }
+void SavingsAccountDepositsLesson::GenerateProblem() { problem_ = SavingsDepositGenerator{}.generateProblem(Random::program()); }
 
 void SavingsAccountDepositsLesson::BuildChoices() { TakeChoices(DepositChoices(Random::program(), problem_)); }
 

@@ -16,7 +16,7 @@ constexpr std::array<const char*, 12> kMonths{"Jan", "Feb", "Mar", "Apr", "May",
                                               "Jul", "Aug", "Sep", "Oct", "Nov", "Dec"};
 
 // Round2(Rnd x 100): 0.00 to 100.00.
-Money DrawAmountUpTo100() { return Money::Rounded(Draw() * 100); }
+Money DrawAmountUpTo100(Random& rng) { return Money::Rounded(Draw(rng) * 100); }
 
 }  // namespace
 
@@ -35,23 +35,23 @@ Text SlipErrorText(int code)
     }
 }
 
-WithdrawalProblem WithdrawalGenerator::generateProblem() const
+WithdrawalProblem WithdrawalGenerator::generateProblem(Random& rng) const
 {
     WithdrawalProblem p;
-    const int month = DrawBelow(12) + 1;
-    const int day = DrawBelow(28) + 1;
+    const int month = DrawBelow(rng, 12) + 1;
+    const int day = DrawBelow(rng, 28) + 1;
     p.DateText = Text(kMonths[static_cast<std::size_t>(month - 1)]) + " " + lessons::WholeNumberText(day);
     p.YearText = "08";
     RedrawGuard guard(kWithdrawalsTitle);
     do {
         guard.nextTry();
-        p.Amount = DrawAmountUpTo100();
+        p.Amount = DrawAmountUpTo100(rng);
     } while (p.Amount < kSmallestSlipAmount || p.Amount > kLargestSlipAmount);
     p.WordsAmount = p.Amount;
     p.AmountWords = AmountInWords(p.Amount);
     p.Signed = true;
 
-    p.SlipError = DrawBelow(kSlipErrorCodes);
+    p.SlipError = DrawBelow(rng, kSlipErrorCodes);
     switch (p.SlipError) {
     case kNoMonthAndDay: p.DateText.clear(); break;
     case kNoYear: p.YearText.clear(); break;
@@ -63,7 +63,7 @@ WithdrawalProblem WithdrawalGenerator::generateProblem() const
         const Money written = p.Amount;
         do {
             guard.nextTry();
-            p.Amount = DrawAmountUpTo100();
+            p.Amount = DrawAmountUpTo100(rng);
         } while (p.Amount == written || p.Amount < kSmallestOtherFigures);
         break;
     }
@@ -71,7 +71,7 @@ WithdrawalProblem WithdrawalGenerator::generateProblem() const
         // The words of another amount; 100.00 is past the words' tens.
         do {
             guard.nextTry();
-            p.WordsAmount = DrawAmountUpTo100();
+            p.WordsAmount = DrawAmountUpTo100(rng);
         } while (p.WordsAmount == p.Amount || p.WordsAmount < kSmallestSlipAmount ||
                  p.WordsAmount > kLargestWordsAmount);
         p.AmountWords = AmountInWords(p.WordsAmount);
@@ -81,7 +81,7 @@ WithdrawalProblem WithdrawalGenerator::generateProblem() const
     return p;
 }
 
-ChoiceSet WithdrawalChoices(const WithdrawalProblem& p)
+ChoiceSet WithdrawalChoices(Random& rng, const WithdrawalProblem& p)
 {
     ChoiceSet c;
     c.ChoiceKind = 3;
@@ -92,7 +92,7 @@ ChoiceSet WithdrawalChoices(const WithdrawalProblem& p)
         bool repeated = true;
         while (repeated) {
             guard.nextTry();
-            c.ChoiceText[i] = SlipErrorText(DrawBelow(kSlipErrorCodes));
+            c.ChoiceText[i] = SlipErrorText(DrawBelow(rng, kSlipErrorCodes));
             repeated = false;
             for (int j = 1; j < i; ++j)
                 repeated = repeated || c.ChoiceText[i] == c.ChoiceText[j];
@@ -101,11 +101,11 @@ ChoiceSet WithdrawalChoices(const WithdrawalProblem& p)
     return c;
 }
 
-WithdrawalQuestion WithdrawalGenerator::generate() const
+WithdrawalQuestion WithdrawalGenerator::generate(Random& rng) const
 {
     WithdrawalQuestion q;
-    q.problem = generateProblem();
-    q.choices = WithdrawalChoices(q.problem);
+    q.problem = generateProblem(rng);
+    q.choices = WithdrawalChoices(rng, q.problem);
     return q;
 }
 

@@ -59,13 +59,13 @@ struct WithdrawalQuestion {
 class WithdrawalGenerator {
 public:
     // GenerateProblem alone: the draws of the worked explanation.
-    WithdrawalProblem generateProblem() const;
+    WithdrawalProblem generateProblem(Random& rng) const;
     // GenerateProblem then BuildChoices: five of the six answers, the right
     // one first, all five shuffled (kind 3).
-    WithdrawalQuestion generate() const;
+    WithdrawalQuestion generate(Random& rng) const;
 };
 
-ChoiceSet WithdrawalChoices(const WithdrawalProblem& p);
+ChoiceSet WithdrawalChoices(Random& rng, const WithdrawalProblem& p);
 
 // The question above the slip.
 inline constexpr const char* kWithdrawalQuestion =

@@ -49,9 +49,9 @@ SavingsAccountWithdrawalsLesson::SavingsAccountWithdrawalsLesson()
 {
 }
 
-void SavingsAccountWithdrawalsLesson::GenerateProblem() { problem_ = WithdrawalGenerator{}.generateProblem(); }
+void SavingsAccountWithdrawalsLesson::GenerateProblem() { problem_ = WithdrawalGenerator{}.generateProblem(Random::program()); }
 
-void SavingsAccountWithdrawalsLesson::BuildChoices() { TakeChoices(WithdrawalChoices(problem_)); }
+void SavingsAccountWithdrawalsLesson::BuildChoices() { TakeChoices(WithdrawalChoices(Random::program(), problem_)); }
 
 void SavingsAccountWithdrawalsLesson::PrintProblem()
 {

@@ -24,9 +24,9 @@ Money RoundedCents(std::int64_t numerator, std::int64_t denominator)
 
 }  // namespace
 
-int DrawRateTenths() { return static_cast<int>(std::floor((Draw() * 2.5 + 3.5) * 10 + 0.5)); }
+int DrawRateTenths(Random& rng) { return static_cast<int>(std::floor((Draw(rng) * 2.5 + 3.5) * 10 + 0.5)); }
 
-Money DrawPrincipal() { return Money::Rounded(Draw() * 300 + 200); }
+Money DrawPrincipal(Random& rng) { return Money::Rounded(Draw(rng) * 300 + 200); }
 
 Money InterestFor(Money principal, int rateTenths, int months)
 {
@@ -46,24 +46,24 @@ Text YearsText(int months)
     return MicrosText(kMonthsInYears.at(static_cast<std::size_t>(months)) * (kMicrosPerUnit / 1000));
 }
 
-SimpleInterestProblem SimpleInterestGenerator::generateProblem() const
+SimpleInterestProblem SimpleInterestGenerator::generateProblem(Random& rng) const
 {
     SimpleInterestProblem p;
-    p.RateTenths = DrawRateTenths();
-    p.Months = DrawBelow(11) + 2;
+    p.RateTenths = DrawRateTenths(rng);
+    p.Months = DrawBelow(rng, 11) + 2;
     if (p.Months > 11)
         p.Months = 11;
-    p.Principal = DrawPrincipal();
+    p.Principal = DrawPrincipal(rng);
     return p;
 }
 
-SimpleInterestQuestion SimpleInterestGenerator::buildChoices(const SimpleInterestProblem& problem) const
+SimpleInterestQuestion SimpleInterestGenerator::buildChoices(const SimpleInterestProblem& problem, Random& rng) const
 {
     SimpleInterestQuestion q;
     q.problem = problem;
     const Money interest = problem.Interest();
     const double spread = interest.dollars() * 0.25;
-    q.choices = lessons::MoneyChoices(interest, spread);
+    q.choices = lessons::MoneyChoices(rng, interest, spread);
     const Text table = FormatDollars(problem.TableInterest());
     const Text right = FormatDollars(interest);
     if (table == right)
@@ -76,7 +76,7 @@ SimpleInterestQuestion SimpleInterestGenerator::buildChoices(const SimpleInteres
             continue;
         for (;;) {
             guard.nextTry();
-            const Money m = Money::Rounded(spread * 2 * Draw() + interest.dollars() - spread);
+            const Money m = Money::Rounded(spread * 2 * Draw(rng) + interest.dollars() - spread);
             bool taken = m <= Money{} || FormatDollars(m) == table;
             for (int j = 1; j <= 5; ++j)
                 taken = taken || (j != i && texts[j] == FormatDollars(m));

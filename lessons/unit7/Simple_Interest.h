@@ -18,9 +18,9 @@ inline constexpr std::array<int, 13> kMonthsInYears{0, 83, 167, 250, 333, 417, 5
 
 // A rate of 3.5% to 6.0%, in tenths of a percent: Rnd x 2.5 + 3.5 rounded to
 // one decimal (the end values half as likely as the others).
-int DrawRateTenths();
+int DrawRateTenths(Random& rng);
 // A principal of $200.00 to $500.00.
-Money DrawPrincipal();
+Money DrawPrincipal(Random& rng);
 // principal x rate x (months / 12) rounded to the cent by the program's rule,
 // worked exactly (rateTenths in tenths of a percent).
 Money InterestFor(Money principal, int rateTenths, int months);
@@ -53,11 +53,11 @@ struct SimpleInterestQuestion {
 class SimpleInterestGenerator {
 public:
     // GenerateProblem: the rate, the months, the principal.
-    SimpleInterestProblem generateProblem() const;
+    SimpleInterestProblem generateProblem(Random& rng) const;
     // BuildChoices: the interest among four amounts within a quarter of it,
     // none of them the table amount (a wrong box showing it is drawn again).
-    SimpleInterestQuestion buildChoices(const SimpleInterestProblem& problem) const;
-    SimpleInterestQuestion generate() const { return buildChoices(generateProblem()); }
+    SimpleInterestQuestion buildChoices(const SimpleInterestProblem& problem, Random& rng) const;
+    SimpleInterestQuestion generate(Random& rng) const { return buildChoices(generateProblem(rng), rng); }
 };
 
 }  // namespace corvanta::unit7

@@ -36,8 +36,8 @@ public:
     SimpleInterestLesson();
 
 protected:
-    void GenerateProblem() override { problem_ = SimpleInterestGenerator{}.generateProblem(); }
-    void BuildChoices() override { TakeChoices(SimpleInterestGenerator{}.buildChoices(problem_).choices); }
+    void GenerateProblem() override { problem_ = SimpleInterestGenerator{}.generateProblem(Random::program()); }
+    void BuildChoices() override { TakeChoices(SimpleInterestGenerator{}.buildChoices(problem_, Random::program()).choices); }
     void PrintProblem() override;
     void WorkedSolution() override;
     void ConceptScreen(int k) override;

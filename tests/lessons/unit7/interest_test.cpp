@@ -190,12 +190,13 @@ TEST(SimpleInterestSweep, OnlyABoxShowingTheTableAmountIsDrawnAgain)
 {
     resetForTest();
     int redrawn = 0;
+    Random rng;
     for (int seed = 0; seed <= kLastSeed; ++seed) {
-        Random::program().seed(static_cast<std::uint32_t>(seed));
-        const SimpleInterestProblem p = SimpleInterestGenerator{}.generateProblem();
-        const ChoiceSet plain = lessons::MoneyChoices(p.Interest(), p.Interest().dollars() * 0.25);
-        Random::program().seed(static_cast<std::uint32_t>(seed));
-        const ChoiceSet lesson = SimpleInterestGenerator{}.generate().choices;
+        rng.seed(static_cast<std::uint32_t>(seed));
+        const SimpleInterestProblem p = SimpleInterestGenerator{}.generateProblem(rng);
+        const ChoiceSet plain = lessons::MoneyChoices(rng, p.Interest(), p.Interest().dollars() * 0.25);
+        rng.seed(static_cast<std::uint32_t>(seed));
+        const ChoiceSet lesson = SimpleInterestGenerator{}.generate(rng).choices;
         const Text table = MoneyText(p.TableInterest().cents());
         int changed = 0;
         for (int i = 1; i <= 5; ++i)

@@ -62,12 +62,13 @@ TEST(SavingsAccountDepositsTest, EverySeedAsksForANetDepositOfADollarOrMore)
 TEST(SavingsAccountDepositsTest, CashReceivedIsDrawnAgainWhenItLeavesLessThanADollar)
 {
     int mended = 0;
+    Random rng;
     for (int seed = 0; seed <= kLastSeed; ++seed) {
-        Random::program().seed(static_cast<std::uint32_t>(seed));
-        const DepositProblem p = SavingsDepositGenerator{}.generateProblem();
+        rng.seed(static_cast<std::uint32_t>(seed));
+        const DepositProblem p = SavingsDepositGenerator{}.generateProblem(rng);
         // The same draws again, each cash received as the slip allows it.
-        Random::program().seed(static_cast<std::uint32_t>(seed));
-        const auto draw = [] { return static_cast<double>(Random::program().next()); };
+        rng.seed(static_cast<std::uint32_t>(seed));
+        const auto draw = [&rng] { return static_cast<double>(rng.next()); };
         const auto below = [&](int n) { return static_cast<int>(draw() * n); };
         std::int64_t total = 0;
         if (draw() >= 0.5)

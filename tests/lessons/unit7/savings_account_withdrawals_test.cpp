@@ -185,17 +185,18 @@ TEST(SavingsAccountWithdrawalsTest, EverySeedShowsExactlyItsErrorAndFiveDifferen
 TEST(SavingsAccountWithdrawalsTest, OtherAmountsOfAMismatchAreDrawnAgainWhenTheyCannotBeShown)
 {
     bool zeroFigures = false, hundredInWords = false;
+    Random rng;
     for (std::uint32_t seed = 0; seed < 20000000 && !(zeroFigures && hundredInWords); ++seed) {
         // The draws as the slip takes them: date, amount, code, other amount.
-        Random::program().seed(seed);
-        const auto cents = [] { return Money::Rounded(static_cast<double>(Random::program().next()) * 100).cents(); };
-        Random::program().next();
-        Random::program().next();
+        rng.seed(seed);
+        const auto cents = [&rng] { return Money::Rounded(static_cast<double>(rng.next()) * 100).cents(); };
+        rng.next();
+        rng.next();
         std::int64_t amount = 0;
         do
             amount = cents();
         while (amount < 2000 || amount > 9900);
-        const int code = static_cast<int>(Random::program().next() * 8);
+        const int code = static_cast<int>(rng.next() * 8);
         if (code != kFiguresDiffer && code != kWordsDiffer)
             continue;
         std::int64_t other = 0;
@@ -209,8 +210,8 @@ TEST(SavingsAccountWithdrawalsTest, OtherAmountsOfAMismatchAreDrawnAgainWhenThey
             other = cents();
         while (other == amount || (code == kFiguresDiffer ? other < 100 : other < 2000 || other > 9999));
 
-        Random::program().seed(seed);
-        const WithdrawalProblem p = WithdrawalGenerator{}.generateProblem();
+        rng.seed(seed);
+        const WithdrawalProblem p = WithdrawalGenerator{}.generateProblem(rng);
         ASSERT_EQ(p.SlipError, code) << seed;
         if (code == kFiguresDiffer) {
             zeroFigures = true;
@@ -250,9 +251,10 @@ TEST(SavingsAccountWithdrawalsTest, PinnedSeedsKeepTheirQuestions)
         {8, "Oct 28", "08", 2472, "Twenty Two and 68/100", true, kWordsDiffer},
         {19, "Nov 21", "08", 1697, "Forty Nine and 34/100", true, kFiguresDiffer},
     };
+    Random rng;
     for (const Slip& x : slips) {
-        Random::program().seed(static_cast<std::uint32_t>(x.seed));
-        const WithdrawalProblem p = WithdrawalGenerator{}.generateProblem();
+        rng.seed(static_cast<std::uint32_t>(x.seed));
+        const WithdrawalProblem p = WithdrawalGenerator{}.generateProblem(rng);
         EXPECT_EQ(p.DateText, x.date) << x.seed;
         EXPECT_EQ(p.YearText, x.year) << x.seed;
         EXPECT_EQ(p.Amount.cents(), x.figures) << x.seed;
