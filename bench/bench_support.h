@@ -59,31 +59,17 @@ inline long long sweepSink = 0;
 template <typename Generator>
 double SeedSweepSeconds(const Generator& generator)
 {
-    // The bench's own generator; one whose entry points take no Random still
-    // draws from the program's.
-    constexpr bool takesRandom = requires(const Generator& g, Random& r) { g.generate(r); };
-    Random own;
-    Random& rng = takesRandom ? own : Random::program();
+    Random rng;  // the bench's own generator
     std::vector<double> runs;
     ChoiceOrder order;
     for (int run = 0; run < 3; ++run) {
         const double t0 = monotonicSeconds();
         for (int seed = 0; seed <= 32766; ++seed) {
             rng.seed(static_cast<std::uint32_t>(seed));
-            const auto q = [&] {
-                if constexpr (takesRandom)
-                    return generator.generate(rng);
-                else
-                    return generator.generate();
-            }();
+            const auto q = generator.generate(rng);
             ShuffleAnswerOrder(rng, q.choices.ChoiceKind, order);
             rng.seed(static_cast<std::uint32_t>(seed));
-            const auto p = [&] {
-                if constexpr (takesRandom)
-                    return generator.generateProblem(rng);
-                else
-                    return generator.generateProblem();
-            }();
+            const auto p = generator.generateProblem(rng);
             sweepSink += static_cast<long long>(q.choices.ChoiceText[1].size()) + order[1] + (p == q.problem);
         }
         runs.push_back(monotonicSeconds() - t0);

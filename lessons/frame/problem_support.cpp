@@ -48,10 +48,6 @@ void RedrawGuard::nextTry()
         fatalEnd(QStringLiteral("%1: no problem could be drawn from this seed.").arg(QString::fromLatin1(lessonTitle_)));
 }
 
-double Draw() { return Draw(Random::program()); }
-
-int DrawBelow(int n) { return DrawBelow(Random::program(), n); }
-
 Text WholeNumberText(std::int64_t value) { return NumToStr(static_cast<double>(value)); }
 
 std::int64_t Pow10(int n)

@@ -64,10 +64,6 @@ private:
     int tries_ = 0;
 };
 
-// Draw and DrawBelow of the program's generator.
-double Draw();
-int DrawBelow(int n);
-
 // A decimal number held exactly as a whole number of millionths, so that
 // sums, shifts and nudges never pick up binary noise digits.
 using Micros = std::int64_t;

@@ -6,8 +6,6 @@
 namespace corvanta::unit2 {
 
 using lessons::ChoiceSet;
-using lessons::Draw;
-using lessons::DrawBelow;
 using lessons::kMicrosPerUnit;
 using lessons::Micros;
 using lessons::MicrosText;

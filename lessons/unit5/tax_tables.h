@@ -13,8 +13,6 @@ namespace corvanta::unit5 {
 
 using lessons::ChoiceSet;
 using lessons::MoneyChoices;
-using lessons::Draw;
-using lessons::DrawBelow;
 using lessons::RedrawGuard;
 
 // The times and division signs of the lesson font.

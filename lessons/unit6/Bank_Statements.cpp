@@ -6,8 +6,6 @@
 namespace corvanta::unit6 {
 namespace {
 
-using lessons::Draw;
-using lessons::DrawBelow;
 using lessons::Length;
 using lessons::RedrawGuard;
 using lessons::WholeNumberText;

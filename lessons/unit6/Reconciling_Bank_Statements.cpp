@@ -5,8 +5,6 @@
 namespace corvanta::unit6 {
 namespace {
 
-using lessons::Draw;
-using lessons::DrawBelow;
 using lessons::WholeNumberText;
 
 float DrawSingle(Random& rng) { return static_cast<float>(Draw(rng)); }

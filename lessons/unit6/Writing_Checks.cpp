@@ -9,8 +9,6 @@
 namespace corvanta::unit6 {
 namespace {
 
-using lessons::Draw;
-using lessons::DrawBelow;
 using lessons::RedrawGuard;
 
 // Round2 of the draw times 100, the product held in single precision.

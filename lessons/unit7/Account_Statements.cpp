@@ -6,8 +6,6 @@
 
 namespace corvanta::unit7 {
 
-using lessons::Draw;
-using lessons::DrawBelow;
 
 std::vector<FormEntry> StatementValues(const StatementProblem& p)
 {

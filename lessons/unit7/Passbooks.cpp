@@ -4,8 +4,6 @@
 
 namespace corvanta::unit7 {
 
-using lessons::Draw;
-using lessons::DrawBelow;
 
 int EntryTable::Count(EntryKind kind) const
 {

@@ -3,8 +3,6 @@
 namespace corvanta::unit7 {
 namespace {
 
-using lessons::Draw;
-using lessons::DrawBelow;
 
 // Round2(Rnd x 300 + 50): a check of 50.00 to 350.00.
 Money DrawCheck(Random& rng) { return Money::Rounded(Draw(rng) * 300 + 50); }

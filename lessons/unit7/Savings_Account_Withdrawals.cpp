@@ -8,8 +8,6 @@
 namespace corvanta::unit7 {
 namespace {
 
-using lessons::Draw;
-using lessons::DrawBelow;
 using lessons::RedrawGuard;
 
 constexpr std::array<const char*, 12> kMonths{"Jan", "Feb", "Mar", "Apr", "May", "Jun",

@@ -7,8 +7,6 @@
 
 namespace corvanta::unit7 {
 
-using lessons::Draw;
-using lessons::DrawBelow;
 using lessons::kMicrosPerUnit;
 using lessons::MicrosText;
 

@@ -12,8 +12,6 @@
 namespace corvanta::unit8 {
 
 using lessons::ChoiceSet;
-using lessons::Draw;
-using lessons::DrawBelow;
 using lessons::RedrawGuard;
 
 // A word problem as the template filler left it: the text, the first buyer

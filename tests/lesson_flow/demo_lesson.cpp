@@ -30,7 +30,7 @@ protected:
     void GenerateProblem() override
     {
         shown_.mode = engine().gLessonMode;
-        shown_.amount = Money::FromCents(static_cast<long long>(lessons::DrawBelow(99900)) + 100);
+        shown_.amount = Money::FromCents(static_cast<long long>(DrawBelow(Random::program(), 99900)) + 100);
         shownRuns().push_back(shown_);
     }
     void BuildChoices() override

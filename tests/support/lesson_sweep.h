@@ -160,36 +160,23 @@ struct PinnedQuestion {
     const char* summary;  // ChoiceSummary of the question
 };
 
-// The sweeps draw from a generator of their own, seeded with the seed. A
-// generator whose entry points take no Random still draws from the program's.
-template <typename Generator>
-constexpr bool kTakesRandom = requires(const Generator& g, Random& r) { g.generate(r); };
-
+// The sweeps draw from a generator of their own, seeded with the seed.
 template <typename Generator>
 Random& SweepRandom(Random& own)
 {
-    if constexpr (kTakesRandom<Generator>)
-        return own;
-    else
-        return Random::program();
+    return own;
 }
 
 template <typename Generator>
 auto GenerateFrom(const Generator& generator, Random& rng)
 {
-    if constexpr (kTakesRandom<Generator>)
-        return generator.generate(rng);
-    else
-        return generator.generate();
+    return generator.generate(rng);
 }
 
 template <typename Generator>
 auto GenerateProblemFrom(const Generator& generator, Random& rng)
 {
-    if constexpr (kTakesRandom<Generator>)
-        return generator.generateProblem(rng);
-    else
-        return generator.generateProblem();
+    return generator.generateProblem(rng);
 }
 
 template <typename Generator>
