@@ -31,7 +31,10 @@ QFont mappedFont(const QString& name, double points, bool bold, bool italic, boo
     f.setUnderline(underline);
     f.setStrikeOut(strikeOut);
     f.setHintingPreference(QFont::PreferFullHinting);
-    f.setStyleStrategy(QFont::StyleStrategy(QFont::NoAntialias | QFont::PreferMatch));
+    // Latin text needs no shaping: each character is drawn as its glyph, as
+    // the lesson screens expect (no ligatures), and no font's shaping tables
+    // are read into memory.
+    f.setStyleStrategy(QFont::StyleStrategy(QFont::NoAntialias | QFont::PreferMatch | QFont::PreferNoShaping));
     f.setKerning(false);
     return f;
 }

@@ -25,6 +25,7 @@
 #include <QMenuBar>
 #include <QPushButton>
 #include <QTimer>
+#include <QVBoxLayout>
 #include <malloc.h>
 
 namespace corvanta {
@@ -164,7 +165,12 @@ void MenuWindow::createControls()
     QPalette pal = form->palette();
     pal.setColor(QPalette::Window, QColor(toRgb(0xE8DCCF)));
     form->setPalette(pal);
-    setCentralWidget(form);
+    auto* layout = new QVBoxLayout(this);
+    layout->setContentsMargins(0, 0, 0, 0);
+    layout->setSpacing(0);
+    menuBar_ = new QMenuBar(this);
+    layout->setMenuBar(menuBar_);
+    layout->addWidget(form);
 
     // Heading band with the program title and series name.
     QFrame* band = panel(form, 0x663300, 0, 0, kFormWidth, 88);
@@ -461,7 +467,7 @@ void MenuWindow::ShowLorixCharsDisplay() { ShowFrmLorixCharsDisplay(); }
 
 void MenuWindow::showEvent(QShowEvent* event)
 {
-    QMainWindow::showEvent(event);
+    QWidget::showEvent(event);
     // Activation does not always come under the offscreen platform, so the
     // first showing stands for it; the checks run once the window is up.
     if (!engine().gMenuActivated)
@@ -480,7 +486,7 @@ void MenuWindow::keyPressEvent(QKeyEvent* event)
         Form_KeyPress(kDocumentationKeyCode);
         return;
     }
-    QMainWindow::keyPressEvent(event);
+    QWidget::keyPressEvent(event);
 }
 
 bool MenuWindow::eventFilter(QObject* watched, QEvent* event)
@@ -493,7 +499,7 @@ bool MenuWindow::eventFilter(QObject* watched, QEvent* event)
             return true;
         }
     }
-    return QMainWindow::eventFilter(watched, event);
+    return QWidget::eventFilter(watched, event);
 }
 
 MenuWindow& frmMenu()

@@ -1,5 +1,5 @@
 #pragma once
-#include <QMainWindow>
+#include <QWidget>
 
 #include "lesson_window/engine_state.h"
 
@@ -8,6 +8,7 @@ class QFrame;
 class QLabel;
 class QListWidget;
 class QMenu;
+class QMenuBar;
 class QPushButton;
 
 namespace corvanta {
@@ -15,12 +16,16 @@ class Surface;
 
 // The menu window: the program's main window. Creating it runs the whole
 // start-up (defaults, data folder, sign-in, course tables, progress marks,
-// lists); its first showing runs the screen checks.
-class MenuWindow : public QMainWindow {
+// lists); its first showing runs the screen checks. A plain window with its
+// menu bar above the client area: the main-window machinery of docks and
+// tool bars would cost memory that the menu never uses.
+class MenuWindow : public QWidget {
     Q_OBJECT
 public:
     MenuWindow();
     ~MenuWindow() override;
+
+    QMenuBar* menuBar() const { return menuBar_; }
 
     QWidget* form = nullptr;  // client area
     QListWidget* lstChapter = nullptr;
@@ -76,6 +81,8 @@ protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
+    QMenuBar* menuBar_ = nullptr;
+
     void createControls();
     void createMenus();
     void Form_Load();
