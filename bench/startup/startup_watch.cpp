@@ -8,7 +8,10 @@
 //
 // PROGRAM's first painted window gets Return, its second Escape; its third is
 // the menu. Prints the medians as `name: value unit` lines; with
-// STARTUP_WATCH_VERBOSE set, every painted window as it comes.
+// STARTUP_WATCH_VERBOSE set, every painted window as it comes. ROUNDS 0 runs
+// each program once to its last window and prints nothing (a program run
+// under a profiler: see startup_order.sh); STARTUP_WATCH_WAIT_S sets how long
+// a run may take (20 s).
 #include <X11/Xlib.h>
 #include <X11/Xutil.h>
 #include <X11/extensions/XTest.h>
@@ -104,7 +107,7 @@ public:
         }
         std::map<Window, Damage> watched;
         std::set<Window> painted;
-        const double giveUpAt = start + 20000;
+        const double giveUpAt = start + waitMs_;
         bool done = false, ended = false;
         while (!done) {
             while (!done && XPending(dpy_)) {
@@ -164,6 +167,7 @@ public:
     }
 
     bool verbose_ = std::getenv("STARTUP_WATCH_VERBOSE") != nullptr;
+    double waitMs_ = std::getenv("STARTUP_WATCH_WAIT_S") ? std::atof(std::getenv("STARTUP_WATCH_WAIT_S")) * 1000 : 20000;
 
 private:
     std::string name(Window w)
@@ -219,7 +223,7 @@ int main(int argc, char** argv)
         return 2;
     }
     const std::string program = argv[1], floor = argv[2];
-    const int rounds = argc > 3 ? std::max(1, std::atoi(argv[3])) : 15;
+    const int rounds = argc > 3 ? std::max(0, std::atoi(argv[3])) : 15;
     Display* dpy = XOpenDisplay(nullptr);
     if (!dpy) {
         std::fprintf(stderr, "startup_watch: no X display\n");
@@ -242,6 +246,8 @@ int main(int argc, char** argv)
         menuPeak.push_back(p.lastPeakMb);
         bare.push_back(f.lastMs);
     }
+    if (rounds == 0)
+        return 0;
     std::printf("startup_to_first_window_ms: %.1f ms\n", median(first));
     std::printf("startup_to_menu_ms: %.1f ms\n", median(menu));
     std::printf("startup_floor_ms: %.1f ms\n", median(bare));
