@@ -9,6 +9,7 @@
 #include "platform/dialogs.h"
 #include "platform/fonts.h"
 
+#include <QFontMetrics>
 #include <QFrame>
 #include <QRadioButton>
 #include <algorithm>
@@ -221,16 +222,26 @@ void FrmChapterTestResults::Form_Load()
                            static_cast<QWidget*>(lblCorrectAns[i]), static_cast<QWidget*>(lblYourAns[i]),
                            static_cast<QWidget*>(lblIsCorrect[i]), static_cast<QWidget*>(cmdReview[i])})
             w->show();
-        const int r = i > 10 ? i - 10 : i;
-        // A long title wraps to two lines and starts a little higher.
-        const int top = (r - 1) * 40 + (e.gUnitTestTable(i, 1).size() > 16 ? 14 : 18);
-        lblLessonDesc[i]->move(lblLessonDesc[i]->x(), top);
+        placeLessonName(i);
     }
     const double percent = count > 0 ? Round0(static_cast<double>(right) / count * 100) : 0;
     lblPercent->setText(QStringLiteral(" Percent Correct: %1% (%2 out of %3)")
                             .arg(QString::fromStdString(NumToStr(percent)))
                             .arg(right)
                             .arg(count));
+}
+
+// A name on one line stands on the baseline of its row's number; a name that
+// wraps to two lines starts 4 pixels higher, so that the pair sits around
+// the row. Whether it wraps is measured, not guessed from its length: many
+// titles of 17 to 20 characters fit on one line.
+void FrmChapterTestResults::placeLessonName(int i)
+{
+    QLabel* name = lblLessonDesc[i];
+    const QFontMetrics nameMetrics(name->font());
+    const int numberBaseline = lblTestProbNo[i]->y() + QFontMetrics(lblTestProbNo[i]->font()).ascent();
+    const bool twoLines = name->heightForWidth(name->width()) > nameMetrics.lineSpacing() * 3 / 2;
+    name->move(name->x(), numberBaseline - nameMetrics.ascent() - (twoLines ? 4 : 0));
 }
 
 void FrmChapterTestResults::cmdReview_Click(int index)

@@ -63,6 +63,7 @@ public:
 private:
     void answerForClose() override;
     void Form_Load();
+    void placeLessonName(int i);
 };
 
 }  // namespace corvanta
