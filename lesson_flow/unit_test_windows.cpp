@@ -31,11 +31,9 @@ FrmChapterTestStart::FrmChapterTestStart()
     setupDialog(this, QStringLiteral("frmChapterTestStart"), 8205, 5265, kLightYellow);
     setWindowTitle(QStringLiteral("Unit Test"));
 
-    cmdStart = makeButton(this, QStringLiteral("Begin Unit Test"), 4200, 4320, 1575, 495);
-    cmdStart->setObjectName(QStringLiteral("cmdStart"));
+    cmdStart = makeButton(this, QStringLiteral("cmdStart"), QStringLiteral("Begin Unit Test"), 4200, 4320, 1575, 495);
     cmdStart->setDefault(true);
-    cmdCancel = makeButton(this, QStringLiteral("Cancel"), 2160, 4320, 1215, 495);
-    cmdCancel->setObjectName(QStringLiteral("cmdCancel"));
+    cmdCancel = makeButton(this, QStringLiteral("cmdCancel"), QStringLiteral("Cancel"), 2160, 4320, 1215, 495);
 
     lblTitle = makeLabel(this, QStringLiteral("Unit Test"),
                          {QStringLiteral("Times New Roman"), 18, true, kBlue, kLightYellow, Qt::AlignCenter}, 2280, 120,
@@ -134,9 +132,7 @@ FrmChapterTestResults::FrmChapterTestResults()
     setupDialog(this, QStringLiteral("frmChapterTestResults"), 9885, 8625, kLightCyan);
     setBlankWindowTitle(this);
 
-    cmdContinue = makeButton(this, QStringLiteral("Continue"), 8040, 7920, 1335, 495);
-    cmdContinue->setObjectName(QStringLiteral("cmdContinue"));
-    cmdContinue->setDefault(true);
+    addContinueButton(8040, 7920, 1335, 495);
     lblTitle = makeLabel(this, QStringLiteral("Unit Test Results"),
                          {QStringLiteral("Times New Roman"), 18, true, kBlue, kLightCyan, Qt::AlignCenter}, 1440, 120,
                          3015, 450);
@@ -177,14 +173,11 @@ FrmChapterTestResults::FrmChapterTestResults()
         lblCorrectAns[i] = makeLabel(box, {}, big, 2280, top, 375, 300);
         lblYourAns[i] = makeLabel(box, {}, big, 2760, top, 375, 300);
         lblIsCorrect[i] = makeLabel(box, {}, big, 3240, top, 375, 300);
-        cmdReview[i] = makeButton(box, QStringLiteral("Review\nProblem"), i <= 10 ? 3675 : 3690, 150 + (r - 1) * 600,
-                                  990, 495);
-        cmdReview[i]->setObjectName(QStringLiteral("cmdReview%1").arg(i));
-        connect(cmdReview[i], &QPushButton::clicked, this, [this, i] { cmdReview_Click(i); });
+        cmdReview[i] = addReviewButton(box, i, QStringLiteral("Review\nProblem"), i <= 10 ? 3675 : 3690,
+                                       150 + (r - 1) * 600, 990, 495);
     }
     lblPercent = makeLabel(this, {}, {QStringLiteral("MS Sans Serif"), 12, true, kBlue, kLightYellow}, 120, 7950, 4695,
                            495);
-    connect(cmdContinue, &QPushButton::clicked, this, &FrmChapterTestResults::cmdContinue_Click);
     Form_Load();
 }
 
@@ -264,8 +257,5 @@ void FrmChapterTestResults::cmdContinue_Click()
     e.gSection = 0;
     accept();
 }
-
-// Closing is Continue, so the test is left and the menu returns.
-void FrmChapterTestResults::answerForClose() { cmdContinue_Click(); }
 
 }  // namespace corvanta
