@@ -23,6 +23,7 @@
 #include <QLabel>
 #include <QListWidget>
 #include <QMenuBar>
+#include <QPixmapCache>
 #include <QPushButton>
 #include <QTimer>
 #include <QVBoxLayout>
@@ -90,9 +91,14 @@ void addRow(QListWidget* l, const QString& text, int rowHeight)
     item->setSizeHint(QSize(l->width() - 8, rowHeight));
 }
 
-// The sign-in's windows are gone when the menu is built: the heap they freed
-// goes back to the system instead of adding to the menu's footprint.
-void releaseFreedMemory() { malloc_trim(0); }
+// The sign-in's windows are gone when the menu is built: the pictures the
+// style cached for their buttons are dropped, and the heap they freed goes
+// back to the system instead of adding to the menu's footprint.
+void releaseFreedMemory()
+{
+    QPixmapCache::clear();
+    malloc_trim(0);
+}
 
 // Right edge of the lessons panel's heading row.
 constexpr int kLessonsHeadingRight = 832;
