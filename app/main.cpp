@@ -1,11 +1,13 @@
 #include <QApplication>
 
+#include "platform/dialogs.h"
 #include "shell/menu_window.h"
 
 int main(int argc, char* argv[])
 {
     QApplication app(argc, argv);
     QApplication::setApplicationName(QStringLiteral("Corvanta"));
+    corvanta::installFatalEndMessageBox();
     corvanta::frmMenu().show();
     return app.exec();
 }

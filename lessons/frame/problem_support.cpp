@@ -1,7 +1,6 @@
 #include "lessons/frame/problem_support.h"
 
 #include "lesson_flow/choice_generation.h"
-#include "lesson_window/helpers.h"
 #include "lesson_window/number_format.h"
 #include "platform/fatal.h"
 #include "platform/random.h"

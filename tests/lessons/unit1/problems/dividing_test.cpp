@@ -1,6 +1,6 @@
 #include "lessons/unit1/Dividing_Decimal_Numbers.h"
-#include "../../support/lesson_sweep.h"
-#include "../../support/test_support.h"
+#include "../../../support/lesson_sweep.h"
+#include "../../../support/pure_test_support.h"
 
 using namespace corvanta;
 using namespace corvanta::unit1;

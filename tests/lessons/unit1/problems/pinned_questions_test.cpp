@@ -1,9 +1,9 @@
 // The questions of a few seeds of every unit 1 lesson, pinned: the draw
 // order of a lesson must not change, or stored seeds would show other
 // problems.
-#include "../../support/lesson_sweep.h"
+#include "../../../support/lesson_sweep.h"
 
-#include "../../support/test_support.h"
+#include "../../../support/pure_test_support.h"
 #include "lessons/unit1/Adding_Decimal_Numbers.h"
 #include "lessons/unit1/Dividing_Decimal_Numbers.h"
 #include "lessons/unit1/Multiplying_Decimal_Numbers.h"

@@ -1,6 +1,6 @@
 #include "lessons/unit1/Place_Value_Naming_Numbers.h"
-#include "../../support/lesson_sweep.h"
-#include "../../support/test_support.h"
+#include "../../../support/lesson_sweep.h"
+#include "../../../support/pure_test_support.h"
 
 #include <set>
 

@@ -1,6 +1,6 @@
 #include "lessons/unit1/Order_of_Operations.h"
-#include "../../support/lesson_sweep.h"
-#include "../../support/test_support.h"
+#include "../../../support/lesson_sweep.h"
+#include "../../../support/pure_test_support.h"
 
 #include <optional>
 
