@@ -1,7 +1,7 @@
 #include "lessons/unit2/Percent_Problems_Using_Proportions.h"
 #include "lessons/unit2/Word_Problems_Involving_Percent.h"
 #include "unit2_sweep.h"
-#include "../../support/test_support.h"
+#include "../../../support/pure_test_support.h"
 
 #include <algorithm>
 #include <set>

@@ -4,7 +4,7 @@
 #include "lessons/unit2/Using_the_Percent_Equation.h"
 #include "lesson_window/number_format.h"
 #include "unit2_sweep.h"
-#include "../../support/test_support.h"
+#include "../../../support/pure_test_support.h"
 
 #include <cstdio>
 #include <cstdlib>

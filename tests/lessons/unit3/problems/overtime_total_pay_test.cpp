@@ -5,7 +5,7 @@
 #include "lessons/unit3/time_card.h"
 #include "lesson_window/number_format.h"
 #include "unit3_sweep.h"
-#include "../../support/test_support.h"
+#include "../../../support/pure_test_support.h"
 
 using namespace corvanta;
 using namespace corvanta::unit3;

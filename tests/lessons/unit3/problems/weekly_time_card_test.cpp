@@ -1,7 +1,7 @@
 #include "lessons/unit3/Weekly_Time_Card_I.h"
 #include "lessons/unit3/Weekly_Time_Card_II.h"
 #include "unit3_sweep.h"
-#include "../../support/test_support.h"
+#include "../../../support/pure_test_support.h"
 
 #include <set>
 

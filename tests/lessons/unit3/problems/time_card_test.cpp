@@ -1,6 +1,6 @@
 #include "lessons/unit3/time_card.h"
 #include "unit3_sweep.h"
-#include "../../support/test_support.h"
+#include "../../../support/pure_test_support.h"
 
 #include <cmath>
 

@@ -1,6 +1,6 @@
 #include "lessons/unit3/Hourly_Pay.h"
 #include "unit3_sweep.h"
-#include "../../support/test_support.h"
+#include "../../../support/pure_test_support.h"
 
 using namespace corvanta;
 using namespace corvanta::unit3;

@@ -2,7 +2,7 @@
 // What the unit 2 sweeps add to the shared ones: reading a choice text that
 // carries a leading blank or a percent sign, exact percents, and the rows a
 // word-wrapped statement takes.
-#include "../../support/lesson_sweep.h"
+#include "../../../support/lesson_sweep.h"
 
 #include <cmath>
 #include <sstream>

@@ -2,7 +2,7 @@
 // What the unit 3 sweeps add to the shared sweep helpers: money texts read
 // back to cents, the run of four amounts $10 apart, and the rows a problem
 // text takes when it is word-wrapped.
-#include "../../support/lesson_sweep.h"
+#include "../../../support/lesson_sweep.h"
 #include "lessons/unit3/time_card.h"
 #include "platform/fonts.h"
 

@@ -1,6 +1,6 @@
 #include "lessons/unit2/Percents_and_Decimal_Numbers.h"
 #include "unit2_sweep.h"
-#include "../../support/test_support.h"
+#include "../../../support/pure_test_support.h"
 
 using namespace corvanta;
 using namespace corvanta::unit2;
