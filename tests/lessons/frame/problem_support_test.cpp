@@ -2,11 +2,11 @@
 // money answer choices.
 #include "lessons/frame/problem_support.h"
 #include "lesson_flow/choice_generation.h"
-#include "lesson_window/helpers.h"
+#include "platform/draws.h"
 #include "lesson_window/number_format.h"
 #include "platform/fatal.h"
 #include "platform/random.h"
-#include "../../support/test_support.h"
+#include "../../support/pure_test_support.h"
 
 #include <gtest/gtest.h>
 

@@ -1,6 +1,6 @@
 #include "lesson_window/amount_in_words.h"
 #include "platform/fatal.h"
-#include "../support/test_support.h"
+#include "../../support/pure_test_support.h"
 
 #include <gtest/gtest.h>
 
