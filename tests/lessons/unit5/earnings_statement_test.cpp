@@ -1,7 +1,7 @@
 #include "lessons/unit5/Earnings_Statement_lesson.h"
 #include "lessons/unit5/Earnings_Statement.h"
 #include "tax_worked_example.h"
-#include "unit5_sweep.h"
+#include "problems/unit5_sweep.h"
 #include "../../support/test_support.h"
 #include "lesson_window/number_format.h"
 

@@ -1,7 +1,7 @@
 #include "lessons/unit5/Graduated_State_Income_Tax_lesson.h"
 #include "lessons/unit5/Graduated_State_Income_Tax.h"
 #include "tax_worked_example.h"
-#include "unit5_sweep.h"
+#include "problems/unit5_sweep.h"
 #include "../../support/test_support.h"
 #include "lesson_window/number_format.h"
 

@@ -2,7 +2,7 @@
 // What the unit 4 sweeps add to the shared ones: the shown boxes of a
 // four-box question, independent money texts, and the rows that a word-wrapped
 // text takes (the hard space "\xFF" never breaks a line).
-#include "../../support/lesson_sweep.h"
+#include "../../../support/lesson_sweep.h"
 
 #include <algorithm>
 #include <cstdint>

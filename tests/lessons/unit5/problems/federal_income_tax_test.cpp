@@ -1,6 +1,6 @@
 #include "lessons/unit5/Federal_Income_Tax.h"
 #include "unit5_sweep.h"
-#include "../../support/test_support.h"
+#include "../../../support/pure_test_support.h"
 
 #include "lesson_window/number_format.h"
 #include "platform/fatal.h"

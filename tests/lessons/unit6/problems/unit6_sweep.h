@@ -1,8 +1,8 @@
 #pragma once
 // What the unit 6 sweeps share: the check of a money question's boxes and
 // of a worked line.
-#include "../../support/lesson_sweep.h"
-#include "../../support/test_support.h"
+#include "../../../support/lesson_sweep.h"
+#include "../../../support/pure_test_support.h"
 #include "lesson_window/number_format.h"
 
 #include <cstdint>

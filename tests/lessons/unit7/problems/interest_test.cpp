@@ -2,9 +2,9 @@
 // the answer worked out apart from the generator and standing in the right
 // box, the walkthrough's texts exact and on the grid, and the course's own figures.
 #include "lessons/unit7/Simple_Interest.h"
-#include "../unit8/unit8_sweep.h"
+#include "../../unit8/problems/unit8_sweep.h"
 #include "unit7_sweep.h"
-#include "../../support/test_support.h"
+#include "../../../support/pure_test_support.h"
 
 #include "lesson_window/number_format.h"
 #include "lessons/unit7/Compound_Interest.h"

@@ -2,7 +2,7 @@
 // What the unit 7 sweeps add to the shared ones: the money texts and the
 // word-wrap measures of the wage lessons' sweeps (the same checks), and the
 // fit of a comment in a wiper box of a given size.
-#include "../unit4/unit4_sweep.h"
+#include "../../unit4/problems/unit4_sweep.h"
 
 namespace corvanta::unit7::sweep {
 

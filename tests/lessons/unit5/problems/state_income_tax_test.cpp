@@ -1,6 +1,6 @@
 #include "lessons/unit5/State_Income_Tax.h"
 #include "unit5_sweep.h"
-#include "../../support/test_support.h"
+#include "../../../support/pure_test_support.h"
 
 using namespace corvanta;
 using namespace corvanta::unit5;

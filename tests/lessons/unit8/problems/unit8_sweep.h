@@ -2,7 +2,7 @@
 // What the unit 8 sweeps add to the shared ones: money texts worked out
 // apart from the program's formatter, amounts read back from a question, and
 // the checks of a money question's boxes.
-#include "../../support/lesson_sweep.h"
+#include "../../../support/lesson_sweep.h"
 
 #include <cstdint>
 #include <sstream>

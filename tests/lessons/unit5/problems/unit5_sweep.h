@@ -2,7 +2,7 @@
 // What the all-seeds sweeps of the unit 5 lessons add to the shared sweep:
 // money texts read back exactly, the money boxes' checks, and width checks of
 // printed lines and wrapped comments.
-#include "../../support/lesson_sweep.h"
+#include "../../../support/lesson_sweep.h"
 
 #include "lessons/unit5/tax_tables.h"
 

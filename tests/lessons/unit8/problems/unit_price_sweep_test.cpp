@@ -3,7 +3,7 @@
 #include "lessons/unit8/Finding_The_Better_Buy.h"
 #include "lessons/unit8/Unit_Pricing.h"
 #include "unit8_sweep.h"
-#include "../../support/test_support.h"
+#include "../../../support/pure_test_support.h"
 
 #include <set>
 

@@ -6,7 +6,7 @@
 #include "lessons/unit8/Sales_Tax.h"
 #include "lessons/unit8/Total_Purchase_Price.h"
 #include "unit8_sweep.h"
-#include "../../support/test_support.h"
+#include "../../../support/pure_test_support.h"
 
 #include <map>
 #include <set>

@@ -1,7 +1,7 @@
 #include "lessons/unit6/Checking_Account_Deposits.h"
 #include "lesson_window/number_format.h"
-#include "../../support/lesson_sweep.h"
-#include "../../support/test_support.h"
+#include "../../../support/lesson_sweep.h"
+#include "../../../support/pure_test_support.h"
 
 #include <gtest/gtest.h>
 

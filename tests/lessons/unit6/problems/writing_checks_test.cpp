@@ -1,8 +1,8 @@
 #include "lessons/unit6/Writing_Checks.h"
 #include "lesson_window/amount_in_words.h"
 #include "platform/fatal.h"
-#include "../../support/lesson_sweep.h"
-#include "../../support/test_support.h"
+#include "../../../support/lesson_sweep.h"
+#include "../../../support/pure_test_support.h"
 
 #include <gtest/gtest.h>
 
