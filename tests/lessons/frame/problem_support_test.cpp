@@ -11,6 +11,8 @@
 #include <gtest/gtest.h>
 
 #include <array>
+#include <set>
+#include <string>
 
 using namespace corvanta;
 using namespace corvanta::lessons;
@@ -106,4 +108,40 @@ TEST(MoneyChoices, AreTheEnginesMoneyChoicesAsAChoiceSet)
     EXPECT_EQ(set.ChoiceKind, 2);
     EXPECT_EQ(set.ChoiceText.cells, texts.cells);
     EXPECT_EQ(set.CorrectChoice, correct);
+}
+
+namespace {
+// Ten codes, only five sentences: codes 0 and 5 read alike, and so on.
+Text FiveSentences(int code) { return "sentence " + std::to_string(code % 5); }
+// Ten codes that all read as one sentence.
+Text OneSentence(int) { return "the same sentence"; }
+}  // namespace
+
+TEST(DistinctSentenceChoices, DrawsAgainUntilEverySentenceIsNewAndTheRightOneIsFirst)
+{
+    for (std::uint32_t seed : {0u, 1u, 4242u, 32766u}) {
+        Random rng;
+        rng.seed(seed);
+        const ChoiceSet set = DistinctSentenceChoices(rng, 7, 10, FiveSentences, "Writing Checks");
+        EXPECT_EQ(set.ChoiceKind, 3);
+        EXPECT_EQ(set.CorrectChoice, 1);
+        EXPECT_EQ(set.ChoiceText[1], "sentence 2");
+        std::set<Text> texts;
+        for (int i = 1; i <= 5; ++i)
+            texts.insert(set.ChoiceText[i]);
+        EXPECT_EQ(texts.size(), 5u) << "seed " << seed;
+    }
+}
+
+TEST(DistinctSentenceChoices, EndsTheProgramNamingTheLessonWhenNoNewSentenceCanBeDrawn)
+{
+    resetForTest();
+    Random rng;
+    rng.seed(1);
+    try {
+        DistinctSentenceChoices(rng, 0, 10, OneSentence, "Savings Account Withdrawals");
+        FAIL() << "no fatal end";
+    } catch (const FatalEndError& e) {
+        EXPECT_TRUE(e.message.startsWith("Savings Account Withdrawals")) << e.message.toStdString();
+    }
 }
