@@ -178,21 +178,15 @@ void BankStatementsLesson::ConceptScreen(int k)
         WordWrap38("To help you keep track of your checking account, every month the bank sends you a "
                    "\\cstatement\\z together with your \\ccanceled checks\\z.");
         EndOfStep();
-        SkipLines();
-        WordWrap38("Canceled checks are the checks you have written that the bank has paid, by deducting the "
-                   "money from your account.");
-        EndOfStep();
-        SkipLines();
-        WordWrap38("The bank statement lists all the checks and charges that have been processed, together with "
-                   "any deposits that have been made.");
-        EndOfStep();
+        ParagraphStep("Canceled checks are the checks you have written that the bank has paid, by deducting the "
+                      "money from your account.");
+        ParagraphStep("The bank statement lists all the checks and charges that have been processed, together with "
+                      "any deposits that have been made.");
         break;
     case 2:
         WordWrap38("One type of charge that may appear on your statement is a \\cservice charge\\z.");
         EndOfStep();
-        SkipLines();
-        WordWrap38("A service charge is paid to the bank in order to cover the cost of handling the account.");
-        EndOfStep();
+        ParagraphStep("A service charge is paid to the bank in order to cover the cost of handling the account.");
         break;
     default:
         ImpossibleState("a concept screen the lesson does not have");

@@ -133,10 +133,8 @@ void CheckRegistersLesson::ConceptScreen(int k)
     case 1:
         WordWrap38("A \\ccheck register\\z is used to keep track of the checks you write and the deposits you make.");
         EndOfStep();
-        SkipLines();
-        WordWrap38("In this manner you are able to keep track of your \\cbalance\\z, which is the amount of money "
-                   "you have in your account at any particular time.");
-        EndOfStep();
+        ParagraphStep("In this manner you are able to keep track of your \\cbalance\\z, which is the amount of money "
+                      "you have in your account at any particular time.");
         break;
     case 2:
         WordWrap38("When you make a deposit, add the amount of the deposit to your account balance.");

@@ -47,29 +47,19 @@ void CheckingAccountDepositsLesson::ConceptScreen(int k)
         WordWrap38("Most people keep a \\cchecking account\\z at a local bank.  A checking account lets you pay for "
                    "goods and services with a \\ccheck\\z rather than with cash.");
         EndOfStep();
-        SkipLines();
-        WordWrap38("A check is a way of paying another person.  When the check reaches your bank, the bank takes "
-                   "its amount out of your account and pays it to the person named on the check.");
-        EndOfStep();
-        SkipLines();
-        WordWrap38("To open a checking account, you must make a \\cdeposit\\z.  Every deposit adds money to your "
-                   "account.");
-        EndOfStep();
-        SkipLines();
-        WordWrap38("The subject of this lesson is \\cdeposits\\z.");
-        EndOfStep();
+        ParagraphStep("A check is a way of paying another person.  When the check reaches your bank, the bank takes "
+                      "its amount out of your account and pays it to the person named on the check.");
+        ParagraphStep("To open a checking account, you must make a \\cdeposit\\z.  Every deposit adds money to your "
+                      "account.");
+        ParagraphStep("The subject of this lesson is \\cdeposits\\z.");
         break;
     case 2:
         WordWrap38("In order to record the amounts of currency, coins, and checks that you wish to "
                    "deposit, a \\cdeposit slip\\z is required.");
         EndOfStep();
-        SkipLines();
-        WordWrap38("Often, a certain portion of the deposit will be requested as \\ccash received\\z.");
-        EndOfStep();
-        SkipLines();
-        WordWrap38("Whoever takes cash back this way must sign the deposit slip.  The cash received is "
-                   "subtracted to give the net deposit.");
-        EndOfStep();
+        ParagraphStep("Often, a certain portion of the deposit will be requested as \\ccash received\\z.");
+        ParagraphStep("Whoever takes cash back this way must sign the deposit slip.  The cash received is "
+                      "subtracted to give the net deposit.");
         break;
     case 3: FormulaScreen(); break;
     default:

@@ -56,28 +56,18 @@ void SavingsAccountDepositsLesson::ConceptScreen(int k)
         WordWrap38("Many people open a \\csavings account\\z at a local bank.  A savings account is a convenient way "
                    "to keep money in a safe place, and to earn \\cinterest\\z on that money.");
         EndOfStep();
-        SkipLines();
-        WordWrap38("To open a savings account, you must make a \\cdeposit\\z.  Each time you make a deposit, money "
-                   "is added to your account.");
-        EndOfStep();
-        SkipLines();
-        WordWrap38("If you wish to take money from your account, you can do so by using a \\cwithdrawal slip\\z.");
-        EndOfStep();
-        SkipLines();
-        WordWrap38("The subject of this lesson is \\cdeposits\\z.");
-        EndOfStep();
+        ParagraphStep("To open a savings account, you must make a \\cdeposit\\z.  Each time you make a deposit, money "
+                      "is added to your account.");
+        ParagraphStep("If you wish to take money from your account, you can do so by using a \\cwithdrawal slip\\z.");
+        ParagraphStep("The subject of this lesson is \\cdeposits\\z.");
         break;
     case 2:
         WordWrap38("In order to record the amounts of currency, coins, and checks that you wish to deposit, a "
                    "\\cdeposit slip\\z is required.");
         EndOfStep();
-        SkipLines();
-        WordWrap38("Often, a certain portion of the deposit will be requested as \\ccash received\\z.");
-        EndOfStep();
-        SkipLines();
-        WordWrap38("In these cases, the person making the deposit is required to sign the deposit slip.  The amount "
-                   "of cash received is subtracted to arrive at the \\cnet deposit\\z.");
-        EndOfStep();
+        ParagraphStep("Often, a certain portion of the deposit will be requested as \\ccash received\\z.");
+        ParagraphStep("In these cases, the person making the deposit is required to sign the deposit slip.  The amount "
+                      "of cash received is subtracted to arrive at the \\cnet deposit\\z.");
         break;
     case 3: FormulaScreen(); break;
     default: ImpossibleState("a concept screen the lesson does not have");

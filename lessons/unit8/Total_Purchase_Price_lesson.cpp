@@ -113,9 +113,7 @@ void TotalPurchaseLesson::ConceptScreen(int)
     LocateRC(3, 1);
     WordWrap38("We have already seen how to calculate the amount of \\csales tax\\z on a purchase.");
     EndOfStep();
-    SkipLines();
-    WordWrap38("The \\ctotal purchase price\\z is the price of a purchase after sales tax has been added in.");
-    EndOfStep();
+    ParagraphStep("The \\ctotal purchase price\\z is the price of a purchase after sales tax has been added in.");
     SkipLines();
     WordWrap38("To calculate total purchase price, we use the following formula:");
     SetColor(kCyan);
