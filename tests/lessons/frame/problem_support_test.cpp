@@ -6,6 +6,7 @@
 #include "lesson_window/number_format.h"
 #include "platform/fatal.h"
 #include "platform/random.h"
+#include "../../support/lesson_sweep.h"
 #include "../../support/test_support.h"
 
 #include <gtest/gtest.h>
@@ -13,6 +14,7 @@
 #include <array>
 #include <set>
 #include <string>
+#include <vector>
 
 using namespace corvanta;
 using namespace corvanta::lessons;
@@ -144,4 +146,30 @@ TEST(DistinctSentenceChoices, EndsTheProgramNamingTheLessonWhenNoNewSentenceCanB
     } catch (const FatalEndError& e) {
         EXPECT_TRUE(e.message.startsWith("Savings Account Withdrawals")) << e.message.toStdString();
     }
+}
+
+// The sweeps' model of the lesson panel's word wrap, which every fit check
+// of a comment or problem text stands on.
+TEST(SweepWordWrap, BreaksBeforeTheWordThatDoesNotFitAndCountsEveryBlankThatStays)
+{
+    using lessons::sweep::LongestWord;
+    using lessons::sweep::WrappedLines;
+    struct Case {
+        const char* text;
+        int width;
+        std::vector<int> lines;
+    };
+    const Case cases[] = {
+        {"aaaa bbbb", 9, {9}},
+        {"aaaa bbbb", 8, {4, 4}},
+        {"aaa.  bbb", 8, {4, 3}},               // both blanks of a sentence end count
+        {"aaa.  bbb", 9, {9}},
+        {"   aaaa   ", 4, {4}},                  // blanks at the ends take no row
+        {"\\caaaa\\z bbbb", 9, {9}},              // colour codes take no room
+        {"aaaa\xFF" "bbbb cc", 9, {9, 2}},        // the hard space holds its words together
+        {"", 38, {0}},
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(WrappedLines(c.text, c.width), c.lines) << '"' << c.text << "\" at " << c.width;
+    EXPECT_EQ(LongestWord("a \\rbbbbbb\\z. cc"), 7);
 }

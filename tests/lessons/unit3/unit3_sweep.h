@@ -1,7 +1,7 @@
 #pragma once
 // What the unit 3 sweeps add to the shared sweep helpers: money texts read
-// back to cents, the run of four amounts $10 apart, and the rows a problem
-// text takes when it is word-wrapped.
+// back to cents, the run of four amounts $10 apart, time cards and the fit of
+// the time cards' boxes.
 #include "../../support/lesson_sweep.h"
 #include "lessons/unit3/time_card.h"
 #include "platform/fonts.h"
@@ -93,36 +93,6 @@ inline void CheckMoneyBoxesDistinct(const ShownBoxes& b, int seed, Findings& f)
                 f.add(seed, "boxes ", j, " and ", i, " are not two different amounts");
         }
 }
-
-// The lengths of the lines of a word-wrapped text at the given width: lines
-// break only at ordinary blanks (the hard space holds its neighbours
-// together), the blank at a break is dropped.
-inline std::vector<int> WrappedLines(const Text& text, int width)
-{
-    std::vector<Text> words;
-    Text w;
-    for (char c : text) {
-        if (c == ' ') {
-            words.push_back(w);
-            w.clear();
-        } else {
-            w += c;
-        }
-    }
-    words.push_back(w);
-    std::vector<int> lines{0};
-    for (const Text& word : words) {
-        const int len = static_cast<int>(word.size());
-        int& col = lines.back();
-        if (col > 0 && col + 1 + len > width)
-            lines.push_back(len);
-        else
-            col = col == 0 ? len : col + 1 + len;
-    }
-    return lines;
-}
-
-inline int WrappedRows(const Text& text, int width) { return static_cast<int>(WrappedLines(text, width).size()); }
 
 // A card with the given punches (24-hour clock) on the days listed, its
 // texts written as the generator writes them.

@@ -82,7 +82,7 @@ TEST(FederalIncomeTaxSweep, EverySeedReadsTheAnswerFromTheRowOfThePayAndTheColum
             ++lastRowAnswers;
 
         // The question fits rows 4 to 8, above the table canvas at 9.5.
-        if (WrappedLineCount(p.QuestionText, 38) > 5)
+        if (WrappedRows(p.QuestionText, 38) > 5 || LongestWord(p.QuestionText) > 38)
             f.add(seed, "question takes more than five rows: ", p.QuestionText);
         if (p.QuestionText.find('[') != Text::npos || p.FirstName.empty())
             f.add(seed, "question left a tag: ", p.QuestionText);

@@ -13,10 +13,12 @@ using lessons::sweep::Findings;
 using lessons::sweep::HasNoiseDigits;
 using lessons::sweep::kLastSeed;
 using lessons::sweep::kNoneOfTheAbove;
+using lessons::sweep::LongestWord;
 using lessons::sweep::MoneyText;
 
 using lessons::sweep::ShownBoxes;
 using lessons::sweep::SweepAllSeeds;
+using lessons::sweep::WrappedRows;
 
 // "$1,106.15" as whole cents; false for any other text.
 inline bool ParseMoney(const Text& text, Cents& out)
@@ -53,49 +55,10 @@ inline void CheckMoneyBoxes(const ShownBoxes& b, int seed, Findings& f)
     }
 }
 
-// The lines a word-wrapping printer makes of a marked-up text at `width`
-// columns: breaks at blanks only, colour codes take no room, the
-// unbreakable blank (255) joins words.
-inline int WrappedLineCount(const Text& text, int width)
-{
-    std::vector<int> words;
-    int len = 0;
-    for (std::size_t i = 0; i < text.size(); ++i) {
-        if (text[i] == '\\' && i + 1 < text.size()) {
-            ++i;
-            continue;
-        }
-        if (text[i] == ' ') {
-            if (len > 0)
-                words.push_back(len);
-            len = 0;
-            continue;
-        }
-        ++len;
-    }
-    if (len > 0)
-        words.push_back(len);
-    int lines = 0, used = 0;
-    for (int w : words) {
-        if (w > width)
-            return 1000;
-        if (lines == 0 || used + 1 + w > width) {
-            ++lines;
-            used = w;
-        } else {
-            used += 1 + w;
-        }
-    }
-    return lines;
-}
-
 // A comment of the wiper box (38 columns, 5 rows) fits.
 inline void CheckComment(const Text& text, int seed, Findings& f)
 {
-    if (WrappedLineCount(text, 38) > 5)
-        f.add(seed, "comment does not fit the wiper box: ", text);
-    if (HasNoiseDigits(text))
-        f.add(seed, "comment shows noise: ", text);
+    lessons::sweep::CheckCommentFits(text, 5, seed, f);
 }
 
 // A line printed from `column` stays inside the 40 columns.

@@ -2,7 +2,7 @@
 // boxes checked apart from the generator, the values of each form inside its
 // cells, pinned questions, and the two forms drawn on their canvas.
 #include "lessons/unit7/Account_Statements.h"
-#include "../unit8/unit8_sweep.h"
+#include "unit7_sweep.h"
 #include "savings_form_test.h"
 #include "../../support/test_support.h"
 
@@ -17,7 +17,7 @@
 
 using namespace corvanta;
 using namespace corvanta::unit7;
-using namespace corvanta::unit8::sweep;
+using namespace corvanta::unit7::sweep;
 
 namespace {
 

@@ -28,7 +28,7 @@ TEST(SavingsAccountDepositsTest, EverySeedAsksForANetDepositOfADollarOrMore)
             f.add(seed, "the net deposit is ", net, " cents");
         // The right box shows the net deposit, or is "None of the above" with
         // the amount shown nowhere.
-        const Text answer = DollarsWithCents(net);
+        const Text answer = MoneyText(net);
         const Text& right = b.text[static_cast<std::size_t>(b.correctBox)];
         if (q.choices.CorrectChoice == 1 ? right != answer : b.correctBox != 5)
             f.add(seed, "the right box reads ", right, " for ", answer);

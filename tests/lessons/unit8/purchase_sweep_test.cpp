@@ -54,7 +54,7 @@ bool ReadQuestion(const Text& q, std::size_t count, std::vector<std::int64_t>& a
         f.add(seed, "question: ", q);
         return false;
     }
-    if (4 + WordWrapRows(q, 38) > 15)
+    if (4 + WrappedRows(q, 38) > 15)
         f.add(seed, "the question runs into the boxes: ", q);
     // Every amount is whole cents: no digit follows its second decimal.
     for (std::size_t at = q.find('$'), k = 0; at != Text::npos; at = q.find('$', at + 1), ++k) {
