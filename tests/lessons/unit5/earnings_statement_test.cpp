@@ -78,7 +78,8 @@ TEST(EarningsStatementSweep, EverySeedLeavesAtLeastAHundredDollarsOfNetPay)
         const Cents net = pay - total;
         if (net < 10000 || p.TotalDeductions.cents() != total || p.NetPay.cents() != net)
             f.add(seed, "net pay ", net, " total ", total);
-        CheckMoneyAnswer(q.choices, b, net, seed, f, none);
+        none += q.choices.CorrectChoice == 5;
+        CheckMoneyBoxes(q.choices, b, net, seed, f);
         // The explanation's total and net pay are the statement's.
         if (TotalDeductionsText(p) != MoneyText(total) || NetPayText(p) != MoneyText(net))
             f.add(seed, "the explanation shows ", TotalDeductionsText(p), " and ", NetPayText(p));

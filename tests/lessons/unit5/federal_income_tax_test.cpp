@@ -30,7 +30,7 @@ TEST(FederalIncomeTaxSweep, EverySeedReadsTheAnswerFromTheRowOfThePayAndTheColum
     SweepAllSeeds(FederalGenerator{}, [&](const FederalQuestion& q, const ShownBoxes& b, int seed, Findings& f) {
         const FederalProblem& p = q.problem;
         const WithholdingTable& t = p.Table;
-        CheckMoneyBoxes(b, seed, f);
+        CheckMoneyAmounts(b, seed, f);
         if (p.WeeklyGrossPay.cents() < 10000 || p.WeeklyGrossPay.cents() > 40000 || (t.WageStep != 5 && t.WageStep != 10) ||
             p.Allowances < 0 || p.Allowances > 4 || t.FirstWageFrom < 70)
             f.add(seed, "values out of range: pay ", p.WeeklyGrossPay.cents(), " step ", t.WageStep, " from ",

@@ -54,7 +54,8 @@ TEST(GraduatedStateIncomeTaxSweep, EverySeedTaxesTheFourBracketsAndSharesTheSumE
         const Cents answer = DividedHalfUp(annual, p.PayPeriods);
         if (taxable < 11501 || answer < 712 || answer > 26524)
             f.add(seed, "taxable wages ", taxable, ", answer ", answer);
-        CheckMoneyAnswer(q.choices, b, answer, seed, f, none);
+        none += q.choices.CorrectChoice == 5;
+        CheckMoneyBoxes(q.choices, b, answer, seed, f);
         // The explanation's amounts: its four taxes add up to its annual tax,
         // and its final amount is the judged one.
         Cents sum = 0, shown = 0;

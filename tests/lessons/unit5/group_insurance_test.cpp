@@ -27,7 +27,8 @@ TEST(GroupInsuranceSweep, EverySeedSharesTheEmployeesPartAmongThePayPeriodsExact
         if (share > 99900 || share < 21000)
             f.add(seed, "employee cost ", share, " cents");
         const Cents answer = (2 * share + p.PayPeriods) / (2 * p.PayPeriods);
-        CheckMoneyAnswer(q.choices, b, answer, seed, f, none);
+        none += q.choices.CorrectChoice == 5;
+        CheckMoneyBoxes(q.choices, b, answer, seed, f);
         Cents shown = 0;
         if (!ParseMoney(GroupDeductionText(p), shown) || shown != answer)
             f.add(seed, "the explanation's deduction ", GroupDeductionText(p), " expected ", MoneyText(answer));

@@ -27,7 +27,8 @@ TEST(StateIncomeTaxSweep, EverySeedShowsTheRateTimesTheTaxableWagesInWholeCents)
         const Cents answer = static_cast<Cents>(p.GrossPay - exemptions) * p.TaxRatePercent;
         if (p.GrossPay - exemptions < 7600)
             f.add(seed, "taxable wages ", p.GrossPay - exemptions);
-        CheckMoneyAnswer(q.choices, b, answer, seed, f, none);
+        none += q.choices.CorrectChoice == 5;
+        CheckMoneyBoxes(q.choices, b, answer, seed, f);
         // The explanation's amount is the judged one.
         if (StateTaxText(p) != MoneyText(answer))
             f.add(seed, "explanation's tax ", StateTaxText(p), " expected ", MoneyText(answer));

@@ -59,7 +59,8 @@ TEST(SimpleInterestSweep, EverySeedAsksTheInterestOnItsPrincipalAndNeverOffersTh
             f.add(seed, "interest ", interest);
         if (YearsText(p.Months) != kYears[p.Months])
             f.add(seed, "years ", YearsText(p.Months));
-        CheckMoneyBoxes(b, q.choices.CorrectChoice, interest, {}, seed, f, none);
+        none += q.choices.CorrectChoice == 5;
+        CheckMoneyBoxes(q.choices, b, interest, seed, f, {.minimumSpread = 8});
         if (table != interest) {
             ++tableDiffers;
             for (int i = 1; i <= 5; ++i)
@@ -115,7 +116,8 @@ TEST(CompoundInterestSweep, EverySeedCompoundsQuarterlyOrSemiannuallyWithEachPer
         }
         if (amount >= 58000)
             f.add(seed, "amount ", amount);
-        CheckMoneyBoxes(b, q.choices.CorrectChoice, amount, {}, seed, f, none);
+        none += q.choices.CorrectChoice == 5;
+        CheckMoneyBoxes(q.choices, b, amount, seed, f, {.minimumSpread = 8});
         const Text question = "There is " + MoneyText(p.Principal.cents()) +
                               " in a savings account.  The account earns " + RateText(p.RateTenths) +
                               "% compounded semiannually.  If no deposits or withdrawals are made, what is the "

@@ -88,7 +88,8 @@ std::int64_t CheckEntries(const EntryTable& t, int seed, Findings& f)
 void CheckBalanceBoxes(const ChoiceSet& choices, const ShownBoxes& b, std::int64_t balance, int seed, Findings& f,
                        int& none)
 {
-    CheckMoneyBoxes(b, choices.CorrectChoice, balance, {}, seed, f, none);
+    none += choices.CorrectChoice == 5;
+    CheckMoneyBoxes(choices, b, balance, seed, f, {.minimumSpread = 8});
 }
 
 void CheckValues(const std::vector<FormEntry>& values, const std::vector<Cell>& cells, int seed, Findings& f)
