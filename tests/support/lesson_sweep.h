@@ -258,6 +258,16 @@ inline void CheckCommentFits(const Text& text, int rows, int seed, Findings& f)
         f.add(seed, "the comment shows noise: ", text);
 }
 
+// A worked line printed from `column` stays inside the 40 columns of the
+// grid and shows no noise.
+inline void CheckLine(const Text& line, double column, int seed, Findings& f)
+{
+    if (column - 1 + static_cast<double>(line.size()) > kGridColumns)
+        f.add(seed, "the line '", line, "' from column ", column, " leaves the grid");
+    if (HasNoiseDigits(line))
+        f.add(seed, "noise in '", line, "'");
+}
+
 // Whether a lesson's text fits its answer box: by default 16 characters of
 // the fixed-width lesson font; lessons with other boxes give their own rule.
 using BoxFit = bool (*)(const Text&);

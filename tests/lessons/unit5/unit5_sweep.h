@@ -10,6 +10,7 @@ namespace corvanta::unit5::sweep {
 
 using Cents = long long;
 using lessons::sweep::CheckMoneyAmounts;
+using lessons::sweep::CheckLine;
 using lessons::sweep::CheckMoneyBoxes;
 using lessons::sweep::Findings;
 using lessons::sweep::HasNoiseDigits;
@@ -42,15 +43,6 @@ inline bool ParseMoney(const Text& text, Cents& out)
 inline void CheckComment(const Text& text, int seed, Findings& f)
 {
     lessons::sweep::CheckCommentFits(text, 5, seed, f);
-}
-
-// A line printed from `column` stays inside the 40 columns.
-inline void CheckLine(const Text& text, double column, int seed, Findings& f)
-{
-    if (column - 1 + static_cast<double>(text.size()) > lessons::sweep::kGridColumns)
-        f.add(seed, "line past the grid: ", text);
-    if (HasNoiseDigits(text))
-        f.add(seed, "line shows noise: ", text);
 }
 
 }  // namespace corvanta::unit5::sweep
