@@ -68,13 +68,7 @@ TEST(CommissionTest, TextsWriteRatesAndSalesPlainly)
 
 TEST(CommissionTest, PinnedSeedsGiveTheirQuestions)
 {
-    Random rng;
-    struct Case {
-        int seed;
-        const char* text;
-        std::array<const char*, 4> choices;
-    };
-    const Case cases[] = {
+    const auto questions = ExpectPinnedWording(CommissionGenerator{}, CommissionProblemText, {
         {0,
          "Dana Blake is guaranteed a minimum of $300 a week or 6.5% of her total sales, whichever is greater.  If "
          "she has total sales of $4500 during the week, what is her gross pay?",
@@ -87,14 +81,9 @@ TEST(CommissionTest, PinnedSeedsGiveTheirQuestions)
          "Jerry Zizid sells computer systems.  He receives a straight commission of 8.25% of sales.  If Jerry has "
          "sales of $6000 during the week, what is his commission?",
          {"$495", "$475", "$485", "$505"}},
-    };
-    for (const Case& c : cases) {
-        rng.seed(static_cast<std::uint32_t>(c.seed));
-        const CommissionQuestion q = CommissionGenerator{}.generate(rng);
-        EXPECT_EQ(CommissionProblemText(q.problem), c.text);
+    });
+    for (const auto& q : questions) {
         EXPECT_EQ(q.choices.ChoiceKind, 2);
-        for (int i = 1; i <= 4; ++i)
-            EXPECT_EQ(q.choices.ChoiceText[i], c.choices[static_cast<std::size_t>(i - 1)]) << c.seed;
     }
 }
 

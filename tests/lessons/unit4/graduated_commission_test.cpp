@@ -63,24 +63,11 @@ TEST(GraduatedCommissionTest, TheTableAndTextsReadAsWritten)
 
 TEST(GraduatedCommissionTest, PinnedSeedsGiveTheirQuestions)
 {
-    Random rng;
-    struct Case {
-        int seed;
-        const char* start;
-        std::array<const char*, 4> choices;
-    };
-    const Case cases[] = {
+    ExpectPinnedWording(GraduatedCommissionGenerator{}, GraduatedCommissionProblemText, {
         {0, "Bill Bradley sells computers.  He receives a graduated commission of 6%", {"$709.00", "$679.00", "$689.00", "$699.00"}},
         {100, "Todd Pell sells hardware.  He receives a graduated commission of 4%", {"$344.80", "$334.80", "$354.80", "$364.80"}},
         {32766, "Bill Tischer sells lumber.  He receives a graduated commission of 5%", {"$366.00", "$346.00", "$356.00", "$376.00"}},
-    };
-    for (const Case& c : cases) {
-        rng.seed(static_cast<std::uint32_t>(c.seed));
-        const GraduatedCommissionQuestion q = GraduatedCommissionGenerator{}.generate(rng);
-        EXPECT_EQ(GraduatedCommissionProblemText(q.problem).rfind(c.start, 0), 0u) << c.seed;
-        for (int i = 1; i <= 4; ++i)
-            EXPECT_EQ(q.choices.ChoiceText[i], c.choices[static_cast<std::size_t>(i - 1)]) << c.seed;
-    }
+    }, true);
 }
 
 TEST(GraduatedCommissionTest, EverySeedShowsTheRightTotal)

@@ -33,13 +33,7 @@ TEST(PieceworkTest, TotalsAndTheirPlaces)
 
 TEST(PieceworkTest, PinnedSeedsGiveTheirQuestions)
 {
-    Random rng;
-    struct Case {
-        int seed;
-        const char* text;
-        std::array<const char*, 4> choices;
-    };
-    const Case cases[] = {
+    ExpectPinnedWording(PieceworkGenerator{}, PieceworkProblemText, {
         {0,
          "Dana Blake assembles VCR's.  Last week she assembled 77 VCR's.  Her rate of pay is $14.50 per VCR.  What "
          "was her total pay last week?",
@@ -48,14 +42,7 @@ TEST(PieceworkTest, PinnedSeedsGiveTheirQuestions)
          "Zored Pell works as a chrome plater.  Last week she plated 76 items.  Her rate of pay is $1.25 per item.  "
          "What was her total pay last week?",
          {"$95.00", "$75.00", "$85.00", "$105.00"}},
-    };
-    for (const Case& c : cases) {
-        rng.seed(static_cast<std::uint32_t>(c.seed));
-        const PieceworkQuestion q = PieceworkGenerator{}.generate(rng);
-        EXPECT_EQ(PieceworkProblemText(q.problem), c.text);
-        for (int i = 1; i <= 4; ++i)
-            EXPECT_EQ(q.choices.ChoiceText[i], c.choices[static_cast<std::size_t>(i - 1)]) << c.seed;
-    }
+    });
 }
 
 TEST(PieceworkTest, EverySeedShowsTheRightTotal)

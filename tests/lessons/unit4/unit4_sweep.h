@@ -3,8 +3,12 @@
 // without cents, and the fit of a comment in the wage lessons' wiper box.
 #include "../../support/lesson_sweep.h"
 
+#include <array>
 #include <cstdint>
+#include <initializer_list>
 #include <string>
+#include <utility>
+#include <vector>
 
 namespace corvanta::unit4::sweep {
 
@@ -39,6 +43,36 @@ inline std::string DollarsNoCents(std::int64_t cents)
 {
     const std::int64_t whole = cents / 100;
     return "$" + Grouped(whole, 5) + (cents % 100 ? "." + CentsPart(cents) : std::string());
+}
+
+// A pinned question as the student reads it: the problem text (or how it
+// starts) and answer texts 1 to 4.
+struct PinnedWording {
+    int seed;
+    const char* text;
+    std::array<const char*, 4> choices;
+};
+
+// Each pinned seed's question reads as pinned; the questions are returned
+// for the checks a lesson adds.
+template <typename Generator, typename TextOf>
+auto ExpectPinnedWording(const Generator& generator, TextOf textOf, std::initializer_list<PinnedWording> pins,
+                         bool textStartOnly = false)
+{
+    std::vector<decltype(generator.generate(std::declval<Random&>()))> questions;
+    Random rng;
+    for (const PinnedWording& pin : pins) {
+        rng.seed(static_cast<std::uint32_t>(pin.seed));
+        const auto& q = questions.emplace_back(generator.generate(rng));
+        const std::string text = textOf(q.problem);
+        if (textStartOnly)
+            EXPECT_EQ(text.rfind(pin.text, 0), 0u) << pin.seed << ": " << text;
+        else
+            EXPECT_EQ(text, pin.text) << pin.seed;
+        for (int i = 1; i <= 4; ++i)
+            EXPECT_EQ(q.choices.ChoiceText[i], pin.choices[static_cast<std::size_t>(i - 1)]) << pin.seed;
+    }
+    return questions;
 }
 
 // The wiper box of the wage lessons: 5 rows.
