@@ -5,7 +5,6 @@
 #include "lesson_window/text_output.h"
 #include "platform/fatal.h"
 
-#include <QCoreApplication>
 #include <QLabel>
 #include <QPushButton>
 
@@ -20,9 +19,7 @@ FrmLessonTestResults::FrmLessonTestResults()
 {
     setupDialog(this, QStringLiteral("frmLessonTestResults"), 8805, 5445, kLightYellow);
 
-    cmdContinue = makeButton(this, QStringLiteral("Continue"), 7200, 4800, 1335, 495, 8.25, kLightCyan);
-    cmdContinue->setObjectName(QStringLiteral("cmdContinue"));
-    cmdContinue->setDefault(true);
+    addContinueButton(7200, 4800, 1335, 495, kLightCyan);
 
     LabelLook title{QStringLiteral("Times New Roman"), 18, true, kBlue, kLightYellow, Qt::AlignCenter};
     lblTitle = makeLabel(this, QStringLiteral("LessonTest Results"), title, 2595, 120, 3975, 450);
@@ -49,15 +46,12 @@ FrmLessonTestResults::FrmLessonTestResults()
         LabelLook centred = cell;
         centred.align = Qt::AlignCenter;
         lblIsCorrect[i] = makeLabel(Picture1, {}, centred, 3270, top, 480, 300);
-        cmdReview[i] = makeButton(Picture1, QStringLiteral("Review Problem"), 4020, 90 + (i - 1) * 450, 1695, 375);
-        cmdReview[i]->setObjectName(QStringLiteral("cmdReview%1").arg(i));
-        connect(cmdReview[i], &QPushButton::clicked, this, [this, i] { cmdReview_Click(i); });
+        cmdReview[i] = addReviewButton(Picture1, i, QStringLiteral("Review Problem"), 4020, 90 + (i - 1) * 450, 1695, 375);
     }
 
     LabelLook percent{QStringLiteral("MS Sans Serif"), 12, true, kBlue, kLightYellow};
     // One line of the stand-in font is taller than the design's 255 twips.
     lblPercent = makeLabel(this, {}, percent, 1595, 4295, 4695, 300);
-    connect(cmdContinue, &QPushButton::clicked, this, &FrmLessonTestResults::cmdContinue_Click);
     setTabOrder(cmdContinue, cmdReview[1]);
     Form_Load();
 }
@@ -105,19 +99,15 @@ void FrmLessonTestResults::cmdContinue_Click()
     accept();
 }
 
-// Closing ends the test like Continue: left as it is, the next run would
-// look for a sixth problem.
-void FrmLessonTestResults::answerForClose() { cmdContinue_Click(); }
-
 FrmTestProbReview::FrmTestProbReview()
 {
     setupDialog(this, QStringLiteral("frmTestProbReview"), 3345, 2475, kLightGrey);
 
-    cmdContinue = makeButton(this, QStringLiteral("Continue"), 1800, 1845, 1455, 555, 8.25, kPaleYellow);
-    cmdContinue->setObjectName(QStringLiteral("cmdContinue"));
+    cmdContinue = makeButton(this, QStringLiteral("cmdContinue"), QStringLiteral("Continue"), 1800, 1845, 1455, 555, 8.25,
+                             kPaleYellow);
     cmdContinue->setDefault(true);
-    cmdExplanation = makeButton(this, QStringLiteral("See Explanation"), 120, 1845, 1455, 555, 8.25, kPaleYellow);
-    cmdExplanation->setObjectName(QStringLiteral("cmdExplanation"));
+    cmdExplanation = makeButton(this, QStringLiteral("cmdExplanation"), QStringLiteral("See Explanation"), 120, 1845,
+                                1455, 555, 8.25, kPaleYellow);
 
     picHeading = new QWidget(this);
     placeTwips(picHeading, 240, 120, 2895, 495);
@@ -187,22 +177,8 @@ void FrmTestProbReview::cmdContinue_Click()
 // Closing is Continue, so a unit-test review does not come back.
 void FrmTestProbReview::answerForClose() { cmdContinue_Click(); }
 
-void ShowFrmLessonTestResults()
-{
-    {
-        FrmLessonTestResults window;
-        window.exec();
-    }
-    QCoreApplication::processEvents();
-}
+void ShowFrmLessonTestResults() { ShowTestWindow<FrmLessonTestResults>(); }
 
-void ShowFrmTestProbReview()
-{
-    {
-        FrmTestProbReview window;
-        window.exec();
-    }
-    QCoreApplication::processEvents();
-}
+void ShowFrmTestProbReview() { ShowTestWindow<FrmTestProbReview>(); }
 
 }  // namespace corvanta

@@ -10,12 +10,11 @@ namespace corvanta {
 // The results of a lesson test: five rows of letters, the percent correct,
 // a Review button per problem and Continue. Closing it by its title bar acts
 // as Continue.
-class FrmLessonTestResults : public TestWindow {
+class FrmLessonTestResults : public TestResultsWindow {
     Q_OBJECT
 public:
     FrmLessonTestResults();
 
-    QLabel* lblTitle = nullptr;
     QLabel* lblLessonName = nullptr;
     Table1<QLabel*, 1, 4> Label1;
     QWidget* Picture1 = nullptr;
@@ -24,14 +23,11 @@ public:
     Table1<QLabel*, 1, 5> lblYourAns;
     Table1<QLabel*, 1, 5> lblIsCorrect;
     Table1<QPushButton*, 1, 5> cmdReview;
-    QLabel* lblPercent = nullptr;
-    QPushButton* cmdContinue = nullptr;
 
-    void cmdReview_Click(int index);
-    void cmdContinue_Click();
+    void cmdReview_Click(int index) override;
+    void cmdContinue_Click() override;
 
 private:
-    void answerForClose() override;
     void Form_Load();
 };
 

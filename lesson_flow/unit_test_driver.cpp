@@ -10,7 +10,6 @@
 #include "platform/dialogs.h"
 #include "platform/fatal.h"
 
-#include <QCoreApplication>
 #include <QFrame>
 #include <QGroupBox>
 
@@ -30,23 +29,9 @@ namespace {
 
 }  // namespace
 
-void ShowFrmChapterTestStart()
-{
-    {
-        FrmChapterTestStart window;
-        window.exec();
-    }
-    QCoreApplication::processEvents();
-}
+void ShowFrmChapterTestStart() { ShowTestWindow<FrmChapterTestStart>(); }
 
-void ShowFrmChapterTestResults()
-{
-    {
-        FrmChapterTestResults window;
-        window.exec();
-    }
-    QCoreApplication::processEvents();
-}
+void ShowFrmChapterTestResults() { ShowTestWindow<FrmChapterTestResults>(); }
 
 void RunUnitTest()
 {

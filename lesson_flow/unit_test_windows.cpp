@@ -9,6 +9,7 @@
 #include "platform/dialogs.h"
 #include "platform/fonts.h"
 
+#include <QFontMetrics>
 #include <QFrame>
 #include <QRadioButton>
 #include <algorithm>
@@ -30,11 +31,9 @@ FrmChapterTestStart::FrmChapterTestStart()
     setupDialog(this, QStringLiteral("frmChapterTestStart"), 8205, 5265, kLightYellow);
     setWindowTitle(QStringLiteral("Unit Test"));
 
-    cmdStart = makeButton(this, QStringLiteral("Begin Unit Test"), 4200, 4320, 1575, 495);
-    cmdStart->setObjectName(QStringLiteral("cmdStart"));
+    cmdStart = makeButton(this, QStringLiteral("cmdStart"), QStringLiteral("Begin Unit Test"), 4200, 4320, 1575, 495);
     cmdStart->setDefault(true);
-    cmdCancel = makeButton(this, QStringLiteral("Cancel"), 2160, 4320, 1215, 495);
-    cmdCancel->setObjectName(QStringLiteral("cmdCancel"));
+    cmdCancel = makeButton(this, QStringLiteral("cmdCancel"), QStringLiteral("Cancel"), 2160, 4320, 1215, 495);
 
     lblTitle = makeLabel(this, QStringLiteral("Unit Test"),
                          {QStringLiteral("Times New Roman"), 18, true, kBlue, kLightYellow, Qt::AlignCenter}, 2280, 120,
@@ -133,9 +132,7 @@ FrmChapterTestResults::FrmChapterTestResults()
     setupDialog(this, QStringLiteral("frmChapterTestResults"), 9885, 8625, kLightCyan);
     setBlankWindowTitle(this);
 
-    cmdContinue = makeButton(this, QStringLiteral("Continue"), 8040, 7920, 1335, 495);
-    cmdContinue->setObjectName(QStringLiteral("cmdContinue"));
-    cmdContinue->setDefault(true);
+    addContinueButton(8040, 7920, 1335, 495);
     lblTitle = makeLabel(this, QStringLiteral("Unit Test Results"),
                          {QStringLiteral("Times New Roman"), 18, true, kBlue, kLightCyan, Qt::AlignCenter}, 1440, 120,
                          3015, 450);
@@ -176,14 +173,11 @@ FrmChapterTestResults::FrmChapterTestResults()
         lblCorrectAns[i] = makeLabel(box, {}, big, 2280, top, 375, 300);
         lblYourAns[i] = makeLabel(box, {}, big, 2760, top, 375, 300);
         lblIsCorrect[i] = makeLabel(box, {}, big, 3240, top, 375, 300);
-        cmdReview[i] = makeButton(box, QStringLiteral("Review\nProblem"), i <= 10 ? 3675 : 3690, 150 + (r - 1) * 600,
-                                  990, 495);
-        cmdReview[i]->setObjectName(QStringLiteral("cmdReview%1").arg(i));
-        connect(cmdReview[i], &QPushButton::clicked, this, [this, i] { cmdReview_Click(i); });
+        cmdReview[i] = addReviewButton(box, i, QStringLiteral("Review\nProblem"), i <= 10 ? 3675 : 3690,
+                                       150 + (r - 1) * 600, 990, 495);
     }
     lblPercent = makeLabel(this, {}, {QStringLiteral("MS Sans Serif"), 12, true, kBlue, kLightYellow}, 120, 7950, 4695,
                            495);
-    connect(cmdContinue, &QPushButton::clicked, this, &FrmChapterTestResults::cmdContinue_Click);
     Form_Load();
 }
 
@@ -221,16 +215,26 @@ void FrmChapterTestResults::Form_Load()
                            static_cast<QWidget*>(lblCorrectAns[i]), static_cast<QWidget*>(lblYourAns[i]),
                            static_cast<QWidget*>(lblIsCorrect[i]), static_cast<QWidget*>(cmdReview[i])})
             w->show();
-        const int r = i > 10 ? i - 10 : i;
-        // A long title wraps to two lines and starts a little higher.
-        const int top = (r - 1) * 40 + (e.gUnitTestTable(i, 1).size() > 16 ? 14 : 18);
-        lblLessonDesc[i]->move(lblLessonDesc[i]->x(), top);
+        placeLessonName(i);
     }
     const double percent = count > 0 ? Round0(static_cast<double>(right) / count * 100) : 0;
     lblPercent->setText(QStringLiteral(" Percent Correct: %1% (%2 out of %3)")
                             .arg(QString::fromStdString(NumToStr(percent)))
                             .arg(right)
                             .arg(count));
+}
+
+// A name on one line stands on the baseline of its row's number; a name that
+// wraps to two lines starts 4 pixels higher, so that the pair sits around
+// the row. Whether it wraps is measured, not guessed from its length: many
+// titles of 17 to 20 characters fit on one line.
+void FrmChapterTestResults::placeLessonName(int i)
+{
+    QLabel* name = lblLessonDesc[i];
+    const QFontMetrics nameMetrics(name->font());
+    const int numberBaseline = lblTestProbNo[i]->y() + QFontMetrics(lblTestProbNo[i]->font()).ascent();
+    const bool twoLines = name->heightForWidth(name->width()) > nameMetrics.lineSpacing() * 3 / 2;
+    name->move(name->x(), numberBaseline - nameMetrics.ascent() - (twoLines ? 4 : 0));
 }
 
 void FrmChapterTestResults::cmdReview_Click(int index)
@@ -253,8 +257,5 @@ void FrmChapterTestResults::cmdContinue_Click()
     e.gSection = 0;
     accept();
 }
-
-// Closing is Continue, so the test is left and the menu returns.
-void FrmChapterTestResults::answerForClose() { cmdContinue_Click(); }
 
 }  // namespace corvanta

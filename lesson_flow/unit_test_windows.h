@@ -39,12 +39,11 @@ private:
 
 // The unit-test results: up to 20 rows in two columns, the percent correct,
 // a Review button per problem and Continue. Closing it acts as Continue.
-class FrmChapterTestResults : public TestWindow {
+class FrmChapterTestResults : public TestResultsWindow {
     Q_OBJECT
 public:
     FrmChapterTestResults();
 
-    QLabel* lblTitle = nullptr;
     QLabel* lblChapterName = nullptr;
     QWidget* picLeft = nullptr;
     QWidget* picRight = nullptr;
@@ -54,15 +53,13 @@ public:
     Table1<QLabel*, 1, 20> lblYourAns;
     Table1<QLabel*, 1, 20> lblIsCorrect;
     Table1<QPushButton*, 1, 20> cmdReview;
-    QLabel* lblPercent = nullptr;
-    QPushButton* cmdContinue = nullptr;
 
-    void cmdReview_Click(int index);
-    void cmdContinue_Click();
+    void cmdReview_Click(int index) override;
+    void cmdContinue_Click() override;
 
 private:
-    void answerForClose() override;
     void Form_Load();
+    void placeLessonName(int i);
 };
 
 }  // namespace corvanta

@@ -31,10 +31,11 @@ QLabel* makeLabel(QWidget* parent, const QString& text, const LabelLook& look, i
     return l;
 }
 
-QPushButton* makeButton(QWidget* parent, const QString& text, int left, int top, int width, int height,
-                        double points, std::optional<Colour> back)
+QPushButton* makeButton(QWidget* parent, const QString& objectName, const QString& text, int left, int top, int width,
+                        int height, double points, std::optional<Colour> back)
 {
     auto* b = new QPushButton(text, parent);
+    b->setObjectName(objectName);
     b->setFont(mappedFont(QStringLiteral("MS Sans Serif"), points, true));
     if (back)
         b->setStyleSheet(QStringLiteral("background-color: %1;").arg(QColor(toRgb(*back)).name()));
@@ -49,6 +50,22 @@ void TestWindow::reject()
         return;
     }
     QDialog::reject();
+}
+
+void TestResultsWindow::addContinueButton(int left, int top, int width, int height, std::optional<Colour> back)
+{
+    cmdContinue = makeButton(this, QStringLiteral("cmdContinue"), QStringLiteral("Continue"), left, top, width, height,
+                             8.25, back);
+    cmdContinue->setDefault(true);
+    connect(cmdContinue, &QPushButton::clicked, this, [this] { cmdContinue_Click(); });
+}
+
+QPushButton* TestResultsWindow::addReviewButton(QWidget* box, int index, const QString& text, int left, int top,
+                                                int width, int height)
+{
+    QPushButton* b = makeButton(box, QStringLiteral("cmdReview%1").arg(index), text, left, top, width, height);
+    connect(b, &QPushButton::clicked, this, [this, index] { cmdReview_Click(index); });
+    return b;
 }
 
 void setupDialog(QDialog* d, const QString& objectName, int width, int height, Colour back)

@@ -1,4 +1,5 @@
 #pragma once
+#include <QCoreApplication>
 #include <QDialog>
 #include <QLabel>
 #include <QPushButton>
@@ -30,8 +31,8 @@ struct LabelLook {
 
 QLabel* makeLabel(QWidget* parent, const QString& text, const LabelLook& look, int left, int top, int width,
                   int height);
-QPushButton* makeButton(QWidget* parent, const QString& text, int left, int top, int width, int height,
-                        double points = 8.25, std::optional<Colour> back = std::nullopt);
+QPushButton* makeButton(QWidget* parent, const QString& objectName, const QString& text, int left, int top, int width,
+                        int height, double points = 8.25, std::optional<Colour> back = std::nullopt);
 
 // A fixed-size dialog whose client area is width x height twips.
 void setupDialog(QDialog* d, const QString& objectName, int width, int height, Colour back);
@@ -53,5 +54,41 @@ protected:
 private:
     bool answered_ = false;
 };
+
+// What the results windows of the lesson test and the unit test share: a
+// Review button per problem, the percent correct and Continue, the default
+// button, which closing the window stands for.
+class TestResultsWindow : public TestWindow {
+    Q_OBJECT
+public:
+    QLabel* lblTitle = nullptr;
+    QLabel* lblPercent = nullptr;
+    QPushButton* cmdContinue = nullptr;
+
+    virtual void cmdReview_Click(int index) = 0;
+    virtual void cmdContinue_Click() = 0;
+
+protected:
+    // Continue at its place (twips).
+    void addContinueButton(int left, int top, int width, int height, std::optional<Colour> back = std::nullopt);
+    // The Review button of problem `index`, in `box`.
+    QPushButton* addReviewButton(QWidget* box, int index, const QString& text, int left, int top, int width,
+                                 int height);
+
+private:
+    void answerForClose() final { cmdContinue_Click(); }
+};
+
+// Creates a test window, shows it modally and unloads it; pending events are
+// served once afterwards.
+template <class Window>
+void ShowTestWindow()
+{
+    {
+        Window window;
+        window.exec();
+    }
+    QCoreApplication::processEvents();
+}
 
 }  // namespace corvanta

@@ -20,7 +20,9 @@ void lstDrawingSubsPrepare(double row, double col, double cols, double rows)
 {
     constexpr double kColumn = 7550 / 41.6, kRow = 6070 / 22.28;
     QListWidget* list = frmQM().lstDrawingSubs;
-    list->setGeometry(twipsToPixels(col * kColumn + 965), twipsToPixels((row - 2) * kRow + 90),
+    // Columns count from the lesson panel's left edge, so that the list
+    // stands inside the panel it lists the drawing routines of.
+    list->setGeometry(frmQM().pnlLesson->x() + twipsToPixels(col * kColumn), twipsToPixels((row - 2) * kRow + 90),
                       twipsToPixels(cols * kColumn), twipsToPixels(rows * kRow));
     list->update();
 }

@@ -105,7 +105,9 @@ QImage rule(int w, int h, const QString& mainHeading, const QString& heading, co
     }
     write(p, QRect(10, y, w - 20, 28), heading, headingFont(14), kHeadingBlue);
     y += 30;
-    write(p, QRect(24, y, w - 34, h - y - 4), sentence, bodyFont(11), Qt::black,
+    // The sentence may run to 4 pixels short of the chart's edge: its font,
+    // set in whole pixels (15), is a little wider than the chart was cut for.
+    write(p, QRect(24, y, w - 28, h - y - 4), sentence, bodyFont(11), Qt::black,
           Qt::AlignLeft | Qt::AlignTop | Qt::TextWordWrap);
     return img;
 }

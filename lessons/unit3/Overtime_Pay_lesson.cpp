@@ -90,6 +90,9 @@ void OvertimePayLesson::WorkedSolution()
     Anim(16, 31, 6, 1, 3, 16, 150, 1);
     Anim(16, 12, 13, 1, 1, 2, 150, 1);
     Anim(16, 1, 40, 1, 2, 1, 150, 1);
+    // The sweep carries the top pixel row of row 17's glyphs (the dots of its
+    // i's) down to row 18: the swept row is blanked whole.
+    lessons::BlankRow(17);
     EndOfStep();
     Comment(w.name + " worked " + hours + " overtime hours.  Let's plug in this value.");
     Bracket(15.5, 28, 12, 2, 2);

@@ -114,6 +114,13 @@ void TotalPayLesson::WorkedSolution()
     Comment("Let's save this information.");
     Anim(17, 1, 40, 1, 2, 1, 150, 0);
     Anim(13, 1, 40, 1, 2, 4, 150, 0);
+    // A swept row carries the pixel row its glyphs share with the row below
+    // along: the tops of row 14 stay behind and land on the saved line. The
+    // cleared rows are blanked whole and the saved line printed anew.
+    lessons::BlankRow(14);
+    lessons::BlankRow(17);
+    PrintsAt(18, 10, " " + week.OvertimeHoursText());
+    PrintAt(18, 16, "<-- Overtime Hours");
     EndOfStep();
 
     // The overtime pay, brought into the total-pay formula.
@@ -153,6 +160,10 @@ void TotalPayLesson::WorkedSolution()
 
     Comment("Finally, add the two numbers to find " + w.name + "'s total pay.");
     Anim(12, 1, 40, 1, 2, 5, 150, 1);
+    // The sweep takes the tail of the "y" of "Pay" on row 11 along to row 16:
+    // the label is printed anew and row 16 blanked.
+    Label(11, 1, "Total Pay = ");
+    lessons::BlankRow(16);
     PrintAt(13, 11, "= " + total);
     EndOfStep();
     Comment(w.name + "'s total pay was " + total + ".");

@@ -160,6 +160,11 @@ void BankStatementsLesson::WorkedSolution()
     EndOfStep();
     constexpr int kUp = 1;
     AnimateValue(17.35, 1, 40, 3, kUp, 2.75, 100, 1);
+    // The slid lines stop one pixel row below the tops of the formula's first
+    // row (14.6), and the slid block's first pixel row holds the tails of its
+    // last row: a two-pixel line in the panel's colour, on the two pixel rows
+    // where row 14.6's glyphs begin, takes both away.
+    voDrawHorizLineWithColor(14.18, 1, 40, 2, engine().gLessonBackColor);
     const Text ending = FormatDollars(p.EndingBalance());
     endingBalanceLines("= " + ending);
     EndOfStep();

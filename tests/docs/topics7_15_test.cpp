@@ -181,9 +181,12 @@ TEST_F(DocsDriveTest, EveryDrawingEntryRunsOneCycleAndOnlyLeavingEndsTheTopic)
         const Surface& panel = *w.pnlLesson;
         const int index = engine().gDrawingSubIndex;
         shown.push_back(index);
-        if (at.pause == 1)
+        if (at.pause == 1) {
             for (int i = 0; i < w.lstDrawingSubs->count(); ++i)
                 names << w.lstDrawingSubs->item(i)->text();
+            EXPECT_TRUE(w.pnlLesson->geometry().contains(w.lstDrawingSubs->geometry()))
+                << "the list stands inside the lesson panel";
+        }
         boxesShown += w.picCommentBox[1]->isVisible() && w.picCommentBox[2]->isVisible() &&
                       w.picCommentBox[3]->isVisible() && w.lstDrawingSubs->isVisible();
         // The live calls draw right of box 3, in rows 18 to 23.

@@ -102,7 +102,7 @@ TEST_F(TestWindowsTest, StartWindowOffersAtMostTwentyProblems)
     EXPECT_EQ(w.lblNum2->text(), "10");
 }
 
-TEST_F(TestWindowsTest, UnitResultsPercentAndLongTitles)
+TEST_F(TestWindowsTest, UnitResultsPercentAndRowsShown)
 {
     auto& e = engine();
     const struct {
@@ -120,8 +120,6 @@ TEST_F(TestWindowsTest, UnitResultsPercentAndLongTitles)
         }
         FrmChapterTestResults w;
         EXPECT_EQ(w.lblPercent->text(), c.percent);
-        EXPECT_EQ(w.lblLessonDesc[1]->y(), 14);
-        EXPECT_EQ(w.lblLessonDesc[2]->y(), 58);
         EXPECT_EQ(w.cmdReview[c.count]->isVisibleTo(&w), true);
         if (c.count < 20) {
             EXPECT_FALSE(w.cmdReview[c.count + 1]->isVisibleTo(&w));
@@ -166,4 +164,49 @@ TEST_F(TestWindowsTest, DiagnosticStartLooksForTheFirstEarlierResult)
     EXPECT_TRUE(dialogs.shown[1].text.startsWith("You have already taken a Corvanta Diagnostic Test."));
     EXPECT_EQ(e.gDiagnosticActive, 0);
     EXPECT_EQ(frmQM().cmdNavigate[3]->text(), "Return to Menu");
+}
+
+// Names are read back from the window's pixels: a one-line name (with no
+// letter below the line) ends its ink on the row number's baseline, whether
+// it is short or longer than 16 characters; a two-line name reaches above
+// and below the number.
+TEST_F(TestWindowsTest, UnitResultsLessonNamesStandOnTheirRowNumbersLine)
+{
+    const struct {
+        const char* name;
+        bool twoLines;
+    } rows[] = {{"Bank Statements", false}, {"Account Statements", false}, {"Reconciling Bank Statements", true}};
+    auto& e = engine();
+    e.gUnitTestProblemCount = 13;
+    for (int i = 1; i <= 13; ++i) {
+        e.gUnitTestTable(i, 1) = e.gUnitTestTable(i, 5) = rows[i % 3].name;
+        e.gUnitTestTable(i, 3) = e.gUnitTestTable(i, 4) = "B";
+    }
+    FrmChapterTestResults w;
+    w.show();
+    w.grab().save(QDir(testOutputDir()).filePath("unit_test_results.png"));
+    // The first and last rows of dark ink in a label's place.
+    const auto ink = [](QWidget* box, QWidget* label) {
+        const QImage img = box->grab().toImage();
+        const QRect r = label->geometry() & img.rect();
+        int top = -1, bottom = -1;
+        for (int y = r.top(); y <= r.bottom(); ++y)
+            for (int x = r.left(); x <= r.right(); ++x)
+                if (qGray(img.pixel(x, y)) < 100) {
+                    top = top < 0 ? y : top;
+                    bottom = y;
+                }
+        return std::pair{top, bottom};
+    };
+    for (int i = 1; i <= 13; ++i) {
+        QWidget* box = i <= 10 ? w.picLeft : w.picRight;
+        const auto [numberTop, numberBaseline] = ink(box, w.lblTestProbNo[i]);
+        const auto [nameTop, nameBottom] = ink(box, w.lblLessonDesc[i]);
+        if (rows[i % 3].twoLines) {
+            EXPECT_LE(nameTop, numberTop) << i;
+            EXPECT_GT(nameBottom, numberBaseline) << i;
+        } else {
+            EXPECT_EQ(nameBottom, numberBaseline) << i << " " << rows[i % 3].name;
+        }
+    }
 }

@@ -141,7 +141,8 @@ TEST_F(NotesAndGallery, HintsPictureAndDrawingListPlacement)
     EXPECT_THROW(picRulesAndHintsShow(1, 2), FatalEndError);
     lstDrawingSubsPrepare(5, 0.5, 19.5, 9);
     const QRect r = frmQM().lstDrawingSubs->geometry();
-    EXPECT_EQ(r, QRect(70, 60, 236, 163));  // 1055.75, 907.32, 3539.06, 2451.97 window units
+    // 90.75 window units right of the lesson panel's left (100 px); 907.32 down; 3539.06 x 2451.97.
+    EXPECT_EQ(r, QRect(106, 60, 236, 163));
 }
 
 using Transparent = PanelTest;

@@ -4,6 +4,7 @@
 #include "../../support/worked_example_reader.h"
 
 #include "lessons/unit3/Hourly_Pay_lesson.h"
+#include "lessons/unit3/Overtime_Pay_lesson.h"
 #include "lessons/unit3/Total_Pay_lesson.h"
 #include "lessons/unit3/Weekly_Time_Card_II_lesson.h"
 #include "lessons/unit3/Weekly_Time_Card_I_lesson.h"
@@ -64,6 +65,32 @@ TEST_F(WorkedExampleTest, TotalPayAddsStraightTimeAndOvertime)
     const PauseView& last = At(views, "Susan's total pay was $311.70.");
     EXPECT_EQ(PanelText(last.panel, 13, 11, 9), "= $311.70");
     EXPECT_EQ(PanelText(last.panel, 11, 13, 7), "$258.40");
+
+    // The rows the sweeps cleared are clean to the pixel, and the rows they
+    // passed keep every pixel: a slid row carries the pixel row its glyphs
+    // share with the next row along.
+    EXPECT_EQ(InkDifference(hours.panel, 13, 18, {{18, 10, " 5.5"}, {18, 16, "<-- Overtime Hours"}}), 0);
+    EXPECT_EQ(InkDifference(last.panel, 11, 18,
+                            {{11, 1, "Total Pay =", kCyan},
+                             {11, 13, "$258.40"},
+                             {11, 22, "+", kCyan},
+                             {11, 26, "$53.30"},
+                             {13, 11, "= $311.70"}}),
+              0);
+}
+
+TEST_F(WorkedExampleTest, OvertimePaySweepsTheRateLineAwayWithoutATrace)
+{
+    OvertimePayProblem p;
+    p.week = {80, 15, 638};
+    p.WorkerRow = 2;
+    const auto views = RunExample<OvertimePayLesson>(kOvertimePayTitle, p, QStringLiteral("overtime_pay_worked"));
+    ASSERT_FALSE(views.empty());
+    const PauseView& rate = At(views, "First we'll plug in the overtime rate.");
+    EXPECT_EQ(PanelText(rate.panel, 14, 15, 5), "$9.57");
+    EXPECT_EQ(InkDifference(rate.panel, 16, 19, {}), 0);
+    const PauseView& last = At(views, "Susan's overtime pay was $71.78.");
+    EXPECT_EQ(InkDifference(last.panel, 16, 19, {{16, 10, "= $71.78"}}), 0);
 }
 
 // Monday borrows before and after lunch; Tuesday and Wednesday carry; the

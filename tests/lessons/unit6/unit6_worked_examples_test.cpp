@@ -103,6 +103,9 @@ TEST_F(Unit6WorkedExampleTest, StatementTotalsAndEndingBalanceAreWrittenIntoTheS
     EXPECT_FALSE(Showing(views, 18.5, 9, "= 150.00 + 220.30 - 85.40").empty());
     EXPECT_FALSE(Showing(views, 18.5, 9, "= $284.90").empty());
     EXPECT_TRUE(SameComment(views.back().comment, "This is our final answer."));
+    // The slid lines clear the cyan formula whole: not one pixel row of its
+    // tops is left above them.
+    EXPECT_EQ(lessons::reader::InkDifference(views.back().panel, 14, 14, {}), 0);
     // All three summary cells after the beginning balance are filled in red.
     for (const double x : {9.2, 22.2, 34.2})
         EXPECT_GT(Statement(views.back()).Count(x, 10.1, x + 5.6, 11.3, kRed), 20) << x;
