@@ -53,12 +53,7 @@ TEST(StateIncomeTaxSweep, EverySeedShowsTheRateTimesTheTaxableWagesInWholeCents)
 
 TEST(StateIncomeTax, WorkedAmountsOfTheExplanation)
 {
-    StateProblem p;
-    p.GrossPay = 25123;
-    p.FilingStatus = 1;
-    p.DependentCount = 3;
-    p.TaxRatePercent = 5;
-    p.Exemptions = {1200, 2400, 600};
+    StateProblem p = MarriedWithThreeDependents();
     EXPECT_EQ(StateGrossPayLine(p), "Gross pay: $25,123.");
     EXPECT_EQ(StateDependentsLine(p), "Married, 3 dependents.");
     EXPECT_EQ(StateRateLine(p), "State income tax rate: 5%.");

@@ -3,6 +3,7 @@
 // comment box show at their pauses: each lesson runs from the menu into its
 // examples with the problem fixed.
 #include "tax_worked_example.h"
+#include "unit5_sweep.h"
 
 #include "lessons/unit5/Federal_Income_Tax_lesson.h"
 #include "lessons/unit5/Social_Security_Tax_lesson.h"
@@ -99,20 +100,10 @@ TEST_F(TaxWorkedExampleTest, SocialSecurityTakesSixPointTwoPercentOfThePay)
               "This is our final answer. The social security tax withheld is $65.10.");
 }
 
-StateProblem MarriedWithThreeDependents()
-{
-    StateProblem p;
-    p.GrossPay = 25123;
-    p.FilingStatus = 1;
-    p.DependentCount = 3;
-    p.TaxRatePercent = 5;
-    p.Exemptions = {1200, 2400, 600};
-    return p;
-}
 
 TEST_F(TaxWorkedExampleTest, StateTaxIsTheRateOfTheWagesLessTheExemptions)
 {
-    const auto views = RunExample<StateIncomeTaxLesson>(kStateTitle, MarriedWithThreeDependents());
+    const auto views = RunExample<StateIncomeTaxLesson>(kStateTitle, sweep::MarriedWithThreeDependents());
     ASSERT_EQ(views.size(), 33u);
     EXPECT_TRUE(ReadsAll(views.front().panel, {{7, 1, "Gross pay: $25,123."},
                                                {8, 1, "Married, 3 dependents."},

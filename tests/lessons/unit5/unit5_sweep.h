@@ -4,6 +4,7 @@
 // wrapped comments.
 #include "../../support/money_sweep.h"
 
+#include "lessons/unit5/State_Income_Tax.h"
 #include "lessons/unit5/tax_tables.h"
 
 namespace corvanta::unit5::sweep {
@@ -43,6 +44,19 @@ inline bool ParseMoney(const Text& text, Cents& out)
 inline void CheckComment(const Text& text, int seed, Findings& f)
 {
     lessons::sweep::CheckCommentFits(text, 5, seed, f);
+}
+
+// The state problem the explanation's texts and the worked example are
+// pinned with: $25,123, married with 3 dependents, taxed at 5%.
+inline StateProblem MarriedWithThreeDependents()
+{
+    StateProblem p;
+    p.GrossPay = 25123;
+    p.FilingStatus = 1;
+    p.DependentCount = 3;
+    p.TaxRatePercent = 5;
+    p.Exemptions = {1200, 2400, 600};
+    return p;
 }
 
 }  // namespace corvanta::unit5::sweep
