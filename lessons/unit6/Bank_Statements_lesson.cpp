@@ -140,15 +140,13 @@ void BankStatementsLesson::WorkedSolution()
     Comment("From this information, we can determine the \\rending balance\\z.");
     EndOfStep();
 
-    SetColor(kCyan);
-    PrintAt(14.6, 20, "   Deposits   Checks");
-    PrintAt(15, 1.5, "Ending    Beginning");
-    PrintAt(15.5, 9, "=");
-    PrintAt(15.5, 21, "+   and    -   and");
-    PrintAt(16, 1, "Balance");
-    PrintAt(16, 12, "Balance");
-    PrintAt(16.35, 22, " Credits    Charges");
-    SetColor(kWhite);
+    lessons::PrintFormulaPieces({{14.6, 20, "   Deposits   Checks"},
+                                 {15, 1.5, "Ending    Beginning"},
+                                 {15.5, 9, "="},
+                                 {15.5, 21, "+   and    -   and"},
+                                 {16, 1, "Balance"},
+                                 {16, 12, "Balance"},
+                                 {16.35, 22, " Credits    Charges"}});
     EndOfStep();
 
     const auto endingBalanceLines = [](const Text& right) {

@@ -139,24 +139,20 @@ void CheckRegistersLesson::ConceptScreen(int k)
     case 2:
         WordWrap38("When you make a deposit, add the amount of the deposit to your account balance.");
         EndOfStep();
-        SetColor(kCyan);
-        PrintAt(5.5, 17, "Previous   Deposit");
-        PrintAt(6, 3, "New Balance =");
-        PrintAt(6, 26, "+");
-        PrintAt(6.5, 17.5, "Balance");
-        PrintAt(6.5, 28.5, "Amount");
-        SetColor(kWhite);
+        lessons::PrintFormulaPieces({{5.5, 17, "Previous   Deposit"},
+                                     {6, 3, "New Balance ="},
+                                     {6, 26, "+"},
+                                     {6.5, 17.5, "Balance"},
+                                     {6.5, 28.5, "Amount"}});
         EndOfStep();
         WordWrap38("When you write a check, subtract the amount of the check from your account balance.");
         EndOfStep();
-        SetColor(kCyan);
-        PrintAt(11.5, 17, "Previous");
-        PrintAt(11.5, 28.5, "Check");
-        PrintAt(12, 3, "New Balance =");
-        PrintAt(12, 26, "-");
-        PrintAt(12.5, 17.5, "Balance");
-        PrintAt(12.5, 28, "Amount");
-        SetColor(kWhite);
+        lessons::PrintFormulaPieces({{11.5, 17, "Previous"},
+                                     {11.5, 28.5, "Check"},
+                                     {12, 3, "New Balance ="},
+                                     {12, 26, "-"},
+                                     {12.5, 17.5, "Balance"},
+                                     {12.5, 28, "Amount"}});
         EndOfStep();
         break;
     default:

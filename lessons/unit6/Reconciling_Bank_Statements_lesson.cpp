@@ -207,7 +207,6 @@ void ReconcilingBankStatementsLesson::WorkedSolution()
 
 void ReconcilingBankStatementsLesson::ConceptScreen(int k)
 {
-    const auto formulaPiece = [](double row, double col, const char* text) { PrintsAt(row, col, text); };
     LocateRC(3, 1);
     switch (k) {
     case 1:
@@ -239,16 +238,14 @@ void ReconcilingBankStatementsLesson::ConceptScreen(int k)
                       "amounts are \\csubtracted\\z from the statement balance.");
         ParagraphStep("Since outstanding deposits are in your check register but not yet on the statement, their "
                       "amounts are \\cadded\\z to the statement balance.");
-        SetColor(kCyan);
-        formulaPiece(21, 1, "Adjusted    Stmt     Outstdg    Outstdg");
-        formulaPiece(21.5, 10, "=");
-        formulaPiece(21.5, 20, "-");
-        formulaPiece(21.5, 30, "+");
-        formulaPiece(22, 1.5, "Balance");
-        formulaPiece(22, 12, "Balance");
-        formulaPiece(22, 22.5, "Checks");
-        formulaPiece(22, 32.5, "Deposits");
-        SetColor(kWhite);
+        lessons::PrintFormulaPieces({{21, 1, "Adjusted    Stmt     Outstdg    Outstdg"},
+                                     {21.5, 10, "="},
+                                     {21.5, 20, "-"},
+                                     {21.5, 30, "+"},
+                                     {22, 1.5, "Balance"},
+                                     {22, 12, "Balance"},
+                                     {22, 22.5, "Checks"},
+                                     {22, 32.5, "Deposits"}});
         EndOfStep();
         break;
     case 4:
@@ -259,16 +256,14 @@ void ReconcilingBankStatementsLesson::ConceptScreen(int k)
                       "register.");
         ParagraphStep("Service charges are \\csubtracted\\z from the check register balance, and interest is "
                       "\\cadded\\z to it.");
-        SetColor(kCyan);
-        formulaPiece(15, 1, "  New     Register   Service");
-        formulaPiece(15.5, 9, "=");
-        formulaPiece(15.5, 20, "-");
-        formulaPiece(15.5, 30, "+");
-        formulaPiece(15.5, 32, "Interest");
-        formulaPiece(16, 0.9, "Balance");
-        formulaPiece(16, 11.7, "Balance");
-        formulaPiece(16, 22.5, "Charge");
-        SetColor(kWhite);
+        lessons::PrintFormulaPieces({{15, 1, "  New     Register   Service"},
+                                     {15.5, 9, "="},
+                                     {15.5, 20, "-"},
+                                     {15.5, 30, "+"},
+                                     {15.5, 32, "Interest"},
+                                     {16, 0.9, "Balance"},
+                                     {16, 11.7, "Balance"},
+                                     {16, 22.5, "Charge"}});
         EndOfStep();
         break;
     default:

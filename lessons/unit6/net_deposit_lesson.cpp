@@ -63,13 +63,11 @@ void NetDepositLesson::BuildChoices() { TakeChoices(DepositChoices(Random::progr
 
 void NetDepositLesson::PrintFormula(double middleRow)
 {
-    SetColor(kCyan);
-    PrintAt(middleRow - 0.5, 5, "Net");
-    PrintAt(middleRow - 0.5, 33, "Cash");
-    PrintAt(middleRow, 11, "= (Cash + Checks) -");
-    PrintAt(middleRow + 0.5, 3, "Deposit");
-    PrintAt(middleRow + 0.5, 31, "Received");
-    SetColor(kWhite);
+    lessons::PrintFormulaPieces({{middleRow - 0.5, 5, "Net"},
+                                 {middleRow - 0.5, 33, "Cash"},
+                                 {middleRow, 11, "= (Cash + Checks) -"},
+                                 {middleRow + 0.5, 3, "Deposit"},
+                                 {middleRow + 0.5, 31, "Received"}});
 }
 
 void NetDepositLesson::FormulaScreen()

@@ -49,12 +49,10 @@ void MarkdownLesson::ConceptScreen(int k)
                       "\\cmarkdown\\z or \\cdiscount\\z.");
         ParagraphStep("For example, if a pair of jeans normally sells for $29.95, and today it is selling for $24.95, "
                       "what is the markdown on the item?");
-        SetColor(kCyan);
-        PrintAt(16.5, 15, "Regular");
-        PrintAt(17, 1, "Markdown =");
-        PrintAt(17, 26, "- Sale Price");
-        PrintAt(17.5, 12, "Selling Price");
-        SetColor(kWhite);
+        lessons::PrintFormulaPieces({{16.5, 15, "Regular"},
+                                     {17, 1, "Markdown ="},
+                                     {17, 26, "- Sale Price"},
+                                     {17.5, 12, "Selling Price"}});
         EndOfStep();
         PrintAt(19.5, 1, "Markdown = $29.95 - $24.95");
         EndOfStep();

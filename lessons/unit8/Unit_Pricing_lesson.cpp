@@ -62,13 +62,11 @@ void UnitPricingLesson::ConceptScreen(int k)
     ParagraphStep("In this lesson, we will practice calculating unit price.");
     LocateRC(10, 1);
     WordWrap38("We will use the following formula to calculate unit price:");
-    SetColor(kCyan);
-    PrintAt(13.5, 18.5, "Price     Measure");
-    PrintAt(14, 4, "Unit Price =");
-    PrintAt(14, 26, kDivisionSign);
-    PrintAt(14.5, 17, "Per Item");
-    PrintAt(14.5, 28, "or Count");
-    SetColor(kWhite);
+    lessons::PrintFormulaPieces({{13.5, 18.5, "Price     Measure"},
+                                 {14, 4, "Unit Price ="},
+                                 {14, 26, kDivisionSign},
+                                 {14.5, 17, "Per Item"},
+                                 {14.5, 28, "or Count"}});
     EndOfStep();
 }
 
