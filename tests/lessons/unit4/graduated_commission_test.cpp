@@ -84,8 +84,7 @@ TEST(GraduatedCommissionTest, EverySeedShowsTheRightTotal)
         const std::int64_t cents = kBlocks[s][0] * kRates[s][0] + kBlocks[s][1] * kRates[s][1] + over * kRates[s][2];
         if (over < 1000 || over > 2500 || sales % 10 != 0)
             f.add(seed, "the sales are out of range: ", sales);
-        if (b.correctBox < 1 || b.correctBox > 4 || b.text[static_cast<std::size_t>(b.correctBox)] != MoneyText(cents))
-            f.add(seed, "the right box is ", b.correctBox, " reading ", b.text[static_cast<std::size_t>(b.correctBox)]);
+        CheckRightBox(b, MoneyText(cents), seed, f);
         // From row 4, above the table's heading at row 12.
         if (WrappedRows(GraduatedCommissionProblemText(p), 38) > 8)
             f.add(seed, "the problem text runs into the choices");

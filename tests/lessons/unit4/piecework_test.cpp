@@ -56,18 +56,13 @@ TEST(PieceworkTest, EverySeedShowsTheRightTotal)
         if (p.RateQuarters < r[0] || p.RateQuarters > r[1] || p.Count < r[2] || p.Count > r[3])
             f.add(seed, "rate or count out of the job's range");
         const std::int64_t cents = static_cast<std::int64_t>(p.RateQuarters) * 25 * p.Count;
-        if (b.correctBox < 1 || b.correctBox > 4 || b.text[static_cast<std::size_t>(b.correctBox)] != MoneyText(cents))
-            f.add(seed, "the right box is ", b.correctBox, " reading ", b.text[static_cast<std::size_t>(b.correctBox)]);
+        CheckRightBox(b, MoneyText(cents), seed, f);
         if ((p.WorkerRow <= 3) != (p.Pronoun() == "he"))
             f.add(seed, "the worker's pronoun does not follow the row");
         // From row 4, above the formula at row 9.5.
         if (WrappedRows(PieceworkProblemText(p), 38) > 5)
             f.add(seed, "the problem text runs into the choices");
-        const auto comments = PieceworkComments(p);
-        for (const Text& c : comments)
-            CheckComment(c, seed, f);
-        if (comments.back().find(MoneyText(cents) + ".") == Text::npos)
-            f.add(seed, "the explanation ends on another total: ", comments.back());
+        CheckExplanation(PieceworkComments(p), MoneyText(cents), seed, f);
         const int column = PieceworkTotalColumn(p);
         if (column < 16 || column + static_cast<int>(MoneyText(cents).size()) > 34)
             f.add(seed, "the total is not under the bracket");

@@ -109,8 +109,7 @@ TEST(SalaryTest, EverySeedGivesFourBoxesWithTheRightAmount)
         if (q.choices.ChoiceKind != 1 || b.count != 4)
             f.add(seed, "the salary question shows a fifth box");
         const std::int64_t cents = ExpectedCents(p);
-        if (b.text[static_cast<std::size_t>(b.correctBox)] != DollarsNoCents(cents))
-            f.add(seed, "the right box reads ", b.text[static_cast<std::size_t>(b.correctBox)]);
+        CheckRightBox(b, DollarsNoCents(cents), seed, f);
         const bool inRange = p.Kind == 1 ? cents >= 1456000 && cents <= 4008000 : cents >= 28846 && cents <= 333333;
         if (!inRange)
             f.add(seed, "the answer is out of range: ", cents);
@@ -121,14 +120,11 @@ TEST(SalaryTest, EverySeedGivesFourBoxesWithTheRightAmount)
         // comments fit the box.
         if (WrappedRows(SalaryProblemText(p), 38) > 4)
             f.add(seed, "the problem text runs into the choices");
-        for (const Text& c : SalaryComments(p))
-            CheckComment(c, seed, f);
+        CheckExplanation(SalaryComments(p), DollarsNoCents(cents), seed, f);
         const SalaryLayout l = SalaryExplanationLayout(p);
         if (l.LabelColumn < 1 || l.AnswerColumn < l.LabelColumn ||
             l.AnswerColumn + static_cast<int>(p.AnswerText().size()) - 1 > 40)
             f.add(seed, "the worked explanation leaves the grid");
-        if (SalaryComments(p)[4].find(b.text[static_cast<std::size_t>(b.correctBox)] + ".") == Text::npos)
-            f.add(seed, "the explanation ends on another amount");
     });
 }
 

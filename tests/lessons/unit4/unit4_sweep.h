@@ -6,6 +6,7 @@
 #include <array>
 #include <cstdint>
 #include <initializer_list>
+#include <span>
 #include <string>
 #include <utility>
 #include <vector>
@@ -77,5 +78,23 @@ auto ExpectPinnedWording(const Generator& generator, TextOf textOf, std::initial
 
 // The wiper box of the wage lessons: 5 rows.
 inline void CheckComment(const std::string& text, int seed, Findings& f) { CheckCommentFits(text, 5, seed, f); }
+
+// One of the four boxes of a dollar run is judged right, and it shows `answer`.
+inline void CheckRightBox(const ShownBoxes& b, const Text& answer, int seed, Findings& f)
+{
+    const Text& shown = b.text[static_cast<std::size_t>(b.correctBox)];
+    if (b.correctBox < 1 || b.correctBox > 4 || shown != answer)
+        f.add(seed, "the right box is ", b.correctBox, " reading ", shown, ", not ", answer);
+}
+
+// Every comment of a worked explanation fits the wiper box, and the last
+// one ends its sentence on `answer`.
+inline void CheckExplanation(std::span<const Text> comments, const Text& answer, int seed, Findings& f)
+{
+    for (const Text& c : comments)
+        CheckComment(c, seed, f);
+    if (comments.empty() || comments.back().find(answer + ".") == Text::npos)
+        f.add(seed, "the explanation does not end on ", answer);
+}
 
 }  // namespace corvanta::unit4::sweep
