@@ -40,7 +40,7 @@ TEST(WordProblemsSweep, EverySeedShowsThePriceOrPercentInWholeCentsOrNoneOfTheAb
         const std::int64_t paid = regular - regular * p.PercentOff / 100;
         if (!sale && p.SalePrice.cents() != paid)
             f.add(seed, "sale price ", p.SalePrice.cents());
-        if (WordWrapRows(WordProblemText(p), 40) > 8)
+        if (WrappedRows(WordProblemText(p), 40) > 8)
             f.add(seed, "the problem runs into the answer boxes");
         // The widest working line: the price ending in column 8, times the
         // ratio, equals the price times n over the price.

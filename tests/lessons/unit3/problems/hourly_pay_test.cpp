@@ -26,9 +26,9 @@ TEST(HourlyPaySweep, EverySeedPaysWholeHoursAtAnOddCentRateWithARunOfFourAmounts
 
         const std::int64_t pay = static_cast<std::int64_t>(p.Hours) * p.RateCents;
         CheckDollarRun(q.choices, pay, seed, f);
-        CheckMoneyBoxesDistinct(b, seed, f);
-        if (b.correctBox < 1 || b.correctBox > 4 || b.text[static_cast<std::size_t>(b.correctBox)] != CentsText(pay))
-            f.add(seed, "the right box does not show ", CentsText(pay));
+        CheckMoneyAmounts(b, seed, f);
+        if (b.correctBox < 1 || b.correctBox > 4 || b.text[static_cast<std::size_t>(b.correctBox)] != MoneyText(pay))
+            f.add(seed, "the right box does not show ", MoneyText(pay));
         // From row 4 down to the formula of the explanation at row 10.5.
         const Text text = HourlyPayProblemText(p);
         if (WrappedRows(text, 40) > 6)

@@ -45,9 +45,9 @@ TEST(OvertimePaySweep, EverySeedPaysOvertimeAtOneAndAHalfTimesTheRate)
         if (pay < 3195 || pay > 17955)
             f.add(seed, "overtime pay ", pay);
         CheckDollarRun(q.choices, pay, seed, f);
-        CheckMoneyBoxesDistinct(b, seed, f);
-        if (b.correctBox > 4 || b.text[static_cast<std::size_t>(b.correctBox)] != CentsText(pay))
-            f.add(seed, "the right box does not show ", CentsText(pay));
+        CheckMoneyAmounts(b, seed, f);
+        if (b.correctBox > 4 || b.text[static_cast<std::size_t>(b.correctBox)] != MoneyText(pay))
+            f.add(seed, "the right box does not show ", MoneyText(pay));
         // Rows 5 to 11 move up two rows above the formula of row 10.5.
         const Text text = OvertimePayProblemText(p);
         if (WrappedRows(text, 40) > 6 || HasNoiseDigits(text))
@@ -69,9 +69,9 @@ TEST(TotalPaySweep, EverySeedAddsStraightTimeAndOvertimeEachRoundedToCents)
         if (p.week.StraightTimePay().cents() != straight || p.week.OvertimePay().cents() != overtime)
             f.add(seed, "the explanation's amounts differ");
         CheckDollarRun(q.choices, pay, seed, f);
-        CheckMoneyBoxesDistinct(b, seed, f);
-        if (b.correctBox > 4 || b.text[static_cast<std::size_t>(b.correctBox)] != CentsText(pay))
-            f.add(seed, "the right box does not show ", CentsText(pay));
+        CheckMoneyAmounts(b, seed, f);
+        if (b.correctBox > 4 || b.text[static_cast<std::size_t>(b.correctBox)] != MoneyText(pay))
+            f.add(seed, "the right box does not show ", MoneyText(pay));
         const Text total = p.week.TotalHoursText();
         const int totalHalves = p.week.RegularHalfHours + p.week.OvertimeHalfHours;
         if (totalHalves < 85 || totalHalves > 110 || HasNoiseDigits(total))

@@ -1,8 +1,7 @@
 #pragma once
-// What the unit 3 sweeps add to the shared sweep helpers: money texts read
-// back to cents, the run of four amounts $10 apart, and the rows a problem
-// text takes when it is word-wrapped.
-#include "../../../support/lesson_sweep.h"
+// What the unit 3 sweeps add to the shared sweep helpers: the run of four
+// amounts $10 apart, time cards and the fit of the time cards' boxes.
+#include "../../../support/money_sweep.h"
 #include "lessons/unit3/time_card.h"
 #include "platform/fonts.h"
 
@@ -17,55 +16,13 @@ namespace corvanta::unit3::sweep {
 
 using namespace corvanta::lessons::sweep;
 
-// "$1,234.50" to 123450; nothing for any other text (no "$", not exactly
-// two decimals, a misplaced comma, noise digits).
-inline std::optional<std::int64_t> MoneyTextCents(const Text& t)
-{
-    if (t.size() < 5 || t[0] != '$' || t[t.size() - 3] != '.')
-        return std::nullopt;
-    std::int64_t v = 0;
-    const Text whole = t.substr(1, t.size() - 4);
-    for (std::size_t i = 0; i < whole.size(); ++i) {
-        const char c = whole[i];
-        const std::size_t fromRight = whole.size() - i;
-        if (c == ',') {
-            if (fromRight % 4 != 0)
-                return std::nullopt;
-            continue;
-        }
-        if (c < '0' || c > '9')
-            return std::nullopt;
-        v = v * 10 + (c - '0');
-    }
-    for (std::size_t i = t.size() - 2; i < t.size(); ++i) {
-        if (t[i] < '0' || t[i] > '9')
-            return std::nullopt;
-        v = v * 10 + (t[i] - '0');
-    }
-    return v;
-}
-
-// The money text of whole cents as the lessons write it: "$55.51", "$.45".
-inline Text CentsText(std::int64_t cents)
-{
-    Text whole = cents >= 100 ? std::to_string(cents / 100) : "";
-    Text grouped;
-    for (std::size_t i = 0; i < whole.size(); ++i) {
-        if (i > 0 && (whole.size() - i) % 3 == 0)
-            grouped += ',';
-        grouped += whole[i];
-    }
-    const Text c = std::to_string(100 + cents % 100).substr(1);
-    return "$" + grouped + "." + c;
-}
-
 // The four money texts of a question form a run $10 apart holding the right
 // amount, all positive; f records what is wrong.
 inline void CheckDollarRun(const lessons::ChoiceSet& c, std::int64_t rightCents, int seed, Findings& f)
 {
     if (c.ChoiceKind != 2 || c.CorrectChoice != 1)
         f.add(seed, "choice kind ", c.ChoiceKind, " correct ", c.CorrectChoice);
-    if (c.ChoiceText[1] != CentsText(rightCents))
+    if (c.ChoiceText[1] != MoneyText(rightCents))
         f.add(seed, "right text ", c.ChoiceText[1], " for ", rightCents, " cents");
     std::vector<std::int64_t> v;
     for (int i = 1; i <= 4; ++i) {
@@ -81,48 +38,6 @@ inline void CheckDollarRun(const lessons::ChoiceSet& c, std::int64_t rightCents,
         if (v[i] - v[i - 1] != 1000)
             f.add(seed, "the amounts are not $10 apart");
 }
-
-// Shown boxes whose money texts name the same amount.
-inline void CheckMoneyBoxesDistinct(const ShownBoxes& b, int seed, Findings& f)
-{
-    for (int i = 1; i <= 4; ++i)
-        for (int j = 1; j < i; ++j) {
-            const auto a = MoneyTextCents(b.text[static_cast<std::size_t>(i)]);
-            const auto c = MoneyTextCents(b.text[static_cast<std::size_t>(j)]);
-            if (!a || !c || *a == *c)
-                f.add(seed, "boxes ", j, " and ", i, " are not two different amounts");
-        }
-}
-
-// The lengths of the lines of a word-wrapped text at the given width: lines
-// break only at ordinary blanks (the hard space holds its neighbours
-// together), the blank at a break is dropped.
-inline std::vector<int> WrappedLines(const Text& text, int width)
-{
-    std::vector<Text> words;
-    Text w;
-    for (char c : text) {
-        if (c == ' ') {
-            words.push_back(w);
-            w.clear();
-        } else {
-            w += c;
-        }
-    }
-    words.push_back(w);
-    std::vector<int> lines{0};
-    for (const Text& word : words) {
-        const int len = static_cast<int>(word.size());
-        int& col = lines.back();
-        if (col > 0 && col + 1 + len > width)
-            lines.push_back(len);
-        else
-            col = col == 0 ? len : col + 1 + len;
-    }
-    return lines;
-}
-
-inline int WrappedRows(const Text& text, int width) { return static_cast<int>(WrappedLines(text, width).size()); }
 
 // A card with the given punches (24-hour clock) on the days listed, its
 // texts written as the generator writes them.

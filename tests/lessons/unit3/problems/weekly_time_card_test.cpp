@@ -151,7 +151,7 @@ TEST(WeeklyTimeCardIISweep, EverySeedPaysTheWeekAndTheExplanationReachesTheSameT
                           f.add(seed, "the explanation's total ", w.total.cents(), " for ", pay);
                       (w.overtime ? overtime : straight)++;
                       // The right text is in box A-D, or E reads "None of the above".
-                      const Text right = CentsText(pay);
+                      const Text right = MoneyText(pay);
                       int shown = 0;
                       for (int i = 1; i <= 4; ++i)
                           shown += b.text[static_cast<std::size_t>(i)] == right;

@@ -68,13 +68,7 @@ TEST(CommissionTest, TextsWriteRatesAndSalesPlainly)
 
 TEST(CommissionTest, PinnedSeedsGiveTheirQuestions)
 {
-    Random rng;
-    struct Case {
-        int seed;
-        const char* text;
-        std::array<const char*, 4> choices;
-    };
-    const Case cases[] = {
+    const auto questions = ExpectPinnedWording(CommissionGenerator{}, CommissionProblemText, {
         {0,
          "Dana Blake is guaranteed a minimum of $300 a week or 6.5% of her total sales, whichever is greater.  If "
          "she has total sales of $4500 during the week, what is her gross pay?",
@@ -87,14 +81,9 @@ TEST(CommissionTest, PinnedSeedsGiveTheirQuestions)
          "Jerry Zizid sells computer systems.  He receives a straight commission of 8.25% of sales.  If Jerry has "
          "sales of $6000 during the week, what is his commission?",
          {"$495", "$475", "$485", "$505"}},
-    };
-    for (const Case& c : cases) {
-        rng.seed(static_cast<std::uint32_t>(c.seed));
-        const CommissionQuestion q = CommissionGenerator{}.generate(rng);
-        EXPECT_EQ(CommissionProblemText(q.problem), c.text);
+    });
+    for (const auto& q : questions) {
         EXPECT_EQ(q.choices.ChoiceKind, 2);
-        for (int i = 1; i <= 4; ++i)
-            EXPECT_EQ(q.choices.ChoiceText[i], c.choices[static_cast<std::size_t>(i - 1)]) << c.seed;
     }
 }
 
@@ -111,19 +100,13 @@ TEST(CommissionTest, EverySeedShowsTheRightPayInOneOfFourBoxes)
                 f.add(seed, "the minimum is ", p.Salary.cents());
             answer = std::max(answer, salary);
         }
-        if (b.correctBox < 1 || b.correctBox > 4 || b.text[static_cast<std::size_t>(b.correctBox)] != DollarsNoCents(answer))
-            f.add(seed, "the right box is ", b.correctBox, " reading ", b.text[static_cast<std::size_t>(b.correctBox)]);
+        CheckRightBox(b, DollarsNoCents(answer), seed, f);
         if (answer < 20000 || answer > 70000)
             f.add(seed, "the pay is out of range: ", answer);
         // From row 4, above the formula (row 9.5) or the gross-pay line (row 10).
         if (WrappedRows(CommissionProblemText(p), 38) > (p.Kind == 1 ? 5 : 6))
             f.add(seed, "the problem text runs into the choices");
-        const std::vector<Text> comments = CommissionComments(p);
-        for (const Text& c : comments)
-            CheckComment(c, seed, f);
-        const Text last = p.Kind == 1 ? DollarsNoCents(answer) : MoneyText(answer);
-        if (comments.back().find(last + ".") == Text::npos)
-            f.add(seed, "the explanation ends on another amount: ", comments.back());
+        CheckExplanation(CommissionComments(p), p.Kind == 1 ? DollarsNoCents(answer) : MoneyText(answer), seed, f);
         const int column = CommissionColumn(p);
         if (column < 15 || column + static_cast<int>(DollarsNoCents(commission).size()) > 36)
             f.add(seed, "the commission is not under the bracket");

@@ -63,24 +63,11 @@ TEST(GraduatedCommissionTest, TheTableAndTextsReadAsWritten)
 
 TEST(GraduatedCommissionTest, PinnedSeedsGiveTheirQuestions)
 {
-    Random rng;
-    struct Case {
-        int seed;
-        const char* start;
-        std::array<const char*, 4> choices;
-    };
-    const Case cases[] = {
+    ExpectPinnedWording(GraduatedCommissionGenerator{}, GraduatedCommissionProblemText, {
         {0, "Bill Bradley sells computers.  He receives a graduated commission of 6%", {"$709.00", "$679.00", "$689.00", "$699.00"}},
         {100, "Todd Pell sells hardware.  He receives a graduated commission of 4%", {"$344.80", "$334.80", "$354.80", "$364.80"}},
         {32766, "Bill Tischer sells lumber.  He receives a graduated commission of 5%", {"$366.00", "$346.00", "$356.00", "$376.00"}},
-    };
-    for (const Case& c : cases) {
-        rng.seed(static_cast<std::uint32_t>(c.seed));
-        const GraduatedCommissionQuestion q = GraduatedCommissionGenerator{}.generate(rng);
-        EXPECT_EQ(GraduatedCommissionProblemText(q.problem).rfind(c.start, 0), 0u) << c.seed;
-        for (int i = 1; i <= 4; ++i)
-            EXPECT_EQ(q.choices.ChoiceText[i], c.choices[static_cast<std::size_t>(i - 1)]) << c.seed;
-    }
+    }, true);
 }
 
 TEST(GraduatedCommissionTest, EverySeedShowsTheRightTotal)
@@ -97,8 +84,7 @@ TEST(GraduatedCommissionTest, EverySeedShowsTheRightTotal)
         const std::int64_t cents = kBlocks[s][0] * kRates[s][0] + kBlocks[s][1] * kRates[s][1] + over * kRates[s][2];
         if (over < 1000 || over > 2500 || sales % 10 != 0)
             f.add(seed, "the sales are out of range: ", sales);
-        if (b.correctBox < 1 || b.correctBox > 4 || b.text[static_cast<std::size_t>(b.correctBox)] != MoneyText(cents))
-            f.add(seed, "the right box is ", b.correctBox, " reading ", b.text[static_cast<std::size_t>(b.correctBox)]);
+        CheckRightBox(b, MoneyText(cents), seed, f);
         // From row 4, above the table's heading at row 12.
         if (WrappedRows(GraduatedCommissionProblemText(p), 38) > 8)
             f.add(seed, "the problem text runs into the choices");

@@ -33,13 +33,7 @@ TEST(PieceworkTest, TotalsAndTheirPlaces)
 
 TEST(PieceworkTest, PinnedSeedsGiveTheirQuestions)
 {
-    Random rng;
-    struct Case {
-        int seed;
-        const char* text;
-        std::array<const char*, 4> choices;
-    };
-    const Case cases[] = {
+    ExpectPinnedWording(PieceworkGenerator{}, PieceworkProblemText, {
         {0,
          "Dana Blake assembles VCR's.  Last week she assembled 77 VCR's.  Her rate of pay is $14.50 per VCR.  What "
          "was her total pay last week?",
@@ -48,14 +42,7 @@ TEST(PieceworkTest, PinnedSeedsGiveTheirQuestions)
          "Zored Pell works as a chrome plater.  Last week she plated 76 items.  Her rate of pay is $1.25 per item.  "
          "What was her total pay last week?",
          {"$95.00", "$75.00", "$85.00", "$105.00"}},
-    };
-    for (const Case& c : cases) {
-        rng.seed(static_cast<std::uint32_t>(c.seed));
-        const PieceworkQuestion q = PieceworkGenerator{}.generate(rng);
-        EXPECT_EQ(PieceworkProblemText(q.problem), c.text);
-        for (int i = 1; i <= 4; ++i)
-            EXPECT_EQ(q.choices.ChoiceText[i], c.choices[static_cast<std::size_t>(i - 1)]) << c.seed;
-    }
+    });
 }
 
 TEST(PieceworkTest, EverySeedShowsTheRightTotal)
@@ -69,18 +56,13 @@ TEST(PieceworkTest, EverySeedShowsTheRightTotal)
         if (p.RateQuarters < r[0] || p.RateQuarters > r[1] || p.Count < r[2] || p.Count > r[3])
             f.add(seed, "rate or count out of the job's range");
         const std::int64_t cents = static_cast<std::int64_t>(p.RateQuarters) * 25 * p.Count;
-        if (b.correctBox < 1 || b.correctBox > 4 || b.text[static_cast<std::size_t>(b.correctBox)] != MoneyText(cents))
-            f.add(seed, "the right box is ", b.correctBox, " reading ", b.text[static_cast<std::size_t>(b.correctBox)]);
+        CheckRightBox(b, MoneyText(cents), seed, f);
         if ((p.WorkerRow <= 3) != (p.Pronoun() == "he"))
             f.add(seed, "the worker's pronoun does not follow the row");
         // From row 4, above the formula at row 9.5.
         if (WrappedRows(PieceworkProblemText(p), 38) > 5)
             f.add(seed, "the problem text runs into the choices");
-        const auto comments = PieceworkComments(p);
-        for (const Text& c : comments)
-            CheckComment(c, seed, f);
-        if (comments.back().find(MoneyText(cents) + ".") == Text::npos)
-            f.add(seed, "the explanation ends on another total: ", comments.back());
+        CheckExplanation(PieceworkComments(p), MoneyText(cents), seed, f);
         const int column = PieceworkTotalColumn(p);
         if (column < 16 || column + static_cast<int>(MoneyText(cents).size()) > 34)
             f.add(seed, "the total is not under the bracket");

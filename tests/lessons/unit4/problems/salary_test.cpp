@@ -60,28 +60,17 @@ TEST(SalaryTest, ProblemTextsReadAsWritten)
 
 TEST(SalaryTest, PinnedSeedsGiveTheirQuestions)
 {
-    Random rng;
-    struct Case {
-        int seed;
-        const char* text;
-        std::array<const char*, 4> choices;
-    };
-    const Case cases[] = {
+    const auto questions = ExpectPinnedWording(SalaryGenerator{}, SalaryProblemText, {
         {0, "Zored works as a court reporter.  Her annual salary is $18,540.  What is her biweekly salary?",
          {"$713.08", "$683.08", "$693.08", "$703.08"}},
         {1, "Zored works as a secretary.  Her semimonthly salary is $670.  What is her annual salary?",
          {"$16,080", "$16,050", "$16,060", "$16,070"}},
         {7, "Todd works as an accountant.  His annual salary is $32,000.  What is his monthly salary?",
          {"$2666.67", "$2646.67", "$2656.67", "$2676.67"}},
-    };
-    for (const Case& c : cases) {
-        rng.seed(static_cast<std::uint32_t>(c.seed));
-        const SalaryQuestion q = SalaryGenerator{}.generate(rng);
-        EXPECT_EQ(SalaryProblemText(q.problem), c.text);
+    });
+    for (const auto& q : questions) {
         EXPECT_EQ(q.choices.ChoiceKind, 1);
         EXPECT_EQ(q.choices.CorrectChoice, 1);
-        for (int i = 1; i <= 4; ++i)
-            EXPECT_EQ(q.choices.ChoiceText[i], c.choices[static_cast<std::size_t>(i - 1)]) << c.seed;
     }
 }
 
@@ -120,8 +109,7 @@ TEST(SalaryTest, EverySeedGivesFourBoxesWithTheRightAmount)
         if (q.choices.ChoiceKind != 1 || b.count != 4)
             f.add(seed, "the salary question shows a fifth box");
         const std::int64_t cents = ExpectedCents(p);
-        if (b.text[static_cast<std::size_t>(b.correctBox)] != DollarsNoCents(cents))
-            f.add(seed, "the right box reads ", b.text[static_cast<std::size_t>(b.correctBox)]);
+        CheckRightBox(b, DollarsNoCents(cents), seed, f);
         const bool inRange = p.Kind == 1 ? cents >= 1456000 && cents <= 4008000 : cents >= 28846 && cents <= 333333;
         if (!inRange)
             f.add(seed, "the answer is out of range: ", cents);
@@ -132,14 +120,11 @@ TEST(SalaryTest, EverySeedGivesFourBoxesWithTheRightAmount)
         // comments fit the box.
         if (WrappedRows(SalaryProblemText(p), 38) > 4)
             f.add(seed, "the problem text runs into the choices");
-        for (const Text& c : SalaryComments(p))
-            CheckComment(c, seed, f);
+        CheckExplanation(SalaryComments(p), DollarsNoCents(cents), seed, f);
         const SalaryLayout l = SalaryExplanationLayout(p);
         if (l.LabelColumn < 1 || l.AnswerColumn < l.LabelColumn ||
             l.AnswerColumn + static_cast<int>(p.AnswerText().size()) - 1 > 40)
             f.add(seed, "the worked explanation leaves the grid");
-        if (SalaryComments(p)[4].find(b.text[static_cast<std::size_t>(b.correctBox)] + ".") == Text::npos)
-            f.add(seed, "the explanation ends on another amount");
     });
 }
 

@@ -1,13 +1,15 @@
 #pragma once
-// What the unit 4 sweeps add to the shared ones: the shown boxes of a
-// four-box question, independent money texts, and the rows that a word-wrapped
-// text takes (the hard space "\xFF" never breaks a line).
+// What the unit 4 sweeps add to the shared ones: independent money texts
+// without cents, and the fit of a comment in the wage lessons' wiper box.
 #include "../../../support/lesson_sweep.h"
 
-#include <algorithm>
+#include <array>
 #include <cstdint>
-#include <sstream>
+#include <initializer_list>
+#include <span>
 #include <string>
+#include <utility>
+#include <vector>
 
 namespace corvanta::unit4::sweep {
 
@@ -38,67 +40,61 @@ inline std::string CentsPart(std::int64_t cents)
     return (c < 10 ? "0" : "") + std::to_string(c);
 }
 
-// "$1,234.50": the shared money text, by the name unit 7's sweeps take.
-inline std::string DollarsWithCents(std::int64_t cents) { return MoneyText(cents); }
-
 inline std::string DollarsNoCents(std::int64_t cents)
 {
     const std::int64_t whole = cents / 100;
     return "$" + Grouped(whole, 5) + (cents % 100 ? "." + CentsPart(cents) : std::string());
 }
 
-// The rows that a word wrap at `width` columns from column 1 takes: a line
-// breaks at the blanks before a word that does not fit, which are dropped;
-// blanks that stay take a column each (the shared WordWrapRows counts a run
-// of blanks as one).
-inline int WrappedRows(const std::string& text, int width)
+// A pinned question as the student reads it: the problem text (or how it
+// starts) and answer texts 1 to 4.
+struct PinnedWording {
+    int seed;
+    const char* text;
+    std::array<const char*, 4> choices;
+};
+
+// Each pinned seed's question reads as pinned; the questions are returned
+// for the checks a lesson adds.
+template <typename Generator, typename TextOf>
+auto ExpectPinnedWording(const Generator& generator, TextOf textOf, std::initializer_list<PinnedWording> pins,
+                         bool textStartOnly = false)
 {
-    int rows = 1, used = 0;
-    std::size_t i = 0;
-    while (i < text.size()) {
-        int blanks = 0;
-        while (i < text.size() && text[i] == ' ') {
-            ++blanks;
-            ++i;
-        }
-        int w = 0;
-        while (i < text.size() && text[i] != ' ') {
-            ++w;
-            ++i;
-        }
-        if (w == 0)
-            break;
-        if (used > 0 && used + blanks + w > width) {
-            ++rows;
-            used = w;
-        } else {
-            used += (used > 0 ? blanks : 0) + w;
-        }
+    std::vector<decltype(generator.generate(std::declval<Random&>()))> questions;
+    Random rng;
+    for (const PinnedWording& pin : pins) {
+        rng.seed(static_cast<std::uint32_t>(pin.seed));
+        const auto& q = questions.emplace_back(generator.generate(rng));
+        const std::string text = textOf(q.problem);
+        if (textStartOnly)
+            EXPECT_EQ(text.rfind(pin.text, 0), 0u) << pin.seed << ": " << text;
+        else
+            EXPECT_EQ(text, pin.text) << pin.seed;
+        for (int i = 1; i <= 4; ++i)
+            EXPECT_EQ(q.choices.ChoiceText[i], pin.choices[static_cast<std::size_t>(i - 1)]) << pin.seed;
     }
-    return rows;
+    return questions;
 }
 
-// The longest word (hard spaces join words) of a text.
-inline int LongestWord(const std::string& text)
+// The wiper box of the wage lessons: 5 rows.
+inline void CheckComment(const std::string& text, int seed, Findings& f) { CheckCommentFits(text, 5, seed, f); }
+
+// One of the four boxes of a dollar run is judged right, and it shows `answer`.
+inline void CheckRightBox(const ShownBoxes& b, const Text& answer, int seed, Findings& f)
 {
-    std::istringstream words(text);
-    std::string word;
-    int longest = 0;
-    while (words >> word)
-        longest = std::max(longest, static_cast<int>(word.size()));
-    return longest;
+    const Text& shown = b.text[static_cast<std::size_t>(b.correctBox)];
+    if (b.correctBox < 1 || b.correctBox > 4 || shown != answer)
+        f.add(seed, "the right box is ", b.correctBox, " reading ", shown, ", not ", answer);
 }
 
-// The wiper box of the wage lessons: 38 columns, 5 rows.
-constexpr int kWiperColumns = 38;
-constexpr int kWiperRows = 5;
-
-inline void CheckComment(const std::string& text, int seed, Findings& f)
+// Every comment of a worked explanation fits the wiper box, and the last
+// one ends its sentence on `answer`.
+inline void CheckExplanation(std::span<const Text> comments, const Text& answer, int seed, Findings& f)
 {
-    if (WrappedRows(text, kWiperColumns) > kWiperRows || LongestWord(text) > kWiperColumns)
-        f.add(seed, "the comment does not fit the wiper box: ", text);
-    if (HasNoiseDigits(text))
-        f.add(seed, "the comment shows noise: ", text);
+    for (const Text& c : comments)
+        CheckComment(c, seed, f);
+    if (comments.empty() || comments.back().find(answer + ".") == Text::npos)
+        f.add(seed, "the explanation does not end on ", answer);
 }
 
 }  // namespace corvanta::unit4::sweep

@@ -30,7 +30,7 @@ TEST(FederalIncomeTaxSweep, EverySeedReadsTheAnswerFromTheRowOfThePayAndTheColum
     SweepAllSeeds(FederalGenerator{}, [&](const FederalQuestion& q, const ShownBoxes& b, int seed, Findings& f) {
         const FederalProblem& p = q.problem;
         const WithholdingTable& t = p.Table;
-        CheckMoneyBoxes(b, seed, f);
+        CheckMoneyAmounts(b, seed, f);
         if (p.WeeklyGrossPay.cents() < 10000 || p.WeeklyGrossPay.cents() > 40000 || (t.WageStep != 5 && t.WageStep != 10) ||
             p.Allowances < 0 || p.Allowances > 4 || t.FirstWageFrom < 70)
             f.add(seed, "values out of range: pay ", p.WeeklyGrossPay.cents(), " step ", t.WageStep, " from ",
@@ -82,7 +82,7 @@ TEST(FederalIncomeTaxSweep, EverySeedReadsTheAnswerFromTheRowOfThePayAndTheColum
             ++lastRowAnswers;
 
         // The question fits rows 4 to 8, above the table canvas at 9.5.
-        if (WrappedLineCount(p.QuestionText, 38) > 5)
+        if (WrappedRows(p.QuestionText, 38) > 5 || LongestWord(p.QuestionText) > 38)
             f.add(seed, "question takes more than five rows: ", p.QuestionText);
         if (p.QuestionText.find('[') != Text::npos || p.FirstName.empty())
             f.add(seed, "question left a tag: ", p.QuestionText);

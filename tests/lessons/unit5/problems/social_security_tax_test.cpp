@@ -20,7 +20,8 @@ TEST(SocialSecurityTaxSweep, EverySeedShowsSixPointTwoPercentOfThePayOrNoneOfThe
                       const Cents answer = (p.MonthlyGrossPay * 62LL + 5) / 10;
                       if (p.SocialSecurityTax().cents() != answer)
                           f.add(seed, "tax ", p.SocialSecurityTax().cents(), " expected ", answer);
-                      CheckMoneyAnswer(q.choices, b, answer, seed, f, none);
+                      none += q.choices.CorrectChoice == 5;
+                      CheckMoneyBoxes(q.choices, b, answer, seed, f);
                       // The explanation's amount is the judged one.
                       const Text result = SocialSecurityResultLine(p);
                       Cents shown = 0;

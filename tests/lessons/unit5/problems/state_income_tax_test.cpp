@@ -27,7 +27,8 @@ TEST(StateIncomeTaxSweep, EverySeedShowsTheRateTimesTheTaxableWagesInWholeCents)
         const Cents answer = static_cast<Cents>(p.GrossPay - exemptions) * p.TaxRatePercent;
         if (p.GrossPay - exemptions < 7600)
             f.add(seed, "taxable wages ", p.GrossPay - exemptions);
-        CheckMoneyAnswer(q.choices, b, answer, seed, f, none);
+        none += q.choices.CorrectChoice == 5;
+        CheckMoneyBoxes(q.choices, b, answer, seed, f);
         // The explanation's amount is the judged one.
         if (StateTaxText(p) != MoneyText(answer))
             f.add(seed, "explanation's tax ", StateTaxText(p), " expected ", MoneyText(answer));
@@ -52,12 +53,7 @@ TEST(StateIncomeTaxSweep, EverySeedShowsTheRateTimesTheTaxableWagesInWholeCents)
 
 TEST(StateIncomeTax, WorkedAmountsOfTheExplanation)
 {
-    StateProblem p;
-    p.GrossPay = 25123;
-    p.FilingStatus = 1;
-    p.DependentCount = 3;
-    p.TaxRatePercent = 5;
-    p.Exemptions = {1200, 2400, 600};
+    StateProblem p = MarriedWithThreeDependents();
     EXPECT_EQ(StateGrossPayLine(p), "Gross pay: $25,123.");
     EXPECT_EQ(StateDependentsLine(p), "Married, 3 dependents.");
     EXPECT_EQ(StateRateLine(p), "State income tax rate: 5%.");

@@ -1,7 +1,6 @@
 #include "lessons/unit6/Checking_Account_Deposits.h"
 #include "lesson_window/number_format.h"
-#include "../../../support/lesson_sweep.h"
-#include "../../../support/pure_test_support.h"
+#include "unit6_sweep.h"
 
 #include <gtest/gtest.h>
 
@@ -9,22 +8,9 @@
 
 using namespace corvanta;
 using namespace corvanta::unit6;
-using namespace corvanta::lessons::sweep;
+using namespace corvanta::unit6::sweep;
 
 namespace {
-
-// Whole cents as the dollar text of the lessons, written apart from the
-// program's formatting: "$1,234.50", "$.47", "$0.00".
-Text DollarText(std::int64_t cents)
-{
-    const std::int64_t d = cents / 100, c = cents % 100;
-    Text whole = d > 0 ? std::to_string(d) : (c == 0 ? "0" : "");
-    if (whole.size() > 3)
-        whole.insert(whole.size() - 3, ",");
-    return "$" + whole + "." + (c < 10 ? "0" : "") + std::to_string(c);
-}
-
-int Columns(const Text& t) { return static_cast<int>(t.size()); }
 
 // A ticket of the given amounts in cents.
 DepositProblem Ticket(std::int64_t currency, std::int64_t coin, std::int64_t check1, std::int64_t check2,
@@ -58,27 +44,9 @@ TEST(CheckingAccountDepositsSweep, EverySeedGivesATicketWithANetDepositOfADollar
         noCash += currency == 0 && coin == 0;
         oneCheck += check2 == 0;
 
-        const Text expected = DollarText(net);
-        if (q.choices.CorrectChoice == 5) {
-            ++noneOfTheAbove;
-            if (b.correctBox != 5 || q.choices.ChoiceText[5] != expected)
-                f.add(seed, "None of the above is judged right but the answer is not behind it");
-            for (int i = 1; i <= 4; ++i)
-                if (b.text[static_cast<std::size_t>(i)] == expected)
-                    f.add(seed, "the answer is shown while None of the above is right");
-        } else if (b.text[static_cast<std::size_t>(b.correctBox)] != expected) {
-            f.add(seed, "box ", b.correctBox, " shows ", b.text[static_cast<std::size_t>(b.correctBox)],
-                  " but the net deposit is ", expected);
-        }
-        for (int i = 1; i <= 4; ++i) {
-            Millionths v = 0;
-            const Text& t = b.text[static_cast<std::size_t>(i)];
-            if (t.empty() || t[0] != '$' || !ParseDecimal(StripChars(t.substr(1), ","), v) || v <= 0 ||
-                v * 100 % kUnit != 0)
-                f.add(seed, "box ", i, " is not a positive amount in cents: ", t);
-            else if (v * 4 < net * kUnit / 100 * 3 - kUnit / 100 || v * 4 > net * kUnit / 100 * 5 + kUnit / 100)
-                f.add(seed, "box ", i, " ", t, " lies more than a quarter from ", expected);
-        }
+        const Text expected = MoneyText(net);
+        noneOfTheAbove += q.choices.CorrectChoice == 5;
+        CheckMoneyBoxes(q.choices, b, net, seed, f);
 
         // The ticket's cells: dollars right of the labels and ending at the
         // rule, two cents digits, and together the amount itself.
@@ -103,12 +71,8 @@ TEST(CheckingAccountDepositsSweep, EverySeedGivesATicketWithANetDepositOfADollar
             {1, w.cashReceivedLine},
             {3, w.netDepositLine},
         };
-        for (const auto& [col, line] : lines) {
-            if (col + Columns(line) - 1 > 40)
-                f.add(seed, "the line '", line, "' from column ", col, " leaves the grid");
-            if (HasNoiseDigits(line))
-                f.add(seed, "noise in '", line, "'");
-        }
+        for (const auto& [col, line] : lines)
+            CheckLine(line, col, seed, f);
         // The cash received slides right by 16 columns and must still fit.
         if (33 + Columns(w.cashReceivedAmount) - 1 > 40 || w.netDepositAmount != expected)
             f.add(seed, "the worked answer ", w.netDepositAmount, " is not ", expected);

@@ -2,7 +2,6 @@
 // the answer worked out apart from the generator and standing in the right
 // box, the walkthrough's texts exact and on the grid, and the course's own figures.
 #include "lessons/unit7/Simple_Interest.h"
-#include "../../unit8/problems/unit8_sweep.h"
 #include "unit7_sweep.h"
 #include "../../../support/pure_test_support.h"
 
@@ -11,16 +10,9 @@
 
 using namespace corvanta;
 using namespace corvanta::unit7;
-using namespace corvanta::unit8::sweep;
+using namespace corvanta::unit7::sweep;
 
 namespace {
-
-// value / denominator rounded half up, in whole units.
-std::int64_t HalfUp(std::int64_t value, std::int64_t denominator)
-{
-    const std::int64_t q = value / denominator, r = value % denominator;
-    return 2 * r >= denominator ? q + 1 : q;
-}
 
 // The three-place years of Part's table, as text.
 const char* const kYears[] = {"", ".083", ".167", ".25", ".333", ".417", ".5", ".583", ".667", ".75", ".833",
@@ -60,20 +52,22 @@ TEST(SimpleInterestSweep, EverySeedAsksTheInterestOnItsPrincipalAndNeverOffersTh
         if (cents < 20000 || cents > 50000)
             f.add(seed, "principal ", cents);
         // principal x rate x months / 12, and the explanation's row of three-place years.
-        const std::int64_t interest = HalfUp(cents * p.RateTenths * p.Months, 12000);
-        const std::int64_t table = HalfUp(cents * p.RateTenths * kMonthsInYears[static_cast<std::size_t>(p.Months)], 1000000);
+        const std::int64_t interest = RoundHalfUp(cents * p.RateTenths * p.Months, 12000);
+        const std::int64_t years = kMonthsInYears[static_cast<std::size_t>(p.Months)];
+        const std::int64_t table = RoundHalfUp(cents * p.RateTenths * years, 1000000);
         if (interest < 117 || interest > 2750)
             f.add(seed, "interest ", interest);
         if (YearsText(p.Months) != kYears[p.Months])
             f.add(seed, "years ", YearsText(p.Months));
-        CheckMoneyBoxes(b, q.choices.CorrectChoice, interest, {}, seed, f, none);
+        none += q.choices.CorrectChoice == 5;
+        CheckMoneyBoxes(q.choices, b, interest, seed, f, {.minimumSpread = 8});
         if (table != interest) {
             ++tableDiffers;
             for (int i = 1; i <= 5; ++i)
                 if (q.choices.ChoiceText[i] == MoneyText(table))
                     f.add(seed, "the table amount ", MoneyText(table), " is offered");
         }
-        unit7::sweep::CheckCommentFits("Since there are 12 months in a year, the time period in whole years is " +
+        CheckCommentFits("Since there are 12 months in a year, the time period in whole years is " +
                          std::to_string(p.Months) + "/12.",
                      4, seed, f);
     });
@@ -110,7 +104,7 @@ TEST(CompoundInterestSweep, EverySeedCompoundsQuarterlyOrSemiannuallyWithEachPer
             f.add(seed, "principal ", amount);
         const std::vector<Money> shown = p.PeriodInterests();
         for (int k = 0; k < p.PeriodCount; ++k) {
-            const std::int64_t interest = HalfUp(amount * p.RateTenths * perPeriod, 12000);
+            const std::int64_t interest = RoundHalfUp(amount * p.RateTenths * perPeriod, 12000);
             if (shown.at(static_cast<std::size_t>(k)).cents() != interest)
                 f.add(seed, "period ", k + 1, " interest ", shown[static_cast<std::size_t>(k)].cents());
             // "Principal = $a + $b" then " = $c": the copy of $c, eight
@@ -122,14 +116,15 @@ TEST(CompoundInterestSweep, EverySeedCompoundsQuarterlyOrSemiannuallyWithEachPer
         }
         if (amount >= 58000)
             f.add(seed, "amount ", amount);
-        CheckMoneyBoxes(b, q.choices.CorrectChoice, amount, {}, seed, f, none);
+        none += q.choices.CorrectChoice == 5;
+        CheckMoneyBoxes(q.choices, b, amount, seed, f, {.minimumSpread = 8});
         const Text question = "There is " + MoneyText(p.Principal.cents()) +
                               " in a savings account.  The account earns " + RateText(p.RateTenths) +
                               "% compounded semiannually.  If no deposits or withdrawals are made, what is the "
                               "amount in the account after " + std::to_string(p.Months()) + " months?";
-        if (4 + WordWrapRows(question, 38) > 15)
+        if (4 + WrappedRows(question, 38) > 15)
             f.add(seed, "the question runs into the boxes");
-        unit7::sweep::CheckCommentFits("We calculated the compound interest for each of the " + std::to_string(p.PeriodCount) +
+        CheckCommentFits("We calculated the compound interest for each of the " + std::to_string(p.PeriodCount) +
                          " periods, so this is our final answer.",
                      3, seed, f);
     });

@@ -26,15 +26,8 @@ TEST(SavingsAccountDepositsTest, EverySeedAsksForANetDepositOfADollarOrMore)
         const std::int64_t net = currency + coin + first + second - received;
         if (net < 100)
             f.add(seed, "the net deposit is ", net, " cents");
-        // The right box shows the net deposit, or is "None of the above" with
-        // the amount shown nowhere.
-        const Text answer = DollarsWithCents(net);
-        const Text& right = b.text[static_cast<std::size_t>(b.correctBox)];
-        if (q.choices.CorrectChoice == 1 ? right != answer : b.correctBox != 5)
-            f.add(seed, "the right box reads ", right, " for ", answer);
-        for (int i = 1; i <= 4; ++i)
-            if (i != b.correctBox && b.text[static_cast<std::size_t>(i)] == answer)
-                f.add(seed, "a wrong box shows the answer");
+        const Text answer = MoneyText(net);
+        CheckMoneyBoxes(q.choices, b, net, seed, f);
         // The cells of the slip: dollars between x 31 and the rule at 36.5.
         for (const unit6::TicketAmount& cell : unit6::TicketAmounts(p))
             if (cell.dollarsX < 31 || cell.cents.size() != 2 || HasNoiseDigits(cell.dollars))
@@ -47,8 +40,7 @@ TEST(SavingsAccountDepositsTest, EverySeedAsksForANetDepositOfADollarOrMore)
             {w.checksTotalCol, w.checksTotalLine}, {1, w.cashPlusChecksSumLine}, {1, w.cashPlusChecksLine},
             {1, w.cashReceivedLine},      {3, w.netDepositLine}};
         for (const auto& [col, text] : lines)
-            if (col - 1 + static_cast<double>(text.size()) > kGridColumns || HasNoiseDigits(text))
-                f.add(seed, "the line '", text, "' leaves the grid");
+            CheckLine(text, col, seed, f);
         for (const Text& c : {w.cashComment, w.checksComment, w.finalComment})
             CheckCommentFits(c, 4, seed, f);
         if (w.netDepositAmount != answer)

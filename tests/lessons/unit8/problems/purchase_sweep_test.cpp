@@ -54,7 +54,7 @@ bool ReadQuestion(const Text& q, std::size_t count, std::vector<std::int64_t>& a
         f.add(seed, "question: ", q);
         return false;
     }
-    if (4 + WordWrapRows(q, 38) > 15)
+    if (4 + WrappedRows(q, 38) > 15)
         f.add(seed, "the question runs into the boxes: ", q);
     // Every amount is whole cents: no digit follows its second decimal.
     for (std::size_t at = q.find('$'), k = 0; at != Text::npos; at = q.find('$', at + 1), ++k) {
@@ -100,7 +100,8 @@ TEST(SalesTaxSweep, EverySeedAsksTheTaxOfOnePriceAtOneRate)
         const int L = static_cast<int>(MoneyText(price).size());
         if (28 + L > 40)
             f.add(seed, "the multiplication leaves the grid");
-        CheckMoneyBoxes(b, q.choices.CorrectChoice, tax, {}, seed, f, none);
+        none += q.choices.CorrectChoice == 5;
+        CheckMoneyBoxes(q.choices, b, tax, seed, f, {.minimumSpread = 8});
     });
     EXPECT_EQ(rates.size(), 5u);
     EXPECT_GT(whole, 500);  // whole-cents products skip the rounding step
@@ -134,7 +135,8 @@ TEST(TotalPurchasePriceSweep, EverySeedAsksTheTotalOfThreeDifferentGoods)
         // The addition ends in column 38: the widest amount starts at column 29.
         if (MoneyText(total).size() > 9)
             f.add(seed, "the total is too wide for the addition");
-        CheckMoneyBoxes(b, q.choices.CorrectChoice, total, {}, seed, f, none);
+        none += q.choices.CorrectChoice == 5;
+        CheckMoneyBoxes(q.choices, b, total, seed, f, {.minimumSpread = 8});
     });
     EXPECT_GT(whole, 500);
     ExpectShareNear(none, 0.1);
@@ -163,7 +165,9 @@ TEST(CouponsSweep, EverySeedTakesTheCouponOffThePrice)
         // The subtraction row: the price from column 8, the savings after it.
         if (8 + MoneyText(price).size() + MoneyText(savings).size() + 10 > 40)
             f.add(seed, "the subtraction leaves the grid");
-        CheckMoneyBoxes(b, q.choices.CorrectChoice, price - savings, {price + savings, product}, seed, f, none);
+        none += q.choices.CorrectChoice == 5;
+        CheckMoneyBoxes(q.choices, b, price - savings, seed, f,
+                        {.formulas = {price + savings, product}, .minimumSpread = 8});
     });
     EXPECT_GT(fiveCents, 100);
     EXPECT_GT(sums, 12000);
@@ -188,7 +192,8 @@ TEST(MarkdownSweep, EverySeedAsksTheRegularPriceLessTheSalePrice)
         const int LR = static_cast<int>(MoneyText(regular).size()), LS = static_cast<int>(MoneyText(sale).size());
         if (LR + LS + 9 > 40)
             f.add(seed, "the subtraction leaves the grid");
-        CheckMoneyBoxes(b, q.choices.CorrectChoice, markdown, {regular + sale}, seed, f, none);
+        none += q.choices.CorrectChoice == 5;
+        CheckMoneyBoxes(q.choices, b, markdown, seed, f, {.formulas = {regular + sale}, .minimumSpread = 8});
     });
     EXPECT_GT(fivePercent, 500);
     ExpectShareNear(none, 0.1);
@@ -220,7 +225,9 @@ TEST(SalePriceSweep, EverySeedRoundsTheMarkdownThenSubtractsIt)
         const int LU = static_cast<int>(ProductDollars(p.MarkdownProduct()).size());
         if (LU + 15 + static_cast<int>(MoneyText(markdown).size()) - 1 > 40)
             f.add(seed, "the rounding step leaves the grid");
-        CheckMoneyBoxes(b, q.choices.CorrectChoice, regular - markdown, {regular + markdown}, seed, f, none);
+        none += q.choices.CorrectChoice == 5;
+        CheckMoneyBoxes(q.choices, b, regular - markdown, seed, f,
+                        {.formulas = {regular + markdown}, .minimumSpread = 8});
     });
     EXPECT_EQ(percents.size(), 46u);
     EXPECT_GT(unrounded, 1000);

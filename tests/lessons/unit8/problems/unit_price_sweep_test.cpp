@@ -51,7 +51,7 @@ TEST(UnitPricingSweep, EverySeedDividesAWholeNumberOfUnitsExactly)
         if (units < g.FewestUnits || units >= g.FewestUnits + g.UnitSpan || unitCents < g.LowestCents ||
             unitCents > g.HighestCents)
             f.add(seed, g.Name, ": ", units, " at ", unitCents);
-        if (4 + WordWrapRows(question, 38) > 15)
+        if (4 + WrappedRows(question, 38) > 15)
             f.add(seed, "the question runs into the boxes");
         // The worked line: price, division sign, units, " = ", the answer.
         const Text right = MoneyText(unitCents) + " per " + g.Unit;
@@ -98,7 +98,7 @@ TEST(BetterBuySweep, EverySeedComparesTheUnitPricesInWholeCents)
             f.add(seed, "question: ", question);
             continue;
         }
-        if (p.GoodNo == 2 || unitsA == unitsB || 4 + WordWrapRows(question, 38) > 14)
+        if (p.GoodNo == 2 || unitsA == unitsB || 4 + WrappedRows(question, 38) > 14)
             f.add(seed, "good ", p.GoodNo, " units ", unitsA, " and ", unitsB);
         // The lower unit price in whole cents; equal ones are both right.
         const std::int64_t a = priceA / unitsA, b = priceB / unitsB;
