@@ -1,6 +1,6 @@
 // Prints the seconds that each unit 1 lesson takes to generate every seed on
 // the question path (with the answer boxes' shuffle) and the explanation path.
-#include "bench_support.h"
+#include "seed_sweep.h"
 #include "lessons/unit1/Adding_Decimal_Numbers.h"
 #include "lessons/unit1/Dividing_Decimal_Numbers.h"
 #include "lessons/unit1/Multiplying_Decimal_Numbers.h"
@@ -13,7 +13,7 @@ using namespace corvanta::unit1;
 
 int main(int argc, char** argv)
 {
-    bench::HeadlessApplication app(argc, argv);
+    bench::SweepApplication app(argc, argv);
     bench::ReportSeedSweep("Place_Value_Naming_Numbers", PlaceValueGenerator{});
     bench::ReportSeedSweep("Adding_Decimal_Numbers", AddingGenerator{});
     bench::ReportSeedSweep("Subtracting_Decimal_Numbers", SubtractingGenerator{});

@@ -1,6 +1,6 @@
 // Prints the seconds that each unit 2 lesson takes to generate every seed on
 // the question path (with the answer boxes' shuffle) and the explanation path.
-#include "bench_support.h"
+#include "seed_sweep.h"
 #include "lessons/unit2/Percent_Problems_Using_Proportions.h"
 #include "lessons/unit2/Percents_and_Decimal_Numbers.h"
 #include "lessons/unit2/Using_the_Percent_Equation.h"
@@ -11,7 +11,7 @@ using namespace corvanta::unit2;
 
 int main(int argc, char** argv)
 {
-    bench::HeadlessApplication app(argc, argv);
+    bench::SweepApplication app(argc, argv);
     bench::ReportSeedSweep("Percents_and_Decimal_Numbers", PercentsDecimalsGenerator{});
     bench::ReportSeedSweep("Using_the_Percent_Equation", PercentEquationGenerator{});
     bench::ReportSeedSweep("Percent_Problems_Using_Proportions", PercentProportionsGenerator{});

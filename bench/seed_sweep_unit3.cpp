@@ -1,22 +1,18 @@
 // Prints the seconds that each unit 3 lesson takes to generate every seed on
 // the question path (with the answer boxes' shuffle) and the explanation path.
-#include "bench_support.h"
+#include "seed_sweep.h"
 #include "lessons/unit3/Hourly_Pay.h"
 #include "lessons/unit3/Overtime_Pay.h"
 #include "lessons/unit3/Total_Pay.h"
 #include "lessons/unit3/Weekly_Time_Card_I.h"
 #include "lessons/unit3/Weekly_Time_Card_II.h"
 
-#include <QApplication>
-
 using namespace corvanta;
 using namespace corvanta::unit3;
 
 int main(int argc, char** argv)
 {
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
-        qputenv("QT_QPA_PLATFORM", "offscreen");
-    QApplication app(argc, argv);
+    bench::SweepApplication app(argc, argv);
     bench::ReportSeedSweep("Hourly_Pay", HourlyPayGenerator{});
     bench::ReportSeedSweep("Overtime_Pay", OvertimePayGenerator{});
     bench::ReportSeedSweep("Total_Pay", TotalPayGenerator{});

@@ -1,22 +1,18 @@
 // Prints the seconds that each unit 7 lesson takes to generate every seed on
 // the question path (with the answer boxes' shuffle) and the explanation path.
-#include "bench_support.h"
+#include "seed_sweep.h"
 #include "lessons/unit7/Account_Statements.h"
 #include "lessons/unit7/Compound_Interest.h"
 #include "lessons/unit7/Passbooks.h"
 #include "lessons/unit7/Savings_Account_Deposits.h"
 #include "lessons/unit7/Savings_Account_Withdrawals.h"
 
-#include <QApplication>
-
 using namespace corvanta;
 using namespace corvanta::unit7;
 
 int main(int argc, char** argv)
 {
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
-        qputenv("QT_QPA_PLATFORM", "offscreen");
-    QApplication app(argc, argv);
+    bench::SweepApplication app(argc, argv);
     bench::ReportSeedSweep("Savings_Account_Deposits", SavingsDepositGenerator{});
     bench::ReportSeedSweep("Savings_Account_Withdrawals", WithdrawalGenerator{});
     bench::ReportSeedSweep("Passbooks", PassbookGenerator{});

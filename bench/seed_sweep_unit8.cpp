@@ -1,6 +1,6 @@
 // Prints the seconds that each unit 8 lesson takes to generate every seed on
 // the question path (with the answer boxes' shuffle) and the explanation path.
-#include "bench_support.h"
+#include "seed_sweep.h"
 #include "lessons/unit8/Coupons_and_Rebates.h"
 #include "lessons/unit8/Finding_The_Better_Buy.h"
 #include "lessons/unit8/Markdown.h"
@@ -14,7 +14,7 @@ using namespace corvanta::unit8;
 
 int main(int argc, char** argv)
 {
-    bench::HeadlessApplication app(argc, argv);
+    bench::SweepApplication app(argc, argv);
     bench::ReportSeedSweep("Sales_Tax", SalesTaxGenerator{});
     bench::ReportSeedSweep("Total_Purchase_Price", TotalPurchaseGenerator{});
     bench::ReportSeedSweep("Unit_Pricing", UnitPriceGenerator{});

@@ -2,18 +2,7 @@
 // reads, compiled once for the whole build. Only headers that bring in no
 // names a source would not expect (QDir, for one, brings std::quoted through
 // <filesystem>, which overload resolution then prefers to a source's own).
-#include <algorithm>
-#include <array>
-#include <cmath>
-#include <cstdint>
-#include <functional>
-#include <map>
-#include <memory>
-#include <optional>
-#include <string>
-#include <string_view>
-#include <utility>
-#include <vector>
+#include "pch_pure.h"
 
 #include <QColor>
 #include <QCoreApplication>
@@ -22,7 +11,6 @@
 #include <QImage>
 #include <QObject>
 #include <QPainter>
-#include <QString>
 #include <QTimer>
 
 #include <QApplication>

@@ -1,6 +1,5 @@
 #include "lesson_flow/choice_generation.h"
 
-#include "lesson_window/helpers.h"
 #include "lesson_window/number_format.h"
 #include "platform/fatal.h"
 #include "platform/random.h"
@@ -8,6 +7,7 @@
 #include <cmath>
 #include <cstdlib>
 #include <optional>
+#include <utility>
 
 namespace corvanta {
 namespace {
@@ -125,7 +125,7 @@ void MakeMoneyChoices(Random& rng, MoneyAmounts& amounts, ChoiceTexts& choices, 
     }
     if (rng.next() < 0.1f) {
         correct = 5;
-        Swap(amounts[1], amounts[5]);
+        std::swap(amounts[1], amounts[5]);
     }
     for (int i = 1; i <= 5; ++i)
         choices[i] = FormatDollars(amounts[i]);

@@ -3,7 +3,6 @@
 #include "lesson_window/engine_state.h"
 #include "platform/event_wait.h"
 #include "platform/fatal.h"
-#include "platform/draws.h"
 
 #include <QGuiApplication>
 #include <QLayout>
@@ -13,8 +12,6 @@
 #include <cmath>
 
 namespace corvanta {
-
-double Rand(double low, double high) { return Rand(Random::program(), low, high); }
 
 void Delay(double seconds)
 {

@@ -8,11 +8,6 @@ class QSize;
 
 namespace corvanta {
 
-// A whole number from low to high, both included, in either order, drawn from
-// the program's generator (platform/draws.h has the form for a given
-// generator). Bounds that are not whole numbers end the program.
-double Rand(double low, double high);
-
 // Pauses for the given seconds (at least 0.002) while events are served;
 // gDelaying is 1 meanwhile. No busy loop: a precise timer wakes it.
 void Delay(double seconds);

@@ -1,5 +1,7 @@
 #include "platform/dialogs.h"
 
+#include "platform/fatal.h"
+
 #include <QApplication>
 #include <QInputDialog>
 #include <QMessageBox>
@@ -118,6 +120,11 @@ Dialogs& Dialogs::instance()
 }
 
 void Dialogs::install(Dialogs* dialogs) { installed = dialogs; }
+
+void installFatalEndMessageBox()
+{
+    setFatalEndReporter([](const QString& text) { Dialogs::instance().message(text, MsgButtons::Ok, MsgIcon::None); });
+}
 
 MsgResult ScriptedDialogs::message(const QString& text, MsgButtons buttons, MsgIcon icon, const DialogTitle& title)
 {

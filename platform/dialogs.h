@@ -59,6 +59,10 @@ public:
     static void install(Dialogs* dialogs);
 };
 
+// Makes every ending of the program (fatalEnd) that has a text show it in a
+// message box of the dialogs service. The program calls it once at start-up.
+void installFatalEndMessageBox();
+
 // Answers queued by a test; a message with no queued answer takes the first
 // button's result (OK, Yes, Retry, Abort). Every text shown is kept.
 class ScriptedDialogs : public Dialogs {

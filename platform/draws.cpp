@@ -22,4 +22,6 @@ double Rand(Random& rng, double low, double high)
     return std::floor(static_cast<double>(r) * static_cast<double>(b - a + 1)) + static_cast<double>(a);
 }
 
+double Rand(double low, double high) { return Rand(Random::program(), low, high); }
+
 }  // namespace corvanta

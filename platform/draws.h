@@ -15,5 +15,7 @@ int DrawBelow(Random& rng, int n);
 // A whole number from low to high, both included, in either order, from one
 // draw. Bounds that are not whole numbers end the program.
 double Rand(Random& rng, double low, double high);
+// The same drawn from the program's generator.
+double Rand(double low, double high);
 
 }  // namespace corvanta

@@ -1,16 +1,17 @@
 #include "platform/fatal.h"
 
-#include "platform/dialogs.h"
-
 #include <cstdio>
 #include <cstdlib>
 
 namespace corvanta {
 namespace {
 bool throwsInstead = false;
-}
+FatalEndReporter reporter = nullptr;
+}  // namespace
 
 void setFatalEndThrows(bool throws) { throwsInstead = throws; }
+
+void setFatalEndReporter(FatalEndReporter shown) { reporter = shown; }
 
 std::string CallSite(const std::source_location& where)
 {
@@ -29,8 +30,8 @@ void fatalEnd(const QString& text, std::source_location where)
     std::fprintf(stderr, "corvanta: the program ends at %s: %s\n", site.c_str(),
                  text.isEmpty() ? "internal stop" : text.toLocal8Bit().constData());
     std::fflush(stderr);
-    if (!text.isEmpty())
-        Dialogs::instance().message(text, MsgButtons::Ok, MsgIcon::None);
+    if (!text.isEmpty() && reporter)
+        reporter(text);
     // Records are synced when they are written, so nothing is pending here;
     // unwinding the nested event loops of a running lesson is not safe.
     std::fflush(nullptr);

@@ -7,9 +7,10 @@
 
 namespace corvanta {
 
-// Every "the program ends" goes through here: the message box when there is a
-// text, a line on stderr always (naming the file and line of the call, so that
-// even a silent stop says where it came from), then the process ends.
+// Every "the program ends" goes through here: a line on stderr always (naming
+// the file and line of the call, so that even a silent stop says where it came
+// from), the text shown through the reporter when there is one and a text,
+// then the process ends.
 [[noreturn]] void fatalEnd(const QString& text = {}, std::source_location where = std::source_location::current());
 
 // "file.cpp:123" of a call site, the file without its folders.
@@ -25,5 +26,12 @@ struct FatalEndError : std::runtime_error {
     std::string where;  // the call site, as CallSite gives it
 };
 void setFatalEndThrows(bool throws);
+
+// Shows the text of an ending to the person at the screen. The windowed
+// program installs its message box at start-up (installFatalEndMessageBox in
+// platform/dialogs.h); code without windows has none, and its endings only
+// write their stderr line.
+using FatalEndReporter = void (*)(const QString& text);
+void setFatalEndReporter(FatalEndReporter reporter);
 
 }  // namespace corvanta

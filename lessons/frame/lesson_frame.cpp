@@ -107,6 +107,13 @@ void LessonFrame::CommentStep(const Text& text)
     EndOfStep();
 }
 
+void LessonFrame::ParagraphStep(const Text& text)
+{
+    SkipLines();
+    WordWrap38(text);
+    EndOfStep();
+}
+
 void LessonFrame::HighlightedSteps(const std::vector<Text>& items, const std::vector<double>& rows)
 {
     const Text marker = kBullet;

@@ -178,6 +178,9 @@ protected:
     void EndOfStep();
     // A comment in the wiper box (Comment) and the pause that ends its step.
     void CommentStep(const Text& text);
+    // A paragraph of a concept screen: a blank line, the text wrapped at 38
+    // columns, and the pause that ends its step.
+    void ParagraphStep(const Text& text);
     void LocateRC(double row, double col);
     void NewScreen();
     // Slides a rectangle of the panel (fractional values allowed); a negative

@@ -1,6 +1,7 @@
 #include "lessons/frame/lesson_steps.h"
 
 #include "lesson_window/text_grid.h"
+#include "lesson_window/text_output.h"
 #include "lesson_window/word_wrap.h"
 #include "panels/wiper_box.h"
 #include "platform/surface.h"
@@ -44,5 +45,13 @@ void ColorPrintsAt(double row, double col, const Text& text, Colour colour)
 }
 
 void BlankRow(double row) { PrintsAt(row, 1, Text(40, ' ')); }
+
+void PrintFormulaPieces(std::initializer_list<FormulaPiece> pieces)
+{
+    SetColor(kCyan);
+    for (const FormulaPiece& p : pieces)
+        PrintAt(p.row, p.col, p.text);
+    SetColor(kWhite);
+}
 
 }  // namespace corvanta::lessons

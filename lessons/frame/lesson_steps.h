@@ -5,6 +5,8 @@
 #include "lesson_window/markup.h"
 #include "lessons/frame/font_signs.h"
 
+#include <initializer_list>
+
 namespace corvanta::lessons {
 
 // The wiper box of the worked steps: `cols` columns and `rows` rows from
@@ -22,5 +24,14 @@ void ColorPrintAt(double row, double col, const Text& text, Colour colour);
 void ColorPrintsAt(double row, double col, const Text& text, Colour colour);
 // A whole row of the panel blanked (40 blanks from column 1).
 void BlankRow(double row);
+
+// A formula in cyan, each piece at its place (the two-word terms stacked
+// over and under its line); the colour is white again afterwards.
+struct FormulaPiece {
+    double row = 0;
+    double col = 0;
+    Text text;
+};
+void PrintFormulaPieces(std::initializer_list<FormulaPiece> pieces);
 
 }  // namespace corvanta::lessons

@@ -1,7 +1,6 @@
 #include "lessons/frame/problem_support.h"
 
 #include "lesson_flow/choice_generation.h"
-#include "lesson_window/helpers.h"
 #include "lesson_window/number_format.h"
 #include "platform/fatal.h"
 #include "platform/random.h"
@@ -40,6 +39,26 @@ ChoiceSet MoneyChoices(Random& rng, Money answer, double spread, int kind)
 ChoiceSet MoneyChoices(Money answer, double spread, int kind)
 {
     return MoneyChoices(Random::program(), answer, spread, kind);
+}
+
+ChoiceSet DistinctSentenceChoices(Random& rng, int code, int codes, Text (*text)(int), const char* lessonTitle)
+{
+    ChoiceSet c;
+    c.ChoiceKind = 3;
+    c.CorrectChoice = 1;
+    c.ChoiceText[1] = text(code);
+    for (int i = 2; i <= 5; ++i) {
+        RedrawGuard guard(lessonTitle);
+        bool repeated = true;
+        while (repeated) {
+            guard.nextTry();
+            c.ChoiceText[i] = text(DrawBelow(rng, codes));
+            repeated = false;
+            for (int j = 1; j < i; ++j)
+                repeated = repeated || c.ChoiceText[i] == c.ChoiceText[j];
+        }
+    }
+    return c;
 }
 
 void RedrawGuard::nextTry()

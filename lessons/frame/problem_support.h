@@ -44,6 +44,12 @@ ChoiceSet DollarRunChoices(Money answer, MoneyFormat format, int kind = 2);
 ChoiceSet MoneyChoices(Random& rng, Money answer, double spread, int kind = 2);
 ChoiceSet MoneyChoices(Money answer, double spread, int kind = 2);
 
+// The sentence choices of kind 3: text 1 the right sentence `text(code)`,
+// texts 2 to 5 each drawn as `text(DrawBelow(rng, codes))` again until it
+// differs from every text before it (codes that share a sentence count as
+// one choice). Each text's redraws are capped, naming the lesson.
+ChoiceSet DistinctSentenceChoices(Random& rng, int code, int codes, Text (*text)(int), const char* lessonTitle);
+
 // Counts the tries of one redraw loop. None should ever reach the cap (the
 // all-seeds sweep proves it); if one did, the program ends naming the lesson
 // instead of hanging.

@@ -1,6 +1,5 @@
 #include "lessons/unit1/Adding_Decimal_Numbers.h"
 
-#include "lesson_window/helpers.h"
 #include "lesson_window/number_format.h"
 
 #include <algorithm>

@@ -1,6 +1,5 @@
 #include "lessons/unit1/Order_of_Operations.h"
 
-#include "lesson_window/helpers.h"
 #include "lesson_window/number_format.h"
 #include "platform/fatal.h"
 

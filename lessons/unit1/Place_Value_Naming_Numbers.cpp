@@ -1,7 +1,6 @@
 #include "lessons/unit1/Place_Value_Naming_Numbers.h"
 
 #include "lesson_flow/random_select.h"
-#include "lesson_window/helpers.h"
 #include "platform/fatal.h"
 
 namespace corvanta::unit1 {

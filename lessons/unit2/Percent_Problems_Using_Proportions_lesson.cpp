@@ -105,7 +105,6 @@ void PercentProportionsLesson::ShowAnswer()
 
 void PercentProportionsLesson::WorkedSolution()
 {
-    const PercentProblem& p = problem_;
     PrintProblem();
     EndOfStep();
     PrintLines(8, {"Let's use this formula:"});
@@ -127,15 +126,10 @@ void PercentProportionsLesson::WorkedSolution()
     ds = 4;
     sp = 50;
     er = 0;
-    AnimateValue(rp, cp, wd, ht, dr, ds, sp, er);
+    Slide();
     EndOfStep();
 
-    rp = 18;
-    cp = 1;
-    LocateRC(rp, cp);
-    IdentifyKnownParts();
-    voPrint("So, we are solving for " + kSolveForName[p.ProblemKind] + ".");
-    EndOfStep();
+    IdentifyParts(18);
 
     // The rule under the proportion sweeps the working lines away.
     DrawGraphRule(131);

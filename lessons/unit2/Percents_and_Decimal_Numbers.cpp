@@ -1,6 +1,5 @@
 #include "lessons/unit2/Percents_and_Decimal_Numbers.h"
 
-#include "lesson_window/helpers.h"
 
 namespace corvanta::unit2 {
 namespace {

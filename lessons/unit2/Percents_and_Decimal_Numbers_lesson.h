@@ -1,19 +1,15 @@
 #pragma once
-#include "lessons/frame/lesson_frame.h"
 #include "lessons/unit2/Percents_and_Decimal_Numbers.h"
+#include "lessons/unit2/unit2_lesson.h"
 
 namespace corvanta::unit2 {
 
 // The lesson "Percents and Decimal Numbers" on the shared frame.
-class PercentsDecimalsLesson : public lessons::LessonFrame {
+class PercentsDecimalsLesson : public Unit2Lesson {
 public:
-    PercentsDecimalsLesson() : lessons::LessonFrame(lessons::ArithmeticLessonOptions(kPercentsDecimalsTitle, 2)) {}
+    PercentsDecimalsLesson() : Unit2Lesson(kPercentsDecimalsTitle, 2) {}
 
 protected:
-    // The print position and the slide of the worked solutions' steps,
-    // carried from step to step within the run.
-    double rp = 0, cp = 0;
-    int wd = 0, ht = 0, dr = 0, ds = 0, sp = 0, er = 0;
     void BuildChoices() override;
     void GenerateProblem() override;
     void PrintProblem() override;

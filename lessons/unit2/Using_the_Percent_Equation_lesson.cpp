@@ -86,15 +86,10 @@ void PercentEquationLesson::WorkedSolution()
     ds = 3;
     sp = 50;
     er = 0;
-    AnimateValue(rp, cp, wd, ht, dr, ds, sp, er);
+    Slide();
     EndOfStep();
 
-    rp = 17;
-    cp = 1;
-    LocateRC(rp, cp);
-    IdentifyKnownParts();
-    voPrint("So, we are solving for " + kSolveForName[p.ProblemKind] + ".");
-    EndOfStep();
+    IdentifyParts(17);
     DrawGraphRule(123);
     EndOfStep();
 

@@ -1,6 +1,5 @@
 #include "lessons/unit2/Word_Problems_Involving_Percent.h"
 
-#include "lesson_window/helpers.h"
 #include "lesson_window/number_format.h"
 #include "lessons/unit2/Percent_Problems_Using_Proportions.h"
 

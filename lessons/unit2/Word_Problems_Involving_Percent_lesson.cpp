@@ -38,7 +38,7 @@ void WordProblemsLesson::SlideLinesUp(int rows, int distance)
     ds = distance;
     sp = 50;
     er = 1;
-    AnimateValue(rp, cp, wd, ht, dr, ds, sp, er);
+    Slide();
 }
 
 void WordProblemsLesson::WorkedSolution()

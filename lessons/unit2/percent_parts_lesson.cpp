@@ -1,16 +1,23 @@
 #include "lessons/unit2/percent_parts_lesson.h"
 
+#include "lesson_window/text_grid.h"
+
 #include <cstdlib>
 
 namespace corvanta::unit2 {
 
-void PercentPartsLesson::IdentifyKnownParts()
+void PercentPartsLesson::IdentifyParts(double row)
 {
+    rp = row;
+    cp = 1;
+    LocateRC(rp, cp);
     StepPrefix = "First, ";
     static constexpr int kKindWithPartUnknown[4] = {0, 1, 3, 2};
     for (int part = 1; part <= 3; ++part)
         if (problem_.ProblemKind != kKindWithPartUnknown[part])
             IdentifyPart(part);
+    voPrint("So, we are solving for " + kSolveForName[problem_.ProblemKind] + ".");
+    EndOfStep();
 }
 
 void PercentPartsLesson::PauseAndRelocate()
@@ -41,11 +48,11 @@ void PercentPartsLesson::SlideValueToMargin(int column, int width)
     er = 0;
     dr = 2;
     ds = 1;
-    AnimateValue(rp, cp, wd, ht, dr, ds, sp, er);
+    Slide();
     rp = rp + 1;
     dr = 4;
     ds = 39 - (column + width - 1);
-    AnimateValue(rp, cp, wd, ht, dr, ds, sp, er);
+    Slide();
     cp = column + ds;
     er = 1;
 }
@@ -55,17 +62,17 @@ void PercentPartsLesson::MoveIntoSlot(int row, int column, int slotColumn, int w
     sp = 50;
     dr = 1;
     ds = static_cast<int>(rp) - row;
-    AnimateValue(rp, cp, wd, ht, dr, ds, sp, er);
+    Slide();
     rp = row;
     dr = 3;
     ds = static_cast<int>(cp) - column;
-    AnimateValue(rp, cp, wd, ht, dr, ds, sp, er);
+    Slide();
     cp = slotColumn;
     wd = width;
     er = 1;
     dr = slotRows > 0 ? 1 : 2;
     ds = std::abs(slotRows);
-    AnimateValue(rp, cp, wd, ht, dr, ds, sp, er);
+    Slide();
 }
 
 void PercentPartsLesson::SweepBelowRule(int row, int rows, int speed)
@@ -78,10 +85,10 @@ void PercentPartsLesson::SweepBelowRule(int row, int rows, int speed)
     ds = rows;
     sp = speed;
     er = 1;
-    AnimateValue(rp, cp, wd, ht, dr, ds, sp, er);
+    Slide();
     dr = 1;
     rp = row + rows;
-    AnimateValue(rp, cp, wd, ht, dr, ds, sp, er);
+    Slide();
 }
 
 }  // namespace corvanta::unit2

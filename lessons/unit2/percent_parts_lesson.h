@@ -3,29 +3,25 @@
 // Problems Using Proportions" share: each known part of the problem is asked
 // about, named, and its value travels from its sentence to the right margin,
 // up to the row of its slot, left under or over the slot, and into it.
-#include "lessons/frame/lesson_frame.h"
 #include "lessons/unit2/percent_problem.h"
+#include "lessons/unit2/unit2_lesson.h"
 
 namespace corvanta::unit2 {
 
-class PercentPartsLesson : public lessons::LessonFrame {
+class PercentPartsLesson : public Unit2Lesson {
 public:
-    explicit PercentPartsLesson(const char* title) : LessonFrame(lessons::ArithmeticLessonOptions(title, 2)) {}
+    explicit PercentPartsLesson(const char* title) : Unit2Lesson(title, 2) {}
 
 protected:
-    // The print position and the slide of the worked solutions' steps,
-    // carried from step to step within the run.
-    double rp = 0, cp = 0;
-    int wd = 0, ht = 0, dr = 0, ds = 0, sp = 0, er = 0;
-
     // The identification step of one known part (1 amount, 2 base, 3
     // percent); it ends with PlaceKnownValue.
     virtual void IdentifyPart(int part) = 0;
     // Moves the value named by PlacedPart from its sentence into its slot.
     virtual void MoveKnownValue() = 0;
 
-    // The known parts in turn, the amount before the base before the percent.
-    void IdentifyKnownParts();
+    // From column 1 of `row`: the known parts in turn (the amount before the
+    // base before the percent), then the part to solve for, and a pause.
+    void IdentifyParts(double row);
     // Pauses and comes back to (rp, cp).
     void PauseAndRelocate();
     // Moves the value, pauses, and goes on at column 1 of the next row.

@@ -1,6 +1,5 @@
 #include "lessons/unit3/Hourly_Pay.h"
 
-#include "lesson_window/helpers.h"
 #include "lesson_window/number_format.h"
 #include "lessons/unit3/wage_week.h"
 #include "lessons/frame/wage_words.h"

@@ -25,10 +25,8 @@ void HourlyPayLesson::ConceptScreen(int k)
         WordWrap38("Many workers earn a fixed amount of money for each hour they work.  The amount they earn for "
                    "each hour is called the \\chourly rate\\z.");
         EndOfStep();
-        SkipLines();
-        WordWrap38("Other workers are paid differently.  Some earn a fixed yearly \\csalary\\z, and others earn a "
-                   "\\ccommission\\z on what they sell.");
-        EndOfStep();
+        ParagraphStep("Other workers are paid differently.  Some earn a fixed yearly \\csalary\\z, and others earn a "
+                      "\\ccommission\\z on what they sell.");
         SkipLines();
         WordWrap("In this lesson we will learn about hourly pay.");
         EndOfStep();

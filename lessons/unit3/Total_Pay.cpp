@@ -1,6 +1,5 @@
 #include "lessons/unit3/Total_Pay.h"
 
-#include "lesson_window/helpers.h"
 #include "lesson_window/number_format.h"
 
 namespace corvanta::unit3 {

@@ -1,6 +1,5 @@
 #include "lessons/unit3/Weekly_Time_Card_II.h"
 
-#include "lesson_window/helpers.h"
 #include "lesson_window/number_format.h"
 
 #include <algorithm>

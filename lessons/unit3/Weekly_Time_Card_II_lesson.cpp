@@ -45,9 +45,7 @@ void WeeklyTimeCardIILesson::ConceptScreen(int)
     WordWrap38("In this lesson we will use an employee's \\ctime card\\z to determine the number of hours worked.  "
                "We will then use the number of hours worked to calculate the employee's pay.");
     EndOfStep();
-    SkipLines();
-    WordWrap38("Let's look at some examples.");
-    EndOfStep();
+    ParagraphStep("Let's look at some examples.");
 }
 
 void WeeklyTimeCardIILesson::WorkedSolution()

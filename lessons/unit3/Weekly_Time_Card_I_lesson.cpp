@@ -35,9 +35,7 @@ void WeeklyTimeCardILesson::ConceptScreen(int)
         "Because one week is a typical pay period for hourly workers, we will examine \\cweekly time cards\\z in "
         "this lesson."};
     for (const char* text : steps) {
-        SkipLines();
-        WordWrap38(text);
-        EndOfStep();
+        ParagraphStep(text);
     }
 }
 

@@ -1,6 +1,5 @@
 #include "lessons/unit3/time_card.h"
 
-#include "lesson_window/helpers.h"
 #include "lesson_window/number_format.h"
 #include "lessons/frame/problem_support.h"
 #include "lessons/frame/wage_words.h"

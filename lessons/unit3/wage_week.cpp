@@ -1,6 +1,5 @@
 #include "lessons/unit3/wage_week.h"
 
-#include "lesson_window/helpers.h"
 #include "lesson_window/number_format.h"
 #include "lessons/frame/problem_support.h"
 #include "lessons/unit3/time_card.h"

@@ -47,14 +47,10 @@ void GraduatedCommissionLesson::ConceptScreen(int k)
         WordWrap38("If a worker is paid a \\cgraduated commission\\z, his commission rate increases as his sales "
                    "increase.");
         EndOfStep();
-        SkipLines();
-        WordWrap38("Generally, a graduated commission will offer a different rate of commission for several "
-                   "distinct levels of sales.");
-        EndOfStep();
-        SkipLines();
-        WordWrap38("An employer may offer a graduated commission to encourage workers to sell more, since they "
-                   "earn more money for increased sales.");
-        EndOfStep();
+        ParagraphStep("Generally, a graduated commission will offer a different rate of commission for several "
+                      "distinct levels of sales.");
+        ParagraphStep("An employer may offer a graduated commission to encourage workers to sell more, since they "
+                      "earn more money for increased sales.");
         return;
     }
     WordWrap38("Now let's look at some examples.");

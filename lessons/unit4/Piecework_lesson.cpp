@@ -34,10 +34,8 @@ void PieceworkLesson::ConceptScreen(int)
     LocateRC(3, 1);
     WordWrap38("Some workers are paid on a \\cpiecework\\z basis.");
     EndOfStep();
-    SkipLines();
-    WordWrap38("They receive a specified amount of money for each item they produce or for each unit of service "
-               "they render.");
-    EndOfStep();
+    ParagraphStep("They receive a specified amount of money for each item they produce or for each unit of service "
+                  "they render.");
     SkipLines();
     WordWrap38("The total pay of workers paid on a piecework basis can be calculated with a formula; we can use "
                "the following formula:");

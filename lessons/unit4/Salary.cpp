@@ -1,6 +1,5 @@
 #include "lessons/unit4/Salary.h"
 
-#include "lesson_window/helpers.h"
 #include "lesson_window/number_format.h"
 #include "lessons/unit4/unit4_support.h"
 

@@ -43,9 +43,7 @@ void SalaryLesson::ConceptScreen(int k)
     case 1:
         WordWrap38("Many workers are paid a fixed amount of money each pay period.");
         EndOfStep();
-        SkipLines();
-        WordWrap38("This amount is referred to as a \\csalary\\z.");
-        EndOfStep();
+        ParagraphStep("This amount is referred to as a \\csalary\\z.");
         SkipLines();
         WordWrap("Salaried workers are generally paid weekly, biweekly, semimonthly, or monthly.");
         EndOfStep();
@@ -56,9 +54,7 @@ void SalaryLesson::ConceptScreen(int k)
         for (const char* sentence : {"A biweekly salary is paid every two weeks.",
                                      "A semimonthly salary is paid twice a month.",
                                      "A monthly salary is paid once a month."}) {
-            SkipLines();
-            WordWrap38(sentence);
-            EndOfStep();
+            ParagraphStep(sentence);
         }
         return;
     case 3: {

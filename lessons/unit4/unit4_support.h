@@ -1,7 +1,7 @@
 #pragma once
 // What the unit 4 generators share: whole-number draws and exact division of
 // money. Pure code: no widget header.
-#include "lesson_window/helpers.h"
+#include "platform/draws.h"
 #include "lesson_window/money.h"
 #include "lesson_window/engine_state.h"
 #include "lessons/frame/wage_words.h"

@@ -177,16 +177,10 @@ void EarningsStatementLesson::ConceptScreen(int k)
     LocateRC(3, 1);
     WordWrap38("Taxes may not be the only deductions taken out of your paycheck.");
     EndOfStep();
-    SkipLines();
-    WordWrap38("Union dues, savings plans and purchases of company stock may also be deducted from your pay.");
-    EndOfStep();
-    SkipLines();
-    WordWrap38("An \\cearnings statement\\z is attached to your paycheck.  It lists all the deductions taken from "
-               "your pay.");
-    EndOfStep();
-    SkipLines();
-    WordWrap38("Your \\cnet pay\\z is the amount left after all deductions have been taken out of your gross pay.");
-    EndOfStep();
+    ParagraphStep("Union dues, savings plans and purchases of company stock may also be deducted from your pay.");
+    ParagraphStep("An \\cearnings statement\\z is attached to your paycheck.  It lists all the deductions taken from "
+                  "your pay.");
+    ParagraphStep("Your \\cnet pay\\z is the amount left after all deductions have been taken out of your gross pay.");
     SkipLines();
     WordWrap38("Here is the formula for net pay:");
     SkipLines();

@@ -70,18 +70,12 @@ void FederalIncomeTaxLesson::ConceptScreen(int k)
         WordWrap38("Employers are required by law to withhold part of each employee's pay for \\cfederal income "
                    "tax\\z (FIT).");
         EndOfStep();
-        SkipLines();
-        WordWrap38("The exact amount to withhold can be obtained from tables provided by the Internal Revenue "
-                   "Service.");
-        EndOfStep();
-        SkipLines();
-        WordWrap38("The amount varies with the employee's income, marital status and number of \\cwithholding "
-                   "allowances\\z.");
-        EndOfStep();
-        SkipLines();
-        WordWrap38("You may claim one allowance for yourself and one for each other person you support.  (A married "
-                   "person may claim one for the spouse.)");
-        EndOfStep();
+        ParagraphStep("The exact amount to withhold can be obtained from tables provided by the Internal Revenue "
+                      "Service.");
+        ParagraphStep("The amount varies with the employee's income, marital status and number of \\cwithholding "
+                      "allowances\\z.");
+        ParagraphStep("You may claim one allowance for yourself and one for each other person you support.  (A married "
+                      "person may claim one for the spouse.)");
         break;
     case 2: {
         WordWrap38("Here is an example of what the federal income tax table might look like:");

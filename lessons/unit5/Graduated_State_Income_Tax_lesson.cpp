@@ -166,10 +166,8 @@ void GraduatedStateIncomeTaxLesson::ConceptScreen(int k)
         WordWrap38("Some states have a \\cgraduated state income tax\\z, which taxes different levels of income at "
                    "different tax rates.");
         EndOfStep();
-        SkipLines();
-        WordWrap38("For example, a state might tax the first $5000 of taxable wages at a rate of 3.0% and any "
-                   "amount over $5000 at a rate of 4.0%.");
-        EndOfStep();
+        ParagraphStep("For example, a state might tax the first $5000 of taxable wages at a rate of 3.0% and any "
+                      "amount over $5000 at a rate of 4.0%.");
         SkipLines();
         // The sum in parentheses is joined by unbreakable blanks.
         WordWrap38("With taxable wages of $6495, the tax would be 3.0% on $5000 and 4.0% on $1495.  "
@@ -178,21 +176,15 @@ void GraduatedStateIncomeTaxLesson::ConceptScreen(int k)
         SkipLines();
         WordWrap("Tax Withheld = .03" + times + "$5000 + .04" + times + "$1495");
         EndOfStep();
-        SkipLines();
-        WordWrap38("Tax Withheld = $209.80");
-        EndOfStep();
+        ParagraphStep("Tax Withheld = $209.80");
         break;
     case 2:
         WordWrap38("We will now consider state tax withheld per pay period.");
         EndOfStep();
-        SkipLines();
-        WordWrap38("We calculated the annual state income tax withheld in the previous example.  Usually, part of "
-                   "it is withheld each pay period.");
-        EndOfStep();
-        SkipLines();
-        WordWrap38("The amount withheld each pay period is the annual tax withheld divided by the number of pay "
-                   "periods per year.");
-        EndOfStep();
+        ParagraphStep("We calculated the annual state income tax withheld in the previous example.  Usually, part of "
+                      "it is withheld each pay period.");
+        ParagraphStep("The amount withheld each pay period is the annual tax withheld divided by the number of pay "
+                      "periods per year.");
         SetColor(kCyan);
         LocateRC(15, 1);
         WordWrap("                     Annual Tax Withheld");
@@ -220,10 +212,8 @@ void GraduatedStateIncomeTaxLesson::ConceptScreen(int k)
         LocateRC(17, 1);
         voPrint("Tax per Pay Period = $8.74");
         EndOfStep();
-        SkipLines();
-        WordWrap38("Semimonthly means twice per month.  There are 12 months in a year, so we are paid 2" + times +
-                   "12 or 24 times per year.");
-        EndOfStep();
+        ParagraphStep("Semimonthly means twice per month.  There are 12 months in a year, so we are paid 2" + times +
+                      "12 or 24 times per year.");
         break;
     default: ImpossibleState("a concept screen outside the lesson's screens");
     }

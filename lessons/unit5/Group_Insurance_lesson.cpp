@@ -133,19 +133,11 @@ void GroupInsuranceLesson::ConceptScreen(int k)
     WordWrap38("With the cost of insurance rising, employees often benefit from joining the \\cgroup insurance\\z "
                "plans that many businesses offer.");
     EndOfStep();
-    SkipLines();
-    WordWrap38("Insurance bought through a group plan costs less than the same insurance bought by one person.");
-    EndOfStep();
-    SkipLines();
-    WordWrap38("Under a group plan, the business pays part of the cost and the employee pays the rest.");
-    EndOfStep();
-    SkipLines();
-    WordWrap38("The employee's part is paid by an amount deducted from each paycheck.");
-    EndOfStep();
-    SkipLines();
-    WordWrap38("The deduction per pay period is the total annual amount paid by the employee divided by the number "
-               "of pay periods per year.");
-    EndOfStep();
+    ParagraphStep("Insurance bought through a group plan costs less than the same insurance bought by one person.");
+    ParagraphStep("Under a group plan, the business pays part of the cost and the employee pays the rest.");
+    ParagraphStep("The employee's part is paid by an amount deducted from each paycheck.");
+    ParagraphStep("The deduction per pay period is the total annual amount paid by the employee divided by the number "
+                  "of pay periods per year.");
 }
 
 CORVANTA_REGISTER_LESSON(kGroupInsuranceTitle, lessons::RunOnce<GroupInsuranceLesson>);

@@ -78,17 +78,11 @@ void SocialSecurityTaxLesson::ConceptScreen(int k)
         WordWrap38("Federal and state income taxes are usually withheld from paychecks.  This lesson is about the "
                    "deductions for \\cSocial Security Tax\\z.");
         EndOfStep();
-        SkipLines();
-        WordWrap38("Federal law requires employers to deduct social security tax from paychecks.  They must deduct "
-                   "6.20% of the first $106,800 of annual income.  Nothing is deducted on income over $106,800.");
-        EndOfStep();
-        SkipLines();
-        WordWrap38("Social security taxes pay for hospitalization insurance for people over 65, retirement income, "
-                   "survivor's benefits and disability benefits.");
-        EndOfStep();
-        SkipLines();
-        WordWrap38("Employers must also contribute an amount equal to the employee's social security tax.");
-        EndOfStep();
+        ParagraphStep("Federal law requires employers to deduct social security tax from paychecks.  They must deduct "
+                      "6.20% of the first $106,800 of annual income.  Nothing is deducted on income over $106,800.");
+        ParagraphStep("Social security taxes pay for hospitalization insurance for people over 65, retirement income, "
+                      "survivor's benefits and disability benefits.");
+        ParagraphStep("Employers must also contribute an amount equal to the employee's social security tax.");
         break;
     case 2:
         LocateRC(3, 1);

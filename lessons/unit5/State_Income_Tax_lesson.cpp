@@ -160,16 +160,10 @@ void StateIncomeTaxLesson::ConceptScreen(int k)
         WordWrap38("Besides federal income tax, most states also have a certain amount of each paycheck withheld "
                    "for state income tax.");
         EndOfStep();
-        SkipLines();
-        WordWrap38("In some states, the amount withheld is a percent of the taxable wages.");
-        EndOfStep();
-        SkipLines();
-        WordWrap38("The taxable wages are found by subtracting any \\cpersonal exemptions\\z, or withholding "
-                   "allowances, from the gross income.");
-        EndOfStep();
-        SkipLines();
-        WordWrap38("These personal exemptions are allowed for supporting yourself and others in your family.");
-        EndOfStep();
+        ParagraphStep("In some states, the amount withheld is a percent of the taxable wages.");
+        ParagraphStep("The taxable wages are found by subtracting any \\cpersonal exemptions\\z, or withholding "
+                      "allowances, from the gross income.");
+        ParagraphStep("These personal exemptions are allowed for supporting yourself and others in your family.");
         break;
     case 2:
         WordWrap38("To calculate the annual tax withheld, we must first calculate the taxable wages with the "

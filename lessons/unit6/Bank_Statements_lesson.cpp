@@ -140,15 +140,13 @@ void BankStatementsLesson::WorkedSolution()
     Comment("From this information, we can determine the \\rending balance\\z.");
     EndOfStep();
 
-    SetColor(kCyan);
-    PrintAt(14.6, 20, "   Deposits   Checks");
-    PrintAt(15, 1.5, "Ending    Beginning");
-    PrintAt(15.5, 9, "=");
-    PrintAt(15.5, 21, "+   and    -   and");
-    PrintAt(16, 1, "Balance");
-    PrintAt(16, 12, "Balance");
-    PrintAt(16.35, 22, " Credits    Charges");
-    SetColor(kWhite);
+    lessons::PrintFormulaPieces({{14.6, 20, "   Deposits   Checks"},
+                                 {15, 1.5, "Ending    Beginning"},
+                                 {15.5, 9, "="},
+                                 {15.5, 21, "+   and    -   and"},
+                                 {16, 1, "Balance"},
+                                 {16, 12, "Balance"},
+                                 {16.35, 22, " Credits    Charges"}});
     EndOfStep();
 
     const auto endingBalanceLines = [](const Text& right) {
@@ -183,21 +181,15 @@ void BankStatementsLesson::ConceptScreen(int k)
         WordWrap38("To help you keep track of your checking account, every month the bank sends you a "
                    "\\cstatement\\z together with your \\ccanceled checks\\z.");
         EndOfStep();
-        SkipLines();
-        WordWrap38("Canceled checks are the checks you have written that the bank has paid, by deducting the "
-                   "money from your account.");
-        EndOfStep();
-        SkipLines();
-        WordWrap38("The bank statement lists all the checks and charges that have been processed, together with "
-                   "any deposits that have been made.");
-        EndOfStep();
+        ParagraphStep("Canceled checks are the checks you have written that the bank has paid, by deducting the "
+                      "money from your account.");
+        ParagraphStep("The bank statement lists all the checks and charges that have been processed, together with "
+                      "any deposits that have been made.");
         break;
     case 2:
         WordWrap38("One type of charge that may appear on your statement is a \\cservice charge\\z.");
         EndOfStep();
-        SkipLines();
-        WordWrap38("A service charge is paid to the bank in order to cover the cost of handling the account.");
-        EndOfStep();
+        ParagraphStep("A service charge is paid to the bank in order to cover the cost of handling the account.");
         break;
     default:
         ImpossibleState("a concept screen the lesson does not have");

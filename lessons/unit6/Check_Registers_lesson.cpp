@@ -133,32 +133,26 @@ void CheckRegistersLesson::ConceptScreen(int k)
     case 1:
         WordWrap38("A \\ccheck register\\z is used to keep track of the checks you write and the deposits you make.");
         EndOfStep();
-        SkipLines();
-        WordWrap38("In this manner you are able to keep track of your \\cbalance\\z, which is the amount of money "
-                   "you have in your account at any particular time.");
-        EndOfStep();
+        ParagraphStep("In this manner you are able to keep track of your \\cbalance\\z, which is the amount of money "
+                      "you have in your account at any particular time.");
         break;
     case 2:
         WordWrap38("When you make a deposit, add the amount of the deposit to your account balance.");
         EndOfStep();
-        SetColor(kCyan);
-        PrintAt(5.5, 17, "Previous   Deposit");
-        PrintAt(6, 3, "New Balance =");
-        PrintAt(6, 26, "+");
-        PrintAt(6.5, 17.5, "Balance");
-        PrintAt(6.5, 28.5, "Amount");
-        SetColor(kWhite);
+        lessons::PrintFormulaPieces({{5.5, 17, "Previous   Deposit"},
+                                     {6, 3, "New Balance ="},
+                                     {6, 26, "+"},
+                                     {6.5, 17.5, "Balance"},
+                                     {6.5, 28.5, "Amount"}});
         EndOfStep();
         WordWrap38("When you write a check, subtract the amount of the check from your account balance.");
         EndOfStep();
-        SetColor(kCyan);
-        PrintAt(11.5, 17, "Previous");
-        PrintAt(11.5, 28.5, "Check");
-        PrintAt(12, 3, "New Balance =");
-        PrintAt(12, 26, "-");
-        PrintAt(12.5, 17.5, "Balance");
-        PrintAt(12.5, 28, "Amount");
-        SetColor(kWhite);
+        lessons::PrintFormulaPieces({{11.5, 17, "Previous"},
+                                     {11.5, 28.5, "Check"},
+                                     {12, 3, "New Balance ="},
+                                     {12, 26, "-"},
+                                     {12.5, 17.5, "Balance"},
+                                     {12.5, 28, "Amount"}});
         EndOfStep();
         break;
     default:

@@ -1,28 +1,19 @@
 #pragma once
-#include "lessons/frame/lesson_frame.h"
-#include "lessons/unit6/Checking_Account_Deposits.h"
+#include "lessons/unit6/net_deposit_lesson.h"
 
 namespace corvanta::unit6 {
 
 // The lesson "Checking Account Deposits": a filled-in deposit ticket whose
 // net deposit the student finds; the explanation builds the formula below
 // the ticket and slides the amounts into it.
-class CheckingAccountDepositsLesson : public lessons::LessonFrame {
+class CheckingAccountDepositsLesson : public NetDepositLesson {
 public:
     CheckingAccountDepositsLesson();
 
 protected:
     void GenerateProblem() override;
-    void BuildChoices() override;
     void PrintProblem() override;
-    void WorkedSolution() override;
     void ConceptScreen(int k) override;
-
-private:
-    // The formula with its stacked two-word terms around `middleRow`.
-    void PrintFormula(double middleRow);
-
-    DepositProblem problem_;
 };
 
 // The deposit ticket of a problem on form canvas 1, rows 7 to 14.

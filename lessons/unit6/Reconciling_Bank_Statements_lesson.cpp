@@ -207,74 +207,63 @@ void ReconcilingBankStatementsLesson::WorkedSolution()
 
 void ReconcilingBankStatementsLesson::ConceptScreen(int k)
 {
-    const auto paragraph = [this](const char* text, bool first = false) {
-        if (!first)
-            SkipLines();
-        WordWrap38(text);
-        EndOfStep();
-    };
-    const auto formulaPiece = [](double row, double col, const char* text) { PrintsAt(row, col, text); };
     LocateRC(3, 1);
     switch (k) {
     case 1:
-        paragraph("One of the main uses of the bank statement is to make sure that the balance in your check "
-                  "register is correct.",
-                  true);
-        paragraph("To check it, compare it with the balance on the bank statement, after first adjusting the "
-                  "statement balance for any \\coutstanding checks\\z or \\coutstanding deposits\\z.");
-        paragraph("Outstanding checks are checks that are recorded in your check register but have not yet been "
-                  "processed by the bank, so they do not appear on the statement.");
-        paragraph("Outstanding deposits, likewise, are deposits recorded in your check register that do not yet "
-                  "appear on the bank statement.");
+        WordWrap38("One of the main uses of the bank statement is to make sure that the balance in your check "
+                   "register is correct.");
+        EndOfStep();
+        ParagraphStep("To check it, compare it with the balance on the bank statement, after first adjusting the "
+                      "statement balance for any \\coutstanding checks\\z or \\coutstanding deposits\\z.");
+        ParagraphStep("Outstanding checks are checks that are recorded in your check register but have not yet been "
+                      "processed by the bank, so they do not appear on the statement.");
+        ParagraphStep("Outstanding deposits, likewise, are deposits recorded in your check register that do not yet "
+                      "appear on the bank statement.");
         break;
     case 2:
-        paragraph("The balance you reach after adjusting the statement balance for outstanding checks and "
-                  "outstanding deposits is called the \\cadjusted balance\\z.",
-                  true);
-        paragraph("The adjusted statement balance is then compared with the check register balance.  (NOTE: "
-                  "Before comparing, you may first need to update your check register balance for any interest "
-                  "earned and service charges.)");
-        paragraph("Making the adjusted statement balance agree with the check register balance is called "
-                  "\\creconciling\\z the bank statement.");
+        WordWrap38("The balance you reach after adjusting the statement balance for outstanding checks and "
+                   "outstanding deposits is called the \\cadjusted balance\\z.");
+        EndOfStep();
+        ParagraphStep("The adjusted statement balance is then compared with the check register balance.  (NOTE: "
+                      "Before comparing, you may first need to update your check register balance for any interest "
+                      "earned and service charges.)");
+        ParagraphStep("Making the adjusted statement balance agree with the check register balance is called "
+                      "\\creconciling\\z the bank statement.");
         break;
     case 3:
-        paragraph("Remember that the statement balance must be adjusted for outstanding checks and outstanding "
-                  "deposits.",
-                  true);
-        paragraph("Since outstanding checks are in your check register but not yet on the statement, their "
-                  "amounts are \\csubtracted\\z from the statement balance.");
-        paragraph("Since outstanding deposits are in your check register but not yet on the statement, their "
-                  "amounts are \\cadded\\z to the statement balance.");
-        SetColor(kCyan);
-        formulaPiece(21, 1, "Adjusted    Stmt     Outstdg    Outstdg");
-        formulaPiece(21.5, 10, "=");
-        formulaPiece(21.5, 20, "-");
-        formulaPiece(21.5, 30, "+");
-        formulaPiece(22, 1.5, "Balance");
-        formulaPiece(22, 12, "Balance");
-        formulaPiece(22, 22.5, "Checks");
-        formulaPiece(22, 32.5, "Deposits");
-        SetColor(kWhite);
+        WordWrap38("Remember that the statement balance must be adjusted for outstanding checks and outstanding "
+                   "deposits.");
+        EndOfStep();
+        ParagraphStep("Since outstanding checks are in your check register but not yet on the statement, their "
+                      "amounts are \\csubtracted\\z from the statement balance.");
+        ParagraphStep("Since outstanding deposits are in your check register but not yet on the statement, their "
+                      "amounts are \\cadded\\z to the statement balance.");
+        lessons::PrintFormulaPieces({{21, 1, "Adjusted    Stmt     Outstdg    Outstdg"},
+                                     {21.5, 10, "="},
+                                     {21.5, 20, "-"},
+                                     {21.5, 30, "+"},
+                                     {22, 1.5, "Balance"},
+                                     {22, 12, "Balance"},
+                                     {22, 22.5, "Checks"},
+                                     {22, 32.5, "Deposits"}});
         EndOfStep();
         break;
     case 4:
-        paragraph("Besides adjusting the statement balance, you may also need to update your check register "
-                  "balance.",
-                  true);
-        paragraph("Any service charges or interest shown on the bank statement must be accounted for in your check "
-                  "register.");
-        paragraph("Service charges are \\csubtracted\\z from the check register balance, and interest is "
-                  "\\cadded\\z to it.");
-        SetColor(kCyan);
-        formulaPiece(15, 1, "  New     Register   Service");
-        formulaPiece(15.5, 9, "=");
-        formulaPiece(15.5, 20, "-");
-        formulaPiece(15.5, 30, "+");
-        formulaPiece(15.5, 32, "Interest");
-        formulaPiece(16, 0.9, "Balance");
-        formulaPiece(16, 11.7, "Balance");
-        formulaPiece(16, 22.5, "Charge");
-        SetColor(kWhite);
+        WordWrap38("Besides adjusting the statement balance, you may also need to update your check register "
+                   "balance.");
+        EndOfStep();
+        ParagraphStep("Any service charges or interest shown on the bank statement must be accounted for in your check "
+                      "register.");
+        ParagraphStep("Service charges are \\csubtracted\\z from the check register balance, and interest is "
+                      "\\cadded\\z to it.");
+        lessons::PrintFormulaPieces({{15, 1, "  New     Register   Service"},
+                                     {15.5, 9, "="},
+                                     {15.5, 20, "-"},
+                                     {15.5, 30, "+"},
+                                     {15.5, 32, "Interest"},
+                                     {16, 0.9, "Balance"},
+                                     {16, 11.7, "Balance"},
+                                     {16, 22.5, "Charge"}});
         EndOfStep();
         break;
     default:

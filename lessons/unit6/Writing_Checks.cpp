@@ -125,24 +125,7 @@ CheckProblem CheckGenerator::generateProblem(Random& rng) const
 
 ChoiceSet CheckChoices(Random& rng, const CheckProblem& p)
 {
-    ChoiceSet c;
-    c.ChoiceKind = 3;
-    c.CorrectChoice = 1;
-    c.ChoiceText[1] = CheckErrorText(p.CheckErrorCode);
-    // Codes that share a text count as one choice: draw again until the
-    // text is new.
-    for (int i = 2; i <= 5; ++i) {
-        RedrawGuard guard(kWritingChecksTitle);
-        bool repeated = true;
-        while (repeated) {
-            guard.nextTry();
-            c.ChoiceText[i] = CheckErrorText(DrawBelow(rng, 10));
-            repeated = false;
-            for (int j = 1; j < i; ++j)
-                repeated = repeated || c.ChoiceText[i] == c.ChoiceText[j];
-        }
-    }
-    return c;
+    return lessons::DistinctSentenceChoices(rng, p.CheckErrorCode, 10, CheckErrorText, kWritingChecksTitle);
 }
 
 CheckQuestion CheckGenerator::generate(Random& rng) const

@@ -87,24 +87,16 @@ void WritingChecksLesson::ConceptScreen(int k)
     case 1:
         WordWrap38("When you want to pay out money from your checking account, you write \\cchecks\\z.");
         EndOfStep();
-        SkipLines();
-        WordWrap38("Before you can write a check, you must first open a checking account and make a deposit "
-                   "into it.");
-        EndOfStep();
-        SkipLines();
-        WordWrap38("Many banks require you to make such a deposit when you open the account.");
-        EndOfStep();
+        ParagraphStep("Before you can write a check, you must first open a checking account and make a deposit "
+                      "into it.");
+        ParagraphStep("Many banks require you to make such a deposit when you open the account.");
         break;
     case 2:
         WordWrap("Your account must contain at least as much money as the amount of the check you are writing.");
         EndOfStep();
-        SkipLines();
-        WordWrap38("A check written for more money than the account holds will generally not be paid, and the "
-                   "account is then said to be \\coverdrawn\\z.");
-        EndOfStep();
-        SkipLines();
-        WordWrap38("The bank will usually charge a fee as a penalty for being overdrawn.");
-        EndOfStep();
+        ParagraphStep("A check written for more money than the account holds will generally not be paid, and the "
+                      "account is then said to be \\coverdrawn\\z.");
+        ParagraphStep("The bank will usually charge a fee as a penalty for being overdrawn.");
         break;
     default:
         ImpossibleState("a concept screen the lesson does not have");

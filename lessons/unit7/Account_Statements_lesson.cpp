@@ -69,13 +69,9 @@ void AccountStatementsLesson::ConceptScreen(int k)
     LocateRC(3, 1);
     WordWrap38("Sometimes, but not always, a bank will send you a periodic \\cstatement\\z for your savings account.");
     EndOfStep();
-    SkipLines();
-    WordWrap38("This statement is usually issued monthly or quarterly.");
-    EndOfStep();
-    SkipLines();
-    WordWrap38("Similar to a checking account statement, this statement shows all deposits, withdrawals, and "
-               "interest credited to your account.");
-    EndOfStep();
+    ParagraphStep("This statement is usually issued monthly or quarterly.");
+    ParagraphStep("Similar to a checking account statement, this statement shows all deposits, withdrawals, and "
+                  "interest credited to your account.");
 }
 
 namespace Account_Statements {

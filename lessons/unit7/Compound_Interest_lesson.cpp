@@ -122,31 +122,17 @@ void CompoundInterestLesson::ConceptScreen(int k)
         WordWrap38("With many savings accounts, the interest earned on the principal is added back into the "
                    "account.");
         EndOfStep();
-        SkipLines();
-        WordWrap38("This gives a new, larger principal.");
-        EndOfStep();
-        SkipLines();
-        WordWrap38("The next time interest is calculated, it is calculated on this new principal.");
-        EndOfStep();
-        SkipLines();
-        WordWrap38("When interest is calculated in this way it is known as \\ccompound interest\\z.");
-        EndOfStep();
+        ParagraphStep("This gives a new, larger principal.");
+        ParagraphStep("The next time interest is calculated, it is calculated on this new principal.");
+        ParagraphStep("When interest is calculated in this way it is known as \\ccompound interest\\z.");
         break;
     case 2:
         WordWrap38("Besides the annual interest rate, a bank states how often the interest is compounded.");
         EndOfStep();
-        SkipLines();
-        WordWrap38("Interest compounded \\cmonthly\\z will be calculated every month.");
-        EndOfStep();
-        SkipLines();
-        WordWrap38("Interest compounded \\cquarterly\\z will be calculated every 3 months.");
-        EndOfStep();
-        SkipLines();
-        WordWrap38("Interest compounded \\csemiannually\\z will be calculated every 6 months.");
-        EndOfStep();
-        SkipLines();
-        WordWrap38("Interest compounded \\cannually\\z will be calculated every 12 months.");
-        EndOfStep();
+        ParagraphStep("Interest compounded \\cmonthly\\z will be calculated every month.");
+        ParagraphStep("Interest compounded \\cquarterly\\z will be calculated every 3 months.");
+        ParagraphStep("Interest compounded \\csemiannually\\z will be calculated every 6 months.");
+        ParagraphStep("Interest compounded \\cannually\\z will be calculated every 12 months.");
         break;
     default: ImpossibleState("a concept screen the lesson does not have");
     }

@@ -177,14 +177,10 @@ void PassbooksLesson::ConceptScreen(int k)
     LocateRC(3, 1);
     WordWrap38("When you open a savings account, many banks will provide you with a \\cpassbook\\z.");
     EndOfStep();
-    SkipLines();
-    WordWrap38("Any time you make a deposit or withdrawal at the bank, the bank records the transaction in your "
-               "passbook.");
-    EndOfStep();
-    SkipLines();
-    WordWrap38("In addition, any interest earned is recorded and your new savings account balance is also updated "
-               "in your passbook.");
-    EndOfStep();
+    ParagraphStep("Any time you make a deposit or withdrawal at the bank, the bank records the transaction in your "
+                  "passbook.");
+    ParagraphStep("In addition, any interest earned is recorded and your new savings account balance is also updated "
+                  "in your passbook.");
 }
 
 namespace Passbooks {

@@ -1,5 +1,5 @@
 #pragma once
-#include "lessons/frame/lesson_frame.h"
+#include "lessons/unit6/net_deposit_lesson.h"
 #include "lessons/unit7/Savings_Account_Deposits.h"
 
 namespace corvanta::unit7 {
@@ -7,25 +7,14 @@ namespace corvanta::unit7 {
 // The lesson "Savings Account Deposits": a filled-in savings deposit slip
 // whose net deposit the student finds; the explanation builds the formula
 // below the slip and slides the amounts into it.
-class SavingsAccountDepositsLesson : public lessons::LessonFrame {
+class SavingsAccountDepositsLesson : public unit6::NetDepositLesson {
 public:
     SavingsAccountDepositsLesson();
 
 protected:
     void GenerateProblem() override;
-    void BuildChoices() override;
     void PrintProblem() override;
-    void WorkedSolution() override;
     void ConceptScreen(int k) override;
-
-private:
-    // The net-deposit formula in cyan, its two-word terms stacked around
-    // `middleRow`; each piece word-wrapped, or printed as a plain line.
-    void PrintFormula(double middleRow, bool wordWrapped);
-    void Step(const Text& comment);
-
-protected:
-    DepositProblem problem_;  // lives for this run only
 };
 
 // The savings deposit slip of a problem on form canvas 1, rows 7 to 13.

@@ -81,22 +81,7 @@ WithdrawalProblem WithdrawalGenerator::generateProblem(Random& rng) const
 
 ChoiceSet WithdrawalChoices(Random& rng, const WithdrawalProblem& p)
 {
-    ChoiceSet c;
-    c.ChoiceKind = 3;
-    c.CorrectChoice = 1;
-    c.ChoiceText[1] = SlipErrorText(p.SlipError);
-    RedrawGuard guard(kWithdrawalsTitle);
-    for (int i = 2; i <= 5; ++i) {
-        bool repeated = true;
-        while (repeated) {
-            guard.nextTry();
-            c.ChoiceText[i] = SlipErrorText(DrawBelow(rng, kSlipErrorCodes));
-            repeated = false;
-            for (int j = 1; j < i; ++j)
-                repeated = repeated || c.ChoiceText[i] == c.ChoiceText[j];
-        }
-    }
-    return c;
+    return lessons::DistinctSentenceChoices(rng, p.SlipError, kSlipErrorCodes, SlipErrorText, kWithdrawalsTitle);
 }
 
 WithdrawalQuestion WithdrawalGenerator::generate(Random& rng) const

@@ -76,13 +76,9 @@ void SavingsAccountWithdrawalsLesson::ConceptScreen(int k)
     LocateRC(3, 1);
     WordWrap38("When you want to get money from your savings account, you make a \\cwithdrawal\\z.");
     EndOfStep();
-    SkipLines();
-    WordWrap38("You use a \\cwithdrawal slip\\z to show the amount of money you wish to withdraw, as well as your "
-               "name, the account number, and the date.  The slip also must be signed.");
-    EndOfStep();
-    SkipLines();
-    WordWrap38("Each withdrawal is subtracted from the balance in your savings account.");
-    EndOfStep();
+    ParagraphStep("You use a \\cwithdrawal slip\\z to show the amount of money you wish to withdraw, as well as your "
+                  "name, the account number, and the date.  The slip also must be signed.");
+    ParagraphStep("Each withdrawal is subtracted from the balance in your savings account.");
 }
 
 namespace Savings_Account_Withdrawals {

@@ -122,18 +122,10 @@ void SimpleInterestLesson::ConceptScreen(int k)
         WordWrap38("When money is deposited in a savings account, the bank can use that money until it is "
                    "withdrawn.");
         EndOfStep();
-        SkipLines();
-        WordWrap38("The bank pays the depositor for allowing it to use the money.");
-        EndOfStep();
-        SkipLines();
-        WordWrap38("The amount the bank pays you is called \\cinterest\\z.");
-        EndOfStep();
-        SkipLines();
-        WordWrap38("The money in the account that earns interest is referred to as the \\cprincipal\\z.");
-        EndOfStep();
-        SkipLines();
-        WordWrap38("The amount of interest is determined by a percent called the \\cannual interest rate\\z.");
-        EndOfStep();
+        ParagraphStep("The bank pays the depositor for allowing it to use the money.");
+        ParagraphStep("The amount the bank pays you is called \\cinterest\\z.");
+        ParagraphStep("The money in the account that earns interest is referred to as the \\cprincipal\\z.");
+        ParagraphStep("The amount of interest is determined by a percent called the \\cannual interest rate\\z.");
         break;
     case 2:
         WordWrap38("For example, if you deposit $100 for one year at an annual interest rate of 15%, you earn $15 "

@@ -84,21 +84,16 @@ void CouponsLesson::WorkedSolution()
 
 void CouponsLesson::ConceptScreen(int k)
 {
-    const auto paragraph = [this](const Text& text) {
-        SkipLines();
-        WordWrap38(text);
-        EndOfStep();
-    };
     const Text formula = "Final Price = Selling Price - Savings";
     LocateRC(3, 1);
     if (k == 1) {
         WordWrap38("Sometimes, manufacturers or retailers will offer their customers a discount in the form of "
                    "\\ccoupons\\z, \\crefunds\\z, or \\crebates\\z.");
         EndOfStep();
-        paragraph("By offering these special discounts, the sellers are hoping that you will be influenced to buy a "
-                  "certain item.");
-        paragraph("The calculation of the final price when a discount is involved is quite simple.  We simply "
-                  "subtract the amount of the savings from the selling price to get the final selling price.");
+        ParagraphStep("By offering these special discounts, the sellers are hoping that you will be influenced to "
+                      "buy a certain item.");
+        ParagraphStep("The calculation of the final price when a discount is involved is quite simple.  We simply "
+                      "subtract the amount of the savings from the selling price to get the final selling price.");
         SkipLines();
         WordWrap38("Here is the formula:");
         ColorPrintAt(20, 2, formula, kCyan);
@@ -108,7 +103,7 @@ void CouponsLesson::ConceptScreen(int k)
     WordWrap38("If Jim's Garage offers a coupon for $5.00 off an oil change and the regular price of an oil change is "
                "$19.95, how much is the price of the oil change with the coupon?");
     EndOfStep();
-    paragraph("In this case, the Selling Price is \\c$19.95\\z and the Savings is \\c$5.00\\z.");
+    ParagraphStep("In this case, the Selling Price is \\c$19.95\\z and the Savings is \\c$5.00\\z.");
     ColorPrintAt(12, 2, formula, kCyan);
     EndOfStep();
     PrintAt(14, 2, "Final Price = $19.95 - $5.00");

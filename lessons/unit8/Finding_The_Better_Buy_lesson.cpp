@@ -64,10 +64,8 @@ void BetterBuyLesson::ConceptScreen(int)
     LocateRC(3, 1);
     WordWrap38("We have already seen how to determine the \\cunit price\\z of a product.");
     EndOfStep();
-    SkipLines();
-    WordWrap38("In this lesson we will use our knowledge of unit price to compare products and determine which is "
-               "the \\cbetter buy\\z.");
-    EndOfStep();
+    ParagraphStep("In this lesson we will use our knowledge of unit price to compare products and determine which is "
+                  "the \\cbetter buy\\z.");
 }
 
 CORVANTA_REGISTER_LESSON(kBetterBuyTitle, lessons::RunOnce<BetterBuyLesson>);

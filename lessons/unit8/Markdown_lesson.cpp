@@ -40,26 +40,19 @@ void MarkdownLesson::WorkedSolution()
 
 void MarkdownLesson::ConceptScreen(int k)
 {
-    const auto paragraph = [this](const Text& text) {
-        SkipLines();
-        WordWrap38(text);
-        EndOfStep();
-    };
     LocateRC(3, 1);
     if (k == 1) {
         WordWrap38("Stores will often sell items at a \\csale price\\z which is lower than the regular price of the "
                    "item.");
         EndOfStep();
-        paragraph("The amount of money you save by purchasing a product at the sale price is known as the "
-                  "\\cmarkdown\\z or \\cdiscount\\z.");
-        paragraph("For example, if a pair of jeans normally sells for $29.95, and today it is selling for $24.95, "
-                  "what is the markdown on the item?");
-        SetColor(kCyan);
-        PrintAt(16.5, 15, "Regular");
-        PrintAt(17, 1, "Markdown =");
-        PrintAt(17, 26, "- Sale Price");
-        PrintAt(17.5, 12, "Selling Price");
-        SetColor(kWhite);
+        ParagraphStep("The amount of money you save by purchasing a product at the sale price is known as the "
+                      "\\cmarkdown\\z or \\cdiscount\\z.");
+        ParagraphStep("For example, if a pair of jeans normally sells for $29.95, and today it is selling for $24.95, "
+                      "what is the markdown on the item?");
+        lessons::PrintFormulaPieces({{16.5, 15, "Regular"},
+                                     {17, 1, "Markdown ="},
+                                     {17, 26, "- Sale Price"},
+                                     {17.5, 12, "Selling Price"}});
         EndOfStep();
         PrintAt(19.5, 1, "Markdown = $29.95 - $24.95");
         EndOfStep();
@@ -70,8 +63,8 @@ void MarkdownLesson::ConceptScreen(int k)
     WordWrap38("Sometimes, the markdown of an item is expressed as a percent of the regular selling price.  This is "
                "referred to as the \\cmarkdown rate\\z or \\cdiscount rate\\z.");
     EndOfStep();
-    paragraph("For example, if Sal's Drugstore is having a sale in which all pain relievers are advertised at 35% "
-              "off, we would say the markdown rate is 35%.");
+    ParagraphStep("For example, if Sal's Drugstore is having a sale in which all pain relievers are advertised at 35% "
+                  "off, we would say the markdown rate is 35%.");
 }
 
 CORVANTA_REGISTER_LESSON(kMarkdownTitle, lessons::RunOnce<MarkdownLesson>);

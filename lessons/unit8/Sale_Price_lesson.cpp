@@ -84,9 +84,7 @@ void SalePriceLesson::ConceptScreen(int k)
         WordWrap38("When a store advertises an item as on sale, it will usually specify the regular selling price "
                    "and the markdown.");
         EndOfStep();
-        SkipLines();
-        WordWrap38("From this information, we can calculate the sale price.");
-        EndOfStep();
+        ParagraphStep("From this information, we can calculate the sale price.");
         formula(11, 3);
         EndOfStep();
         LocateRC(13, 1);

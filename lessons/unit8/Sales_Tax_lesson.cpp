@@ -89,14 +89,10 @@ void SalesTaxLesson::ConceptScreen(int k)
         WordWrap38("The price we pay for an item is not always the price marked on it.  Often, a tax is added to "
                    "the purchase price.");
         EndOfStep();
-        SkipLines();
-        WordWrap38("\\cSales tax\\z is an additional charge that is added to the purchase price of many items.  "
-                   "State and local governments use these taxes to pay for the services they provide.");
-        EndOfStep();
-        SkipLines();
-        WordWrap38("The \\ctax rate\\z is generally expressed as a percent.  A tax rate of 6% means a tax of 6 "
-                   "cents on each dollar.");
-        EndOfStep();
+        ParagraphStep("\\cSales tax\\z is an additional charge that is added to the purchase price of many items.  "
+                      "State and local governments use these taxes to pay for the services they provide.");
+        ParagraphStep("The \\ctax rate\\z is generally expressed as a percent.  A tax rate of 6% means a tax of 6 "
+                      "cents on each dollar.");
         break;
     case 2:
         WordWrap38("Not all goods are taxed.  In some states, goods such as food and medicine are \\cnontaxable "
@@ -108,10 +104,8 @@ void SalesTaxLesson::ConceptScreen(int k)
         WordWrap38("Common tax rates vary from 5% to 10%, that is, between 5 and 10 cents per dollar of the "
                    "purchase price.");
         EndOfStep();
-        SkipLines();
-        WordWrap38("To know exactly how much tax a purchase costs, we must convert the rate into a form that can be "
-                   "multiplied.");
-        EndOfStep();
+        ParagraphStep("To know exactly how much tax a purchase costs, we must convert the rate into a form that can be "
+                      "multiplied.");
         SkipLines();
         WordWrap38("\\cTo calculate the amount of sales tax:\\z");
         SkipLines();

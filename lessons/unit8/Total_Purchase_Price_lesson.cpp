@@ -113,18 +113,14 @@ void TotalPurchaseLesson::ConceptScreen(int)
     LocateRC(3, 1);
     WordWrap38("We have already seen how to calculate the amount of \\csales tax\\z on a purchase.");
     EndOfStep();
-    SkipLines();
-    WordWrap38("The \\ctotal purchase price\\z is the price of a purchase after sales tax has been added in.");
-    EndOfStep();
+    ParagraphStep("The \\ctotal purchase price\\z is the price of a purchase after sales tax has been added in.");
     SkipLines();
     WordWrap38("To calculate total purchase price, we use the following formula:");
-    SetColor(kCyan);
-    PrintAt(13.5, 5.5, "Total");
-    PrintAt(13.5, 22, "Total       Sales");
-    PrintAt(14.5, 1, "Purchase Price   Selling Price    Tax");
-    PrintAt(14, 16, "=");
-    PrintAt(14, 32, "+");
-    SetColor(kWhite);
+    lessons::PrintFormulaPieces({{13.5, 5.5, "Total"},
+                                 {13.5, 22, "Total       Sales"},
+                                 {14.5, 1, "Purchase Price   Selling Price    Tax"},
+                                 {14, 16, "="},
+                                 {14, 32, "+"}});
     EndOfStep();
     LocateRC(17, 1);
     WordWrap38("In this lesson, we will practice calculating the total purchase price when several items are "

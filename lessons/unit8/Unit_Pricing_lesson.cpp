@@ -44,36 +44,29 @@ void UnitPricingLesson::WorkedSolution()
 void UnitPricingLesson::ConceptScreen(int k)
 {
     LocateRC(3, 1);
-    const auto paragraph = [this](const Text& text) {
-        SkipLines();
-        WordWrap38(text);
-        EndOfStep();
-    };
     if (k == 1) {
         WordWrap38("Let's say you wish to buy Acme Brand detergent.  The detergent comes in two different sizes "
                    "and you would like to determine which to buy.");
         EndOfStep();
-        paragraph("The price of a 15 ounce box is $2.39.  The price of a 25 ounce box is $3.79.  Which is the "
-                  "better buy?");
-        paragraph("To find the better buy, we should calculate the \\cunit price\\z for each box.");
-        paragraph("The unit price of an item is its cost per unit of measure, such as dollars per pound or cents "
-                  "per ounce.");
-        paragraph("In our example, the unit price of the first box is 15.9 cents per ounce, and the unit price of "
-                  "the second box is 15.2 cents per ounce.  \\cSo the second box is the better buy.\\z");
+        ParagraphStep("The price of a 15 ounce box is $2.39.  The price of a 25 ounce box is $3.79.  Which is the "
+                      "better buy?");
+        ParagraphStep("To find the better buy, we should calculate the \\cunit price\\z for each box.");
+        ParagraphStep("The unit price of an item is its cost per unit of measure, such as dollars per pound or cents "
+                      "per ounce.");
+        ParagraphStep("In our example, the unit price of the first box is 15.9 cents per ounce, and the unit price of "
+                      "the second box is 15.2 cents per ounce.  \\cSo the second box is the better buy.\\z");
         return;
     }
     WordWrap38("To help purchasers compare products, many store owners post unit prices on their shelves.");
     EndOfStep();
-    paragraph("In this lesson, we will practice calculating unit price.");
+    ParagraphStep("In this lesson, we will practice calculating unit price.");
     LocateRC(10, 1);
     WordWrap38("We will use the following formula to calculate unit price:");
-    SetColor(kCyan);
-    PrintAt(13.5, 18.5, "Price     Measure");
-    PrintAt(14, 4, "Unit Price =");
-    PrintAt(14, 26, kDivisionSign);
-    PrintAt(14.5, 17, "Per Item");
-    PrintAt(14.5, 28, "or Count");
-    SetColor(kWhite);
+    lessons::PrintFormulaPieces({{13.5, 18.5, "Price     Measure"},
+                                 {14, 4, "Unit Price ="},
+                                 {14, 26, kDivisionSign},
+                                 {14.5, 17, "Per Item"},
+                                 {14.5, 28, "or Count"}});
     EndOfStep();
 }
 

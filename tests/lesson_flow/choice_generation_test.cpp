@@ -3,6 +3,7 @@
 #include "lesson_flow/choice_generation.h"
 #include "lesson_flow/lesson_modes.h"
 #include "lesson_window/helpers.h"
+#include "platform/draws.h"
 #include "lesson_window/number_format.h"
 #include "platform/fatal.h"
 #include "../support/test_support.h"

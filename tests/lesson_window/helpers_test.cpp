@@ -1,5 +1,6 @@
 #include "lesson_window/engine_state.h"
 #include "lesson_window/helpers.h"
+#include "platform/draws.h"
 #include "platform/clock.h"
 #include "platform/fatal.h"
 #include "platform/random.h"

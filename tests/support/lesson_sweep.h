@@ -8,6 +8,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <array>
 #include <initializer_list>
 #include <cstdint>
@@ -117,23 +118,58 @@ inline Text MoneyText(std::int64_t cents)
     return "$" + whole + "." + std::to_string(100 + cents % 100).substr(1);
 }
 
-// The rows that a word wrap at `width` columns takes for the text: a line
-// breaks at a run of blanks, which takes one column where it stays.
-inline int WordWrapRows(const Text& text, int width)
+// The words of a text as a word wrap sees them: the columns each takes and
+// the blanks before it. A colour code ("\\c" ... "\\z") takes no room; the
+// hard space "\xFF" is no blank, so it joins its words.
+struct WrapWord {
+    int blanks = 0;
+    int columns = 0;
+};
+inline std::vector<WrapWord> WrapWords(const Text& text)
 {
-    std::istringstream words(text);
-    Text word;
-    int rows = 1, used = 0;
-    while (words >> word) {
-        const int w = static_cast<int>(word.size());
-        if (used > 0 && used + 1 + w > width) {
-            ++rows;
-            used = w;
-        } else {
-            used += (used > 0 ? 1 : 0) + w;
+    std::vector<WrapWord> words;
+    std::size_t i = 0;
+    while (i < text.size()) {
+        WrapWord w;
+        for (; i < text.size() && text[i] == ' '; ++i)
+            ++w.blanks;
+        for (; i < text.size() && text[i] != ' '; ++i) {
+            if (text[i] == '\\' && i + 1 < text.size())
+                ++i;
+            else
+                ++w.columns;
         }
+        if (w.columns > 0)
+            words.push_back(w);
     }
-    return rows;
+    return words;
+}
+
+// The lengths of the lines that a word wrap at `width` columns from column 1
+// makes of a text: a line breaks at the blanks before a word that does not
+// fit, which are dropped; blanks that stay take a column each.
+inline std::vector<int> WrappedLines(const Text& text, int width)
+{
+    std::vector<int> lines{0};
+    for (const WrapWord& w : WrapWords(text)) {
+        int& used = lines.back();
+        if (used > 0 && used + w.blanks + w.columns > width)
+            lines.push_back(w.columns);
+        else
+            used += (used > 0 ? w.blanks : 0) + w.columns;
+    }
+    return lines;
+}
+
+inline int WrappedRows(const Text& text, int width) { return static_cast<int>(WrappedLines(text, width).size()); }
+
+// The widest word of a text: a word wider than the line is cut at the margin.
+inline int LongestWord(const Text& text)
+{
+    int longest = 0;
+    for (const WrapWord& w : WrapWords(text))
+        longest = std::max(longest, w.columns);
+    return longest;
 }
 
 // Binary noise shows as an exponent or as a long run of 0s or 9s.
@@ -210,6 +246,27 @@ public:
 private:
     int count_ = 0;
 };
+
+// A comment of a worked solution fits a wiper box of `rows` rows of 38
+// columns, and shows no noise.
+inline void CheckCommentFits(const Text& text, int rows, int seed, Findings& f)
+{
+    constexpr int kWiperColumns = 38;
+    if (WrappedRows(text, kWiperColumns) > rows || LongestWord(text) > kWiperColumns)
+        f.add(seed, "the comment does not fit the wiper box: ", text);
+    if (HasNoiseDigits(text))
+        f.add(seed, "the comment shows noise: ", text);
+}
+
+// A worked line printed from `column` stays inside the 40 columns of the
+// grid and shows no noise.
+inline void CheckLine(const Text& line, double column, int seed, Findings& f)
+{
+    if (column - 1 + static_cast<double>(line.size()) > kGridColumns)
+        f.add(seed, "the line '", line, "' from column ", column, " leaves the grid");
+    if (HasNoiseDigits(line))
+        f.add(seed, "noise in '", line, "'");
+}
 
 // Whether a lesson's text fits its answer box: by default 16 characters of
 // the fixed-width lesson font; lessons with other boxes give their own rule.

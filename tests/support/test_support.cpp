@@ -1,10 +1,5 @@
 #include "test_support.h"
 
-#include "lesson_window/engine_state.h"
-#include "platform/clock.h"
-#include "platform/dialogs.h"
-#include "platform/fatal.h"
-#include "platform/random.h"
 #include "platform/surface.h"
 
 #include <QDir>
@@ -25,16 +20,6 @@ QString savePicture(const Surface& surface, const QString& name)
     const QString path = QDir(testOutputDir()).absoluteFilePath(name + QStringLiteral(".png"));
     surface.savePng(path);
     return path;
-}
-
-void resetForTest()
-{
-    resetEngineState();
-    setFatalEndThrows(true);
-    Random::setEntropySource({});
-    setMonotonicSource({});
-    setTimeOfDaySource({});
-    Dialogs::install(nullptr);
 }
 
 }  // namespace corvanta

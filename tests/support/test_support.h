@@ -1,6 +1,8 @@
 #pragma once
 #include <QString>
 
+#include "pure_test_support.h"
+
 namespace corvanta {
 class Surface;
 
@@ -9,8 +11,4 @@ class Surface;
 QString testOutputDir();
 // Saves a surface's back buffer (or a whole widget) as PNG under testOutputDir().
 QString savePicture(const Surface& surface, const QString& name);
-
-// Puts the engine state, the generator's entropy and the fatal ending back to
-// their test defaults (fatal ends throw).
-void resetForTest();
 }  // namespace corvanta

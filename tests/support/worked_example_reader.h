@@ -13,6 +13,7 @@
 #include <QDir>
 #include <QImage>
 #include <QRect>
+#include <string>
 #include <vector>
 
 namespace corvanta::lessons::drive {
@@ -133,6 +134,31 @@ inline testing::AssertionResult ReadsNearly(const QImage& panel, double row, dou
     if (SameText(read, expected, 4))
         return testing::AssertionSuccess();
     return Reads(panel, row, col, expected);
+}
+
+// A text the panel should read at a place.
+struct PanelRead {
+    double row = 0;
+    double col = 0;
+    Text text;
+};
+
+// The panel reads every text at its place (nearly: letting through a few
+// cells a sweep or a slide left unreadable at their edges); the failure names
+// each text that it does not read.
+inline testing::AssertionResult ReadsAll(const QImage& panel, const std::vector<PanelRead>& reads,
+                                         bool nearly = false)
+{
+    std::string misses;
+    for (const PanelRead& r : reads) {
+        const testing::AssertionResult one = nearly ? ReadsNearly(panel, r.row, r.col, r.text)
+                                                    : Reads(panel, r.row, r.col, r.text);
+        if (!one)
+            misses += std::string("\n  ") + one.message();
+    }
+    if (misses.empty())
+        return testing::AssertionSuccess();
+    return testing::AssertionFailure() << "the panel does not read:" << misses;
 }
 
 // Whether a cell of the panel holds any pixel of the colour.

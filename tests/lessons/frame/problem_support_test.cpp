@@ -2,15 +2,19 @@
 // money answer choices.
 #include "lessons/frame/problem_support.h"
 #include "lesson_flow/choice_generation.h"
-#include "lesson_window/helpers.h"
+#include "platform/draws.h"
 #include "lesson_window/number_format.h"
 #include "platform/fatal.h"
 #include "platform/random.h"
-#include "../../support/test_support.h"
+#include "../../support/lesson_sweep.h"
+#include "../../support/pure_test_support.h"
 
 #include <gtest/gtest.h>
 
 #include <array>
+#include <set>
+#include <string>
+#include <vector>
 
 using namespace corvanta;
 using namespace corvanta::lessons;
@@ -106,4 +110,66 @@ TEST(MoneyChoices, AreTheEnginesMoneyChoicesAsAChoiceSet)
     EXPECT_EQ(set.ChoiceKind, 2);
     EXPECT_EQ(set.ChoiceText.cells, texts.cells);
     EXPECT_EQ(set.CorrectChoice, correct);
+}
+
+namespace {
+// Ten codes, only five sentences: codes 0 and 5 read alike, and so on.
+Text FiveSentences(int code) { return "sentence " + std::to_string(code % 5); }
+// Ten codes that all read as one sentence.
+Text OneSentence(int) { return "the same sentence"; }
+}  // namespace
+
+TEST(DistinctSentenceChoices, DrawsAgainUntilEverySentenceIsNewAndTheRightOneIsFirst)
+{
+    for (std::uint32_t seed : {0u, 1u, 4242u, 32766u}) {
+        Random rng;
+        rng.seed(seed);
+        const ChoiceSet set = DistinctSentenceChoices(rng, 7, 10, FiveSentences, "Writing Checks");
+        EXPECT_EQ(set.ChoiceKind, 3);
+        EXPECT_EQ(set.CorrectChoice, 1);
+        EXPECT_EQ(set.ChoiceText[1], "sentence 2");
+        std::set<Text> texts;
+        for (int i = 1; i <= 5; ++i)
+            texts.insert(set.ChoiceText[i]);
+        EXPECT_EQ(texts.size(), 5u) << "seed " << seed;
+    }
+}
+
+TEST(DistinctSentenceChoices, EndsTheProgramNamingTheLessonWhenNoNewSentenceCanBeDrawn)
+{
+    resetForTest();
+    Random rng;
+    rng.seed(1);
+    try {
+        DistinctSentenceChoices(rng, 0, 10, OneSentence, "Savings Account Withdrawals");
+        FAIL() << "no fatal end";
+    } catch (const FatalEndError& e) {
+        EXPECT_TRUE(e.message.startsWith("Savings Account Withdrawals")) << e.message.toStdString();
+    }
+}
+
+// The sweeps' model of the lesson panel's word wrap, which every fit check
+// of a comment or problem text stands on.
+TEST(SweepWordWrap, BreaksBeforeTheWordThatDoesNotFitAndCountsEveryBlankThatStays)
+{
+    using lessons::sweep::LongestWord;
+    using lessons::sweep::WrappedLines;
+    struct Case {
+        const char* text;
+        int width;
+        std::vector<int> lines;
+    };
+    const Case cases[] = {
+        {"aaaa bbbb", 9, {9}},
+        {"aaaa bbbb", 8, {4, 4}},
+        {"aaa.  bbb", 8, {4, 3}},               // both blanks of a sentence end count
+        {"aaa.  bbb", 9, {9}},
+        {"   aaaa   ", 4, {4}},                  // blanks at the ends take no row
+        {"\\caaaa\\z bbbb", 9, {9}},              // colour codes take no room
+        {"aaaa\xFF" "bbbb cc", 9, {9, 2}},        // the hard space holds its words together
+        {"", 38, {0}},
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(WrappedLines(c.text, c.width), c.lines) << '"' << c.text << "\" at " << c.width;
+    EXPECT_EQ(LongestWord("a \\rbbbbbb\\z. cc"), 7);
 }

@@ -38,8 +38,7 @@ TEST_F(WorkedExampleTest, PercentsPointFortyFiveAsAPercent)
     // The point moved from column 14 to 18, right behind the 5.
     EXPECT_TRUE(ReadsNearly(added.panel, 11, 14, " 4 5."));
     const PauseView& last = FirstAt(views, "Our answer is: 45 %");
-    EXPECT_TRUE(ReadsNearly(last.panel, 11, 14, " 4 5. %"));
-    EXPECT_TRUE(ReadsNearly(last.panel, 8, 14, ".4 5"));
+    EXPECT_TRUE(ReadsAll(last.panel, {{11, 14, " 4 5. %"}, {8, 14, ".4 5"}}, true));
 }
 
 TEST_F(WorkedExampleTest, PercentsFortyFivePercentAsADecimal)
@@ -74,18 +73,23 @@ TEST_F(WorkedExampleTest, PercentEquationWhatNumberIsTwentyFivePercentOfFortyEig
     EXPECT_TRUE(ReadsNearly(views.front().panel, 5, 1, "What number is 25% of 48?"));
 
     const PauseView& solving = WithPanelText(views, 22, 1, "So, we are solving for AMOUNT.");
-    const char* const lines[] = {"First, is 48 the AMOUNT or", "the BASE?", "48 is the BASE.",
-                                 "Next, we know that the PERCENT,", "expressed as a decimal, is .25."};
-    for (int i = 0; i < 5; ++i)
-        EXPECT_TRUE(ReadsNearly(solving.panel, 17 + i, 1, lines[i])) << i;
     // The known values cover their words of the equation on row 14.
-    EXPECT_TRUE(ReadsNearly(solving.panel, 14, 10, "  .25   ?  48  = AMOUNT"));
+    EXPECT_TRUE(ReadsAll(solving.panel,
+                         {{17, 1, "First, is 48 the AMOUNT or"},
+                          {18, 1, "the BASE?"},
+                          {19, 1, "48 is the BASE."},
+                          {20, 1, "Next, we know that the PERCENT,"},
+                          {21, 1, "expressed as a decimal, is .25."},
+                          {14, 10, "  .25   ?  48  = AMOUNT"}},
+                         true));
 
     const PauseView& last = views.back();
-    EXPECT_TRUE(ReadsNearly(last.panel, 17, 1, "Solving, we get:"));
-    EXPECT_TRUE(ReadsNearly(last.panel, 19, 10, "AMOUNT = 12"));
-    EXPECT_TRUE(ReadsNearly(last.panel, 20, 1, Text(30, ' ')));  // the sweep cleared the lines
-    EXPECT_TRUE(ReadsNearly(last.panel, 14, 10, "  .25   ?  48  = AMOUNT"));
+    EXPECT_TRUE(ReadsAll(last.panel,
+                         {{17, 1, "Solving, we get:"},
+                          {19, 10, "AMOUNT = 12"},
+                          {20, 1, Text(30, ' ')},  // the sweep cleared the lines
+                          {14, 10, "  .25   ?  48  = AMOUNT"}},
+                         true));
     EXPECT_TRUE(last.noteShown);
     EXPECT_FALSE(views.front().noteShown);
 }
@@ -98,9 +102,9 @@ TEST_F(WorkedExampleTest, PercentEquationFindsThePercentAndRewritesIt)
     const PauseView& decimal = WithPanelText(views, 19, 10, "PERCENT = .25 (as a decimal)");
     EXPECT_FALSE(decimal.noteShown);
     const PauseView& last = views.back();
-    EXPECT_TRUE(ReadsNearly(last.panel, 21, 1, "Rewriting we get:"));
-    EXPECT_TRUE(ReadsNearly(last.panel, 23, 10, "PERCENT = 25%"));
-    EXPECT_TRUE(ReadsNearly(last.panel, 14, 10, "PERCENT ?  48  =   12  "));
+    EXPECT_TRUE(ReadsAll(last.panel,
+                         {{21, 1, "Rewriting we get:"}, {23, 10, "PERCENT = 25%"}, {14, 10, "PERCENT ?  48  =   12  "}},
+                         true));
     EXPECT_TRUE(last.noteShown);
 }
 
@@ -111,19 +115,24 @@ TEST_F(WorkedExampleTest, ProportionsThirtyIsWhatPercentOfForty)
     EXPECT_TRUE(ReadsNearly(views.front().panel, 5, 1, "30 is what percent of 40?"));
 
     const PauseView& solving = WithPanelText(views, 23, 1, "So, we are solving for PERCENT.");
-    const char* const lines[] = {"First, is 30 the AMOUNT or", "the BASE?", "30 is the AMOUNT.",
-                                 "Next, is 40 the AMOUNT or the BASE?", "40 is the BASE."};
-    for (int i = 0; i < 5; ++i)
-        EXPECT_TRUE(ReadsNearly(solving.panel, 18 + i, 1, lines[i])) << i;
     // The amount dropped over "Amount", the base rose over "Base".
-    EXPECT_TRUE(ReadsNearly(solving.panel, 14, 12, " 30       Percent"));
-    EXPECT_TRUE(ReadsNearly(solving.panel, 16, 12, " 40         100"));
+    EXPECT_TRUE(ReadsAll(solving.panel,
+                         {{18, 1, "First, is 30 the AMOUNT or"},
+                          {19, 1, "the BASE?"},
+                          {20, 1, "30 is the AMOUNT."},
+                          {21, 1, "Next, is 40 the AMOUNT or the BASE?"},
+                          {22, 1, "40 is the BASE."},
+                          {14, 12, " 30       Percent"},
+                          {16, 12, " 40         100"}},
+                         true));
 
     const PauseView& last = views.back();
-    EXPECT_TRUE(ReadsNearly(last.panel, 18, 1, "Manipulating our equation, we get:"));
-    EXPECT_TRUE(ReadsNearly(last.panel, 20, 10, "30 ? 100 = 40 ? PERCENT"));
-    EXPECT_TRUE(ReadsNearly(last.panel, 22, 16, "75 = PERCENT"));
-    EXPECT_TRUE(ReadsNearly(last.panel, 23, 1, Text(30, ' ')));
+    EXPECT_TRUE(ReadsAll(last.panel,
+                         {{18, 1, "Manipulating our equation, we get:"},
+                          {20, 10, "30 ? 100 = 40 ? PERCENT"},
+                          {22, 16, "75 = PERCENT"},
+                          {23, 1, Text(30, ' ')}},
+                         true));
     EXPECT_TRUE(last.noteShown);
 }
 
@@ -133,13 +142,12 @@ TEST_F(WorkedExampleTest, ProportionsSeventyFivePercentOfWhatNumberIsThirty)
     ASSERT_FALSE(views.empty());
     EXPECT_TRUE(ReadsNearly(views.front().panel, 5, 1, "75% of what number is 30?"));
     const PauseView& solving = WithPanelText(views, 23, 1, "So, we are solving for BASE.");
-    EXPECT_TRUE(ReadsNearly(solving.panel, 21, 1, "Next, we know that the percent"));
-    EXPECT_TRUE(ReadsNearly(solving.panel, 22, 1, "is 75%."));
     // The percent ends centred under column 25, over "Percent".
-    EXPECT_TRUE(ReadsNearly(solving.panel, 14, 12, " 30          75  "));
+    EXPECT_TRUE(ReadsAll(solving.panel,
+                         {{21, 1, "Next, we know that the percent"}, {22, 1, "is 75%."}, {14, 12, " 30          75  "}},
+                         true));
     const PauseView& last = views.back();
-    EXPECT_TRUE(ReadsNearly(last.panel, 20, 10, "30 ? 100 = BASE ? 75"));
-    EXPECT_TRUE(ReadsNearly(last.panel, 22, 16, "40 = BASE"));
+    EXPECT_TRUE(ReadsAll(last.panel, {{20, 10, "30 ? 100 = BASE ? 75"}, {22, 16, "40 = BASE"}}, true));
 }
 
 WordProblem Shopping(int kind, const char* item, const char* buyer, int regularCents, int percentOff)
@@ -168,9 +176,11 @@ TEST_F(WorkedExampleTest, WordProblemAJacketAtTwentyFivePercentOff)
     const PauseView& simplify = FirstAt(views, "Now simplify.");
     EXPECT_TRUE(ReadsNearly(simplify.panel, 11, 3, "$40.00"));  // the price ends in column 8
     const PauseView& last = FirstAt(views, "Ruvid paid $30.00 for the jacket.");
-    EXPECT_TRUE(ReadsNearly(last.panel, 10, 12, "$10.00 = n"));
-    EXPECT_TRUE(ReadsNearly(last.panel, 12, 3, "$40.00 - $10.00 = Amount Paid"));
-    EXPECT_TRUE(ReadsNearly(last.panel, 14, 3, "$40.00 - $10.00 = $30.00"));
+    EXPECT_TRUE(ReadsAll(last.panel,
+                         {{10, 12, "$10.00 = n"},
+                          {12, 3, "$40.00 - $10.00 = Amount Paid"},
+                          {14, 3, "$40.00 - $10.00 = $30.00"}},
+                         true));
 }
 
 TEST_F(WorkedExampleTest, WordProblemTheTelevisionSavesFifteenPercent)
@@ -182,8 +192,8 @@ TEST_F(WorkedExampleTest, WordProblemTheTelevisionSavesFifteenPercent)
     const PauseView& saved = FirstAt(views, "Use the values for the amount and base in the percent equation.");
     EXPECT_TRUE(ReadsNearly(saved.panel, 10, 8, "$120.00 - $102.00 = $18.00"));
     const PauseView& last = FirstAt(views, "Jenny saved 15% on the television.");
-    EXPECT_TRUE(ReadsNearly(last.panel, 12, 1, "Percent saved (as decimal) = .15"));
-    EXPECT_TRUE(ReadsNearly(last.panel, 14, 14, "Percent saved = 15%"));
+    EXPECT_TRUE(ReadsAll(last.panel, {{12, 1, "Percent saved (as decimal) = .15"}, {14, 14, "Percent saved = 15%"}},
+                         true));
     // The decimal rose over the fraction whole: no line through it, nothing
     // of the fraction left.
     EXPECT_EQ(InkDifference(last.panel, 10, 16,

@@ -9,7 +9,7 @@
 #include "lessons/unit3/Weekly_Time_Card_II_lesson.h"
 #include "lessons/unit3/Weekly_Time_Card_I_lesson.h"
 #include "lessons/unit3/time_card_form.h"
-#include "unit3_sweep.h"
+#include "problems/unit3_sweep.h"
 
 using namespace corvanta;
 using namespace corvanta::unit3;

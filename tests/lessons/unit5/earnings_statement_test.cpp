@@ -1,7 +1,7 @@
 #include "lessons/unit5/Earnings_Statement_lesson.h"
 #include "lessons/unit5/Earnings_Statement.h"
 #include "tax_worked_example.h"
-#include "unit5_sweep.h"
+#include "problems/unit5_sweep.h"
 #include "../../support/test_support.h"
 #include "lesson_window/number_format.h"
 
@@ -78,7 +78,8 @@ TEST(EarningsStatementSweep, EverySeedLeavesAtLeastAHundredDollarsOfNetPay)
         const Cents net = pay - total;
         if (net < 10000 || p.TotalDeductions.cents() != total || p.NetPay.cents() != net)
             f.add(seed, "net pay ", net, " total ", total);
-        CheckMoneyAnswer(q.choices, b, net, seed, f, none);
+        none += q.choices.CorrectChoice == 5;
+        CheckMoneyBoxes(q.choices, b, net, seed, f);
         // The explanation's total and net pay are the statement's.
         if (TotalDeductionsText(p) != MoneyText(total) || NetPayText(p) != MoneyText(net))
             f.add(seed, "the explanation shows ", TotalDeductionsText(p), " and ", NetPayText(p));
@@ -155,27 +156,16 @@ namespace {
 
 using namespace corvanta::unit5::examples;
 
-class PinnedEarnings : public EarningsStatementLesson {
-protected:
-    void GenerateProblem() override { problem_ = PinnedStatement(); }
-};
-
 // Pixels of the colour inside a cell of the statement (form units: x 0 to
 // 40, y 0 to 7.2 across the canvas), its rules left out.
 int InkInCell(const QImage& canvas, double x1, double y1, double x2, double y2, Colour c)
 {
-    const double ux = canvas.width() / 40.0, uy = canvas.height() / 7.2;
-    int n = 0;
-    for (int y = static_cast<int>(y1 * uy) + 2; y < static_cast<int>(y2 * uy) - 1; ++y)
-        for (int x = static_cast<int>(x1 * ux) + 2; x < static_cast<int>(x2 * ux) - 1; ++x)
-            n += fromRgb(canvas.pixel(x, y)) == c;
-    return n;
+    return CanvasView::FromImage(canvas, 0, 7.2).Count(x1, y1, x2, y2, c, 2);
 }
 
 TEST_F(TaxWorkedExampleTest, EarningsStatementSubtractsTheDeductionsInColumnOrder)
 {
-    const auto pinned = RegisterLesson<PinnedEarnings>(kEarningsTitle);
-    const auto views = RunExample(kEarningsTitle);
+    const auto views = RunExample<EarningsStatementLesson>(kEarningsTitle, PinnedStatement());
     ASSERT_EQ(views.size(), 15u);
     const PauseView& asked = views.front();
     EXPECT_TRUE(asked.canvasShown);

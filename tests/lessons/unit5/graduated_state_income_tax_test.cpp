@@ -1,7 +1,7 @@
 #include "lessons/unit5/Graduated_State_Income_Tax_lesson.h"
 #include "lessons/unit5/Graduated_State_Income_Tax.h"
 #include "tax_worked_example.h"
-#include "unit5_sweep.h"
+#include "problems/unit5_sweep.h"
 #include "../../support/test_support.h"
 #include "lesson_window/number_format.h"
 
@@ -54,7 +54,8 @@ TEST(GraduatedStateIncomeTaxSweep, EverySeedTaxesTheFourBracketsAndSharesTheSumE
         const Cents answer = DividedHalfUp(annual, p.PayPeriods);
         if (taxable < 11501 || answer < 712 || answer > 26524)
             f.add(seed, "taxable wages ", taxable, ", answer ", answer);
-        CheckMoneyAnswer(q.choices, b, answer, seed, f, none);
+        none += q.choices.CorrectChoice == 5;
+        CheckMoneyBoxes(q.choices, b, answer, seed, f);
         // The explanation's amounts: its four taxes add up to its annual tax,
         // and its final amount is the judged one.
         Cents sum = 0, shown = 0;
@@ -161,15 +162,9 @@ namespace {
 
 using namespace corvanta::unit5::examples;
 
-class PinnedGraduated : public GraduatedStateIncomeTaxLesson {
-protected:
-    void GenerateProblem() override { problem_ = Problem(25123, 1234, 26, 24, 15); }
-};
-
 TEST_F(TaxWorkedExampleTest, GraduatedSumsTheBracketsColumnByColumnAndDividesByThePayPeriods)
 {
-    const auto pinned = RegisterLesson<PinnedGraduated>(kGraduatedTitle);
-    const auto views = RunExample(kGraduatedTitle);
+    const auto views = RunExample<GraduatedStateIncomeTaxLesson>(kGraduatedTitle, Problem(25123, 1234, 26, 24, 15));
     ASSERT_EQ(views.size(), 54u);
     EXPECT_EQ(PanelText(views.front().panel, 7, 1, 26), "Annual Gross Pay: $25,123.");
     EXPECT_FALSE(views.front().canvasShown);

@@ -1,7 +1,7 @@
 #include "lessons/unit5/Group_Insurance_lesson.h"
 #include "lessons/unit5/Group_Insurance.h"
 #include "tax_worked_example.h"
-#include "unit5_sweep.h"
+#include "problems/unit5_sweep.h"
 #include "../../support/test_support.h"
 #include "lesson_window/number_format.h"
 
@@ -27,7 +27,8 @@ TEST(GroupInsuranceSweep, EverySeedSharesTheEmployeesPartAmongThePayPeriodsExact
         if (share > 99900 || share < 21000)
             f.add(seed, "employee cost ", share, " cents");
         const Cents answer = (2 * share + p.PayPeriods) / (2 * p.PayPeriods);
-        CheckMoneyAnswer(q.choices, b, answer, seed, f, none);
+        none += q.choices.CorrectChoice == 5;
+        CheckMoneyBoxes(q.choices, b, answer, seed, f);
         Cents shown = 0;
         if (!ParseMoney(GroupDeductionText(p), shown) || shown != answer)
             f.add(seed, "the explanation's deduction ", GroupDeductionText(p), " expected ", MoneyText(answer));
@@ -112,36 +113,25 @@ namespace {
 
 using namespace corvanta::unit5::examples;
 
-class PinnedGroupInsurance : public GroupInsuranceLesson {
-protected:
-    void GenerateProblem() override { problem_ = {1234, 65, 26}; }
-};
-
 TEST_F(TaxWorkedExampleTest, GroupInsuranceTakesTheEmployeesPercentAndSharesIt)
 {
-    const auto pinned = RegisterLesson<PinnedGroupInsurance>(kGroupInsuranceTitle);
-    const auto views = RunExample(kGroupInsuranceTitle);
+    const auto views = RunExample<GroupInsuranceLesson>(kGroupInsuranceTitle, GroupInsuranceProblem{1234, 65, 26});
     ASSERT_EQ(views.size(), 20u);
-    EXPECT_EQ(PanelText(views.front().panel, 7, 1, 32), "Annual cost of insurance: $1234.");
-    EXPECT_EQ(PanelText(views.front().panel, 8, 1, 18), "Employer pays 65%.");
-    EXPECT_EQ(PanelText(views.front().panel, 9, 1, 15), "26 pay periods.");
+    EXPECT_TRUE(ReadsAll(views.front().panel, {{7, 1, "Annual cost of insurance: $1234."},
+                                               {8, 1, "Employer pays 65%."},
+                                               {9, 1, "26 pay periods."}}));
 
     const PauseView& percent = FirstAt(views, "To find the annual employee cost, let's multiply the annual cost by 35%.");
     EXPECT_EQ(PanelText(percent.panel, 11, 1, 16), "100% - 65% = 35%");
     // The cost and the decimal carried into the formula, the product below.
     const PauseView& product = FirstAt(views, "So the annual employee cost for group insurance is $431.90.");
-    EXPECT_EQ(PanelText(product.panel, 12, 15, 9), "= $431.90");
-    EXPECT_EQ(PanelText(product.panel, 14, 1, 40), Text(40, ' '));
     // The problem keeps its amounts while copies travel.
-    EXPECT_EQ(PanelText(product.panel, 7, 27, 5), "$1234");
+    EXPECT_TRUE(ReadsAll(product.panel, {{12, 15, "= $431.90"}, {14, 1, Text(40, ' ')}, {7, 27, "$1234"}}));
 
     const PauseView& last = views.back();
     EXPECT_PRED2(SameComment, last.comment,
                  "This is our final answer. $16.61 will be deducted each pay period for group insurance.");
-    EXPECT_EQ(PanelText(last.panel, 15, 16, 9), "= $431.90");
-    EXPECT_EQ(PanelText(last.panel, 15, 28, 11), "    26     ");
-    EXPECT_EQ(PanelText(last.panel, 9, 1, 2), "26");
-    EXPECT_EQ(PanelText(last.panel, 17, 16, 2), "= ");
+    EXPECT_TRUE(ReadsAll(last.panel, {{15, 16, "= $431.90"}, {15, 28, "    26     "}, {9, 1, "26"}, {17, 16, "= "}}));
     EXPECT_TRUE(CellHasColour(last.panel, 17, 18, kCyan));
 }
 

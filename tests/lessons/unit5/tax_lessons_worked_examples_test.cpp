@@ -3,6 +3,7 @@
 // comment box show at their pauses: each lesson runs from the menu into its
 // examples with the problem fixed.
 #include "tax_worked_example.h"
+#include "problems/unit5_sweep.h"
 
 #include "lessons/unit5/Federal_Income_Tax_lesson.h"
 #include "lessons/unit5/Social_Security_Tax_lesson.h"
@@ -20,43 +21,39 @@ using namespace corvanta::unit5::examples;
 namespace {
 
 // $250.00 lies on a range boundary: in the row that starts at 250.
-class PinnedFederal : public FederalIncomeTaxLesson {
-protected:
-    void GenerateProblem() override
-    {
-        FederalProblem& p = problem_;
-        p.WeeklyGrossPay = Money::FromCents(25000);
-        p.Allowances = 2;
-        p.WageRow = 2;
-        p.Married = false;
-        p.MaritalWord = "is not";
-        p.FirstName = "Mary";
-        p.QuestionText = "Mary's gross pay for the week is $250.00.  She is not married and claims 2 allowances.  What "
-                         "amount will be withheld from Mary's pay for federal income tax?";
-        p.Table.TableTitle = kSingleTableTitle;
-        p.Table.FirstWageFrom = 230;
-        p.Table.WageStep = 10;
-        p.Table.RowCount = 5;
-        p.Table.Amount = {{{33, 26, 20, 16, 10},
-                           {35, 27, 22, 17, 11},
-                           {36, 29, 24, 19, 12},
-                           {38, 31, 25, 20, 14},
-                           {39, 33, 27, 21, 16},
-                           {41, 34, 28, 23, 17}}};
-    }
-};
+FederalProblem BoundaryPay()
+{
+    FederalProblem p;
+    p.WeeklyGrossPay = Money::FromCents(25000);
+    p.Allowances = 2;
+    p.WageRow = 2;
+    p.Married = false;
+    p.MaritalWord = "is not";
+    p.FirstName = "Mary";
+    p.QuestionText = "Mary's gross pay for the week is $250.00.  She is not married and claims 2 allowances.  What "
+                     "amount will be withheld from Mary's pay for federal income tax?";
+    p.Table.TableTitle = kSingleTableTitle;
+    p.Table.FirstWageFrom = 230;
+    p.Table.WageStep = 10;
+    p.Table.RowCount = 5;
+    p.Table.Amount = {{{33, 26, 20, 16, 10},
+                       {35, 27, 22, 17, 11},
+                       {36, 29, 24, 19, 12},
+                       {38, 31, 25, 20, 14},
+                       {39, 33, 27, 21, 16},
+                       {41, 34, 28, 23, 17}}};
+    return p;
+}
 
 TEST_F(TaxWorkedExampleTest, FederalReadsTheBoundaryPayFromTheRowThatStartsThere)
 {
-    const auto pinned = RegisterLesson<PinnedFederal>(kFederalTitle);
-    const auto views = RunExample(kFederalTitle);
+    const auto views = RunExample<FederalIncomeTaxLesson>(kFederalTitle, BoundaryPay());
     ASSERT_EQ(views.size(), 12u);
     EXPECT_EQ(PanelText(views.front().panel, 4, 1, 32), "Mary's gross pay for the week is");
     EXPECT_FALSE(views.front().canvasShown);
 
     const PauseView& given = At(views, "To solve this problem we will need to use a federal income tax table.");
-    EXPECT_EQ(PanelText(given.panel, 12, 2, 19), "Gross Pay = $250.00");
-    EXPECT_EQ(PanelText(given.panel, 12, 26, 14), "Allowances = 2");
+    EXPECT_TRUE(ReadsAll(given.panel, {{12, 2, "Gross Pay = $250.00"}, {12, 26, "Allowances = 2"}}));
     At(views, "Since Mary is not married, we will use the table titled: SINGLE Persons- WEEKLY Payroll Period.");
 
     // The line slid up over the question; the table from row 6.
@@ -86,51 +83,31 @@ TEST_F(TaxWorkedExampleTest, FederalReadsTheBoundaryPayFromTheRowThatStartsThere
               "So the federal income tax is $24.00. This is the amount that will be withheld from Mary's check.");
 }
 
-class PinnedSocialSecurity : public SocialSecurityTaxLesson {
-protected:
-    void GenerateProblem() override { problem_ = {1050, 9999}; }
-};
-
 TEST_F(TaxWorkedExampleTest, SocialSecurityTakesSixPointTwoPercentOfThePay)
 {
-    const auto pinned = RegisterLesson<PinnedSocialSecurity>(kSocialSecurityTitle);
-    const auto views = RunExample(kSocialSecurityTitle);
+    const auto views = RunExample<SocialSecurityTaxLesson>(kSocialSecurityTitle, SocialSecurityProblem{1050, 9999});
     ASSERT_EQ(views.size(), 14u);
-    EXPECT_EQ(PanelText(views.front().panel, 8, 1, 25), "Monthly Gross Pay: $1050.");
-    EXPECT_EQ(PanelText(views.front().panel, 9, 1, 25), "Earnings to date: $9999. ");
+    EXPECT_TRUE(
+        ReadsAll(views.front().panel, {{8, 1, "Monthly Gross Pay: $1050."}, {9, 1, "Earnings to date: $9999. "}}));
     At(views, "Because the earnings to date are $9999, which is less than $106,800, we can go ahead and calculate "
               "the social security tax withheld.");
     EXPECT_EQ(PanelText(views[6].panel, 12, 28, 8), "  6.20% ");
     const PauseView& lifted = At(views, "We are given the gross pay in the problem.");
-    EXPECT_EQ(PanelText(lifted.panel, 12, 1, 14), "Tax Withheld =");
-    EXPECT_EQ(PanelText(lifted.panel, 12, 16, 9), "  $1050  ");
-    EXPECT_EQ(PanelText(lifted.panel, 12, 30, 4), ".062");
-    EXPECT_EQ(PanelText(lifted.panel, 10, 1, 40), Text(40, ' '));
+    EXPECT_TRUE(ReadsAll(lifted.panel,
+                         {{12, 1, "Tax Withheld ="}, {12, 16, "  $1050  "}, {12, 30, ".062"}, {10, 1, Text(40, ' ')}}));
     EXPECT_EQ(PanelText(views.back().panel, 14, 1, 21), "Tax Withheld = $65.10");
     EXPECT_PRED2(SameComment, views.back().comment,
               "This is our final answer. The social security tax withheld is $65.10.");
 }
 
-class PinnedState : public StateIncomeTaxLesson {
-protected:
-    void GenerateProblem() override
-    {
-        problem_.GrossPay = 25123;
-        problem_.FilingStatus = 1;
-        problem_.DependentCount = 3;
-        problem_.TaxRatePercent = 5;
-        problem_.Exemptions = {1200, 2400, 600};
-    }
-};
 
 TEST_F(TaxWorkedExampleTest, StateTaxIsTheRateOfTheWagesLessTheExemptions)
 {
-    const auto pinned = RegisterLesson<PinnedState>(kStateTitle);
-    const auto views = RunExample(kStateTitle);
+    const auto views = RunExample<StateIncomeTaxLesson>(kStateTitle, sweep::MarriedWithThreeDependents());
     ASSERT_EQ(views.size(), 33u);
-    EXPECT_EQ(PanelText(views.front().panel, 7, 1, 19), "Gross pay: $25,123.");
-    EXPECT_EQ(PanelText(views.front().panel, 8, 1, 22), "Married, 3 dependents.");
-    EXPECT_EQ(PanelText(views.front().panel, 9, 1, 26), "State income tax rate: 5%.");
+    EXPECT_TRUE(ReadsAll(views.front().panel, {{7, 1, "Gross pay: $25,123."},
+                                               {8, 1, "Married, 3 dependents."},
+                                               {9, 1, "State income tax rate: 5%."}}));
 
     const PauseView& table = At(views, "To find the exemptions, we must look at an appropriate table.");
     EXPECT_EQ(PanelText(table.panel, 11, 1, 38), "Taxable Wages =  $25,123  - Exemptions");
@@ -140,16 +117,13 @@ TEST_F(TaxWorkedExampleTest, StateTaxIsTheRateOfTheWagesLessTheExemptions)
     At(views, "Since there are 3 dependents, the exemption for all dependents is $600 ? 3, or $1800.");
     At(views, "Now we can plug this value for exemptions into our equation to calculate the taxable wages.");
     const PauseView& plugged = views[20];
-    EXPECT_EQ(PanelText(plugged.panel, 11, 18, 7), "$25,123");
-    EXPECT_EQ(PanelText(plugged.panel, 11, 28, 11), "   $4200   ");
-    EXPECT_EQ(PanelText(plugged.panel, 14, 1, 18), "Exemptions = $4200");
+    EXPECT_TRUE(
+        ReadsAll(plugged.panel, {{11, 18, "$25,123"}, {11, 28, "   $4200   "}, {14, 1, "Exemptions = $4200"}}));
 
     const PauseView& last = views.back();
     EXPECT_PRED2(SameComment, last.comment, "This is our final answer.");
-    EXPECT_EQ(PanelText(last.panel, 12, 19, 7), "$20,923");
-    EXPECT_EQ(PanelText(last.panel, 12, 34, 4), ".05 ");
-    EXPECT_EQ(PanelText(last.panel, 14, 14, 11), "= $1,046.15");
-    EXPECT_EQ(PanelText(last.panel, 16, 1, 40), Text(40, ' '));
+    EXPECT_TRUE(ReadsAll(last.panel,
+                         {{12, 19, "$20,923"}, {12, 34, ".05 "}, {14, 14, "= $1,046.15"}, {16, 1, Text(40, ' ')}}));
 }
 
 }  // namespace

@@ -5,7 +5,6 @@
 #include "../../support/lesson_harness.h"
 
 #include "../../support/test_support.h"
-#include "unit6_canvas.h"
 #include "drawing/form_canvas.h"
 #include "lessons/unit6/Bank_Statements_lesson.h"
 #include "lessons/unit6/Check_Registers_lesson.h"
@@ -31,7 +30,7 @@ protected:
     // Pixels of a colour in the box between two corners of the form's scale.
     static int Count(double x1, double y1, double x2, double y2, Colour colour)
     {
-        return unit6::forms::CanvasView::Of(1).Count(x1, y1, x2, y2, colour);
+        return lessons::drive::CanvasView::Of(1).Count(x1, y1, x2, y2, colour);
     }
     static void Save(const char* name)
     {

@@ -3,7 +3,6 @@
 // its examples with its problem fixed by the test, and every pause keeps the
 // lesson panel, the form canvas and the comment.
 #include "../../support/worked_example_reader.h"
-#include "unit6_canvas.h"
 
 #include "lessons/unit6/Bank_Statements_lesson.h"
 #include "lessons/unit6/Check_Registers_lesson.h"
@@ -12,7 +11,6 @@
 using namespace corvanta;
 using namespace corvanta::unit6;
 using namespace corvanta::lessons::drive;
-using corvanta::unit6::forms::CanvasView;
 
 namespace {
 

@@ -2,7 +2,7 @@
 // boxes checked apart from the generator, the values of each form inside its
 // cells, pinned questions, and the two forms drawn on their canvas.
 #include "lessons/unit7/Account_Statements.h"
-#include "../unit8/unit8_sweep.h"
+#include "problems/unit7_sweep.h"
 #include "savings_form_test.h"
 #include "../../support/test_support.h"
 
@@ -17,7 +17,7 @@
 
 using namespace corvanta;
 using namespace corvanta::unit7;
-using namespace corvanta::unit8::sweep;
+using namespace corvanta::unit7::sweep;
 
 namespace {
 
@@ -88,7 +88,8 @@ std::int64_t CheckEntries(const EntryTable& t, int seed, Findings& f)
 void CheckBalanceBoxes(const ChoiceSet& choices, const ShownBoxes& b, std::int64_t balance, int seed, Findings& f,
                        int& none)
 {
-    CheckMoneyBoxes(b, choices.CorrectChoice, balance, {}, seed, f, none);
+    none += choices.CorrectChoice == 5;
+    CheckMoneyBoxes(choices, b, balance, seed, f, {.minimumSpread = 8});
 }
 
 void CheckValues(const std::vector<FormEntry>& values, const std::vector<Cell>& cells, int seed, Findings& f)

@@ -4,6 +4,7 @@
 // number. Pictures of both slips for a look.
 #include "savings_form_test.h"
 
+#include "../../support/deposit_form_checks.h"
 #include "../../support/test_support.h"
 #include "lesson_window/amount_in_words.h"
 #include "lessons/unit7/Savings_Account_Deposits_lesson.h"
@@ -48,28 +49,11 @@ constexpr Region kWithdrawalRegions[] = {
 
 TEST_F(SavingsSlipTest, DepositSlipFillsItsCellsAndAsksForTotalAndNetDeposit)
 {
-    DepositProblem p;
-    p.CurrencyAmount = Money::FromDollars(45);
-    p.Check1Amount = Money::FromCents(12340);
-    p.CashReceived = Money::FromDollars(25);
-    DrawDepositSlip(p);
+    DrawDepositSlip(AmountColumnProblem());
     EXPECT_TRUE(FormSurface(kFormCanvas).isVisible());
     EXPECT_EQ(FormSurface(kFormCanvas).width(), 608);
     EXPECT_EQ(FormSurface(kFormCanvas).height(), 175);
-    // Currency, the first check and the cash received are written; coin and
-    // the second check stay empty.
-    EXPECT_GT(Count(31, 0, 36.5, 1, kBlack), 20);
-    EXPECT_GT(Count(36.5, 0, 39, 1, kBlack), 20);
-    EXPECT_EQ(Count(31, 1, 36.5, 2, kBlack) + Count(36.5, 1, 39, 2, kBlack), 0);
-    EXPECT_GT(Count(31, 3, 36.5, 4, kBlack), 20);
-    EXPECT_EQ(Count(31, 4, 36.5, 5, kBlack) + Count(36.5, 4, 39, 5, kBlack), 0);
-    EXPECT_GT(Count(31, 6, 36.5, 7, kBlack), 20);
-    // TOTAL and NET DEPOSIT show red in both columns, nothing else is red.
-    for (const double y : {5.0, 7.0}) {
-        EXPECT_GT(Count(31, y, 36.5, y + 1, kRed), 10) << y;
-        EXPECT_GT(Count(36.5, y, 39, y + 1, kRed), 10) << y;
-    }
-    EXPECT_EQ(Count(0, -0.5, 31, 9, kRed), 0);
+    ExpectAmountColumnOf(kFormCanvas);
     // The account number in its box, the depositor on the writing lines.
     EXPECT_GT(Count(4.2, 4.1, 12.3, 5.1, kBlack), 100);
     EXPECT_GT(Count(7, 5.4, 17.5, 6.2, kBlack), 50);
