@@ -10,6 +10,7 @@
 #include "shell/lesson_registry.h"
 
 #include <QApplication>
+#include <QPushButton>
 #include <QTimer>
 #include <cstdio>
 #include <vector>
