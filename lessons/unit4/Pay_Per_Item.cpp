@@ -1,4 +1,4 @@
-#include "lessons/unit4/Piecework.h"
+#include "lessons/unit4/Pay_Per_Item.h"
 
 #include "lesson_window/number_format.h"
 #include "lessons/unit4/unit4_support.h"

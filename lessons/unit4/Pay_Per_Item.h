@@ -1,4 +1,6 @@
 #pragma once
+// The lesson "Piecework": pay by the item. Problem generation only; the
+// lesson's screens are in Pay_Per_Item_lesson.
 #include "lesson_window/money.h"
 #include "lessons/frame/problem_support.h"
 

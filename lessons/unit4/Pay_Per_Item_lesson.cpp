@@ -1,4 +1,4 @@
-#include "lessons/unit4/Piecework_lesson.h"
+#include "lessons/unit4/Pay_Per_Item_lesson.h"
 
 #include "drawing/animation.h"
 #include "drawing/brackets.h"

@@ -1,5 +1,5 @@
 #pragma once
-#include "lessons/unit4/Piecework.h"
+#include "lessons/unit4/Pay_Per_Item.h"
 #include "lessons/unit4/unit4_lesson.h"
 
 namespace corvanta::unit4 {
