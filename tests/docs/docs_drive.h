@@ -115,6 +115,7 @@ protected:
             }
             ++pauseInVisit;
             ++pausesSeen;
+            lessons::drive::DumpPausePicture();
             sinceProgress.restart();
             if (!onPause || onPause({visit, pauseInVisit}) == AtPause::Continue)
                 frmQM().cmdNavigate_Click(2);

@@ -23,6 +23,7 @@
 #include "shell/dispatcher.h"
 
 #include <QAbstractButton>
+#include <QDir>
 #include <QApplication>
 #include <QLabel>
 #include <QPushButton>
@@ -78,6 +79,31 @@ inline bool AtPause()
            frmQM().cmdNavigate[2]->isVisible();
 }
 
+// With CORVANTA_PAUSE_DIR set, every wait a drive acts in leaves a picture of
+// the whole lesson window there, named after the test and numbered in order:
+// two builds' folders compared file by file show whether anything a student
+// sees has changed.
+inline void DumpPausePicture()
+{
+    static const QString dir = qEnvironmentVariable("CORVANTA_PAUSE_DIR");
+    if (dir.isEmpty() || !frmQMLoaded())
+        return;
+    static std::string lastTest;
+    static int count = 0;
+    const auto* info = ::testing::UnitTest::GetInstance()->current_test_info();
+    std::string test = info ? std::string(info->test_suite_name()) + "." + info->name() : "none";
+    for (char& c : test)
+        if (c == '/')
+            c = '_';
+    if (test != lastTest) {
+        lastTest = test;
+        count = 0;
+    }
+    QDir().mkpath(dir);
+    frmQM().grab().save(QDir(dir).filePath(
+        QStringLiteral("%1_%2.png").arg(QString::fromStdString(test)).arg(++count, 4, 10, QLatin1Char('0'))));
+}
+
 class Autopilot {
 public:
     // Without progress for this long (real time) the script is stuck: the
@@ -106,11 +132,16 @@ private:
         }
         if (engine().gDelaying == 1 || engine().gAnimating == 1)
             return;
+        if (!dumped_ && (AtPause() || AtAnswerWait())) {
+            DumpPausePicture();
+            dumped_ = true;
+        }
         while (!steps_.empty()) {
             const StepResult r = steps_.front()();
             if (r == StepResult::NotYet)
                 return;
             sinceProgress_.restart();
+            dumped_ = false;
             if (r == StepResult::Stays)
                 return;
             steps_.pop_front();
@@ -158,6 +189,7 @@ private:
     QElapsedTimer sinceProgress_;
     bool ranOut_ = false;
     bool stuck_ = false;
+    bool dumped_ = false;  // this wait's picture is taken
 };
 
 // Continues every pause of the given mode; passes on once the lesson is
