@@ -270,13 +270,26 @@ TEST_F(HandlersTest, DemonstrationLessonPausesAndReactsToClicks)
 {
     setMonotonicSource({});
     w->show();
-    // Continue at the first pause, then Esc at the second.
-    QTimer::singleShot(150, [this] { click(panel); });
-    QTimer::singleShot(400, [this] {
-        EXPECT_EQ(demo::stepsDone, 2);
-        w->Form_KeyPress(27);
+    // Continue at the first pause, then Esc at the second, each once its
+    // pause has outlived the 0.1-second guard: a loaded machine may reach a
+    // pause late, so the student acts on what the lesson shows, not on a fixed time.
+    int continued = 0, left = 0;
+    QTimer student;
+    student.setInterval(5);
+    QObject::connect(&student, &QTimer::timeout, [&] {
+        const auto& e = engine();
+        if (e.gContinue != 0 || monotonicSeconds() - e.gWaitStartTime < 0.15)
+            return;
+        if (demo::stepsDone == 1 && !continued++)
+            click(panel);
+        else if (demo::stepsDone == 2 && !left++)
+            w->Form_KeyPress(27);
     });
+    student.start();
     EXPECT_FALSE(demo::RunDemoLesson());
+    student.stop();
+    EXPECT_EQ(continued, 1);
+    EXPECT_EQ(left, 1);
     EXPECT_EQ(demo::stepsDone, 2);
     EXPECT_EQ(engine().gLeaveLesson, 1);
     EXPECT_GT(count(QRect(16, 5, 640, 25), kYellow), 5);
