@@ -91,7 +91,9 @@ inline void DumpPausePicture()
     static std::string lastTest;
     static int count = 0;
     const auto* info = ::testing::UnitTest::GetInstance()->current_test_info();
-    std::string test = info ? std::string(info->test_suite_name()) + "." + info->name() : "none";
+    // Test names repeat across the units' programs: the program's name keeps them apart.
+    std::string test = QCoreApplication::applicationName().toStdString() + "." +
+                       (info ? std::string(info->test_suite_name()) + "." + info->name() : "none");
     for (char& c : test)
         if (c == '/')
             c = '_';
