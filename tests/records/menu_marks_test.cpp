@@ -54,6 +54,19 @@ protected:
         menuLinks() = {};
         RecordsTest::TearDown();
     }
+    // Unit 3's first lesson from the menu, four problems tried.
+    static void practise()
+    {
+        MenuWindow& menu = frmMenu();
+        menu.lstChapter->setCurrentRow(2);
+        menu.lstLesson->setCurrentRow(0);
+        ScopedLessonRegistration practice(engine().gCatalogTitle(3, 1), [] {
+            engine().gProblemsAttempted = 4;
+            engine().gProblemsCorrect = 3;
+            engine().gRerunLesson = 0;
+        });
+        StartLesson();
+    }
 };
 
 // Whether any pixel of the row's cell in the lesson progress column has the colour.
@@ -85,14 +98,7 @@ TEST_F(MenuMarksTest, PractiseAndSeeTheMarkOnTheMenu)
     EXPECT_EQ(1, engine().gStudentNum);
     menu.show();
 
-    menu.lstChapter->setCurrentRow(2);
-    menu.lstLesson->setCurrentRow(0);
-    ScopedLessonRegistration practice(engine().gCatalogTitle(3, 1), [] {
-        engine().gProblemsAttempted = 4;
-        engine().gProblemsCorrect = 3;
-        engine().gRerunLesson = 0;
-    });
-    StartLesson();
+    practise();
 
     EXPECT_EQ(ProgressMark::Worked, LessonProgressMark(3, 1));
     EXPECT_EQ(ProgressMark::Passed, LessonProgressMark(3, 2));
@@ -157,19 +163,6 @@ protected:
             w->txtName->setText(name);
             w->cmdOK_Click();
         };
-    }
-    // Unit 3's first lesson, four problems tried.
-    static void practise()
-    {
-        MenuWindow& menu = frmMenu();
-        menu.lstChapter->setCurrentRow(2);
-        menu.lstLesson->setCurrentRow(0);
-        ScopedLessonRegistration practice(engine().gCatalogTitle(3, 1), [] {
-            engine().gProblemsAttempted = 4;
-            engine().gProblemsCorrect = 3;
-            engine().gRerunLesson = 0;
-        });
-        StartLesson();
     }
     std::deque<Step> steps;
 };
