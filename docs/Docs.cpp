@@ -46,7 +46,6 @@ void RunDocumentation()
     auto& e = engine();
     try {
         WaitForLessonWindowReady();
-        e.gPI = 3.14159265359;
         e.gLessonTitle = kDocsTitle;
         e.gLessonMode = 9;
         // The header and the screen boxes show this run's values, not the

@@ -51,6 +51,20 @@ const Topic* FindTopic(int number)
     return it == topicTable().end() ? nullptr : &it->second;
 }
 
+ScopedTopicTable::ScopedTopicTable(const std::vector<Topic>& topics) : saved_(RegisteredTopics())
+{
+    topicTable().clear();
+    for (const Topic& topic : topics)
+        topicTable().emplace(topic.number, topic);
+}
+
+ScopedTopicTable::~ScopedTopicTable()
+{
+    topicTable().clear();
+    for (const Topic& topic : saved_)
+        topicTable().emplace(topic.number, topic);
+}
+
 QPoint InputBoxTopLeft() { return {twips(2500), twips(6200)}; }
 
 void NewScreen() { Header(engine().gLessonTitle); }

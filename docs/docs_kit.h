@@ -30,6 +30,18 @@ bool RegisterTopic(int number, const char* menuLine, TopicProcedure run);
 std::vector<Topic> RegisteredTopics();
 // The topic of a number, or nullptr when it is not there.
 const Topic* FindTopic(int number);
+// Puts a topic table of its own in place of the registered one while it
+// lives (tests: a menu with a topic that is not built).
+class ScopedTopicTable {
+public:
+    explicit ScopedTopicTable(const std::vector<Topic>& topics);
+    ~ScopedTopicTable();
+    ScopedTopicTable(const ScopedTopicTable&) = delete;
+    ScopedTopicTable& operator=(const ScopedTopicTable&) = delete;
+
+private:
+    std::vector<Topic> saved_;
+};
 
 #define CV_DOCS_CONCAT2(a, b) a##b
 #define CV_DOCS_CONCAT(a, b) CV_DOCS_CONCAT2(a, b)

@@ -37,7 +37,6 @@ void RunUnitTest()
 {
     auto& e = engine();
     WaitForLessonWindowReady();
-    e.gPI = 3.14159265359;
     e.gLessonTitle = "Unit Test - Unit " + std::to_string(e.gUnitNum);
     Header(e.gLessonTitle);
     frmQM().fraAnimSpeed->hide();

@@ -180,28 +180,4 @@ QImage& picRulesGallery(int index)
     return it->second;
 }
 
-const QImage& picTour(TourPicture kind, int index)
-{
-    static std::map<std::pair<int, int>, QImage> held;
-    const auto key = std::make_pair(static_cast<int>(kind), index);
-    auto it = held.find(key);
-    if (it != held.end())
-        return it->second;
-    QImage img;
-    if (kind == TourPicture::Arrow) {
-        if (index == 1)
-            img = arrow(116, 38, {4, 19}, {112, 19}, kRed);
-        else if (index == 2)
-            img = arrow(106, 38, {4, 30}, {102, 10}, kRed);
-        else if (index == 3)
-            img = arrow(94, 59, {88, 54}, {8, 6}, kRed);
-    } else if (kind == TourPicture::Text && index == 1) {
-        img = textCard(300, 200, kLightCyan,
-                       {{QStringLiteral("Welcome!"), kBlueInk, 16},
-                        {QStringLiteral("This tour explains the features of"), Qt::black, 10},
-                        {QStringLiteral("the menu and the lesson screens."), Qt::black, 10}});
-    }
-    return held.emplace(key, img).first->second;
-}
-
 }  // namespace corvanta

@@ -19,8 +19,5 @@ using HeldPictureDrawing = QImage (*)();
 bool RegisterGalleryPicture(int index, HeldPictureDrawing draw);
 // frmHoldRulesAndHintsPics.picRulesGallery, elements 1 to 3.
 QImage& picRulesGallery(int index);
-// The program tour's pictures: screens 1-10, arrows 1-4, texts 0-4.
-enum class TourPicture { Screen, Arrow, Text };
-const QImage& picTour(TourPicture kind, int index);
 
 }  // namespace corvanta

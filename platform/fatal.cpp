@@ -7,7 +7,23 @@ namespace corvanta {
 namespace {
 bool throwsInstead = false;
 FatalEndReporter reporter = nullptr;
+QString activity;
 }  // namespace
+
+QString MustCloseText(const QString& whatFailed)
+{
+    return QStringLiteral("The program must close: ") + whatFailed + QLatin1Char('.');
+}
+
+QString DefaultFatalEndText()
+{
+    return MustCloseText(QStringLiteral("an internal error stopped ") +
+                         (activity.isEmpty() ? QStringLiteral("it") : activity));
+}
+
+FatalEndActivity::FatalEndActivity(const QString& what) : previous_(activity) { activity = what; }
+
+FatalEndActivity::~FatalEndActivity() { activity = previous_; }
 
 void setFatalEndThrows(bool throws) { throwsInstead = throws; }
 
@@ -30,8 +46,8 @@ void fatalEnd(const QString& text, std::source_location where)
     std::fprintf(stderr, "corvanta: the program ends at %s: %s\n", site.c_str(),
                  text.isEmpty() ? "internal stop" : text.toLocal8Bit().constData());
     std::fflush(stderr);
-    if (!text.isEmpty() && reporter)
-        reporter(text);
+    if (reporter)
+        reporter(text.isEmpty() ? DefaultFatalEndText() : text);
     // Records are synced when they are written, so nothing is pending here;
     // unwinding the nested event loops of a running lesson is not safe.
     std::fflush(nullptr);

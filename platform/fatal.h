@@ -9,9 +9,28 @@ namespace corvanta {
 
 // Every "the program ends" goes through here: a line on stderr always (naming
 // the file and line of the call, so that even a silent stop says where it came
-// from), the text shown through the reporter when there is one and a text,
-// then the process ends.
+// from), the text shown through the reporter when there is one, then the
+// process ends. An ending without a text shows DefaultFatalEndText().
 [[noreturn]] void fatalEnd(const QString& text = {}, std::source_location where = std::source_location::current());
+
+// The text of an ending whose caller can say what failed: "The program must
+// close: " and the words, with a full stop.
+QString MustCloseText(const QString& whatFailed);
+// What an ending without a text shows: that the program must close because
+// of an internal error, naming the activity under way when one is.
+QString DefaultFatalEndText();
+// Names what the program is doing (for example `the lesson "Hourly Pay"`)
+// for DefaultFatalEndText while it lives.
+class FatalEndActivity {
+public:
+    explicit FatalEndActivity(const QString& what);
+    ~FatalEndActivity();
+    FatalEndActivity(const FatalEndActivity&) = delete;
+    FatalEndActivity& operator=(const FatalEndActivity&) = delete;
+
+private:
+    QString previous_;
+};
 
 // "file.cpp:123" of a call site, the file without its folders.
 std::string CallSite(const std::source_location& where);

@@ -7,10 +7,13 @@
 #include "records/activity_record.h"
 #include "records/progress_marks.h"
 #include "records/records_io.h"
+#include "records/roster_file.h"
 #include "records/settings.h"
 
+#include <algorithm>
 #include <cmath>
 #include <cstdio>
+#include <utility>
 
 namespace corvanta {
 namespace {
@@ -159,6 +162,44 @@ bool& ending()
     return flag;
 }
 
+// The class and student fields of the student who was last told that their
+// work is no longer saved; empty when no one was.
+std::string& toldNotOnRoster()
+{
+    static std::string key;
+    return key;
+}
+
+std::string studentKey(std::string_view record) { return std::string(record.substr(2, 4)); }
+
+// Whether the record's student is on the roster now (in network mode, among
+// the students of the record's class). A roster that cannot be read keeps
+// the record: a failed read must not throw away a student's work.
+bool studentOnRoster(const std::string& folder, std::string_view record)
+{
+    const int classNum = recfile::fieldInt(record.substr(2, 2));
+    const int studentNum = recfile::fieldInt(record.substr(4, 2));
+    std::vector<RosterEntry> roster;
+    recfile::FileError err;
+    const bool read = networkMode() ? ReadNetworkRoster(folder, classNum, roster, err)
+                                    : ReadRoster(folder, roster, err);
+    return !read || std::any_of(roster.begin(), roster.end(),
+                                [studentNum](const RosterEntry& r) { return r.number() == studentNum; });
+}
+
+// A record of a student who has left the roster is not written; the student
+// hears of it once.
+void dropNotOnRoster(const std::string& record)
+{
+    if (toldNotOnRoster() == studentKey(record))
+        return;
+    toldNotOnRoster() = studentKey(record);
+    Dialogs::instance().message(QStringLiteral("Your work was not saved: your name is no longer on the student list "
+                                               "(STUDENTS.DAT).\r\n\r\nWork is saved again once you sign in with a "
+                                               "name that is on the list."),
+                                MsgButtons::Ok, MsgIcon::Exclamation);
+}
+
 // Writes the kept records, oldest first. When they still cannot be written
 // the user may try again; while the program runs Cancel keeps them for the
 // next save, when it ends Cancel gives them up and says so.
@@ -173,10 +214,21 @@ void writePendingRecords()
     const std::string folder = dataFolder();
     for (;;) {
         recfile::FileError err;
-        while (!pending().empty() && withRetry([&](recfile::FileError& e) {
-                   return recfile::appendRecord(folder, kRecordsFileName, pending().front(), e);
-               }, err))
+        while (!pending().empty()) {
+            const std::string record = pending().front();
+            if (!studentOnRoster(folder, record)) {
+                pending().erase(pending().begin());
+                dropNotOnRoster(record);
+                continue;
+            }
+            if (!withRetry([&](recfile::FileError& e) {
+                    return recfile::appendRecord(folder, kRecordsFileName, record, e);
+                }, err))
+                break;
             pending().erase(pending().begin());
+            if (toldNotOnRoster() == studentKey(record))
+                toldNotOnRoster().clear();
+        }
         if (pending().empty())
             break;
         const QString choice =
@@ -220,6 +272,37 @@ void SaveKeptRecordsBeforeEnd()
 
 const std::vector<std::string>& pendingRecords() { return pending(); }
 
+void ForgetPendingRecords(int studentNum, int mode)
+{
+    if (mode != 1 && mode != 2)
+        return;
+    std::erase_if(pending(), [&](const std::string& record) {
+        return mode == 2 || recfile::fieldInt(std::string_view(record).substr(4, 2)) == studentNum;
+    });
+}
+
+namespace {
+bool& sessionEnded()
+{
+    static bool flag = false;
+    return flag;
+}
+}  // namespace
+
+void EndStudentSession()
+{
+    EngineState& e = engine();
+    e.gStudentName.clear();
+    e.gClassName.clear();
+    e.gStudentNum = 0;
+    e.gClassNum = 0;
+    progressGrid().clear();
+    notifyProgressChanged();
+    sessionEnded() = true;
+}
+
+bool TakeEndedSession() { return std::exchange(sessionEnded(), false); }
+
 const std::vector<std::string>& sessionEntries()
 {
     syncSessionsFromEngine();
@@ -239,6 +322,8 @@ void resetRecordsState()
 {
     sessions().clear();
     pending().clear();
+    toldNotOnRoster().clear();
+    sessionEnded() = false;
     ending() = false;
     progressGrid().clear();
     dateSource() = {};

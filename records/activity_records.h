@@ -23,6 +23,8 @@ QDate RecordDate();
 // Appends one activity record to RECORDS.DAT, retrying for 45 seconds. When
 // it still cannot be written the user is told and may try again; otherwise
 // the record is kept and written before the next one, so nothing is lost.
+// A record whose student is no longer on the roster when it is written is
+// not written, and the student is told once.
 void AppendRecord(const std::string& record);
 // The program is ending: from now on a record that cannot be written is not
 // kept for a later save; the user is asked to try again or told it is lost.
@@ -33,6 +35,17 @@ void RecordsEnding();
 void SaveKeptRecordsBeforeEnd();
 // Records kept back by a failed save, oldest first.
 const std::vector<std::string>& pendingRecords();
+// Drops the kept records of a student number (mode 1) or of everyone
+// (mode 2), as erasing their records in RECORDS.DAT does.
+void ForgetPendingRecords(int studentNum, int mode);
+
+// The signed-in student has left the roster: the identity goes back to that
+// of program start (no student) and the progress marks are cleared, so no
+// later save is theirs and no later student inherits them.
+void EndStudentSession();
+// Whether a student's session was ended since the last call; the caller
+// then asks who signs in.
+bool TakeEndedSession();
 
 // The session entries of this run, oldest first: the 25-character record,
 // "P" or "T", and the save's whole seconds since midnight in five digits.

@@ -1,6 +1,7 @@
 #include "records/erase_records.h"
 
 #include "lesson_window/engine_state.h"
+#include "records/activity_records.h"
 #include "records/activity_record.h"
 #include "records/progress_marks.h"
 #include "records/records_io.h"
@@ -27,6 +28,8 @@ bool EraseStudentRecords(int studentNum, int mode)
         withRetry([&](recfile::FileError& e) { return EraseRecordsFile(folder, studentNum, mode, e); }, err);
     if (!ok)
         reportWriteFailure(QStringLiteral("RECORDS.DAT"), err);
+    else
+        ForgetPendingRecords(studentNum, mode);  // kept back by a failed save, they go with the rest
     EngineState& e = engine();
     if (e.gRecordKeepingEnabled == 1)
         LoadLessonProgress(e.gClassNum, e.gStudentNum);

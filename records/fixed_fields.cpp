@@ -45,4 +45,12 @@ std::string RightAligned(int v, int width)
     return out;
 }
 
+int ClampToWidth(int v, int width)
+{
+    int most = 9;
+    for (int i = 1; i < width; ++i)
+        most = most * 10 + 9;
+    return std::clamp(v, -(most / 10), most);
+}
+
 }  // namespace corvanta

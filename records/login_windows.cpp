@@ -159,10 +159,11 @@ LoginWindow::LoginWindow()
     connect(cmdSkip, &QPushButton::clicked, this, [this] { cmdSkip_Click(); });
 }
 
-void LoginWindow::load()
+void LoginWindow::load(bool withLogo)
 {
     CenterForm(this);
-    showSignInLogo();
+    if (withLogo)
+        showSignInLogo();
     const auto roster = readOrEnd<RosterEntry>(kStudentsShown, ReadRoster);
     if (roster.empty()) {
         showSignInWelcome();

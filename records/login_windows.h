@@ -17,7 +17,8 @@ class LoginWindow : public QDialog {
     Q_OBJECT
 public:
     LoginWindow();
-    void load();
+    // withLogo: the logo window comes first, as at start-up.
+    void load(bool withLogo = true);
     void ReadStudents();
     void FillStudentList();
     void lstStudents_Click();

@@ -319,16 +319,6 @@ struct LineLayout {
     int minutesWidth;
 };
 
-// The most a column of `width` characters shows; a damaged record (more
-// correct than attempted answers) could otherwise widen its line.
-int clampToWidth(int v, int width)
-{
-    int most = 9;
-    for (int i = 1; i < width; ++i)
-        most = most * 10 + 9;
-    return std::clamp(v, -(most / 10), most);
-}
-
 std::string formatLine(std::string_view entry, int passingPercent, const LineLayout& layout)
 {
     const EntryFields f = ParseDisplayEntry(entry);
@@ -337,7 +327,7 @@ std::string formatLine(std::string_view entry, int passingPercent, const LineLay
     std::string line;
     line.reserve(layout.length + 2);
     appendNameDateTitle(line, f, layout.titleWidth);
-    appendCounts(line, f, clampToWidth(percent, 4), 4);
+    appendCounts(line, f, ClampToWidth(percent, 4), 4);
     if (f.kind == 'T' || f.kind == 'U') {
         line.append(layout.verdictIndent, ' ');
         line += percent >= passingPercent ? "Yes  " : "No   ";

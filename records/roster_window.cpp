@@ -4,6 +4,7 @@
 #include "platform/dialogs.h"
 #include "platform/fonts.h"
 #include "platform/cp1252.h"
+#include "records/activity_records.h"
 #include "records/erase_records.h"
 #include "records/list_lines.h"
 #include "records/modal.h"
@@ -182,10 +183,13 @@ void RosterWindow::DeleteStudent()
     }
     const int number = lineNumber(line);
     // The roster line goes only when the student's records are gone too.
-    if (EraseStudentRecords(number, 1))
-        changeRoster([&](const std::string& folder, recfile::FileError& err) {
-            return FileDeleteStudent(folder, number, 1, err);
-        });
+    const bool deleted = EraseStudentRecords(number, 1) &&
+                         changeRoster([&](const std::string& folder, recfile::FileError& err) {
+                             return FileDeleteStudent(folder, number, 1, err);
+                         });
+    // A signed-in student who leaves the roster ends their session.
+    if (deleted && !engine().gStudentName.empty() && engine().gStudentNum == number)
+        EndStudentSession();
     UpdateStudentList();
 }
 
@@ -197,6 +201,8 @@ void RosterWindow::EraseAllStudents()
     if (EraseStudentRecords(0, 2) && changeRoster([](const std::string& folder, recfile::FileError& err) {
             return FileDeleteStudent(folder, 0, 2, err);
         })) {
+        if (!engine().gStudentName.empty())
+            EndStudentSession();
         lstStudents->clear();
         EnableButtons(1, 0, 0, 0);
         return;

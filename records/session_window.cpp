@@ -14,7 +14,6 @@
 #include <QLabel>
 #include <QListWidget>
 #include <QPushButton>
-#include <cmath>
 #include <cstdio>
 
 namespace corvanta {
@@ -50,7 +49,7 @@ std::string FormatSessionLine(const std::string& entry)
     const int attempted = recfile::fieldInt(e.substr(33, 3));
     const int correct = recfile::fieldInt(e.substr(36, 3));
     const char kind = entry.size() > 42 ? entry[42] : ' ';
-    const int percent = attempted == 0 ? 100 : static_cast<int>(std::floor(100.0 * correct / attempted + 0.5));
+    const int percent = ClampToWidth(EntryPercent(attempted, correct), 4);
 
     const EngineState& s = engine();
     const bool known = unit >= 1 && unit <= 20 && lesson >= 1 && lesson <= 20;

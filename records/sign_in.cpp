@@ -1,6 +1,7 @@
 #include "records/sign_in.h"
 
 #include "lesson_flow/diagnostic_start.h"
+#include "records/activity_records.h"
 #include "records/activity_record.h"
 #include "records/diag_file.h"
 #include "records/diag_windows.h"
@@ -29,7 +30,14 @@ void InstallRecordsMenuLinks()
         if (menu.picProgress1 && menu.picProgress2)
             DrawProgressMarks(*menu.picProgress2, *menu.picProgress1, unit);
     };
-    links.showStudents = [] { ShowStudents(); };
+    links.showStudents = [] {
+        ShowStudents();
+        if (TakeEndedSession()) {
+            SignInAgain();
+            if (frmMenuLoaded())
+                frmMenu().ShowSignedInStudent();
+        }
+    };
     links.showSessionRecords = [] { ShowSessionRecords(); };
     links.showRecords = [] { ShowRecords(); };
     links.showDiagnosticResults = [] { ShowDiagnosticResults(); };
@@ -63,6 +71,14 @@ void ShowSignIn()
         window.load();
         runModal(window);
     }
+}
+
+void SignInAgain()
+{
+    progressGrid().clear();
+    LoginWindow window;
+    window.load(false);
+    runModal(window);
 }
 
 void ShowStudents()

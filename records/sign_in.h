@@ -13,6 +13,9 @@ void RemoveStaleDataCopies();
 
 // The roster window, opened by Records > Manage Student Names.
 void ShowStudents();
+// Asks who signs in, as at start-up but without the logo: the signed-in
+// student was deleted from the roster.
+void SignInAgain();
 
 // Connects the menu window's progress marks, roster and session entries to
 // the records (ShowSignIn does it; tests and other start-ups may call it).

@@ -176,7 +176,7 @@ bool choosePassTitle()
             e.gDispatchTitle = unitTestRowTitle(1);
             break;
         case 2: e.gDispatchTitle = unitTestRowTitle(e.gUnitTestProblem); break;
-        default: fatalEnd();
+        default: fatalEnd(MustCloseText(QStringLiteral("the unit test has no step %1").arg(e.gChapterTestStatus)));
         }
     }
     if (e.gDiagnosticActive == 1) {
@@ -189,7 +189,7 @@ bool choosePassTitle()
             e.gSection = 6;
             break;
         case 2: return false;
-        default: fatalEnd();
+        default: fatalEnd(MustCloseText(QStringLiteral("the diagnostic test has no step %1").arg(e.gDiagnosticState)));
         }
     }
     return true;
@@ -224,7 +224,7 @@ void StartLesson()
     else if (e.gDiagnosticActive == 1)
         e.gDispatchTitle = kDiagnosticTitle;
     else
-        fatalEnd();
+        fatalEnd(MustCloseText(QStringLiteral("the menu asked for an activity it does not have")));
 
     const Text upper = UpperCaseTitle(e.gDispatchTitle);
     // An activity that cannot run says so and leaves everything as it was.
@@ -234,6 +234,7 @@ void StartLesson()
     }
 
     RunningGuard guard;
+    const FatalEndActivity activity(quoted(e.gDispatchTitle));
     frmQM().show();
     menu.hide();
     e.startActivity(menu.lstChapter->currentRow() + 1, menu.lstLesson->currentRow() + 1,

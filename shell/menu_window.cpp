@@ -329,18 +329,7 @@ void MenuWindow::Form_Load()
 
     LoadPackageData();
 
-    if (e.gRecordKeepingEnabled == 1) {
-        if (const auto& load = menuLinks().loadLessonProgress)
-            load(e.gClassNum, e.gStudentNum);
-        if (const auto& summarize = menuLinks().summarizeUnitProgress)
-            summarize();
-        lblStudent->setText(QStringLiteral("Student: \n") + toQString(e.gStudentName));
-        lblStudent->adjustSize();
-        lblStudent->show();
-    } else {
-        mnuRecordsProgress->setEnabled(false);
-        lblStudent->hide();
-    }
+    showStudent();
 
     mnuDiagnostics->menuAction()->setVisible(false);
     mnuHelpProgramTour->setVisible(false);
@@ -351,6 +340,31 @@ void MenuWindow::Form_Load()
 
     ShowProgressControls();
     FillUnitsList();
+}
+
+void MenuWindow::showStudent()
+{
+    const auto& e = engine();
+    if (e.gRecordKeepingEnabled == 1) {
+        if (const auto& load = menuLinks().loadLessonProgress)
+            load(e.gClassNum, e.gStudentNum);
+        if (const auto& summarize = menuLinks().summarizeUnitProgress)
+            summarize();
+        lblStudent->setText(QStringLiteral("Student: \n") + toQString(e.gStudentName));
+        lblStudent->adjustSize();
+        lblStudent->show();
+        mnuRecordsProgress->setEnabled(true);
+    } else {
+        mnuRecordsProgress->setEnabled(false);
+        lblStudent->hide();
+    }
+}
+
+void MenuWindow::ShowSignedInStudent()
+{
+    showStudent();
+    ShowProgressControls();
+    DisplayLessonData();
 }
 
 void MenuWindow::FillUnitsList()

@@ -66,6 +66,9 @@ public:
 
     // Fills the lessons list and the unit labels for the selected unit.
     void DisplayLessonData();
+    // Shows who is signed in now: the name, the progress marks and their
+    // controls (after a new sign-in).
+    void ShowSignedInStudent();
 
     // The menu's handlers, callable as a click would call them.
     void cmdStart_Click();
@@ -86,6 +89,7 @@ private:
     void createControls();
     void createMenus();
     void Form_Load();
+    void showStudent();
     void FillUnitsList();
     void alignProgressColumn();
     void ShowLorixCharsDisplay();

@@ -52,7 +52,6 @@ void LessonFrame::Run()
     auto& e = engine();
     try {
         WaitForLessonWindowReady();
-        e.gPI = 3.14159265359;
         e.gLessonTitle = options_.title;
         Random::program().seedFromClock();
         InitTables();

@@ -38,16 +38,14 @@ WordProblem WordProblemGenerator::generateProblem(Random& rng) const
     const bool sale = p.ProblemKind == 0;
     p.ItemName = (sale ? kClothingItems : kElectronicsItems)[static_cast<std::size_t>(DrawBelowSingle(rng, 4) + 1)];
     p.BuyerName = kBuyerNames[static_cast<std::size_t>(DrawBelowSingle(rng, 4) + 1)];
-    // The price in single precision (draw * 50 + 25, or draw * 100 + 100),
-    // rounded to cents; price and percent are drawn again until the saving
-    // is a whole number of cents.
-    const float scale = sale ? 50.0f : 100.0f;
-    const float lowest = sale ? 25.0f : 100.0f;
+    // The price rounded to cents: draw * 50 + 25 in single precision, or
+    // draw * 100 + 100 in double; price and percent are drawn again until the
+    // saving is a whole number of cents.
     RedrawGuard guard(kWordProblemsTitle);
     do {
         guard.nextTry();
-        const float price = DrawSingle(rng) * scale + lowest;
-        p.RegularPrice = Money::Rounded(price);
+        const float draw = DrawSingle(rng);
+        p.RegularPrice = sale ? Money::Rounded(draw * 50.0f + 25.0f) : Money::Rounded(draw * 100.0 + 100.0);
         p.PercentOff = (DrawBelowSingle(rng, 10) + 1) * 5;
     } while (p.RegularPrice.cents() * p.PercentOff % 100 != 0);
     if (!sale)

@@ -107,18 +107,17 @@ TEST_F(DocsDriveTest, TextCancelAndNumbersOutOfRangeAskAgainWithTheMenuShownAfre
     EXPECT_FALSE(frmQMLoaded());
 }
 
+int topicOneRuns = 0;
+
 TEST_F(DocsDriveTest, ATopicThatIsNotBuiltSaysSoAndTheMenuAsksAgain)
 {
-    int missing = -1;
-    for (int n = 1; n <= kLastTopic && missing < 0; ++n)
-        if (!FindTopic(n))
-            missing = n;
-    if (missing < 0)
-        GTEST_SKIP() << "every topic is built";
-    RunDocs({QString::number(missing), QStringLiteral("16")});
+    topicOneRuns = 0;
+    const ScopedTopicTable table({{1, "  1. The only topic", [] { ++topicOneRuns; }}});
+    RunDocs({QStringLiteral("2"), QStringLiteral("1"), QStringLiteral("16")});
     ASSERT_EQ(docsDialogs.shown.size(), 1u);
-    EXPECT_EQ(docsDialogs.shown[0].text, QStringLiteral("Topic %1 is not available.").arg(missing));
-    EXPECT_EQ(docsDialogs.asked.size(), 2u);
+    EXPECT_EQ(docsDialogs.shown[0].text, QStringLiteral("Topic 2 is not available."));
+    EXPECT_EQ(topicOneRuns, 1);
+    EXPECT_EQ(docsDialogs.asked.size(), 3u);
     EXPECT_EQ(pausesSeen, 0);
 }
 

@@ -1,6 +1,7 @@
 // The ending of the program as it runs outside the tests: a line on stderr
 // naming the call site, the text in the message box the program installed at
-// start-up, then exit code 1. Each ending runs in a child process of its own.
+// start-up (a plain one of its own when the caller gave none), then exit
+// code 1. Each ending runs in a child process of its own.
 #include "platform/dialogs.h"
 #include "platform/fatal.h"
 
@@ -46,8 +47,24 @@ TEST(FatalEndTest, WritesItsLineThenShowsTheTextAndEnds)
     const auto here = std::source_location::current();
     EXPECT_EXIT(endForReal(QStringLiteral("Lesson stopped"), true, here), testing::ExitedWithCode(1),
                 lineOf(here) + "Lesson stopped\nmessage box: Lesson stopped\n$");
-    // An ending without a text shows no box.
-    EXPECT_EXIT(endForReal({}, true, here), testing::ExitedWithCode(1), lineOf(here) + "internal stop\n$");
+    // An ending without a text still says plainly that the program must close.
+    EXPECT_EXIT(endForReal({}, true, here), testing::ExitedWithCode(1),
+                lineOf(here) + "internal stop\nmessage box: The program must close: an internal error stopped it.\n$");
+}
+
+TEST(FatalEndTest, AnEndingWithoutWordsNamesTheActivityUnderWay)
+{
+    {
+        const FatalEndActivity lesson(QStringLiteral("\"Hourly Pay\""));
+        {
+            const FatalEndActivity inner(QStringLiteral("the records window"));
+            EXPECT_EQ(DefaultFatalEndText(), "The program must close: an internal error stopped the records window.");
+        }
+        EXPECT_EQ(DefaultFatalEndText(), "The program must close: an internal error stopped \"Hourly Pay\".");
+    }
+    EXPECT_EQ(DefaultFatalEndText(), "The program must close: an internal error stopped it.");
+    EXPECT_EQ(MustCloseText(QStringLiteral("the unit test has no step 7")),
+              "The program must close: the unit test has no step 7.");
 }
 
 TEST(FatalEndTest, WithoutTheMessageBoxOnlyTheLineIsWritten)

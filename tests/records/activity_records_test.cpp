@@ -5,6 +5,8 @@
 #include "platform/clock.h"
 #include "platform/fatal.h"
 #include "records/activity_record.h"
+#include "records/erase_records.h"
+#include "records/roster_file.h"
 #include "records/progress_marks.h"
 
 using namespace corvanta;
@@ -23,6 +25,7 @@ protected:
         e.gStudentNum = 7;
         e.gUnitNum = 3;
         e.gLessonNum = 2;
+        write("STUDENTS.DAT", MakeStudentRecord("Dana", 7));
         setMonotonicSource([this] { return mono; });
         setTimeOfDaySource([this] { return tod; });
         e.gActivityStartMono = 1000;
@@ -119,6 +122,73 @@ TEST_F(SaveTest, ClosedGateStillKeepsTheSessionEntryAndTheMark)
         setRecordKeepingMode(RecordKeepingMode::Network);
         engine().gClassName.clear();
     });
+}
+
+TEST_F(SaveTest, AStudentWhoLeftTheRosterGetsNoRecordAndIsToldOnce)
+{
+    const std::string dana = PadString("Dana", 21);
+    struct Case {
+        RecordKeepingMode mode;
+        int classNum;
+        std::string onRoster, offRoster;  // STUDENTS.DAT with and without student 7
+    };
+    const Case cases[] = {
+        {RecordKeepingMode::SingleUser, 99, MakeStudentRecord("Dana", 7), MakeStudentRecord("Eli", 8)},
+        // In network mode the student is looked for among the class's students.
+        {RecordKeepingMode::Network, 4, dana + "7 " + "4 " + std::string(6, ' '),
+         dana + "7 " + "5 " + std::string(6, ' ')},
+    };
+    for (const Case& c : cases) {
+        resetRecordsState();
+        dialogs.shown.clear();
+        setRecordKeepingMode(c.mode);
+        engine().gClassNum = c.classNum;
+        write("RECORDS.DAT", "");
+        write("STUDENTS.DAT", c.onRoster);
+        attempt(3, 2);
+        SavePracticeRecord();
+        ASSERT_EQ(25u, read("RECORDS.DAT").size());
+
+        write("STUDENTS.DAT", c.offRoster);
+        for (int i = 0; i < 2; ++i) {
+            attempt(3, 2);
+            SavePracticeRecord();
+        }
+        EXPECT_EQ(25u, read("RECORDS.DAT").size()) << "nothing written for a student not on the roster";
+        EXPECT_TRUE(pendingRecords().empty()) << "nor kept for later";
+        ASSERT_EQ(1u, dialogs.shown.size()) << "told once";
+        EXPECT_TRUE(dialogs.shown[0].text.startsWith("Your work was not saved: your name is no longer on the student "
+                                                     "list (STUDENTS.DAT)."));
+        EXPECT_EQ(3u, sessionEntries().size()) << "the session still lists the work";
+
+        // Back on the roster, the work is saved again.
+        write("STUDENTS.DAT", c.onRoster);
+        attempt(3, 2);
+        SavePracticeRecord();
+        EXPECT_EQ(50u, read("RECORDS.DAT").size());
+    }
+}
+
+TEST_F(SaveTest, ErasingAStudentsRecordsTakesTheirKeptRecordsToo)
+{
+    write("STUDENTS.DAT", MakeStudentRecord("Dana", 7) + MakeStudentRecord("Eli", 8));
+    QDir(tmp.path()).mkdir("RECORDS.DAT");  // cannot be written for now
+    dialogs.answers = {MsgResult::Cancel, MsgResult::Cancel};
+    attempt(3, 2);
+    SavePracticeRecord();
+    engine().gStudentNum = 8;
+    attempt(4, 4);
+    SavePracticeRecord();
+    ASSERT_EQ(2u, pendingRecords().size());
+    QDir(tmp.path()).rmdir("RECORDS.DAT");
+
+    ASSERT_TRUE(EraseStudentRecords(7, 1));
+    ASSERT_EQ(1u, pendingRecords().size());
+    EXPECT_EQ("08", pendingRecords()[0].substr(4, 2));
+    ASSERT_TRUE(EraseStudentRecords(0, 2));
+    EXPECT_TRUE(pendingRecords().empty());
+    SaveKeptRecordsBeforeEnd();
+    EXPECT_EQ("", read("RECORDS.DAT"));
 }
 
 TEST_F(SaveTest, CountsBeyondTheFieldsAreCapped)

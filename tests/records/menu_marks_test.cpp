@@ -1,10 +1,12 @@
 // A student signs in through the menu window's start-up, practises, returns
-// to the menu and sees "W" beside the lesson. Pictures of the sign-in and the
+// to the menu and sees "W" beside the lesson; a student deleted from the
+// roster leaves no work to the next one. Pictures of the sign-in and the
 // menu go to the test-output folder.
 #include "records_fixture.h"
 
 #include "lesson_window/frmQM.h"
 #include "platform/surface.h"
+#include "records/list_lines.h"
 #include "records/progress_marks.h"
 #include "records/roster_file.h"
 #include "records/roster_window.h"
@@ -17,9 +19,13 @@
 #include "shell/screen_info.h"
 #include "shell/shell_settings.h"
 
+#include <QAction>
 #include <QCoreApplication>
+#include <QLabel>
+#include <QLineEdit>
 #include <QListWidget>
 #include <QPushButton>
+#include <deque>
 
 using namespace corvanta;
 
@@ -47,6 +53,19 @@ protected:
         setScreenOverride({});
         menuLinks() = {};
         RecordsTest::TearDown();
+    }
+    // Unit 3's first lesson from the menu, four problems tried.
+    static void practise()
+    {
+        MenuWindow& menu = frmMenu();
+        menu.lstChapter->setCurrentRow(2);
+        menu.lstLesson->setCurrentRow(0);
+        ScopedLessonRegistration practice(engine().gCatalogTitle(3, 1), [] {
+            engine().gProblemsAttempted = 4;
+            engine().gProblemsCorrect = 3;
+            engine().gRerunLesson = 0;
+        });
+        StartLesson();
     }
 };
 
@@ -79,14 +98,7 @@ TEST_F(MenuMarksTest, PractiseAndSeeTheMarkOnTheMenu)
     EXPECT_EQ(1, engine().gStudentNum);
     menu.show();
 
-    menu.lstChapter->setCurrentRow(2);
-    menu.lstLesson->setCurrentRow(0);
-    ScopedLessonRegistration practice(engine().gCatalogTitle(3, 1), [] {
-        engine().gProblemsAttempted = 4;
-        engine().gProblemsCorrect = 3;
-        engine().gRerunLesson = 0;
-    });
-    StartLesson();
+    practise();
 
     EXPECT_EQ(ProgressMark::Worked, LessonProgressMark(3, 1));
     EXPECT_EQ(ProgressMark::Passed, LessonProgressMark(3, 2));
@@ -96,6 +108,124 @@ TEST_F(MenuMarksTest, PractiseAndSeeTheMarkOnTheMenu)
     EXPECT_TRUE(rowHasColour(marks, 2, 0xFF0000)) << "blue check beside the second";
     EXPECT_FALSE(rowHasColour(marks, 3, 0x0000FF));
     menu.grab().save(testOutputDir() + "/records_menu_marks.png");
+}
+
+// What each modal window of the run does, in the order they open.
+class RosterSessionTest : public MenuMarksTest {
+protected:
+    using Step = std::function<void(QDialog&)>;
+    void SetUp() override
+    {
+        MenuMarksTest::SetUp();
+        setModalHandler([this](QDialog& d) {
+            ASSERT_FALSE(steps.empty()) << "a window not expected: " << d.windowTitle().toStdString();
+            const Step step = steps.front();
+            steps.pop_front();
+            step(d);
+        });
+    }
+    static Step signIn(const QString& name)
+    {
+        return [name](QDialog& d) {
+            auto* w = dynamic_cast<LoginWindow*>(&d);
+            ASSERT_TRUE(w) << "not the sign-in: " << d.windowTitle().toStdString();
+            const int row = FindNameRow(w->lstStudents, name);
+            ASSERT_GE(row, 0) << name.toStdString();
+            w->lstStudents->setCurrentRow(row);
+            emit w->lstStudents->itemClicked(w->lstStudents->item(row));
+            w->cmdLogin->click();
+        };
+    }
+    static Step skipSignIn()
+    {
+        return [](QDialog& d) {
+            auto* w = dynamic_cast<LoginWindow*>(&d);
+            ASSERT_TRUE(w) << "not the sign-in: " << d.windowTitle().toStdString();
+            EXPECT_EQ(0, w->lstStudents->count());
+            w->cmdSkip->click();
+        };
+    }
+    static Step roster(std::function<void(RosterWindow&)> act)
+    {
+        return [act](QDialog& d) {
+            auto* w = dynamic_cast<RosterWindow*>(&d);
+            ASSERT_TRUE(w) << "not the roster window: " << d.windowTitle().toStdString();
+            if (act)
+                act(*w);
+            w->cmdMenu_Click();
+        };
+    }
+    static Step typeName(const QString& name)
+    {
+        return [name](QDialog& d) {
+            auto* w = dynamic_cast<AddStudentDialog*>(&d);
+            ASSERT_TRUE(w) << "not the name dialog: " << d.windowTitle().toStdString();
+            w->txtName->setText(name);
+            w->cmdOK_Click();
+        };
+    }
+    std::deque<Step> steps;
+};
+
+// Alice signs in and practises; her name is deleted (or the whole list
+// cleared) while she is signed in; more practice; Bob is added and gets her
+// number. Her session ends with the deletion: the sign-in asks who signs in,
+// as at start-up, and no record of hers, old or new, reaches Bob.
+TEST_F(RosterSessionTest, ADeletedStudentsNumberPassesNoWorkToTheNextStudent)
+{
+    for (const bool clearAll : {false, true}) {
+        SCOPED_TRACE(clearAll ? "the list cleared" : "the student deleted");
+        write("STUDENTS.DAT", MakeStudentRecord("Alice", 1));
+        write("RECORDS.DAT", "");
+        steps = {signIn(QStringLiteral("Alice"))};
+        MenuWindow& menu = frmMenu();
+        menu.show();
+        practise();
+        ASSERT_EQ(25u, read("RECORDS.DAT").size());
+        EXPECT_EQ(ProgressMark::Worked, LessonProgressMark(3, 1));
+
+        dialogs.answers = {MsgResult::Yes};
+        steps = {roster([clearAll](RosterWindow& w) {
+                     if (clearAll) {
+                         w.EraseAllStudents();
+                         return;
+                     }
+                     w.lstStudents->setCurrentRow(FindNameRow(w.lstStudents, QStringLiteral("Alice")));
+                     w.DeleteStudent();
+                 }),
+                 // The list is empty: as at start-up, names may be added before anyone signs in.
+                 roster({}), skipSignIn()};
+        menu.mnuRecordsStudents->trigger();
+        EXPECT_TRUE(steps.empty()) << "the sign-in asked who signs in";
+        EXPECT_EQ("", engine().gStudentName);
+        EXPECT_FALSE(menu.lblStudent->isVisible());
+        EXPECT_EQ(ProgressMark::None, LessonProgressMark(3, 1));
+        EXPECT_EQ("", read("RECORDS.DAT"));
+
+        practise();
+        EXPECT_EQ("", read("RECORDS.DAT")) << "no record for a number that is not on the roster";
+
+        steps = {roster([](RosterWindow& w) { w.AddStudent(); }), typeName(QStringLiteral("Bob"))};
+        menu.mnuRecordsStudents->trigger();
+        EXPECT_TRUE(steps.empty());
+        EXPECT_EQ(MakeStudentRecord("Bob", 1), read("STUDENTS.DAT"));
+
+        // The next start: Bob has neither a record nor a mark.
+        unloadFrmMenu();
+        resetRecordsState();
+        setRecordDateSource([] { return QDate(2009, 3, 4); });
+        steps = {signIn(QStringLiteral("Bob"))};
+        MenuWindow& next = frmMenu();
+        next.show();
+        next.lstChapter->setCurrentRow(2);
+        EXPECT_EQ(1, engine().gStudentNum);
+        EXPECT_EQ(ProgressMark::None, LessonProgressMark(3, 1));
+        EXPECT_FALSE(rowHasColour(*next.picProgress2, 1, 0x0000FF)) << "no W beside Hourly Pay";
+        EXPECT_EQ("", read("RECORDS.DAT"));
+        unloadFrmMenu();
+        resetRecordsState();
+        setRecordDateSource([] { return QDate(2009, 3, 4); });
+    }
 }
 
 }  // namespace

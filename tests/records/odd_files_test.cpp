@@ -55,11 +55,13 @@ protected:
         e.gStudentNum = 7;
         e.gUnitNum = 3;
         e.gLessonNum = 2;
+        write("STUDENTS.DAT", MakeStudentRecord("Dana", 7));  // saves are written only for a student on it
     }
 
     void makeOdd(const std::string& name, Odd odd)
     {
         const std::string p = path(name);
+        ::unlink(p.c_str());
         switch (odd) {
         case Odd::Fifo: ASSERT_EQ(0, ::mkfifo(p.c_str(), 0644)); break;
         case Odd::Folder: ASSERT_EQ(0, ::mkdir(p.c_str(), 0755)); break;

@@ -1,6 +1,7 @@
 // The session-records window's lines.
 #include "records_fixture.h"
 
+#include "records/records_display.h"
 #include "records/session_window.h"
 
 #include <QListWidget>
@@ -55,6 +56,22 @@ TEST_F(SessionTest, LinesListTheActivitiesOfTheRunInOrder)
     ClearSessionRecords();
     window.DisplaySessionRecords();
     EXPECT_EQ("No records found", window.lstRecords->item(0)->text());
+}
+
+TEST_F(SessionTest, DamagedCountsKeepTheLineAtItsWidth)
+{
+    // More correct than attempted answers, or a minus sign where a digit belongs.
+    struct Case {
+        const char* counts;  // attempted and correct fields
+        const char* percent;
+    };
+    const Case cases[] = {{"001999", "9999"}, {"003999", "9999"}, {"-01999", "-999"}, {"002001", "  50"}};
+    for (const Case& c : cases) {
+        std::string record = std::string("K1") + "99" + "01" + "030409" + "03" + "02" + c.counts + "004";
+        const std::string line = FormatSessionLine(MakeSessionEntry(record));
+        EXPECT_EQ(63u, line.size()) << c.counts << ": " << line;
+        EXPECT_EQ(c.percent, line.substr(59)) << c.counts;
+    }
 }
 
 }  // namespace

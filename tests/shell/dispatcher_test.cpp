@@ -217,11 +217,19 @@ TEST_F(DispatcherTest, ImpossibleStatesEndTheProgram)
         e.gChapterTestStatus = 7;
         e.gRerunLesson = 1;
     });
-    EXPECT_THROW(StartLesson(), FatalEndError);
+    const auto endingText = [] {
+        try {
+            StartLesson();
+        } catch (const FatalEndError& end) {
+            return end.message;
+        }
+        return QStringLiteral("no ending");
+    };
+    EXPECT_EQ(endingText(), QStringLiteral("The program must close: the unit test has no step 7."));
     EXPECT_FALSE(ActivityRunning());
 
     e.gOpenDocs = 5;
-    EXPECT_THROW(StartLesson(), FatalEndError);
+    EXPECT_EQ(endingText(), QStringLiteral("The program must close: the menu asked for an activity it does not have."));
 }
 
 TEST_F(DispatcherTest, TheDiagnosticTestEndsAfterItsFirstTopicWhichIsNoLesson)

@@ -142,6 +142,12 @@ TEST(WordProblems, PinnedSeedsKeepTheirProblems)
          "percent is being saved?",
          {"", "10%", "35%", "50%", "20%", "5%"},
          1},
+        // Kind 1 draws its price in double precision: single precision would give $128.85 at 20% off here.
+        {1269,
+         "Jose buys a television for the sale price of $96.65.  The television normally costs $193.30.  What "
+         "percent is being saved?",
+         {"", "50%", "25%", "5%", "35%", "15%"},
+         1},
         {22,
          "A new sweater is usually priced at $26.30.  But Andrei bought it when it was marked 40% off.  How much did "
          "Andrei pay for it?",
