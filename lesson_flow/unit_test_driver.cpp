@@ -33,12 +33,14 @@ void ShowFrmChapterTestStart() { ShowTestWindow<FrmChapterTestStart>(); }
 
 void ShowFrmChapterTestResults() { ShowTestWindow<FrmChapterTestResults>(); }
 
+Text UnitTestWindowTitle(int unit) { return "Unit Test - Unit " + std::to_string(unit); }
+
 void RunUnitTest()
 {
     auto& e = engine();
     WaitForLessonWindowReady();
     e.gPI = 3.14159265359;
-    e.gLessonTitle = "Unit Test - Unit " + std::to_string(e.gUnitNum);
+    e.gLessonTitle = UnitTestWindowTitle(e.gUnitNum);
     Header(e.gLessonTitle);
     frmQM().fraAnimSpeed->hide();
     frmQM().fraNav->hide();
