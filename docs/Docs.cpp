@@ -8,7 +8,10 @@
 #include "lesson_window/lesson_wait.h"
 #include "panels/notes_gallery.h"
 #include "platform/dialogs.h"
+#include "platform/surface.h"
 #include "shell/lesson_registry.h"
+
+#include <QLabel>
 
 namespace corvanta::docs {
 namespace {
@@ -23,6 +26,12 @@ void ShowTopicMenu()
         lines.emplace_back(topic.menuLine);
     lines.emplace_back(kLeaveLine);
     lblNotesPrepare(1, 2.5, 1, TopicMenuText(lines), kWhite, kBlue, QString(), true, false, 10);
+    // The lines start a blank in from the label's left edge; the longest
+    // gets the same room before the right edge.
+    LessonWindow& w = frmQM();
+    QLabel* label = w.lblNotes[1];
+    label->resize(label->width() + label->fontMetrics().horizontalAdvance(QLatin1Char(' ')), label->height());
+    w.picNotes[1]->setGeometryPx(w.picNotes[1]->x(), w.picNotes[1]->y(), label->width(), label->height());
     lblNotesShow(1);
 }
 
@@ -72,6 +81,6 @@ void RunDocumentation()
     }
 }
 
-CORVANTA_REGISTER_LESSON(kDocumentationTitle, RunDocumentation);
+CORVANTA_REGISTER_LESSON(kDocumentationTitle, RunDocumentation, kDocsTitle);
 
 }  // namespace corvanta::docs

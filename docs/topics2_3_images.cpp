@@ -125,7 +125,10 @@ void TransparentImages()
     PauseStep();
     Paragraph({"As a result, you can print over them."});
     PauseStep();
-    Locate(14, 15);
+    // On the picture's last row, inside its rectangle and below the praise
+    // it covers, so that restoring the panel erases it with the picture, as
+    // the screen after next says.
+    Locate(12, 15);
     WordWrap("Hello");
     PauseStep();
     Wipe(15, 7);

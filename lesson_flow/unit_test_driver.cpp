@@ -33,11 +33,13 @@ void ShowFrmChapterTestStart() { ShowTestWindow<FrmChapterTestStart>(); }
 
 void ShowFrmChapterTestResults() { ShowTestWindow<FrmChapterTestResults>(); }
 
+Text UnitTestWindowTitle(int unit) { return "Unit Test - Unit " + std::to_string(unit); }
+
 void RunUnitTest()
 {
     auto& e = engine();
     WaitForLessonWindowReady();
-    e.gLessonTitle = "Unit Test - Unit " + std::to_string(e.gUnitNum);
+    e.gLessonTitle = UnitTestWindowTitle(e.gUnitNum);
     Header(e.gLessonTitle);
     frmQM().fraAnimSpeed->hide();
     frmQM().fraNav->hide();

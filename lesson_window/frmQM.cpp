@@ -217,6 +217,7 @@ void LessonWindow::createControls()
     lblStudent->setStyleSheet(colourStyle(kRed, kWhite));
 
     lstDrawingSubs = new QListWidget(form);
+    lstDrawingSubs->setFont(mappedFont(QStringLiteral("MS Sans Serif"), 9.75));
     lstDrawingSubs->hide();
 
     picWiperBox = hiddenSurface(form, kWhite);

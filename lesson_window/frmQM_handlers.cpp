@@ -84,7 +84,11 @@ void LessonWindow::connectHandlers()
     connect(cmdShowRulesAndHints, &QPushButton::clicked, this, [this] { cmdShowRulesAndHints_Click(); });
     connect(lstRules1, &QListWidget::itemClicked, this, [this] { lstRules1_Click(); });
     connect(lstRules1, &QListWidget::itemDoubleClicked, this, [this] { lstRules1_Click(); });
-    connect(lstDrawingSubs, &QListWidget::itemClicked, this, [this] { lstDrawingSubs_Click(); });
+    // A pick from the list is any move of its highlight (arrow keys, a click
+    // or a drag); a press on the highlighted entry picks it again. A press that
+    // moves the highlight sends both in one event, which wakes the wait once.
+    connect(lstDrawingSubs, &QListWidget::currentRowChanged, this, [this] { lstDrawingSubs_Click(); });
+    connect(lstDrawingSubs, &QListWidget::itemPressed, this, [this] { lstDrawingSubs_Click(); });
     connect(mnuFileRestart, &QAction::triggered, this, [this] { mnuFileRestart_Click(); });
     connect(mnuFileReturn, &QAction::triggered, this, [this] { mnuFileReturn_Click(); });
     connect(mnuFileExit, &QAction::triggered, this, [this] { mnuFileExit_Click(); });

@@ -5,6 +5,10 @@
 #include "lesson_window/surface_font.h"
 #include "platform/surface.h"
 
+#include <QFontInfo>
+#include <QFontMetricsF>
+#include <cmath>
+
 namespace corvanta {
 
 void DrawCellText(Surface& surface, int x, int y, const Text& text, Colour fore, int colWidth)
@@ -16,6 +20,30 @@ void DrawCellText(Surface& surface, int x, int y, const Text& text, Colour fore,
         surface.drawText(x + static_cast<int>(i) * colWidth, y, QString(QChar(LessonFontChar(byte))), fore);
     }
 }
+
+namespace {
+// The lesson font is drawn one character to a cell, so that its advance
+// (16.19 px in the stand-in face) does not drift off the grid; a face of
+// other widths draws the run at once, spaced as the face spaces it.
+bool FontFillsCells(const QFont& font, int colWidth)
+{
+    return QFontInfo(font).fixedPitch() &&
+           std::lround(QFontMetricsF(font).horizontalAdvance(QLatin1Char('0'))) == colWidth;
+}
+
+void DrawRun(Surface& surface, int x, int y, const Text& run, int colWidth)
+{
+    if (FontFillsCells(surface.font(), colWidth)) {
+        DrawCellText(surface, x, y, run, surface.foreColor(), colWidth);
+        return;
+    }
+    QString text;
+    for (const char c : run)
+        text += QChar(LessonFontChar(static_cast<unsigned char>(c)));
+    if (!text.trimmed().isEmpty())
+        surface.drawText(x, y, text, surface.foreColor());
+}
+}  // namespace
 
 void GridTextOut(Surface& surface, int x0, int y, const Text& text, const TextOutStyle& style)
 {
@@ -33,7 +61,7 @@ void GridTextOut(Surface& surface, int x0, int y, const Text& text, const TextOu
         while (j < text.size() && !special(static_cast<unsigned char>(text[j])))
             ++j;
         if (j > i || text.empty()) {
-            DrawCellText(surface, x, y, text.substr(i, j - i), surface.foreColor(), style.colWidth);
+            DrawRun(surface, x, y, text.substr(i, j - i), style.colWidth);
             x += static_cast<int>(j - i) * style.colWidth;
         } else {
             DrawSpecialChar(surface, static_cast<unsigned char>(text[j]), x, y, style.glyphs);

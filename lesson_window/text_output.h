@@ -27,7 +27,9 @@ void DrawCellText(Surface& surface, int x, int y, const Text& text, Colour fore,
 
 // The final text output of a grid printer: the band under the whole text,
 // then runs of ordinary characters and single special characters, with a
-// refresh after each piece. The print position is not moved.
+// refresh after each piece. A run takes one cell a character in a monospace
+// font of the cell's width and is drawn whole in any other; the next piece
+// starts a cell a character further on. The print position is not moved.
 void GridTextOut(Surface& surface, int x, int y, const Text& text, const TextOutStyle& style);
 
 // --- The lesson panel ---

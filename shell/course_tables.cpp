@@ -127,4 +127,11 @@ void LoadDiagnosticTopics()
     e.gDiagnosticState = 1;
 }
 
+Text DiagnosticTopicTitle(int item)
+{
+    if (item < 1 || item > static_cast<int>(kTopics.size()))
+        return {};
+    return kTopics[static_cast<std::size_t>(item - 1)].title;
+}
+
 }  // namespace corvanta

@@ -1,4 +1,5 @@
 #pragma once
+#include "lesson_window/markup.h"
 
 namespace corvanta {
 
@@ -9,5 +10,8 @@ void LoadPackageData();
 // Fills the 30 diagnostic topics with their seeds, blanks the answer columns
 // and marks the topics loaded (gDiagnosticState = 1).
 void LoadDiagnosticTopics();
+
+// The title of diagnostic topic `item` (1 to 30), loaded or not; empty outside.
+Text DiagnosticTopicTitle(int item);
 
 }  // namespace corvanta

@@ -143,6 +143,16 @@ QString missingActivity(const Text& upperTitle, int unitNum)
     return QStringLiteral("The lesson %1 is not available in this version.").arg(quoted(engine().gDispatchTitle));
 }
 
+// The title the activity's first screen gives the lesson window.
+Text firstWindowTitle(const Text& upperTitle, int unitNum)
+{
+    if (upperTitle == kUnitTestKey)
+        return UnitTestWindowTitle(unitNum);
+    if (upperTitle == kDiagnosticTitle)
+        return LessonWindowTitle(UpperCaseTitle(DiagnosticTopicTitle(engine().gDiagnosticItem)));
+    return LessonWindowTitle(upperTitle);
+}
+
 // The unit test is over however it ended: the next activity must not be
 // dispatched as this test.
 void endUnitTest()
@@ -235,6 +245,9 @@ void StartLesson()
 
     RunningGuard guard;
     const FatalEndActivity activity(quoted(e.gDispatchTitle));
+    // The window appears with the title of its first screen: a window
+    // manager can miss a change of title made just after a window maps.
+    frmQM().setWindowTitle(TextToQString(firstWindowTitle(upper, menu.lstChapter->currentRow() + 1)));
     frmQM().show();
     menu.hide();
     e.startActivity(menu.lstChapter->currentRow() + 1, menu.lstLesson->currentRow() + 1,

@@ -13,13 +13,17 @@ using LessonProcedure = std::function<void()>;
 // the menu window dispatches it.
 inline constexpr const char* kDocumentationTitle = "SvkKlghzrgelrecm";
 
-// Registers a main procedure under its lesson title (matched upper-cased).
-// A title registered twice keeps its first procedure; the clash is reported
-// on stderr. Returns true so that it can initialise a static.
-bool RegisterLesson(const Text& title, LessonProcedure procedure);
+// Registers a main procedure under its lesson title (matched upper-cased),
+// with the title its window shows when that is not the menu's (empty: the
+// same). A title registered twice keeps its first procedure; the clash is
+// reported on stderr. Returns true so that it can initialise a static.
+bool RegisterLesson(const Text& title, LessonProcedure procedure, const Text& windowTitle = {});
 
 // The procedure registered under the upper-cased title, or an empty one.
 LessonProcedure FindLesson(const Text& upperTitle);
+
+// The title the registered lesson's window shows; empty when none is registered.
+Text LessonWindowTitle(const Text& upperTitle);
 
 // Every registered dispatch key (upper-cased), in sorted order.
 std::vector<Text> RegisteredLessonKeys();
@@ -38,14 +42,16 @@ public:
 private:
     Text key_;
     LessonProcedure previous_;
+    Text previousWindowTitle_;
 };
 
 }  // namespace corvanta
 
 #define CV_LESSON_CONCAT2(a, b) a##b
 #define CV_LESSON_CONCAT(a, b) CV_LESSON_CONCAT2(a, b)
-// One line in a lesson module registers it with the dispatcher:
+// One line in a lesson module registers it with the dispatcher, and the
+// title of its window when that differs from the menu's:
 //   CORVANTA_REGISTER_LESSON("Hourly Pay", Hourly_Pay::RunLesson);
-#define CORVANTA_REGISTER_LESSON(title, procedure)                                     \
+#define CORVANTA_REGISTER_LESSON(title, ...)                                           \
     [[maybe_unused]] static const bool CV_LESSON_CONCAT(cvLessonRegistered_, __LINE__) = \
-        ::corvanta::RegisterLesson(title, procedure)
+        ::corvanta::RegisterLesson(title, __VA_ARGS__)

@@ -37,7 +37,9 @@ double LeadingNumberValue(const QString& text)
 PictureViewerWindow::PictureViewerWindow()
 {
     setWindowTitle(QStringLiteral("Form1"));
-    setFixedSize(tw(14055), tw(9585));
+    // Taller than the design's 9585, whose bottom row of controls (down to
+    // 9615) would lose the lower edge of "Display Image" and "Exit".
+    setFixedSize(tw(14055), tw(9735));
     const QFont bold = mappedFont(QStringLiteral("MS Sans Serif"), 8.25, true);
     setFont(bold);
 

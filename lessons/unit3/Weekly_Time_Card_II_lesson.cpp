@@ -139,6 +139,6 @@ namespace Weekly_Time_Card_II {
 void RunLesson() { lessons::RunOnce<WeeklyTimeCardIILesson>(); }
 }  // namespace Weekly_Time_Card_II
 
-CORVANTA_REGISTER_LESSON(kWeeklyTimeCardIIMenuTitle, Weekly_Time_Card_II::RunLesson);
+CORVANTA_REGISTER_LESSON(kWeeklyTimeCardIIMenuTitle, Weekly_Time_Card_II::RunLesson, kWeeklyTimeCardIITitle);
 
 }  // namespace corvanta::unit3

@@ -55,6 +55,6 @@ namespace Weekly_Time_Card_I {
 void RunLesson() { lessons::RunOnce<WeeklyTimeCardILesson>(); }
 }  // namespace Weekly_Time_Card_I
 
-CORVANTA_REGISTER_LESSON(kWeeklyTimeCardIMenuTitle, Weekly_Time_Card_I::RunLesson);
+CORVANTA_REGISTER_LESSON(kWeeklyTimeCardIMenuTitle, Weekly_Time_Card_I::RunLesson, kWeeklyTimeCardITitle);
 
 }  // namespace corvanta::unit3

@@ -68,6 +68,6 @@ void BetterBuyLesson::ConceptScreen(int)
                   "the \\cbetter buy\\z.");
 }
 
-CORVANTA_REGISTER_LESSON(kBetterBuyTitle, lessons::RunOnce<BetterBuyLesson>);
+CORVANTA_REGISTER_LESSON(kBetterBuyTitle, lessons::RunOnce<BetterBuyLesson>, kBetterBuyDisplayTitle);
 
 }  // namespace corvanta::unit8

@@ -86,9 +86,25 @@ TEST_F(DocsDriveTest, TheMenuOffersEveryTopicWithItsOwnLine)
         " 14. View picGallery() images\n"
         " 15. Enter testing counter\n"
         " 16. Leave lesson");
+    // The lines start a blank in from the left edge; the longest keeps as
+    // much room before the right edge, and the box shows the label whole.
+    int rightRoom = -1, blank = 0;
+    bool boxHoldsLabel = false;
+    docsDialogs.onAsk = [&] {
+        const QLabel* label = frmQM().lblNotes[1];
+        const QFontMetrics fm(label->font());
+        int widest = 0;
+        for (const QString& line : label->text().split(QLatin1Char('\n')))
+            widest = std::max(widest, fm.horizontalAdvance(line));
+        rightRoom = label->contentsRect().width() - widest;
+        blank = fm.horizontalAdvance(QLatin1Char(' '));
+        boxHoldsLabel = frmQM().picNotes[1]->rect().contains(label->geometry());
+    };
     RunDocs({QStringLiteral("16")});
     ASSERT_EQ(docsDialogs.asked.size(), 1u);
     EXPECT_EQ(docsDialogs.asked[0].menuText, expected);
+    EXPECT_GE(rightRoom, blank);
+    EXPECT_TRUE(boxHoldsLabel);
     const auto topics = RegisteredTopics();
     ASSERT_EQ(topics.size(), 16u);
     for (std::size_t i = 0; i < topics.size(); ++i)
@@ -271,10 +287,11 @@ TEST_F(DocsDriveTest, NotesLabelScreensShowTheLiveNoteBesideItsInvertedHeading)
 
 TEST_F(DocsDriveTest, RestoringThePanelTakesTheTransparentImageAwayAndLeavesTheRest)
 {
-    QImage before, withImage, restored;
+    QImage before, withImage, beforeHello, withHello, restored;
     QRect area;
-    bool helloStays = false;
-    const QRect hello = CellRect(14, 15).united(CellRect(14, 19));
+    // "Hello" is printed over the picture, so that restoring the panel
+    // erases it too, as the next screen says.
+    const QRect hello = CellRect(12, 15).united(CellRect(12, 19));
     RunDocs({QStringLiteral("3"), QStringLiteral("16")}, [&](const PauseAt& at) {
         const Surface& panel = *frmQM().pnlLesson;
         if (at.pause == 1)
@@ -284,18 +301,21 @@ TEST_F(DocsDriveTest, RestoringThePanelTakesTheTransparentImageAwayAndLeavesTheR
             area = QRect(a[1], a[2], a[3], a[4]);
             withImage = panel.image().copy(area);
         }
+        if (at.pause == 7)
+            beforeHello = panel.image().copy(hello);
+        if (at.pause == 8)
+            withHello = panel.image().copy(hello);
         if (at.pause == 11) {  // after RestorepnlLesson
             restored = panel.image().copy(area);
-            helloStays = CountColour(panel, hello, kWhite) > 0;
             EXPECT_TRUE(frmQM().picGalleryImage[1]->isVisible()) << "the regular image stays";
         }
         return AtPause::Continue;
     });
     ASSERT_FALSE(area.isEmpty());
     EXPECT_NE(withImage, before.copy(area));
+    EXPECT_NE(withHello, beforeHello) << "\"Hello\" is printed in its cells";
+    EXPECT_TRUE(area.contains(hello)) << "\"Hello\" lies inside the picture's rectangle";
     EXPECT_EQ(restored, before.copy(area));
-    // "Hello" lies outside this picture's rectangle, so it is still there.
-    EXPECT_EQ(helloStays, !area.intersects(hello));
 }
 
 TEST_F(DocsDriveTest, CommentBoxesMoveAndShrinkAsTheTopicSays)

@@ -8,7 +8,10 @@
 #include "shell/picture_viewer.h"
 #include "../support/panel_reader.h"
 
+#include <QKeyEvent>
 #include <QListWidget>
+#include <QMouseEvent>
+#include <QScrollBar>
 #include <map>
 #include <set>
 
@@ -233,6 +236,73 @@ TEST_F(DocsDriveTest, EveryDrawingEntryRunsOneCycleAndOnlyLeavingEndsTheTopic)
     EXPECT_TRUE(triangleRed) << "Paint2 starts inside it";
     EXPECT_EQ(docsDialogs.asked.size(), 1u) << "the topic never returns to the topic menu";
     EXPECT_FALSE(frmQMLoaded());
+}
+
+// The list reads whole in its own small face, and whatever moves its
+// highlight (arrow keys, a press on an entry) shows that entry at once.
+TEST_F(DocsDriveTest, TheDrawingListReadsWholeAndItsHighlightIsTheEntryShown)
+{
+    struct Move {
+        std::function<void(QListWidget*)> act;
+        int expected;
+    };
+    const auto key = [](Qt::Key k) {
+        return [k](QListWidget* list) {
+            QKeyEvent press(QEvent::KeyPress, k, Qt::NoModifier);
+            QCoreApplication::sendEvent(list, &press);
+        };
+    };
+    const auto press = [](int row) {
+        return [row](QListWidget* list) {
+            const QPoint at = list->visualItemRect(list->item(row)).center();
+            for (QEvent::Type type : {QEvent::MouseButtonPress, QEvent::MouseButtonRelease}) {
+                QMouseEvent e(type, at, list->viewport()->mapToGlobal(at), Qt::LeftButton,
+                              type == QEvent::MouseButtonPress ? Qt::LeftButton : Qt::NoButton, Qt::NoModifier);
+                QCoreApplication::sendEvent(list->viewport(), &e);
+            }
+        };
+    };
+    const std::vector<Move> moves = {{key(Qt::Key_Down), 1}, {key(Qt::Key_Down), 2}, {key(Qt::Key_End), 25},
+                                     {key(Qt::Key_Up), 24},  {press(6), 6},          {press(6), 6}};
+    std::vector<std::pair<int, int>> shownAndHighlighted;
+    QStringList cut;
+    bool scrollBar = true;
+    int redrawn = 0;
+    const QPoint marker = CellRect(16, 20).center();
+    RunDocs({QStringLiteral("11")}, [&](const PauseAt& at) {
+        LessonWindow& w = frmQM();
+        QListWidget* list = w.lstDrawingSubs;
+        if (at.pause == 1) {
+            list->setFocus();
+            // The item's text stands a focus margin and a pixel in from each side.
+            const int margin = 2 * (list->style()->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, list) + 1);
+            const int room = list->viewport()->width();
+            for (int i = 0; i < list->count(); ++i)
+                if (list->fontMetrics().horizontalAdvance(list->item(i)->text()) + margin > room)
+                    cut << list->item(i)->text();
+            scrollBar = list->horizontalScrollBar()->isVisible();
+            Snap(QStringLiteral("docs_topic11_list"));
+        } else {
+            shownAndHighlighted.emplace_back(engine().gDrawingSubIndex, list->currentRow());
+            redrawn += w.pnlLesson->pixel(marker.x(), marker.y()) == kBlue;
+        }
+        // A cycle clears rows 14 to 23 first: the mark is gone at the next
+        // pause only if the pick drew the entry again.
+        w.pnlLesson->setPixel(marker.x(), marker.y(), kRed);
+        if (at.pause <= static_cast<int>(moves.size())) {
+            moves[static_cast<std::size_t>(at.pause - 1)].act(list);
+            return AtPause::Acted;
+        }
+        w.cmdNavigate_Click(3);
+        return AtPause::Acted;
+    });
+    EXPECT_TRUE(cut.isEmpty()) << cut.join(QStringLiteral(", ")).toStdString();
+    EXPECT_FALSE(scrollBar);
+    std::vector<std::pair<int, int>> expected;
+    for (const Move& m : moves)
+        expected.emplace_back(m.expected, m.expected);
+    EXPECT_EQ(shownAndHighlighted, expected);
+    EXPECT_EQ(redrawn, static_cast<int>(moves.size())) << "every pick, the same entry too, draws it again";
 }
 
 TEST_F(DocsDriveTest, TheCycleEndsInsteadOfSpinningWhenThePauseNoLongerWaits)

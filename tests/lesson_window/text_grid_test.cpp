@@ -2,6 +2,7 @@
 #include "lesson_window/text_grid.h"
 #include "lesson_window/surface_font.h"
 #include "lesson_window/word_wrap.h"
+#include "platform/fonts.h"
 
 using namespace corvanta;
 
@@ -94,6 +95,38 @@ TEST_F(TextGrid_, EachCharacterSitsInItsCellOverTheBand)
     Locate(6, 1);
     voPrints("x");
     EXPECT_EQ(panel->pixel(16, 80 + 4), kBlack);  // no band
+}
+
+// A run in the lesson font takes one cell a character; in another face it
+// is drawn whole, as the face spaces its letters, and the print position
+// still moves a cell a character.
+TEST_F(TextGrid_, ARunIsDrawnWholeInAFaceOtherThanTheLessonFont)
+{
+    const auto printed = [this](const QFont& font) {
+        panel->setFont(font);
+        panel->cls();
+        Locate(8, 4);
+        voPrints("Exponents");
+        return panel->image().copy(cell(4, 8).united(cell(16, 8)));
+    };
+    const auto drawn = [this](const QFont& font, bool byCell) {
+        Surface reference(panel->width(), panel->height());
+        reference.setBackColor(kBlue);
+        reference.cls();
+        reference.setFont(font);
+        const QRect at = cell(4, 8);
+        if (byCell)
+            DrawCellText(reference, at.x(), at.y(), "Exponents", kWhite, 16);
+        else
+            reference.drawText(at.x(), at.y(), QStringLiteral("Exponents"), kWhite);
+        return reference.image().copy(at.united(cell(16, 8)));
+    };
+    const QFont lesson = panel->font();
+    const QFont arial = mappedFont(QStringLiteral("Arial"), 20, true);
+    EXPECT_EQ(printed(lesson), drawn(lesson, true));
+    EXPECT_EQ(printed(arial), drawn(arial, false));
+    EXPECT_NE(drawn(arial, false), drawn(arial, true));
+    EXPECT_EQ(engine().gCurX, cell(13, 8).x());
 }
 
 TEST_F(TextGrid_, SpecialCharactersAreDrawnInTheirCells)

@@ -14,6 +14,7 @@
 #include "lesson_window/lesson_dialogs.h"
 #include "lesson_window/wrapping_button.h"
 #include "panels/reasons_window.h"
+#include "panels/rules_and_hints.h"
 #include "records/diag_windows.h"
 #include "records/display_window.h"
 #include "records/login_windows.h"
@@ -28,9 +29,12 @@
 
 #include <QCheckBox>
 #include <QGroupBox>
+#include <QLineEdit>
+#include <QListWidget>
 #include <QMenuBar>
 #include <QPointer>
 #include <QRadioButton>
+#include <QScrollBar>
 #include <QSet>
 #include <QStyleOptionButton>
 #include <QStyleOptionGroupBox>
@@ -130,6 +134,21 @@ private:
         }
     }
 
+    // Every entry of a list reads whole without scrolling sideways.
+    void checkList(QListWidget* list)
+    {
+        const int margin = 2 * (list->style()->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, list) + 1);
+        const QRect room = list->viewport()->rect();
+        for (int i = 0; i < list->count(); ++i) {
+            const QString text = list->item(i)->text();
+            const int need = list->fontMetrics().horizontalAdvance(text) + margin;
+            if (need > room.width())
+                cut(list, text, QRect(room.topLeft(), QSize(need, room.height())), room);
+        }
+        if (list->horizontalScrollBar()->isVisible())
+            cut(list, QStringLiteral("(a horizontal scroll bar)"), list->horizontalScrollBar()->geometry(), room);
+    }
+
     void checkControls(QWidget* window)
     {
         for (QWidget* w : window->findChildren<QWidget*>()) {
@@ -139,6 +158,11 @@ private:
             // holder) is never seen.
             if (!w->parentWidget()->rect().intersects(w->geometry()))
                 continue;
+            // A button or a text box shows whole: none lies partly outside its holder.
+            if ((qobject_cast<QAbstractButton*>(w) || qobject_cast<QLineEdit*>(w)) &&
+                !w->parentWidget()->rect().contains(w->geometry()))
+                cut(w, qobject_cast<QAbstractButton*>(w) ? static_cast<QAbstractButton*>(w)->text() : QString(),
+                    w->geometry(), w->parentWidget()->rect());
             if (auto* label = qobject_cast<QLabel*>(w)) {
                 if (!label->pixmap().isNull())
                     continue;
@@ -153,6 +177,8 @@ private:
                 const QRect room = label->contentsRect().adjusted(m, m, -m, -m);
                 const int flags = int(label->alignment()) | (label->wordWrap() ? Qt::TextWordWrap : 0);
                 checkText(label, label->font(), room, flags, text);
+            } else if (auto* list = qobject_cast<QListWidget*>(w)) {
+                checkList(list);
             } else if (auto* wrapping = dynamic_cast<WrappingButton*>(w)) {
                 checkText(w, wrapping->font(), wrapping->captionRect(), WrappingButton::kCaptionFlags,
                           wrapping->text());
@@ -272,6 +298,14 @@ protected:
         qm.fraAnimSpeed->show();
         qm.cmdShowRulesandReminders->show();
         qm.cmdShowRulesAndHints->show();
+        // The documentation's list of drawing routines where it stands, as
+        // many entries long (so scrolling up and down), with its longest entry.
+        lstDrawingSubsPrepare(5, 0.5, 19.5, 9);
+        QStringList entries(26, QStringLiteral("Bracket"));
+        entries[7] = QStringLiteral("voDrawArrowPointingRightWithColor");
+        qm.lstDrawingSubs->clear();
+        qm.lstDrawingSubs->addItems(entries);
+        lstDrawingSubsShow();
     }
 
     CaptionChecker checker;
