@@ -5,7 +5,6 @@
 #include <QPainter>
 #include <QPolygon>
 #include <algorithm>
-#include <array>
 #include <cmath>
 #include <cstdlib>
 
@@ -245,30 +244,32 @@ int Surface::drawText(int x, int y, const QString& text, Colour fore, std::optio
 }
 
 namespace {
-// The colour most pixels around `at` show where the text's mask is clear: the
-// ground a smoothed edge of the text is blended with.
+// The colour most pixels near `at` show where the text's mask is clear: the
+// ground a smoothed edge of the text is blended with. The search widens until
+// it finds clear pixels (a stroke's inside may lie far from them).
 QRgb groundNear(const QImage& image, const QImage& mask, QPoint maskOrigin, QPoint at)
 {
-    constexpr int kReach = 2;
-    std::array<std::pair<QRgb, int>, (2 * kReach + 1) * (2 * kReach + 1)> seen{};
-    int kinds = 0;
-    for (int dy = -kReach; dy <= kReach; ++dy)
-        for (int dx = -kReach; dx <= kReach; ++dx) {
-            const QPoint p = at + QPoint(dx, dy);
-            const QPoint m = p - maskOrigin;
-            if (!image.rect().contains(p) || (mask.rect().contains(m) && qAlpha(mask.pixel(m)) > 0))
-                continue;
-            const QRgb c = image.pixel(p);
-            auto* found = std::find_if(seen.begin(), seen.begin() + kinds, [c](const auto& s) { return s.first == c; });
-            if (found == seen.begin() + kinds)
-                seen[kinds++] = {c, 0};
-            ++found->second;
-        }
-    if (kinds == 0)
-        return image.pixel(at);
-    return std::max_element(seen.begin(), seen.begin() + kinds,
-                            [](const auto& a, const auto& b) { return a.second < b.second; })
-        ->first;
+    for (int reach = 2; reach <= 16; reach *= 2) {
+        std::vector<std::pair<QRgb, int>> seen;
+        for (int dy = -reach; dy <= reach; ++dy)
+            for (int dx = -reach; dx <= reach; ++dx) {
+                const QPoint p = at + QPoint(dx, dy);
+                const QPoint m = p - maskOrigin;
+                if (!image.rect().contains(p) || (mask.rect().contains(m) && qAlpha(mask.pixel(m)) > 0))
+                    continue;
+                const QRgb c = image.pixel(p);
+                auto found = std::find_if(seen.begin(), seen.end(), [c](const auto& s) { return s.first == c; });
+                if (found == seen.end())
+                    seen.emplace_back(c, 1);
+                else
+                    ++found->second;
+            }
+        if (!seen.empty())
+            return std::max_element(seen.begin(), seen.end(),
+                                    [](const auto& a, const auto& b) { return a.second < b.second; })
+                ->first;
+    }
+    return image.pixel(at);
 }
 }  // namespace
 
