@@ -22,10 +22,24 @@ QString mappedFamily(const QString& name)
     return name;
 }
 
+namespace {
+// Below this pixel size the monospace stand-in is drawn smoothed: its hinted
+// outlines at 12 and 13 px, drawn as bare pixels, close the 0 into an 8 and
+// drop the stem of the Y; smoothed, forms and record lists read as written.
+constexpr int kSmoothMonospaceBelowPx = 16;
+
+bool drawnSmoothed(const QString& family, int pixelSize)
+{
+    return family == QStringLiteral("Liberation Mono") && pixelSize < kSmoothMonospaceBelowPx;
+}
+}  // namespace
+
 QFont mappedFont(const QString& name, double points, bool bold, bool italic, bool underline, bool strikeOut)
 {
-    QFont f(mappedFamily(name));
-    f.setPixelSize(std::max(1, pointsToPixels(points)));
+    const QString family = mappedFamily(name);
+    const int pixels = std::max(1, pointsToPixels(points));
+    QFont f(family);
+    f.setPixelSize(pixels);
     f.setBold(bold);
     f.setItalic(italic);
     f.setUnderline(underline);
@@ -34,7 +48,8 @@ QFont mappedFont(const QString& name, double points, bool bold, bool italic, boo
     // Latin text needs no shaping: each character is drawn as its glyph, as
     // the lesson screens expect (no ligatures), and no font's shaping tables
     // are read into memory.
-    f.setStyleStrategy(QFont::StyleStrategy(QFont::NoAntialias | QFont::PreferMatch | QFont::PreferNoShaping));
+    const QFont::StyleStrategy edges = drawnSmoothed(family, pixels) ? QFont::PreferAntialias : QFont::NoAntialias;
+    f.setStyleStrategy(QFont::StyleStrategy(edges | QFont::PreferMatch | QFont::PreferNoShaping));
     f.setKerning(false);
     return f;
 }

@@ -13,8 +13,9 @@ int pointsToPixels(double points);
 // Arial and MS Sans Serif -> Liberation Sans, Verdana and Symbol -> DejaVu Sans.
 QString mappedFamily(const QString& name);
 
-// A font set by pixel size with full hinting and no antialiasing, so that
-// glyphs land on the same pixels on every machine.
+// A font set by pixel size with full hinting, so that glyphs land on the same
+// pixels on every machine. It is drawn as bare pixels, except the monospace
+// stand-in below 16 px, which is smoothed so that small figures read right.
 QFont mappedFont(const QString& name, double points, bool bold = false, bool italic = false,
                  bool underline = false, bool strikeOut = false);
 

@@ -225,17 +225,88 @@ int Surface::drawText(int x, int y, const QString& text, Colour fore, std::optio
 {
     const QFontMetrics fm(font_);
     const int w = fm.horizontalAdvance(text);
+    const bool smooth = !(font_.styleStrategy() & QFont::NoAntialias);
     {
         QPainter p(&image_);
         p.setRenderHint(QPainter::TextAntialiasing, false);
         if (back)
             p.fillRect(x, y, w, fm.height(), QColor(toRgb(*back)));
-        p.setFont(font_);
-        p.setPen(QColor(toRgb(fore)));
-        p.drawText(x, y + fm.ascent(), text);
+        if (!smooth) {
+            p.setFont(font_);
+            p.setPen(QColor(toRgb(fore)));
+            p.drawText(x, y + fm.ascent(), text);
+        }
     }
+    if (smooth)
+        drawSmoothText(x, y + fm.ascent(), text, fore);
     touched(x, y, x + w, y + fm.height());
     return w;
+}
+
+namespace {
+// The colour most pixels near `at` show where the text's mask is clear: the
+// ground a smoothed edge of the text is blended with. The search widens until
+// it finds clear pixels (a stroke's inside may lie far from them).
+QRgb groundNear(const QImage& image, const QImage& mask, QPoint maskOrigin, QPoint at)
+{
+    for (int reach = 2; reach <= 16; reach *= 2) {
+        std::vector<std::pair<QRgb, int>> seen;
+        for (int dy = -reach; dy <= reach; ++dy)
+            for (int dx = -reach; dx <= reach; ++dx) {
+                const QPoint p = at + QPoint(dx, dy);
+                const QPoint m = p - maskOrigin;
+                if (!image.rect().contains(p) || (mask.rect().contains(m) && qAlpha(mask.pixel(m)) > 0))
+                    continue;
+                const QRgb c = image.pixel(p);
+                auto found = std::find_if(seen.begin(), seen.end(), [c](const auto& s) { return s.first == c; });
+                if (found == seen.end())
+                    seen.emplace_back(c, 1);
+                else
+                    ++found->second;
+            }
+        if (!seen.empty())
+            return std::max_element(seen.begin(), seen.end(),
+                                    [](const auto& a, const auto& b) { return a.second < b.second; })
+                ->first;
+    }
+    return image.pixel(at);
+}
+}  // namespace
+
+void Surface::drawSmoothText(int x, int baseline, const QString& text, Colour fore)
+{
+    const QFontMetrics fm(font_);
+    const QRect area = QRect(x, baseline - fm.ascent(), fm.horizontalAdvance(text), fm.height())
+                           .united(fm.boundingRect(text).translated(x, baseline))
+                           .adjusted(-1, -1, 1, 1)
+                           .intersected(image_.rect());
+    if (area.isEmpty())
+        return;
+    auto paintText = [&](QImage& target, const QColor& colour) {
+        QPainter p(&target);
+        p.setRenderHint(QPainter::TextAntialiasing, true);
+        p.setFont(font_);
+        p.setPen(colour);
+        p.drawText(x - area.x(), baseline - area.y(), text);
+    };
+    QImage mask(area.size(), QImage::Format_ARGB32_Premultiplied);
+    mask.fill(Qt::transparent);
+    paintText(mask, Qt::black);
+    // Each edge pixel is blended with the ground around it rather than with
+    // what it shows now, so that writing a text again over itself in another
+    // colour (a highlighted line put back) leaves no fringe of the old colour.
+    QImage ground = image_.copy(area);
+    for (int my = 0; my < area.height(); ++my)
+        for (int mx = 0; mx < area.width(); ++mx)
+            if (qAlpha(mask.pixel(mx, my)) > 0)
+                ground.setPixel(mx, my, groundNear(image_, mask, area.topLeft(), area.topLeft() + QPoint(mx, my)));
+    paintText(ground, QColor(toRgb(fore)));
+    for (int my = 0; my < area.height(); ++my) {
+        auto* line = reinterpret_cast<QRgb*>(image_.scanLine(area.y() + my));
+        for (int mx = 0; mx < area.width(); ++mx)
+            if (qAlpha(mask.pixel(mx, my)) > 0)
+                line[area.x() + mx] = ground.pixel(mx, my);
+    }
 }
 
 int Surface::textWidth(const QString& text) const { return QFontMetrics(font_).horizontalAdvance(text); }

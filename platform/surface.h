@@ -94,7 +94,8 @@ public:
     // the current position moves to the end point.
     void line(int x1, int y1, int x2, int y2, Colour c);
     // Text with its cell's top-left corner at (x, y); back fills the text
-    // rectangle first. Returns the advance width.
+    // rectangle first. Returns the advance width. A font that asks for
+    // antialiasing is drawn smoothed, else every pixel is ink or untouched.
     int drawText(int x, int y, const QString& text, Colour fore, std::optional<Colour> back = std::nullopt);
     int textWidth(const QString& text) const;
     int textHeight() const;
@@ -130,6 +131,7 @@ private:
     void syncBuffer();
     void plot(int x, int y, Colour c);
     void touched(int x1, int y1, int x2, int y2);
+    void drawSmoothText(int x, int baseline, const QString& text, Colour fore);
 
     QImage image_;
     int border_ = 0;

@@ -1,4 +1,5 @@
 #include "platform/surface.h"
+#include "platform/fonts.h"
 
 #include <gtest/gtest.h>
 
@@ -113,4 +114,29 @@ TEST(Surface, ColoursAreBlueGreenRed)
     EXPECT_EQ(toRgb(kBlue), qRgb(0, 0, 255));
     EXPECT_EQ(toRgb(0xFFFF80), qRgb(0x80, 0xFF, 0xFF));
     EXPECT_EQ(fromRgb(qRgb(255, 0, 0)), kRed);
+}
+
+// Small form figures are drawn smoothed; a line highlighted in red and then
+// written again in black shows exactly what writing it once in black shows,
+// with no fringe of the red, and a line rule under it keeps its pixels.
+TEST(Surface, SmoothedTextWrittenAgainOverItselfLeavesNoFringe)
+{
+    const QString text = QStringLiteral("1000 113.60 PAY");
+    Surface once(200, 30), again(200, 30);
+    for (Surface* s : {&once, &again}) {
+        s->setBackColor(0x80FFFF);
+        s->setFont(mappedFont(QStringLiteral("Courier New"), 10, true));
+        s->line(0, 20, 200, 20, kBlack);
+    }
+    once.drawText(4, 4, text, kBlack);
+    again.drawText(4, 4, text, kBlack);
+    again.drawText(4, 4, text, kRed);
+    again.drawText(4, 4, text, kBlack);
+    EXPECT_EQ(once.image(), again.image());
+    // Smoothed: some pixels are neither the ground nor the ink.
+    int between = 0;
+    for (int y = 0; y < 30; ++y)
+        for (int x = 0; x < 200; ++x)
+            between += once.pixel(x, y) != 0x80FFFF && once.pixel(x, y) != kBlack;
+    EXPECT_GT(between, 20);
 }

@@ -2,6 +2,8 @@
 // the records management window that opens it.
 #include "report_fixture.h"
 
+#include "../support/glyph_reader.h"
+#include "records/diag_windows.h"
 #include "records/display_window.h"
 #include "records/erase_records.h"
 #include "records/records_window.h"
@@ -283,6 +285,41 @@ TEST_F(DisplayTest, WindowsToLookAt)
     };
     window.DisplayAll();
     EXPECT_EQ(3u, shownLines.size());
+}
+
+}  // namespace
+
+namespace {
+
+// The record lists (Courier New bold 9.75) read as written at 1:1, where a
+// teacher once read the percentages 60, 40, 80 and 100 as 68, 48, 88 and 188:
+// each figure and letter is clearly nearer its own outline than its
+// look-alike's, as the lists draw them.
+TEST(RecordListText, TheRecordListsTellLookAlikeFiguresAndLettersApart)
+{
+    RecordsDisplayWindow records;
+    DiagnosticsDisplayWindow diagnostics;
+    const std::pair<QListWidget*, QString> lists[] = {{records.lstRecords, QStringLiteral("records")},
+                                                      {diagnostics.lstRecords, QStringLiteral("diagnostics")}};
+    for (const auto& [list, name] : lists) {
+        list->clear();
+        for (const auto& [drawn, lookAlike] : glyph_reader::lookAlikes())
+            list->addItem(QStringLiteral("H") + drawn);
+        list->addItem(QStringLiteral("Pct. Corr. 60 40 80 100  113.60"));
+        list->window()->show();
+        const QImage shown = list->viewport()->grab().toImage();
+        const QFontMetrics fm(list->font());
+        for (int i = 0; i < static_cast<int>(glyph_reader::lookAlikes().size()); ++i) {
+            const auto& [drawn, lookAlike] = glyph_reader::lookAlikes()[static_cast<std::size_t>(i)];
+            const QRect r = list->visualItemRect(list->item(i));
+            const QPoint pen(r.left() + 3, r.top() + (r.height() - fm.height()) / 2 + fm.ascent());
+            EXPECT_GE(glyph_reader::readingMargin(shown, pen, list->font(), drawn, lookAlike), 1.3)
+                << name.toStdString() << " list: '" << drawn.toLatin1() << "' reads like '" << lookAlike.toLatin1()
+                << "'";
+        }
+        shown.save(testOutputDir() + QStringLiteral("/record_list_text_%1.png").arg(name));
+        list->window()->hide();
+    }
 }
 
 }  // namespace

@@ -13,8 +13,11 @@
 #include "lesson_window/lesson_artwork.h"
 #include "lesson_window/lesson_dialogs.h"
 #include "lesson_window/wrapping_button.h"
+#include "panels/notes_gallery.h"
+#include "panels/print_contexts.h"
 #include "panels/reasons_window.h"
 #include "panels/rules_and_hints.h"
+#include "platform/surface.h"
 #include "records/diag_windows.h"
 #include "records/display_window.h"
 #include "records/login_windows.h"
@@ -90,6 +93,19 @@ public:
                                .arg(outer.width())
                                .arg(outer.height())
                                .toStdString());
+    }
+
+    // A picture box that shows drawn text (a comment box) holds it when
+    // nothing but its back colour lies on its edge: no glyph runs past it.
+    void checkDrawnBox(const Surface* box, const QString& text)
+    {
+        const int w = box->bufferWidth(), h = box->bufferHeight();
+        for (int x = 0; x < w; ++x)
+            for (int y = 0; y < h; ++y)
+                if ((x == 0 || y == 0 || x == w - 1 || y == h - 1) && box->pixel(x, y) != box->backColor()) {
+                    cut(box, text, QRect(x, y, 1, 1), QRect(0, 0, w, h).adjusted(1, 1, -1, -1));
+                    return;
+                }
     }
 
 private:
@@ -332,6 +348,37 @@ TEST_F(EveryWindowTest, EveryCaptionFitsItsControlAndEveryWindowFitsA1024By768Sc
     qm.cmdShowRulesandReminders->setText(QStringLiteral("Hide Rules and Reminders"));
     checker.checkWindow(&qm);
     qm.grab().save(testOutputDir() + QStringLiteral("/every_window_LessonWindow_controls.png"));
+
+    // Notes labels in each font the lessons give them, with tails below the
+    // line, and comment boxes with shadowed headings as the lessons draw them.
+    const struct {
+        const char* text;
+        const char* font;
+        double size;
+    } notes[] = {{"  Pay Period       ", "", 14},
+                 {"  Pay Periods per Year  ", "", 12},
+                 {" Typing jumpy quip ", "", 10},
+                 {" Typing jumpy quip ", "Times New Roman", 14},
+                 {" A = Pr yjgq ", "Courier New", 15}};
+    for (int i = 1; i <= 5; ++i) {
+        const auto& n = notes[i - 1];
+        lblNotesPrepare(i, 2.5 * i, 1, n.text, kWhite, kBlue, QString::fromLatin1(n.font), true, false, n.size);
+        lblNotesShow(i);
+    }
+    picCommentBoxWithNiceHeadingPrepare(1, kCyan, "Solving Equations, yjpq", 14, -1, QString(), true, false, 24,
+                                        kBlack, kWhite, 2, 8, 8);
+    picCommentBoxWithNiceHeadingPrepare(2, kCyan, "Exponents, yjpq", 19, -1, QString(), true, false, 24, kBlack,
+                                        kWhite, 2, 12, 4);
+    for (int i = 1; i <= 2; ++i)
+        picCommentBoxWithNiceHeadingShow(i);
+    checker.checkWindow(&qm);
+    checker.checkDrawnBox(qm.picCommentBox[1], QStringLiteral("Solving Equations, yjpq"));
+    checker.checkDrawnBox(qm.picCommentBox[2], QStringLiteral("Exponents, yjpq"));
+    qm.grab().save(testOutputDir() + QStringLiteral("/every_window_LessonWindow_notes.png"));
+    for (int i = 1; i <= 5; ++i)
+        lblNotesHide(i);
+    for (int i = 1; i <= 2; ++i)
+        picCommentBoxHide(i);
 
     // The lesson window's own small windows.
     ShowFeedback(FeedbackVerdict::Incorrect);

@@ -368,6 +368,15 @@ inline bool CellHasInk(const Surface& s, double row, double col, Colour c = kWhi
 // Pixels of a colour on a form canvas in the box between two corners of the
 // form's own scale; inside its lines: the box's ruled edges left out (two
 // pixels at the top and left, one at the bottom and right).
+// Whether a pixel shows the colour: exactly, or as the edge of smoothed text
+// that is mostly that colour.
+inline bool ShowsColour(QRgb pixel, Colour colour)
+{
+    const QRgb want = toRgb(colour);
+    return std::abs(qRed(pixel) - qRed(want)) < 96 && std::abs(qGreen(pixel) - qGreen(want)) < 96 &&
+           std::abs(qBlue(pixel) - qBlue(want)) < 96;
+}
+
 inline int FormPixels(int canvas, double x1, double y1, double x2, double y2, Colour colour, bool insideLines)
 {
     const Surface& c = FormSurface(canvas);
@@ -375,7 +384,7 @@ inline int FormPixels(int canvas, double x1, double y1, double x2, double y2, Co
     int n = 0;
     for (int y = static_cast<int>(c.toPixelY(y1)) + in; y < static_cast<int>(c.toPixelY(y2)) - out; ++y)
         for (int x = static_cast<int>(c.toPixelX(x1)) + in; x < static_cast<int>(c.toPixelX(x2)) - out; ++x)
-            n += c.pixel(x, y) == colour;
+            n += c.image().rect().contains(x, y) && ShowsColour(c.image().pixel(x, y), colour);
     return n;
 }
 
@@ -411,7 +420,7 @@ struct CanvasView {
         int n = 0;
         for (int y = py(y1) + inset; y < py(y2) - 1; ++y)
             for (int x = px(x1) + inset; x < px(x2) - 1; ++x)
-                n += fromRgb(image.pixel(x, y)) == colour;
+                n += ShowsColour(image.pixel(x, y), colour);
         return n;
     }
 };

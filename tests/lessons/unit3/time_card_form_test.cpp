@@ -47,7 +47,9 @@ TEST_F(TimeCardFormTest, TheCardLiesBelowTheProblemTextOnLightYellowWithItsRulin
     const QRect panel = frmQM().pnlLesson->geometry();
     EXPECT_EQ(s.geometry().left() - panel.left(), 16);
     EXPECT_EQ(s.geometry().top() - panel.top(), 5 + 6 * 25);
-    EXPECT_EQ(at(2.5, 0.5) == 0xC0FFFF || at(2.5, 0.5) == kBlack, true);
+    // Light yellow, or black text smoothed onto it: no channel above the yellow's.
+    const QRgb heading = toRgb(at(2.5, 0.5)), yellow = toRgb(0xC0FFFF);
+    EXPECT_TRUE(qRed(heading) <= qRed(yellow) && qGreen(heading) <= qGreen(yellow) && qBlue(heading) <= qBlue(yellow));
     EXPECT_EQ(at(33, 3.5), 0xC0FFFF);  // an empty TOTAL cell
     // The rulings: every line of the form, the TOTAL column's down to the edge.
     for (int y = 1; y <= 7; ++y)
