@@ -5,7 +5,7 @@
 set -euo pipefail
 cd "$(dirname "$0")"
 tools/install-deps.sh
-tools/build.sh build-bench -DCMAKE_BUILD_TYPE=Release -DCORVANTA_TESTS=OFF
+tools/build.sh build-bench -DCMAKE_BUILD_TYPE=Release -DCORVANTA_TESTS=OFF -DCORVANTA_BENCH=ON
 bench=build-bench/bench
 export XDG_RUNTIME_DIR=${XDG_RUNTIME_DIR:-$(mktemp -d)}
 xserver=(xvfb-run -a -s "-screen 0 1280x1024x24 -nolisten tcp")
