@@ -37,6 +37,11 @@ Wide RoundDropping(Wide units, int drop)
     return FloorDiv(units * scale + kFudge * d, d * scale);
 }
 
+// 10^0 to 10^15, each exact in double precision.
+constexpr int kLargestFastPlaces = 15;
+constexpr double kPowersOfTen[kLargestFastPlaces + 1] = {1e0, 1e1, 1e2,  1e3,  1e4,  1e5,  1e6,  1e7,
+                                                         1e8, 1e9, 1e10, 1e11, 1e12, 1e13, 1e14, 1e15};
+
 }  // namespace
 
 std::int64_t RoundExact(std::int64_t units, int fromPlaces, int toPlaces)
@@ -48,6 +53,21 @@ double RoundToPlaces(double x, int places)
 {
     if (x == 0 || !std::isfinite(x))
         return x;
+    // Most values lie well clear of a rounding edge: there the product in
+    // double precision rounds as the 15-digit text does (the two differ by
+    // less than 10^-14 of the value), so the text is not needed. A value
+    // within the margin of an edge takes the exact way below.
+    if (places >= 0 && places <= kLargestFastPlaces) {
+        const double scale = kPowersOfTen[places];
+        const double y = x * scale;
+        if (std::fabs(y) < 1e12) {
+            const double t = y + 0.5000001;
+            const double whole = std::floor(t);
+            const double margin = std::fabs(y) * 1e-13 + 1e-9;
+            if (t - whole > margin && whole + 1 - t > margin)
+                return whole / scale;
+        }
+    }
     // The 15 significant digits the program writes: x = mantissa * 10^exponent.
     char buf[48];
     const auto res = std::to_chars(buf, buf + sizeof buf - 1, x, std::chars_format::scientific, 14);

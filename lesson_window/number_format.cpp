@@ -6,6 +6,7 @@
 #include <cctype>
 #include <charconv>
 #include <cmath>
+#include <cstdint>
 
 namespace corvanta {
 namespace {
@@ -16,6 +17,9 @@ std::string fifteenDigits(double value)
 {
     if (value == 0 || std::isnan(value))
         return "0";
+    // A whole number below 10^15 is written as its digits.
+    if (std::fabs(value) < 1e15 && value == std::trunc(value))
+        return std::to_string(static_cast<long long>(value));
     char buf[64];
     auto res = std::to_chars(buf, buf + sizeof buf, value, std::chars_format::general, 15);
     std::string s(buf, res.ptr);
@@ -65,18 +69,34 @@ std::string joinMoney(const NumberParts& p, int minDigits)
     return (p.negative ? "-$" : "$") + GroupThousands(p.integer, minDigits) + p.fraction;
 }
 
+// Whole numbers are most of the number texts: they are written straight
+// from their digits, with the blank of NumberText before a value of zero or
+// more when `blank` is set.
+std::string wholeNumberText(double value, bool blank)
+{
+    char buf[24];
+    buf[0] = ' ';
+    const auto res = std::to_chars(buf + 1, buf + sizeof buf, static_cast<long long>(value));
+    return std::string(blank && !(value < 0) ? buf : buf + 1, res.ptr);
+}
+
+bool isWholeNumber(double value) { return std::fabs(value) < 1e15 && value == std::trunc(value); }
+
 }  // namespace
 
 std::string NumberText(double value)
 {
+    if (isWholeNumber(value))
+        return wholeNumberText(value, true);
     std::string s = dropLeadingZero(fifteenDigits(value));
     return s[0] == '-' ? s : " " + s;
 }
 
 std::string NumToStr(double value)
 {
-    std::string s = NumberText(value);
-    return s[0] == ' ' ? s.substr(1) : s;
+    if (isWholeNumber(value))
+        return wholeNumberText(value, false);
+    return dropLeadingZero(fifteenDigits(value));
 }
 
 std::string GeneralFormat(double value) { return fifteenDigits(value); }
@@ -152,7 +172,30 @@ std::string dollarsFromText(std::string s)
 
 }  // namespace
 
-std::string FormatDollars(Money amount) { return dollarsFromText(amount.text()); }
+std::string FormatDollars(Money amount)
+{
+    // Written straight from the cents, as dollarsFromText writes the amount's
+    // text: no whole dollars below one dollar but "0" for zero, separators
+    // from four digits, always two cents digits.
+    const std::int64_t cents = amount.cents();
+    const std::uint64_t size = cents < 0 ? 0 - static_cast<std::uint64_t>(cents) : static_cast<std::uint64_t>(cents);
+    std::string out = cents < 0 ? "-$" : "$";
+    if (size >= 100 || cents == 0) {
+        char digits[24];
+        const char* end = std::to_chars(digits, digits + sizeof digits, size / 100).ptr;
+        const int n = static_cast<int>(end - digits);
+        for (int i = 0; i < n; ++i) {
+            if (n >= 4 && i > 0 && (n - i) % 3 == 0)
+                out += ',';
+            out += digits[i];
+        }
+    }
+    const int c = static_cast<int>(size % 100);
+    out += '.';
+    out += static_cast<char>('0' + c / 10);
+    out += static_cast<char>('0' + c % 10);
+    return out;
+}
 
 std::string FormatDollars(double amount) { return dollarsFromText(NumToStr(amount)); }
 
@@ -202,8 +245,8 @@ std::string TwoDigitString(int n)
 {
     if (n < 0 || n > 99)
         fatalEnd(QStringLiteral("TwoDigitString was given %1, outside 0 to 99").arg(n));
-    const std::string s = "00" + NumToStr(n);
-    return s.substr(s.size() - 2);
+    const char digits[2] = {static_cast<char>('0' + n / 10), static_cast<char>('0' + n % 10)};
+    return std::string(digits, 2);
 }
 
 int CountDecimalPlaces(const std::string& numberText)
