@@ -105,6 +105,9 @@ std::string SingleNumToStr(float value)
 {
     if (value == 0 || std::isnan(value))
         return "0";
+    // A whole number of at most 7 digits is written as its digits.
+    if (std::fabs(value) < 1e7f && value == std::trunc(value))
+        return wholeNumberText(value, false);
     // The value's 7 significant digits, exactly rounded: "d.dddddde-XX".
     char buf[32];
     const auto res = std::to_chars(buf, buf + sizeof buf, value, std::chars_format::scientific, 6);
@@ -113,7 +116,9 @@ std::string SingleNumToStr(float value)
     const std::size_t start = negative ? 1 : 0;
     const std::size_t e = s.find('e');
     std::string digits = s.substr(start, 1) + s.substr(start + 2, e - start - 2);
-    const int exponent = std::stoi(s.substr(e + 1));
+    int exponent = 0;
+    const char* exponentText = buf + e + 1;
+    std::from_chars(exponentText + (*exponentText == '+' ? 1 : 0), res.ptr, exponent);
     while (digits.size() > 1 && digits.back() == '0')
         digits.pop_back();
     const int count = static_cast<int>(digits.size());
