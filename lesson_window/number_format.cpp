@@ -77,7 +77,11 @@ std::string wholeNumberText(double value, bool blank)
     char buf[24];
     buf[0] = ' ';
     const auto res = std::to_chars(buf + 1, buf + sizeof buf, static_cast<long long>(value));
-    return std::string(blank && !(value < 0) ? buf : buf + 1, res.ptr);
+    // A character at a time: a library copy costs more than the few digits.
+    std::string text;
+    for (const char* c = blank && !(value < 0) ? buf : buf + 1; c < res.ptr; ++c)
+        text.push_back(*c);
+    return text;
 }
 
 bool isWholeNumber(double value) { return std::fabs(value) < 1e15 && value == std::trunc(value); }
