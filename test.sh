@@ -3,6 +3,7 @@
 set -euo pipefail
 cd "$(dirname "$0")"
 tools/install-deps.sh
-tools/build.sh build -DCMAKE_BUILD_TYPE=RelWithDebInfo
+# The benchmark programs are ./bench.sh's: no test runs them, so they are not built here.
+tools/build.sh build -DCMAKE_BUILD_TYPE=RelWithDebInfo -DCORVANTA_BENCH=OFF
 cd build
 QT_QPA_PLATFORM=offscreen ctest --output-on-failure -j "$(nproc)" "$@"

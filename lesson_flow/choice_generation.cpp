@@ -93,7 +93,7 @@ void ShuffleAnswerOrder(Random& rng, int kind, ChoiceOrder& order)
         order[i] = i;
     if (kind >= 0) {
         const int n = kind == 3 ? 5 : 4;
-        std::vector<int> picks;
+        int picks[6];
         RandomSelect(rng, n, n, picks);
         for (int i = 1; i <= n; ++i)
             order[i] = picks[static_cast<std::size_t>(i)];
@@ -220,7 +220,7 @@ Text FillWordProblemTemplate(Random& rng, const Text& wordTemplate, WordProblemF
         // "[" that now stands where the tag began.
         std::size_t from = d + 1;
         if (replacement) {
-            text = text.substr(0, d) + *replacement + text.substr(e + 1);
+            text.replace(d, e - d + 1, *replacement);
             from = d + replacement->size();
         }
         d = text.find('[', from);

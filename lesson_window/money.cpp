@@ -37,6 +37,29 @@ Wide RoundDropping(Wide units, int drop)
     return FloorDiv(units * scale + kFudge * d, d * scale);
 }
 
+// 10^0 to 10^15, each exact in double precision.
+constexpr int kLargestFastPlaces = 15;
+constexpr double kPowersOfTen[kLargestFastPlaces + 1] = {1e0, 1e1, 1e2,  1e3,  1e4,  1e5,  1e6,  1e7,
+                                                         1e8, 1e9, 1e10, 1e11, 1e12, 1e13, 1e14, 1e15};
+
+// Most values lie well clear of a rounding edge: there the product in double
+// precision rounds as the 15-digit text does (the two differ by less than
+// 10^-14 of the value), so the text is not needed. Gives false for a value
+// within the margin of an edge, or out of the quick way's range; else the
+// rounded units of the kept place in `units`.
+bool RoundClearOfEdge(double x, int places, double& units)
+{
+    if (places < 0 || places > kLargestFastPlaces)
+        return false;
+    const double y = x * kPowersOfTen[places];
+    if (!(std::fabs(y) < 1e12))
+        return false;
+    const double t = y + 0.5000001;
+    units = std::floor(t);
+    const double margin = std::fabs(y) * 1e-13 + 1e-9;
+    return t - units > margin && units + 1 - t > margin;
+}
+
 }  // namespace
 
 std::int64_t RoundExact(std::int64_t units, int fromPlaces, int toPlaces)
@@ -48,6 +71,9 @@ double RoundToPlaces(double x, int places)
 {
     if (x == 0 || !std::isfinite(x))
         return x;
+    double units = 0;
+    if (RoundClearOfEdge(x, places, units))
+        return units / kPowersOfTen[places];
     // The 15 significant digits the program writes: x = mantissa * 10^exponent.
     char buf[48];
     const auto res = std::to_chars(buf, buf + sizeof buf - 1, x, std::chars_format::scientific, 14);
@@ -77,7 +103,14 @@ double RoundToPlaces(double x, int places)
     return static_cast<double>(rounded) / std::pow(10.0, places);
 }
 
-Money Money::Rounded(double dollars) { return Money(std::llround(RoundToPlaces(dollars, 2) * 100.0)); }
+Money Money::Rounded(double dollars)
+{
+    // Whole cents below 10^12 are exact in double precision.
+    double cents = 0;
+    if (RoundClearOfEdge(dollars, 2, cents))
+        return Money(static_cast<std::int64_t>(cents));
+    return Money(std::llround(RoundToPlaces(dollars, 2) * 100.0));
+}
 
 std::string Money::text() const
 {

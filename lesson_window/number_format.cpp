@@ -6,6 +6,7 @@
 #include <cctype>
 #include <charconv>
 #include <cmath>
+#include <cstdint>
 
 namespace corvanta {
 namespace {
@@ -16,6 +17,9 @@ std::string fifteenDigits(double value)
 {
     if (value == 0 || std::isnan(value))
         return "0";
+    // A whole number below 10^15 is written as its digits.
+    if (std::fabs(value) < 1e15 && value == std::trunc(value))
+        return std::to_string(static_cast<long long>(value));
     char buf[64];
     auto res = std::to_chars(buf, buf + sizeof buf, value, std::chars_format::general, 15);
     std::string s(buf, res.ptr);
@@ -65,18 +69,38 @@ std::string joinMoney(const NumberParts& p, int minDigits)
     return (p.negative ? "-$" : "$") + GroupThousands(p.integer, minDigits) + p.fraction;
 }
 
+// Whole numbers are most of the number texts: they are written straight
+// from their digits, with the blank of NumberText before a value of zero or
+// more when `blank` is set.
+std::string wholeNumberText(double value, bool blank)
+{
+    char buf[24];
+    buf[0] = ' ';
+    const auto res = std::to_chars(buf + 1, buf + sizeof buf, static_cast<long long>(value));
+    // A character at a time: a library copy costs more than the few digits.
+    std::string text;
+    for (const char* c = blank && !(value < 0) ? buf : buf + 1; c < res.ptr; ++c)
+        text.push_back(*c);
+    return text;
+}
+
+bool isWholeNumber(double value) { return std::fabs(value) < 1e15 && value == std::trunc(value); }
+
 }  // namespace
 
 std::string NumberText(double value)
 {
+    if (isWholeNumber(value))
+        return wholeNumberText(value, true);
     std::string s = dropLeadingZero(fifteenDigits(value));
     return s[0] == '-' ? s : " " + s;
 }
 
 std::string NumToStr(double value)
 {
-    std::string s = NumberText(value);
-    return s[0] == ' ' ? s.substr(1) : s;
+    if (isWholeNumber(value))
+        return wholeNumberText(value, false);
+    return dropLeadingZero(fifteenDigits(value));
 }
 
 std::string GeneralFormat(double value) { return fifteenDigits(value); }
@@ -85,6 +109,9 @@ std::string SingleNumToStr(float value)
 {
     if (value == 0 || std::isnan(value))
         return "0";
+    // A whole number of at most 7 digits is written as its digits.
+    if (std::fabs(value) < 1e7f && value == std::trunc(value))
+        return wholeNumberText(value, false);
     // The value's 7 significant digits, exactly rounded: "d.dddddde-XX".
     char buf[32];
     const auto res = std::to_chars(buf, buf + sizeof buf, value, std::chars_format::scientific, 6);
@@ -93,7 +120,9 @@ std::string SingleNumToStr(float value)
     const std::size_t start = negative ? 1 : 0;
     const std::size_t e = s.find('e');
     std::string digits = s.substr(start, 1) + s.substr(start + 2, e - start - 2);
-    const int exponent = std::stoi(s.substr(e + 1));
+    int exponent = 0;
+    const char* exponentText = buf + e + 1;
+    std::from_chars(exponentText + (*exponentText == '+' ? 1 : 0), res.ptr, exponent);
     while (digits.size() > 1 && digits.back() == '0')
         digits.pop_back();
     const int count = static_cast<int>(digits.size());
@@ -152,7 +181,30 @@ std::string dollarsFromText(std::string s)
 
 }  // namespace
 
-std::string FormatDollars(Money amount) { return dollarsFromText(amount.text()); }
+std::string FormatDollars(Money amount)
+{
+    // Written straight from the cents, as dollarsFromText writes the amount's
+    // text: no whole dollars below one dollar but "0" for zero, separators
+    // from four digits, always two cents digits.
+    const std::int64_t cents = amount.cents();
+    const std::uint64_t size = cents < 0 ? 0 - static_cast<std::uint64_t>(cents) : static_cast<std::uint64_t>(cents);
+    std::string out = cents < 0 ? "-$" : "$";
+    if (size >= 100 || cents == 0) {
+        char digits[24];
+        const char* end = std::to_chars(digits, digits + sizeof digits, size / 100).ptr;
+        const int n = static_cast<int>(end - digits);
+        for (int i = 0; i < n; ++i) {
+            if (n >= 4 && i > 0 && (n - i) % 3 == 0)
+                out += ',';
+            out += digits[i];
+        }
+    }
+    const int c = static_cast<int>(size % 100);
+    out += '.';
+    out += static_cast<char>('0' + c / 10);
+    out += static_cast<char>('0' + c % 10);
+    return out;
+}
 
 std::string FormatDollars(double amount) { return dollarsFromText(NumToStr(amount)); }
 
@@ -202,8 +254,8 @@ std::string TwoDigitString(int n)
 {
     if (n < 0 || n > 99)
         fatalEnd(QStringLiteral("TwoDigitString was given %1, outside 0 to 99").arg(n));
-    const std::string s = "00" + NumToStr(n);
-    return s.substr(s.size() - 2);
+    const char digits[2] = {static_cast<char>('0' + n / 10), static_cast<char>('0' + n % 10)};
+    return std::string(digits, 2);
 }
 
 int CountDecimalPlaces(const std::string& numberText)

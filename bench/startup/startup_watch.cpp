@@ -1,17 +1,18 @@
 // Start-up as a user sees it, on an X server: the time from exec to the first
 // top-level window whose pixels are drawn, and to the window that follows the
 // dismissed ones (each dismissed by a key press as soon as it is painted),
-// with the program's peak memory (VmHWM) at each; a bare Qt window is started
+// with the program's peak memory (VmHWM) at each, and the time from the
+// first window's map to its first drawn picture; a bare Qt window is started
 // in the same rounds, alternating, as the floor.
 //
 //   startup_watch PROGRAM FLOOR_PROGRAM [ROUNDS]
 //
 // PROGRAM's first painted window gets Return, its second Escape; its third is
-// the menu. Prints the medians as `name: value unit` lines; with
-// STARTUP_WATCH_VERBOSE set, every painted window as it comes. ROUNDS 0 runs
-// each program once to its last window and prints nothing (a program run
-// under a profiler: see startup_order.sh); STARTUP_WATCH_WAIT_S sets how long
-// a run may take (20 s).
+// the menu. Prints the medians (and the highest menu peak) as `name: value
+// unit` lines; with STARTUP_WATCH_VERBOSE set, every painted window as it
+// comes. ROUNDS 0 runs each program once to its last window and prints
+// nothing (a program run under a profiler: see startup_order.sh);
+// STARTUP_WATCH_WAIT_S sets how long a run may take (20 s).
 #include <X11/Xlib.h>
 #include <X11/Xutil.h>
 #include <X11/extensions/XTest.h>
@@ -66,6 +67,7 @@ int ignoreXErrors(Display*, XErrorEvent*) { return 0; }  // windows vanish while
 struct Run {
     bool ok = false;
     double firstMs = 0, firstPeakMb = 0;  // the first painted window
+    double firstPaintMs = 0;              // its map to its first picture
     double lastMs = 0, lastPeakMb = 0;    // the window after the dismissed ones
 };
 
@@ -107,6 +109,7 @@ public:
         }
         std::map<Window, Damage> watched;
         std::set<Window> painted;
+        std::map<Window, double> mappedAt;
         const double giveUpAt = start + waitMs_;
         bool done = false, ended = false;
         while (!done) {
@@ -116,6 +119,8 @@ public:
                 if (ev.type == CreateNotify && ev.xcreatewindow.parent == root_) {
                     const Window w = ev.xcreatewindow.window;
                     watched[w] = XDamageCreate(dpy_, w, XDamageReportNonEmpty);
+                } else if (ev.type == MapNotify && watched.count(ev.xmap.window)) {
+                    mappedAt.emplace(ev.xmap.window, nowMs() - start);
                 } else if (ev.type == DestroyNotify) {
                     watched.erase(ev.xdestroywindow.window);
                 } else if (ev.type == damageEvent_ + XDamageNotify) {
@@ -131,6 +136,8 @@ public:
                     if (index == 0) {
                         result.firstMs = at;
                         result.firstPeakMb = peak;
+                        const auto mapped = mappedAt.find(w);
+                        result.firstPaintMs = at - (mapped != mappedAt.end() ? mapped->second : at);
                     }
                     if (verbose_)
                         std::fprintf(stderr, "%8.1f ms  %5.1f MB now, %5.1f MB peak: %s\n", at,
@@ -231,7 +238,7 @@ int main(int argc, char** argv)
     }
     Watcher watcher(dpy);
     const std::vector<KeySym> signIn{XK_Return, XK_Escape};
-    std::vector<double> first, menu, firstPeak, menuPeak, bare;
+    std::vector<double> first, menu, firstPeak, menuPeak, bare, firstPaint, barePaint;
     // The first round warms the file cache and is not counted.
     for (int round = 0; round <= rounds; ++round) {
         const Run p = watcher.run(program, signIn);
@@ -245,14 +252,19 @@ int main(int argc, char** argv)
         menu.push_back(p.lastMs);
         menuPeak.push_back(p.lastPeakMb);
         bare.push_back(f.lastMs);
+        firstPaint.push_back(p.firstPaintMs);
+        barePaint.push_back(f.firstPaintMs);
     }
     if (rounds == 0)
         return 0;
     std::printf("startup_to_first_window_ms: %.1f ms\n", median(first));
     std::printf("startup_to_menu_ms: %.1f ms\n", median(menu));
     std::printf("startup_floor_ms: %.1f ms\n", median(bare));
+    std::printf("logo_paint_ms: %.1f ms\n", median(firstPaint));
+    std::printf("floor_paint_ms: %.1f ms\n", median(barePaint));
     std::printf("startup_peak_mb: %.1f MB\n", median(firstPeak));
     std::printf("menu_peak_mb: %.1f MB\n", median(menuPeak));
+    std::printf("menu_peak_max_mb: %.1f MB\n", *std::max_element(menuPeak.begin(), menuPeak.end()));
     XCloseDisplay(dpy);
     return 0;
 }

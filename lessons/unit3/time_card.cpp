@@ -88,10 +88,19 @@ TimeCard MakeTimeCard(Random& rng, bool quarterHoursOnly)
 Text PunchText(int hour, int minute)
 {
     const int clockHour = hour <= 12 ? hour : hour - 12;
-    return LastChars(NumberText(clockHour), 2) + ":" + LastChars(NumToStr(minute + 100), 2);
+    Text text = LastChars(NumberText(clockHour), 2);
+    text += ':';
+    text += LastChars(NumToStr(minute + 100), 2);
+    return text;
 }
 
-Text CardDateText(int month, int day) { return LastChars(NumberText(month), 2) + "/" + NumToStr(day); }
+Text CardDateText(int month, int day)
+{
+    Text text = LastChars(NumberText(month), 2);
+    text += '/';
+    text += NumToStr(day);
+    return text;
+}
 
 Text CardTotalText(HoursMinutes total)
 {

@@ -5,6 +5,11 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
+#include <cstdio>
+#include <cstdlib>
+#include <random>
+
 using namespace corvanta;
 
 namespace {
@@ -17,6 +22,25 @@ long long CentsOfDollarText(const std::string& s)
         if (c >= '0' && c <= '9')
             v = v * 10 + (c - '0');
     return s[0] == '-' ? -v : v;
+}
+
+// The rounding rule worked out on the number's own 15-digit text, as printf
+// writes it: the value is mantissa * 10^(exponent - 14).
+double RoundedAsWritten(double x, int places)
+{
+    char text[48];
+    std::snprintf(text, sizeof text, "%.14e", x);
+    long long mantissa = 0;
+    const char* p = text;
+    for (; *p != 'e'; ++p)
+        if (*p >= '0' && *p <= '9')
+            mantissa = mantissa * 10 + (*p - '0');
+    const int shift = std::atoi(p + 1) - 14 + places;
+    if (shift >= 0)
+        return x;
+    if (shift < -18)
+        return 0;  // far below half of the last kept place
+    return static_cast<double>(RoundExact(text[0] == '-' ? -mantissa : mantissa, -shift, 0)) / std::pow(10.0, places);
 }
 
 }  // namespace
@@ -49,6 +73,28 @@ TEST(ExactRounding, BinaryNoiseOfAProductNeverDecidesTheRounding)
     EXPECT_EQ(Money::Rounded(-0.005).cents(), 0);
     EXPECT_EQ(Money::Rounded(1e-12).cents(), 0);
     EXPECT_EQ(Money::Rounded(123456789.994).cents(), 12345678999);
+}
+
+TEST(ExactRounding, EveryValueRoundsAsItsWrittenTextDoes)
+{
+    // Values of every size, and values a hair either side of a rounding edge
+    // (n + 0.4999999 of the last kept place), where a double product and the
+    // written text can round apart.
+    std::mt19937_64 gen(20240917);
+    std::uniform_real_distribution<double> unit(1.0, 10.0);
+    std::uniform_int_distribution<long long> whole(0, 99999999);
+    const double nudges[] = {0, 1e-15, -1e-15, 1e-13, -1e-13, 1e-11, -1e-11, 1e-9, -1e-9, 1e-8, -1e-8};
+    for (int i = 0; i < 40000; ++i) {
+        const int places = i % 5;
+        const double sign = i % 3 == 0 ? -1 : 1;
+        const double anySize = sign * unit(gen) * std::pow(10.0, i % 20 - 9);
+        const double scale = std::pow(10.0, places);
+        const double edge = sign * (static_cast<double>(whole(gen)) + 0.4999999) / scale;
+        for (const double x : {anySize, edge + nudges[i % 11] * std::fabs(edge)}) {
+            ASSERT_EQ(RoundToPlaces(x, places), RoundedAsWritten(x, places)) << x << " to " << places;
+            ASSERT_EQ(Money::Rounded(x).cents(), std::llround(RoundedAsWritten(x, 2) * 100)) << x;
+        }
+    }
 }
 
 TEST(ExactMoney, CentsSweepPinsRoundingAndEveryMoneyText)
