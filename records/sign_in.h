@@ -3,8 +3,7 @@
 namespace corvanta {
 
 // The sign-in of the start-up, chosen by the record-keeping mode: frmLogin
-// (single-user) or frmNetworkLogin, each opening with the logo window. It
-// also installs the records' entries of the menu window's links.
+// (single-user) or frmNetworkLogin, each opening with the logo window.
 void ShowSignIn();
 
 // Removes the hidden copies that rewrites of the data files killed part-way
@@ -13,9 +12,5 @@ void RemoveStaleDataCopies();
 
 // The roster window, opened by Records > Manage Student Names.
 void ShowStudents();
-
-// Connects the menu window's progress marks, roster and session entries to
-// the records (ShowSignIn does it; tests and other start-ups may call it).
-void InstallRecordsMenuLinks();
 
 }  // namespace corvanta
