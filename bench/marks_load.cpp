@@ -7,9 +7,9 @@
 #include "bench_support.h"
 #include "lesson_window/engine_state.h"
 #include "platform/clock.h"
+#include "platform/shell_settings.h"
 #include "records/activity_record.h"
 #include "records/progress_marks.h"
-#include "shell/shell_settings.h"
 
 #include <QCoreApplication>
 #include <QFile>

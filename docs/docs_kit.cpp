@@ -2,10 +2,10 @@
 
 #include "docs/topic_menu.h"
 #include "drawing/lines_boxes.h"
+#include "lesson_flow/header.h"
 #include "lesson_flow/navigation.h"
 #include "lesson_window/engine_state.h"
 #include "lesson_window/frmQM.h"
-#include "lesson_window/header.h"
 #include "lesson_window/lesson_wait.h"
 #include "lesson_window/text_grid.h"
 #include "lesson_window/text_output.h"

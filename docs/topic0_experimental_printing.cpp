@@ -6,10 +6,10 @@
 #include "drawing/lines_boxes.h"
 #include "lesson_window/engine_state.h"
 #include "lesson_window/frmQM.h"
-#include "lesson_window/other_printing.h"
 #include "lesson_window/text_grid.h"
 #include "lesson_window/text_output.h"
 #include "lesson_window/word_wrap.h"
+#include "panels/other_printing.h"
 #include "panels/print_contexts.h"
 #include "panels/wiper_box.h"
 

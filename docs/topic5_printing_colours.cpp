@@ -5,10 +5,10 @@
 
 #include "drawing/lines_boxes.h"
 #include "lesson_window/number_format.h"
-#include "lesson_window/other_printing.h"
 #include "lesson_window/text_grid.h"
 #include "lesson_window/text_output.h"
 #include "lesson_window/word_wrap.h"
+#include "panels/other_printing.h"
 #include "panels/print_contexts.h"
 
 namespace corvanta::docs {

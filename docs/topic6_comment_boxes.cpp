@@ -9,11 +9,11 @@
 #include "drawing/rays_arcs.h"
 #include "lesson_window/frmQM.h"
 #include "lesson_window/number_format.h"
-#include "lesson_window/other_printing.h"
 #include "lesson_window/text_grid.h"
 #include "lesson_window/text_output.h"
 #include "lesson_window/word_wrap.h"
 #include "panels/move_strings.h"
+#include "panels/other_printing.h"
 #include "panels/print_contexts.h"
 
 namespace corvanta::docs {

@@ -7,10 +7,10 @@
 #include "drawing/lines_boxes.h"
 #include "drawing/rays_arcs.h"
 #include "lesson_window/number_format.h"
-#include "lesson_window/other_printing.h"
 #include "lesson_window/text_grid.h"
 #include "lesson_window/word_wrap.h"
 #include "panels/notes_gallery.h"
+#include "panels/other_printing.h"
 #include "panels/print_contexts.h"
 
 namespace corvanta::docs {

@@ -6,7 +6,6 @@
 #include "platform/fatal.h"
 #include "records/record_file.h"
 #include "records/settings.h"
-#include "shell/dispatcher.h"
 
 #include <QPushButton>
 
@@ -33,12 +32,12 @@ QString introduction()
 
 }  // namespace
 
-void StartDiagnosticTest()
+bool StartDiagnosticTest()
 {
     auto& e = engine();
     Dialogs& dialogs = Dialogs::instance();
     if (dialogs.message(introduction(), MsgButtons::YesNo, MsgIcon::Information) != MsgResult::Yes)
-        return;
+        return false;
     if (e.gClassNum <= 0 || e.gStudentNum <= 0)
         fatalEnd(QStringLiteral("gClassNum% or gStudentNum% do not have proper values"));
 
@@ -48,7 +47,7 @@ void StartDiagnosticTest()
         dialogs.message(QStringLiteral("Failed in attempt to read file Diag.dat\r\n%1")
                             .arg(QString::fromLocal8Bit(err.text.c_str())),
                         MsgButtons::Ok, MsgIcon::Exclamation);
-        return;
+        return false;
     }
     e.gDiagnosticRecordPos = -1;
     const std::size_t count = recfile::recordCount(contents, kDiagRecordLength);
@@ -67,23 +66,26 @@ void StartDiagnosticTest()
             "If you take the test again it will erase the previous\r\nresults.\r\n\r\n"
             "Would you like to take the test again (and erase the previous results)?");
         if (dialogs.message(again, MsgButtons::YesNo, MsgIcon::Exclamation) != MsgResult::Yes)
-            return;
+            return false;
     }
 
     e.gDiagnosticEndedEarly = 0;
-    e.gDiagnosticActive = 1;
-    e.gDiagnosticItem = 1;
+    e.gDiagnostic.Active = 1;
+    e.gDiagnostic.Problem = 1;
     e.gNavBarHidden = -1;
     frmQM().cmdNavigate[3]->setText(QStringLiteral("End Diagnostic Test"));
+    return true;
+}
 
-    StartLesson();
-
+void EndDiagnosticTest()
+{
+    auto& e = engine();
     if (e.gDiagnosticEndedEarly != 1)
-        dialogs.message(QStringLiteral("You have completed the Corvanta Diagnostic Test.\r\n\r\n"
-                                       "Your teacher will be able to print out the results\r\n"
-                                       "and review them with you."),
-                        MsgButtons::Ok, MsgIcon::Information);
-    e.gDiagnosticActive = 0;
+        Dialogs::instance().message(QStringLiteral("You have completed the Corvanta Diagnostic Test.\r\n\r\n"
+                                                  "Your teacher will be able to print out the results\r\n"
+                                                  "and review them with you."),
+                                   MsgButtons::Ok, MsgIcon::Information);
+    e.gDiagnostic.Active = 0;
     e.gNavBarHidden = 0;
     frmQM().cmdNavigate[3]->setText(QStringLiteral("Return to Menu"));
 }

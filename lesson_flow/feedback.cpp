@@ -5,13 +5,13 @@
 
 namespace corvanta {
 
-void ShowFeedback(FeedbackVerdict verdict)
+ResultOption ShowFeedback(FeedbackVerdict verdict)
 {
     if (verdict == FeedbackVerdict::None)
         frmCorrectShowOptionsOnly();
     else
         frmCorrectShowVerdict(verdict == FeedbackVerdict::Correct);
-    frmCorrectShowModal();
+    return static_cast<ResultOption>(frmCorrectShowModal());
 }
 
 void RerunPracticeForTesting() { frmQM().picNav_Click(3); }

@@ -3,8 +3,8 @@
 #include "lesson_flow/choice_generation.h"
 #include "lesson_window/engine_state.h"
 #include "lesson_window/frmQM.h"
+#include "lesson_window/problem_seeds.h"
 #include "platform/fatal.h"
-#include "platform/random.h"
 #include "records/activity_records.h"
 
 #include <QFrame>
@@ -12,9 +12,6 @@
 
 namespace corvanta {
 namespace {
-
-int drawSeed() { return static_cast<int>(Random::program().next() * 32767.0f); }
-
 
 void showSectionTabs()
 {
@@ -43,30 +40,6 @@ std::string PracticeResultsCaption()
     const auto& e = engine();
     return " Practice Probs Attempted: " + std::to_string(e.gProblemsAttempted) +
            "  Correct: " + std::to_string(e.gProblemsCorrect) + " ";
-}
-
-void NewProblemSeed()
-{
-    Random::program().seedFromClock();
-    engine().gProblemSeed = drawSeed();
-}
-
-void UseProblemSeed(int seed) { Random::program().seed(static_cast<std::uint32_t>(seed)); }
-
-void MakeLessonTestSeeds()
-{
-    auto& seeds = engine().gLessonTestSeeds;
-    Random::program().seedFromClock();
-    for (;;) {
-        for (int i = 1; i <= 5; ++i)
-            seeds[i] = drawSeed();
-        bool distinct = true;
-        for (int i = 1; i <= 5; ++i)
-            for (int j = i + 1; j <= 5; ++j)
-                distinct = distinct && seeds[i] != seeds[j];
-        if (distinct)
-            return;
-    }
 }
 
 void LessonModeSetup()
@@ -147,25 +120,25 @@ void LessonModeSetup()
             e.gPracticeReplayMode = e.gLessonMode;
         break;
     case Section::LessonTest:
-        if (e.gLessonTestReviewProblem < 1) {
-            UseProblemSeed(e.gLessonTestSeeds[e.gLessonTestProblem]);
+        if (e.gLessonTest.ReviewProblem < 1) {
+            UseProblemSeed(e.gLessonTestSeeds[e.gLessonTest.Problem]);
             setMode(LessonMode::LessonTest);
         } else {
-            UseProblemSeed(e.gLessonTestSeeds[e.gLessonTestReviewProblem]);
-            setMode(e.gLessonTestReviewExplain == 1 ? LessonMode::LessonTestExplanation : LessonMode::LessonTestReview);
+            UseProblemSeed(e.gLessonTestSeeds[e.gLessonTest.ReviewProblem]);
+            setMode(e.gLessonTest.ReviewExplain == 1 ? LessonMode::LessonTestExplanation : LessonMode::LessonTestReview);
         }
         break;
     case Section::UnitTest: {
-        const bool review = e.gUnitTestReviewProblem >= 1;
-        const int row = review ? e.gUnitTestReviewProblem : e.gUnitTestProblem;
+        const bool review = e.gUnitTest.ReviewProblem >= 1;
+        const int row = review ? e.gUnitTest.ReviewProblem : e.gUnitTest.Problem;
         UseProblemSeed(static_cast<int>(NumericValue(e.gUnitTestTable(row, 2))));
         setMode(!review ? LessonMode::UnitTest
-                        : (e.gUnitTestReviewExplain == 1 ? LessonMode::UnitTestExplanation : LessonMode::UnitTestReview));
+                        : (e.gUnitTest.ReviewExplain == 1 ? LessonMode::UnitTestExplanation : LessonMode::UnitTestReview));
         break;
     }
     case Section::Diagnostic:
         setMode(LessonMode::Diagnostic);
-        UseProblemSeed(static_cast<int>(NumericValue(e.gDiagnosticTable(e.gDiagnosticItem, 2))));
+        UseProblemSeed(static_cast<int>(NumericValue(e.gDiagnosticTable(e.gDiagnostic.Problem, 2))));
         break;
     default:
         fatalEnd(QStringLiteral("A lesson run in section %1, which does not exist").arg(e.gSection));

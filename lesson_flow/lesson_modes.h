@@ -2,9 +2,9 @@
 #include <string>
 
 #include "lesson_window/lesson_mode.h"
+#include "lesson_window/problem_seeds.h"
 
 namespace corvanta {
-
 
 // Called first by every lesson run (after the lesson seeded the generator
 // from the clock): turns gSection and the pending option flags into
@@ -12,15 +12,6 @@ namespace corvanta {
 // practice record when practice was just left, and dresses the section tabs
 // and the practice and test labels of the lesson window.
 void LessonModeSetup();
-
-// Draws a new seed 0-32766 into gProblemSeed from a clock-seeded generator.
-void NewProblemSeed();
-
-// Restarts the program's generator so that what follows depends on the seed alone.
-void UseProblemSeed(int seed);
-
-// Fills gLessonTestSeeds 1-5 with five distinct seeds (the Lesson Test tab).
-void MakeLessonTestSeeds();
 
 // The practice label's caption from the two practice counters.
 std::string PracticeResultsCaption();

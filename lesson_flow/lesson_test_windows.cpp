@@ -15,7 +15,7 @@ constexpr Colour kLightGrey = 0xE0E0E0;
 
 }  // namespace
 
-FrmLessonTestResults::FrmLessonTestResults()
+FrmLessonTestResults::FrmLessonTestResults() : TestResultsWindow(&EngineState::gLessonTest, false)
 {
     setupDialog(this, QStringLiteral("frmLessonTestResults"), 8805, 5445, kLightYellow);
 
@@ -61,8 +61,7 @@ void FrmLessonTestResults::Form_Load()
     auto& e = engine();
     CenterForm(this);
     setWindowTitle(QStringLiteral("Lesson Test"));
-    e.gLessonTestReviewProblem = 0;
-    e.gLessonTestReviewExplain = 0;
+    clearReview();
     lblLessonName->setText(TextToQString(e.gLessonTitle));
     lblLessonName->setFixedHeight(std::max(lblLessonName->heightForWidth(lblLessonName->width()), 20));
     int right = 0;
@@ -78,25 +77,6 @@ void FrmLessonTestResults::Form_Load()
         }
     }
     lblPercent->setText(QStringLiteral("Percent Correct: %1% (%2 out of 5)").arg(right * 20).arg(right));
-}
-
-void FrmLessonTestResults::cmdReview_Click(int index)
-{
-    markAnswered();
-    engine().gLessonTestReviewProblem = index;
-    accept();
-}
-
-void FrmLessonTestResults::cmdContinue_Click()
-{
-    auto& e = engine();
-    markAnswered();
-    e.gLessonTestActive = 0;
-    e.gLessonTestProblem = 0;
-    e.gLessonTestReviewProblem = 0;
-    e.gLessonTestReviewExplain = 0;
-    e.gSection = 0;
-    accept();
 }
 
 FrmTestProbReview::FrmTestProbReview()
@@ -133,34 +113,31 @@ void FrmTestProbReview::Form_Load()
 {
     auto& e = engine();
     CenterForm(this);
-    if (e.gLessonTestActive != 1 && e.gUnitTestActive != 1)
+    if (e.gLessonTest.Active != 1 && e.gUnitTest.Active != 1)
         fatalEnd();
-    e.gLessonTestReviewExplain = 0;
-    e.gUnitTestReviewExplain = 0;
+    e.gLessonTest.ReviewExplain = 0;
+    e.gUnitTest.ReviewExplain = 0;
     setWindowTitle(TextToQString(e.gDispatchTitle));
-    if (e.gLessonTestActive == 1) {
-        const int k = e.gLessonTestReviewProblem;
-        lblHeading->setText(QStringLiteral("Lesson Test Problem Review"));
-        lblTestProbNo2->setText(QString::number(k));
-        lblCorrectAns2->setText(TextToQString(e.gLessonTestAnswers(k, 1)));
-        lblYourAns2->setText(TextToQString(e.gLessonTestAnswers(k, 2)));
-    } else {
-        const int k = e.gUnitTestReviewProblem;
-        lblHeading->setText(QStringLiteral("Unit Test Problem Review"));
-        lblTestProbNo2->setText(QString::number(k));
-        lblCorrectAns2->setText(TextToQString(e.gUnitTestTable(k, 3)));
-        lblYourAns2->setText(TextToQString(e.gUnitTestTable(k, 4)));
-    }
+    const bool lessonTest = e.gLessonTest.Active == 1;
+    const int k = reviewedRun().ReviewProblem;
+    lblHeading->setText(lessonTest ? QStringLiteral("Lesson Test Problem Review")
+                                   : QStringLiteral("Unit Test Problem Review"));
+    lblTestProbNo2->setText(QString::number(k));
+    lblCorrectAns2->setText(TextToQString(lessonTest ? e.gLessonTestAnswers(k, 1) : e.gUnitTestTable(k, 3)));
+    lblYourAns2->setText(TextToQString(lessonTest ? e.gLessonTestAnswers(k, 2) : e.gUnitTestTable(k, 4)));
+}
+
+// The run whose problem is reviewed: the lesson test's while it runs, else the unit test's.
+TestRun& FrmTestProbReview::reviewedRun()
+{
+    auto& e = engine();
+    return e.gLessonTest.Active == 1 ? e.gLessonTest : e.gUnitTest;
 }
 
 void FrmTestProbReview::cmdExplanation_Click()
 {
-    auto& e = engine();
     markAnswered();
-    if (e.gLessonTestActive == 1)
-        e.gLessonTestReviewExplain = 1;
-    else
-        e.gUnitTestReviewExplain = 1;
+    reviewedRun().ReviewExplain = 1;
     accept();
 }
 
@@ -168,9 +145,9 @@ void FrmTestProbReview::cmdContinue_Click()
 {
     auto& e = engine();
     markAnswered();
-    e.gUnitTestReviewProblem = 0;
-    e.gLessonTestReviewExplain = 0;
-    e.gUnitTestReviewExplain = 0;
+    e.gUnitTest.ReviewProblem = 0;
+    e.gLessonTest.ReviewExplain = 0;
+    e.gUnitTest.ReviewExplain = 0;
     accept();
 }
 

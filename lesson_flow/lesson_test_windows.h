@@ -24,9 +24,6 @@ public:
     Table1<QLabel*, 1, 5> lblIsCorrect;
     Table1<QPushButton*, 1, 5> cmdReview;
 
-    void cmdReview_Click(int index) override;
-    void cmdContinue_Click() override;
-
 private:
     void Form_Load();
 };
@@ -55,6 +52,7 @@ public:
 private:
     void answerForClose() override;
     void Form_Load();
+    static TestRun& reviewedRun();
 };
 
 // Create, show modally and unload; pending events are served once afterwards.

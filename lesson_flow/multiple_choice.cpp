@@ -97,10 +97,10 @@ int picAnswerWaitForChoice(int kind)
     return e.gAnswerChoice;
 }
 
-void picAnswerCheckChoice(int answer, int correct, const ChoiceOrder& order)
+std::optional<ResultOption> picAnswerCheckChoice(int answer, int correct, const ChoiceOrder& order)
 {
     auto& e = engine();
-    const int tests = (e.gUnitTestActive == 1) + (e.gLessonTestActive == 1) + (e.gDiagnosticActive == 1);
+    const int tests = (e.gUnitTest.Active == 1) + (e.gLessonTest.Active == 1) + (e.gDiagnostic.Active == 1);
     if (tests > 1)
         fatalEnd(QStringLiteral("Not clear if you are doing a test or not"));
     if (answer < 1 || answer > 5)
@@ -118,9 +118,9 @@ void picAnswerCheckChoice(int answer, int correct, const ChoiceOrder& order)
         }
         // The problem is answered: a replay from now on is a "try again".
         e.gPracticeReplayMode = 0;
-        ShowFeedback(right ? FeedbackVerdict::Correct : FeedbackVerdict::Incorrect);
+        const ResultOption option = ShowFeedback(right ? FeedbackVerdict::Correct : FeedbackVerdict::Incorrect);
         endQuestion();
-        return;
+        return option;
     }
 
     int correctBox = 0;
@@ -131,12 +131,12 @@ void picAnswerCheckChoice(int answer, int correct, const ChoiceOrder& order)
         fatalEnd();
     const Text right = letterOf(correctBox), chosen = letterOf(answer);
 
-    if (e.gUnitTestActive == 1) {
-        e.gUnitTestTable(e.gUnitTestProblem, 3) = right;
-        e.gUnitTestTable(e.gUnitTestProblem, 4) = chosen;
+    if (e.gUnitTest.Active == 1) {
+        e.gUnitTestTable(e.gUnitTest.Problem, 3) = right;
+        e.gUnitTestTable(e.gUnitTest.Problem, 4) = chosen;
         endQuestion();
-        e.gUnitTestProblem = e.gUnitTestProblem + 1;
-        if (e.gUnitTestProblem > e.gUnitTestProblemCount) {
+        e.gUnitTest.Problem = e.gUnitTest.Problem + 1;
+        if (e.gUnitTest.Problem > e.gUnitTestProblemCount) {
             e.gProblemsAttempted = e.gUnitTestProblemCount;
             e.gChapterTestStatus = 3;
             int matches = 0;
@@ -145,12 +145,12 @@ void picAnswerCheckChoice(int answer, int correct, const ChoiceOrder& order)
             e.gProblemsCorrect = matches;
             SaveTestRecord();
         }
-    } else if (e.gLessonTestActive == 1) {
-        e.gLessonTestAnswers(e.gLessonTestProblem, 1) = right;
-        e.gLessonTestAnswers(e.gLessonTestProblem, 2) = chosen;
+    } else if (e.gLessonTest.Active == 1) {
+        e.gLessonTestAnswers(e.gLessonTest.Problem, 1) = right;
+        e.gLessonTestAnswers(e.gLessonTest.Problem, 2) = chosen;
         endQuestion();
-        e.gLessonTestProblem = e.gLessonTestProblem + 1;
-        if (e.gLessonTestProblem == 6) {
+        e.gLessonTest.Problem = e.gLessonTest.Problem + 1;
+        if (e.gLessonTest.Problem == 6) {
             e.gProblemsAttempted = 5;
             int matches = 0;
             for (int i = 1; i <= 5; ++i)
@@ -159,22 +159,23 @@ void picAnswerCheckChoice(int answer, int correct, const ChoiceOrder& order)
             SaveTestRecord();
         }
     } else {
-        e.gDiagnosticTable(e.gDiagnosticItem, 4) = right;
-        e.gDiagnosticTable(e.gDiagnosticItem, 3) = chosen;
+        e.gDiagnosticTable(e.gDiagnostic.Problem, 4) = right;
+        e.gDiagnosticTable(e.gDiagnostic.Problem, 3) = chosen;
         endQuestion();
-        e.gDiagnosticItem = e.gDiagnosticItem + 1;
-        if (e.gDiagnosticItem > e.gDiagnosticCount) {
+        e.gDiagnostic.Problem = e.gDiagnostic.Problem + 1;
+        if (e.gDiagnostic.Problem > e.gDiagnosticCount) {
             e.gDiagnosticState = 2;
             SaveDiagnosticRecord(e.gDiagnosticRecordPos);
         }
     }
+    return std::nullopt;
 }
 
-void ShowProblemOptions()
+ResultOption ShowProblemOptions()
 {
     // What follows an explanation is a choice, not a replay of it.
     engine().gPracticeReplayMode = 0;
-    ShowFeedback(FeedbackVerdict::None);
+    return ShowFeedback(FeedbackVerdict::None);
 }
 
 int InputLetterChoice(int n)

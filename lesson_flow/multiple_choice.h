@@ -1,7 +1,9 @@
 #pragma once
 #include <array>
+#include <optional>
 
 #include "lesson_flow/choice_generation.h"
+#include "lesson_window/lesson_mode.h"
 
 namespace corvanta {
 
@@ -23,12 +25,13 @@ void picAnswerShowChoices(int kind, const std::array<Text, 6>& choices, ChoiceOr
 int picAnswerWaitForChoice(int kind);
 
 // Judges the chosen box. Practice: counts it (not in mode 1), shows the
-// feedback dialog and leaves its option in gLessonMode. Tests: stores the two
-// letters and, after the last problem, saves the test record.
-void picAnswerCheckChoice(int answer, int correct, const ChoiceOrder& order);
+// feedback dialog and returns its option. Tests: stores the two letters and,
+// after the last problem, saves the test record; returns no option.
+std::optional<ResultOption> picAnswerCheckChoice(int answer, int correct, const ChoiceOrder& order);
 
-// The feedback dialog's what-next buttons alone (after an explanation).
-void ShowProblemOptions();
+// The feedback dialog's what-next buttons alone (after an explanation);
+// returns the chosen option.
+ResultOption ShowProblemOptions();
 
 // Asks for a letter A to the |n|-th letter by keyboard; returns 1 to |n|.
 int InputLetterChoice(int n);

@@ -5,7 +5,7 @@
 #include "drawing/fills.h"
 #include "lesson_window/engine_state.h"
 #include "lesson_window/frmQM.h"
-#include "lesson_window/other_printing.h"
+#include "panels/other_printing.h"
 #include "platform/fatal.h"
 #include "platform/fonts.h"
 
@@ -92,13 +92,13 @@ std::string ProblemHeadingCaption()
     case LessonMode::Practice: return "Try the following problem";
     case LessonMode::Explanation: return "Explanation of previous problem";
     case LessonMode::Example: return "Here's an example";
-    case LessonMode::LessonTest: return "Lesson Test Problem " + std::to_string(e.gLessonTestProblem);
-    case LessonMode::LessonTestReview: return "Lesson Test Problem " + std::to_string(e.gLessonTestReviewProblem);
-    case LessonMode::LessonTestExplanation: return "Explanation: Lesson Test Problem " + std::to_string(e.gLessonTestReviewProblem);
-    case LessonMode::UnitTest: return "Unit Test Problem " + std::to_string(e.gUnitTestProblem);
-    case LessonMode::UnitTestReview: return "Unit Test Problem " + std::to_string(e.gUnitTestReviewProblem);
-    case LessonMode::UnitTestExplanation: return "Explanation: Unit Test Problem " + std::to_string(e.gUnitTestReviewProblem);
-    case LessonMode::Diagnostic: return "Diagnostic Test Problem " + std::to_string(e.gDiagnosticItem);
+    case LessonMode::LessonTest: return "Lesson Test Problem " + std::to_string(e.gLessonTest.Problem);
+    case LessonMode::LessonTestReview: return "Lesson Test Problem " + std::to_string(e.gLessonTest.ReviewProblem);
+    case LessonMode::LessonTestExplanation: return "Explanation: Lesson Test Problem " + std::to_string(e.gLessonTest.ReviewProblem);
+    case LessonMode::UnitTest: return "Unit Test Problem " + std::to_string(e.gUnitTest.Problem);
+    case LessonMode::UnitTestReview: return "Unit Test Problem " + std::to_string(e.gUnitTest.ReviewProblem);
+    case LessonMode::UnitTestExplanation: return "Explanation: Unit Test Problem " + std::to_string(e.gUnitTest.ReviewProblem);
+    case LessonMode::Diagnostic: return "Diagnostic Test Problem " + std::to_string(e.gDiagnostic.Problem);
     default: fatalEnd();
     }
 }

@@ -1,10 +1,10 @@
 #include "lesson_flow/unit_test_driver.h"
 
 #include "drawing/graph.h"
+#include "lesson_flow/header.h"
 #include "lesson_flow/unit_test_windows.h"
 #include "lesson_window/engine_state.h"
 #include "lesson_window/frmQM.h"
-#include "lesson_window/header.h"
 #include "lesson_window/lesson_wait.h"
 #include "lesson_window/number_format.h"
 #include "platform/dialogs.h"
@@ -49,7 +49,7 @@ void RunUnitTest()
         if (e.gChapterTestType == 1) {
             ShowFrmChapterTestStart();
         } else if (e.gChapterTestType == 2) {
-            e.gUnitTestActive = 1;
+            e.gUnitTest.Active = 1;
             e.gChapterTestStatus = 1;
             e.gSection = 5;
             e.gLeaveLesson = 0;

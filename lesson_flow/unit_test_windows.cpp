@@ -101,7 +101,7 @@ void FrmChapterTestStart::cmdStart_Click()
     if (NumericValue(lblNum2->text().toStdString()) > 0) {
         markAnswered();
         e.gSection = 5;
-        e.gUnitTestActive = 1;
+        e.gUnitTest.Active = 1;
         e.gChapterTestStatus = 1;
         e.gRerunLesson = 1;
         e.gLeaveLesson = 0;
@@ -117,7 +117,7 @@ void FrmChapterTestStart::cmdCancel_Click()
 {
     auto& e = engine();
     markAnswered();
-    e.gUnitTestActive = 0;
+    e.gUnitTest.Active = 0;
     e.gLeaveLesson = 1;
     e.gRerunLesson = 0;
     reject();
@@ -127,7 +127,7 @@ void FrmChapterTestStart::cmdCancel_Click()
 // as this unit test.
 void FrmChapterTestStart::answerForClose() { cmdCancel_Click(); }
 
-FrmChapterTestResults::FrmChapterTestResults()
+FrmChapterTestResults::FrmChapterTestResults() : TestResultsWindow(&EngineState::gUnitTest, true)
 {
     setupDialog(this, QStringLiteral("frmChapterTestResults"), 9885, 8625, kLightCyan);
     setBlankWindowTitle(this);
@@ -188,8 +188,7 @@ void FrmChapterTestResults::Form_Load()
         move(frmQM().x() + twips(1585), frmQM().y() + twips(745));
     KeepOnScreen(this);
     lblChapterName->setText(unitTitle());
-    e.gUnitTestReviewProblem = 0;
-    e.gUnitTestReviewExplain = 0;
+    clearReview();
     for (int i = 1; i <= kResultRows; ++i) {
         for (QWidget* w : {static_cast<QWidget*>(lblTestProbNo[i]), static_cast<QWidget*>(lblLessonDesc[i]),
                            static_cast<QWidget*>(lblCorrectAns[i]), static_cast<QWidget*>(lblYourAns[i]),
@@ -235,27 +234,6 @@ void FrmChapterTestResults::placeLessonName(int i)
     const int numberBaseline = lblTestProbNo[i]->y() + QFontMetrics(lblTestProbNo[i]->font()).ascent();
     const bool twoLines = name->heightForWidth(name->width()) > nameMetrics.lineSpacing() * 3 / 2;
     name->move(name->x(), numberBaseline - nameMetrics.ascent() - (twoLines ? 4 : 0));
-}
-
-void FrmChapterTestResults::cmdReview_Click(int index)
-{
-    auto& e = engine();
-    markAnswered();
-    e.gRerunLesson = 1;
-    e.gUnitTestReviewProblem = index;
-    accept();
-}
-
-void FrmChapterTestResults::cmdContinue_Click()
-{
-    auto& e = engine();
-    markAnswered();
-    e.gUnitTestActive = 0;
-    e.gUnitTestProblem = 0;
-    e.gUnitTestReviewProblem = 0;
-    e.gUnitTestReviewExplain = 0;
-    e.gSection = 0;
-    accept();
 }
 
 }  // namespace corvanta

@@ -54,9 +54,6 @@ public:
     Table1<QLabel*, 1, 20> lblIsCorrect;
     Table1<QPushButton*, 1, 20> cmdReview;
 
-    void cmdReview_Click(int index) override;
-    void cmdContinue_Click() override;
-
 private:
     void Form_Load();
     void placeLessonName(int i);

@@ -52,6 +52,29 @@ void TestWindow::reject()
     QDialog::reject();
 }
 
+void TestResultsWindow::cmdReview_Click(int index)
+{
+    markAnswered();
+    if (rerunOnReview_)
+        engine().gRerunLesson = 1;
+    run().ReviewProblem = index;
+    accept();
+}
+
+void TestResultsWindow::cmdContinue_Click()
+{
+    markAnswered();
+    run() = {};
+    engine().gSection = 0;
+    accept();
+}
+
+void TestResultsWindow::clearReview()
+{
+    run().ReviewProblem = 0;
+    run().ReviewExplain = 0;
+}
+
 void TestResultsWindow::addContinueButton(int left, int top, int width, int height, std::optional<Colour> back)
 {
     cmdContinue = makeButton(this, QStringLiteral("cmdContinue"), QStringLiteral("Continue"), left, top, width, height,

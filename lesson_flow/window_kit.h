@@ -6,6 +6,7 @@
 #include <QString>
 #include <optional>
 
+#include "lesson_window/engine_state.h"
 #include "platform/surface.h"
 
 namespace corvanta {
@@ -57,7 +58,8 @@ private:
 
 // What the results windows of the lesson test and the unit test share: a
 // Review button per problem, the percent correct and Continue, the default
-// button, which closing the window stands for.
+// button, which closing the window stands for, and their handlers, which act
+// on the test's run.
 class TestResultsWindow : public TestWindow {
     Q_OBJECT
 public:
@@ -65,10 +67,17 @@ public:
     QLabel* lblPercent = nullptr;
     QPushButton* cmdContinue = nullptr;
 
-    virtual void cmdReview_Click(int index) = 0;
-    virtual void cmdContinue_Click() = 0;
+    // Review: the problem under review, the window closed.
+    void cmdReview_Click(int index);
+    // Continue: the test's run over, the next run back at the lesson's start.
+    void cmdContinue_Click();
 
 protected:
+    // The results of the run `run` of the engine state; rerunOnReview: a
+    // review also asks for the next run (the unit test's driver ends there).
+    TestResultsWindow(TestRun EngineState::*run, bool rerunOnReview) : run_(run), rerunOnReview_(rerunOnReview) {}
+    // No problem under review, its explanation not asked for (on loading).
+    void clearReview();
     // Continue at its place (twips).
     void addContinueButton(int left, int top, int width, int height, std::optional<Colour> back = std::nullopt);
     // The Review button of problem `index`, in `box`.
@@ -77,6 +86,10 @@ protected:
 
 private:
     void answerForClose() final { cmdContinue_Click(); }
+    TestRun& run() const { return engine().*run_; }
+
+    TestRun EngineState::*run_;
+    bool rerunOnReview_;
 };
 
 // Creates a test window, shows it modally and unloads it; pending events are

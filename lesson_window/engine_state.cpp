@@ -63,7 +63,7 @@ void EngineState::startActivity(int unitNum, int lessonNum, long startTimeOfDay,
     gExamplesInARow = 0;
     gExamplesShown = 0;
     if (unitTest) {
-        gUnitTestActive = 1;
+        gUnitTest.Active = 1;
         gChapterTestStatus = 0;
     }
     if (diagnostic)
@@ -79,15 +79,9 @@ void EngineState::beforeLessonCall()
 
 void EngineState::clearTestState()
 {
-    gLessonTestActive = 0;
-    gLessonTestProblem = 0;
-    gLessonTestReviewProblem = 0;
-    gLessonTestReviewExplain = 0;
-    gUnitTestActive = 0;
-    gUnitTestProblem = 0;
+    gLessonTest = {};
+    gUnitTest = {};
     gChapterTestStatus = 0;
-    gUnitTestReviewProblem = 0;
-    gUnitTestReviewExplain = 0;
 }
 
 }  // namespace corvanta

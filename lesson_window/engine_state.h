@@ -53,6 +53,17 @@ private:
     static constexpr std::size_t cells_size() { return (RHi - RLo + 1) * (CHi - CLo + 1); }
 };
 
+// What the lesson test, the unit test and the diagnostic test each keep of
+// their run: whether it runs, the problem being asked (from 1) and, for the
+// two tests with a results window, the problem under review and whether its
+// explanation was asked for.
+struct TestRun {
+    int Active = 0;  // 1-flag
+    int Problem = 0;
+    int ReviewProblem = 0;
+    int ReviewExplain = 0;  // 1-flag
+};
+
 // The one block of state through which the lesson window, the lesson
 // procedures, the engine routines, the dispatcher and the records talk.
 // Flags keep their own style: 1-flags are 1/0, -1-flags are -1/0.
@@ -65,6 +76,7 @@ struct EngineState {
     WakeInt gLeaveLesson;      // 1-flag
     WakeInt gRerunLesson;      // 1-flag
     WakeInt gAnswerChoice;     // 0 none, 1-5 for A-E
+    int gFeedbackChoice = 0;   // the feedback dialog's option (ResultOption 1-5); 0 none
     int gSection = 0;
     WakeInt gLessonWindowReady;  // 1-flag
     double gWaitStartTime = 0;   // monotonic seconds when the latest pause began
@@ -93,24 +105,17 @@ struct EngineState {
     int gExampleReplay = 0;   // 1-flag
     int gTryAgain = 0;        // 1-flag
     int gExplainProblem = 0;  // 1-flag
-    int gLessonTestActive = 0;  // 1-flag
-    int gLessonTestProblem = 0;
+    TestRun gLessonTest;
     Table1<int, 1, 5> gLessonTestSeeds;
     Table2<Text, 1, 5, 1, 2> gLessonTestAnswers;
-    int gLessonTestReviewProblem = 0;
-    int gLessonTestReviewExplain = 0;  // 1-flag
-    int gUnitTestActive = 0;           // 1-flag
+    TestRun gUnitTest;
     int gChapterTestStatus = 0;
     int gChapterTestType = 0;
     int gUnitTestLessonCount = 0;
     int gUnitTestProblemsPerLesson = 0;
     int gUnitTestProblemCount = 0;
-    int gUnitTestProblem = 0;
     Table2<Text, 1, 30, 1, 6> gUnitTestTable;
-    int gUnitTestReviewProblem = 0;
-    int gUnitTestReviewExplain = 0;  // 1-flag
-    int gDiagnosticActive = 0;       // 1-flag
-    int gDiagnosticItem = 0;
+    TestRun gDiagnostic;
     int gDiagnosticCount = 30;
     Table2<Text, 1, 30, 1, 4> gDiagnosticTable;
     int gDiagnosticState = 0;
@@ -209,7 +214,8 @@ struct EngineState {
     void startActivity(int unitNum, int lessonNum, long startTimeOfDay, bool unitTest, bool diagnostic);
     // Before each call of the lesson procedure.
     void beforeLessonCall();
-    // Every test-ending action clears these nine together.
+    // Every test-ending action clears the lesson test's and the unit test's runs
+    // and the unit test's status together.
     void clearTestState();
 };
 

@@ -1,13 +1,11 @@
 #include "lesson_window/frmQM.h"
 
-#include "lesson_flow/lesson_modes.h"
 #include "lesson_window/helpers.h"
 #include "lesson_window/lesson_dialogs.h"
-#include "panels/panel_services.h"
+#include "lesson_window/lesson_window_links.h"
+#include "lesson_window/problem_seeds.h"
 #include "platform/clock.h"
 #include "platform/dialogs.h"
-#include "shell/help_windows.h"
-#include "shell/program_exit.h"
 
 #include <QAction>
 #include <QCloseEvent>
@@ -34,6 +32,12 @@ bool confirmEndTest(const char* kind)
            MsgResult::Yes;
 }
 
+void raiseLink(std::function<void()> LessonWindowLinks::*entry)
+{
+    if (const auto& f = lessonWindowLinks().*entry)
+        f();
+}
+
 }  // namespace
 
 void LeaveLessonNow()
@@ -56,8 +60,8 @@ void MoveToSection(int section)
     e.gScreenNum = 1;
     e.gSection = section;
     if (section == 4) {
-        e.gLessonTestActive = 1;
-        e.gLessonTestProblem = 1;
+        e.gLessonTest.Active = 1;
+        e.gLessonTest.Problem = 1;
         MakeLessonTestSeeds();
     }
     e.gNavBarHidden = 0;
@@ -163,11 +167,11 @@ void LessonWindow::changeEvent(QEvent* event)
 bool LessonWindow::confirmLeave()
 {
     EngineState& e = engine();
-    if (e.gUnitTestActive == 1 && !confirmEndTest("Unit Test"))
+    if (e.gUnitTest.Active == 1 && !confirmEndTest("Unit Test"))
         return false;
-    if (e.gLessonTestActive == 1 && !confirmEndTest("Lesson Test"))
+    if (e.gLessonTest.Active == 1 && !confirmEndTest("Lesson Test"))
         return false;
-    if (e.gDiagnosticActive == 1) {
+    if (e.gDiagnostic.Active == 1) {
         if (!confirmEndTest("Diagnostic Test"))
             return false;
         e.gDiagnosticEndedEarly = 1;
@@ -218,9 +222,9 @@ void LessonWindow::picNav_Click(int index)
     EngineState& e = engine();
     if (index != 1)
         picScreenBox->hide();
-    if (e.gUnitTestActive == 1 && !confirmEndTest("Unit Test"))
+    if (e.gUnitTest.Active == 1 && !confirmEndTest("Unit Test"))
         return;
-    if (e.gLessonTestActive == 1 && !confirmEndTest("Lesson Test"))
+    if (e.gLessonTest.Active == 1 && !confirmEndTest("Lesson Test"))
         return;
     MoveToSection(index);
 }
@@ -311,7 +315,7 @@ void LessonWindow::cmdShowRulesandReminders_Click()
 
 void LessonWindow::cmdShowRulesAndHints_Click()
 {
-    picRulesAndHintsShow(1, 0);
+    raiseLink(&LessonWindowLinks::showHintsPicture);
     RulesAndHintsDialog& d = frmRulesAndHints();
     Surface& pic = d.picRulesAndHints();
     const int w = pic.width(), h = pic.height() + twips(900);
@@ -361,25 +365,25 @@ void LessonWindow::mnuFileReturn_Click()
 void LessonWindow::mnuFileExit_Click()
 {
     if (!LessonWindowBusy())
-        RequestProgramExit();
+        raiseLink(&LessonWindowLinks::exitProgram);
 }
 
 void LessonWindow::mnuHelpProgramOverview_Click()
 {
     if (!LessonWindowBusy())
-        ShowFrmHelp();
+        raiseLink(&LessonWindowLinks::showHelp);
 }
 
 void LessonWindow::mnuHelpTechSupport_Click()
 {
     if (!LessonWindowBusy())
-        ShowFrmTechSupport();
+        raiseLink(&LessonWindowLinks::showTechSupport);
 }
 
 void LessonWindow::mnuHelpAbout_Click()
 {
     if (!LessonWindowBusy())
-        ShowFrmAbout();
+        raiseLink(&LessonWindowLinks::showAbout);
 }
 
 }  // namespace corvanta

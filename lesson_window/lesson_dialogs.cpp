@@ -3,6 +3,7 @@
 #include "lesson_window/engine_state.h"
 #include "lesson_window/frmQM.h"
 #include "lesson_window/helpers.h"
+#include "lesson_window/lesson_mode.h"
 #include "lesson_window/wrapping_button.h"
 #include "platform/dialogs.h"
 #include "platform/fonts.h"
@@ -123,13 +124,13 @@ CorrectDialog::~CorrectDialog()
 
 void CorrectDialog::cmdOption_Click(int index)
 {
-    engine().gLessonMode = index + 1;
+    engine().gFeedbackChoice = index + 1;
     done(QDialog::Accepted);
 }
 
 void CorrectDialog::reject()
 {
-    engine().gLessonMode = 2;
+    engine().gFeedbackChoice = static_cast<int>(ResultOption::DifferentProblem);
     QDialog::reject();
 }
 
@@ -166,10 +167,11 @@ void frmCorrectShowOptionsOnly()
 int frmCorrectShowModal()
 {
     CorrectDialog* d = &frmCorrect();
+    engine().gFeedbackChoice = 0;
     d->exec();
     correctDialog = nullptr;
     delete d;
-    return engine().gLessonMode;
+    return engine().gFeedbackChoice;
 }
 
 RulesAndHintsDialog::RulesAndHintsDialog(QWidget* owner) : QDialog(owner)

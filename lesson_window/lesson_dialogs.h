@@ -10,7 +10,7 @@ namespace corvanta {
 class Surface;
 
 // The answer feedback dialog: the verdict (or only the options) and the
-// choice of what to do next, which it stores in gLessonMode (ResultOption).
+// choice of what to do next, which it stores in gFeedbackChoice (ResultOption).
 class CorrectDialog : public QDialog {
     Q_OBJECT
 public:
@@ -37,7 +37,8 @@ bool frmCorrectLoaded();
 void frmCorrectShowVerdict(bool correct);
 // The options-only form.
 void frmCorrectShowOptionsOnly();
-// Shows the dialog modally, then unloads it; returns gLessonMode.
+// Shows the dialog modally, then unloads it; returns the chosen option
+// (gFeedbackChoice, a ResultOption's number).
 int frmCorrectShowModal();
 
 // The Rules and Hints window, modeless beside the lesson window.

@@ -8,7 +8,7 @@ enum class LessonMode : int {
     Practice = 2,               // a new practice problem
     Explanation = 3,            // the explanation of the practice problem just tried
     Example = 4,
-    LeaveLesson = 5,            // only ever the feedback dialog's option, never a run's mode
+    LeaveLesson = 5,            // never a run's mode: the number of the feedback dialog's Leave Lesson
     LessonTest = 6,
     LessonTestReview = 7,
     LessonTestExplanation = 8,
@@ -19,7 +19,7 @@ enum class LessonMode : int {
     Diagnostic = 13,
 };
 
-// The feedback dialog's five options, which it leaves in gLessonMode.
+// The feedback dialog's five options, which it leaves in gFeedbackChoice.
 enum class ResultOption : int {
     TryAgain = 1,
     DifferentProblem = 2,

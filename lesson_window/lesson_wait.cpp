@@ -5,6 +5,8 @@
 #include "platform/clock.h"
 #include "platform/event_wait.h"
 
+#include <utility>
+
 namespace corvanta {
 namespace {
 bool isLoadedWindow(const LessonWindow* window) { return frmQMLoaded() && &frmQM() == window; }
@@ -30,13 +32,28 @@ void WaitInLessonWindow(const std::function<bool()>& done)
         throw LessonUnwind{};
 }
 
-void LessonPause()
+PauseEnd LessonPause()
 {
     auto& e = engine();
+    // In the order in which the options are acted on when more than one was clicked.
+    const std::pair<int*, PauseEnd> options[] = {
+        {&e.gNavOption8, PauseEnd::BeginExample},
+        {&e.gNavOption9, PauseEnd::BeginExplanation},
+        {&e.gNavOption10, PauseEnd::BeginTestExplanation},
+        {&e.gNavOption5, PauseEnd::EndExample},
+        {&e.gNavOption6, PauseEnd::EndExplanation},
+        {&e.gNavOption7, PauseEnd::EndTestExplanation},
+    };
+    for (const auto& option : options)
+        *option.first = 0;
     e.gContinue = 0;
     e.gWaitStartTime = monotonicSeconds();
     WaitInLessonWindow([&e] { return e.gContinue == 1 || e.gLeaveLesson == 1 || e.gRerunLesson == 1; });
     ThrowIfLessonEnding();
+    for (const auto& [flag, end] : options)
+        if (*flag == -1)
+            return end;
+    return PauseEnd::Continue;
 }
 
 void WaitForLessonWindowReady()

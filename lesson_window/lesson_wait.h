@@ -15,10 +15,24 @@ void ThrowIfLessonEnding();
 // at the start goes away meanwhile, the lesson cannot go on: LessonUnwind.
 void WaitInLessonWindow(const std::function<bool()>& done);
 
-// A lesson pause: gContinue = 0, gWaitStartTime = now (monotonic), then serve
-// events until gContinue = 1 or a leave or re-run request is pending (one that
-// is already pending ends the wait at once); then ThrowIfLessonEnding().
-void LessonPause();
+// What ended a lesson pause: a continue (a click on the panel, CONTINUE) or
+// one of the option buttons cmdNavigate(5) to (10), named by their captions.
+enum class PauseEnd {
+    Continue = 0,
+    EndExample = 5,
+    EndExplanation = 6,
+    EndTestExplanation = 7,
+    BeginExample = 8,
+    BeginExplanation = 9,
+    BeginTestExplanation = 10,
+};
+
+// A lesson pause: gContinue = 0 and the option flags gNavOption5-10 = 0,
+// gWaitStartTime = now (monotonic), then serve events until gContinue = 1 or
+// a leave or re-run request is pending (one that is already pending ends the
+// wait at once); then ThrowIfLessonEnding(). Returns what ended the pause: an
+// option button when one was clicked (8, 9, 10 before 5, 6, 7), or Continue.
+PauseEnd LessonPause();
 
 // Serves events until the lesson window reports that it is ready (unwinds
 // when the window goes away first).

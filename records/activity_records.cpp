@@ -141,7 +141,7 @@ void SavePracticeRecord()
 void SaveTestRecord()
 {
     EngineState& e = engine();
-    const bool unitTest = e.gUnitTestActive == 1, lessonTest = e.gLessonTestActive == 1;
+    const bool unitTest = e.gUnitTest.Active == 1, lessonTest = e.gLessonTest.Active == 1;
     if (unitTest == lessonTest)
         fatalEnd(QStringLiteral("Not clear if you are doing a test or not"));
     if (e.gProblemsAttempted <= 0)

@@ -1,7 +1,7 @@
 #include "records/modal.h"
 
 #include "lesson_window/helpers.h"
-#include "shell/help_windows.h"
+#include "records/records_links.h"
 
 #include <QDialog>
 
@@ -39,16 +39,20 @@ void setSignInNotices(std::function<void()> showLogo, std::function<void()> show
 
 void showSignInLogo()
 {
-    if (!overridden)
-        ShowFrmLogo();
+    if (!overridden) {
+        if (const auto& show = recordsLinks().showLogo)
+            show();
+    }
     else if (logoOverride)
         logoOverride();
 }
 
 void showSignInWelcome()
 {
-    if (!overridden)
-        ShowFrmWelcome();
+    if (!overridden) {
+        if (const auto& show = recordsLinks().showWelcome)
+            show();
+    }
     else if (welcomeOverride)
         welcomeOverride();
 }

@@ -11,8 +11,8 @@ namespace corvanta {
 void runModal(QDialog& dialog);
 void setModalHandler(std::function<void(QDialog&)> handler);  // empty restores exec()
 
-// The logo window and the welcome notice of the sign-in belong to the shell;
-// tests replace them (empty restores the shell's windows).
+// The logo window and the welcome notice of the sign-in belong to the shell
+// (records_links.h); tests replace them (empty restores the shell's windows).
 void setSignInNotices(std::function<void()> showLogo, std::function<void()> showWelcome);
 void showSignInLogo();
 void showSignInWelcome();

@@ -10,9 +10,9 @@
 #include "records/modal.h"
 #include "records/records_display.h"
 #include "records/records_io.h"
+#include "records/records_links.h"
 #include "records/records_report.h"
 #include "records/roster_file.h"
-#include "shell/menu_window.h"
 
 #include <QGroupBox>
 #include <QLabel>
@@ -106,8 +106,8 @@ void RecordsWindow::optTestPassingPercent_Click(int index)
         return;
     EngineState& e = engine();
     e.gTestPassingPercent = kPercents[index];
-    if (frmMenuLoaded() && frmMenu().lblTestPassPercent)
-        frmMenu().lblTestPassPercent->setText(QStringLiteral("Test Passing Percent: %1%").arg(e.gTestPassingPercent));
+    if (const auto& changed = recordsLinks().testPassPercentChanged)
+        changed();
 }
 
 void RecordsWindow::cmdAll_Click(int index)

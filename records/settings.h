@@ -2,7 +2,7 @@
 #include <string>
 #include <string_view>
 
-#include "shell/shell_settings.h"
+#include "platform/shell_settings.h"
 
 // What the records read of the settings file corvanta.ini beside the
 // executable: the record-keeping mode (read by the start-up, shell_settings.h)

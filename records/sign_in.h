@@ -3,8 +3,7 @@
 namespace corvanta {
 
 // The sign-in of the start-up, chosen by the record-keeping mode: frmLogin
-// (single-user) or frmNetworkLogin, each opening with the logo window. It
-// also installs the records' entries of the menu window's links.
+// (single-user) or frmNetworkLogin, each opening with the logo window.
 void ShowSignIn();
 
 // Removes the hidden copies that rewrites of the data files killed part-way
@@ -16,9 +15,5 @@ void ShowStudents();
 // Asks who signs in, as at start-up but without the logo: the signed-in
 // student was deleted from the roster.
 void SignInAgain();
-
-// Connects the menu window's progress marks, roster and session entries to
-// the records (ShowSignIn does it; tests and other start-ups may call it).
-void InstallRecordsMenuLinks();
 
 }  // namespace corvanta

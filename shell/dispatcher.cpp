@@ -1,5 +1,6 @@
 #include "shell/dispatcher.h"
 
+#include "lesson_flow/diagnostic_start.h"
 #include "lesson_flow/unit_test_driver.h"
 #include "lesson_window/engine_state.h"
 #include "lesson_window/frmQM.h"
@@ -105,7 +106,7 @@ void dispatch(const Text& upperTitle)
         e.gNavBarHidden = -1;
         if (procedure)
             callLesson(procedure);
-        if (e.gUnitTestActive == 0)
+        if (e.gUnitTest.Active == 0)
             e.gNavBarHidden = 0;
         return;
     }
@@ -158,12 +159,12 @@ Text firstWindowTitle(const Text& upperTitle, int unitNum)
 void endUnitTest()
 {
     auto& e = engine();
-    if (e.gUnitTestActive == 0)
+    if (e.gUnitTest.Active == 0)
         return;
-    e.gUnitTestActive = 0;
-    e.gUnitTestProblem = 0;
-    e.gUnitTestReviewProblem = 0;
-    e.gUnitTestReviewExplain = 0;
+    e.gUnitTest.Active = 0;
+    e.gUnitTest.Problem = 0;
+    e.gUnitTest.ReviewProblem = 0;
+    e.gUnitTest.ReviewExplain = 0;
     e.gNavBarHidden = 0;
 }
 
@@ -171,9 +172,9 @@ void endUnitTest()
 bool choosePassTitle()
 {
     auto& e = engine();
-    if (e.gUnitTestActive == 1) {
-        if (e.gUnitTestReviewProblem > 0) {
-            e.gDispatchTitle = unitTestRowTitle(e.gUnitTestReviewProblem);
+    if (e.gUnitTest.Active == 1) {
+        if (e.gUnitTest.ReviewProblem > 0) {
+            e.gDispatchTitle = unitTestRowTitle(e.gUnitTest.ReviewProblem);
             return true;
         }
         switch (e.gChapterTestStatus) {
@@ -182,20 +183,20 @@ bool choosePassTitle()
         case 1:
             BuildUnitTestList();
             e.gChapterTestStatus = 2;
-            e.gUnitTestProblem = 1;
+            e.gUnitTest.Problem = 1;
             e.gDispatchTitle = unitTestRowTitle(1);
             break;
-        case 2: e.gDispatchTitle = unitTestRowTitle(e.gUnitTestProblem); break;
+        case 2: e.gDispatchTitle = unitTestRowTitle(e.gUnitTest.Problem); break;
         default: fatalEnd(MustCloseText(QStringLiteral("the unit test has no step %1").arg(e.gChapterTestStatus)));
         }
     }
-    if (e.gDiagnosticActive == 1) {
+    if (e.gDiagnostic.Active == 1) {
         switch (e.gDiagnosticState) {
         case 0: LoadDiagnosticTopics(); [[fallthrough]];
         case 1:
-            if (e.gDiagnosticItem < 1 || e.gDiagnosticItem > kTableRows)
-                fatalEnd(QStringLiteral("Diagnostic item %1 is outside the topic list.").arg(e.gDiagnosticItem));
-            e.gDispatchTitle = e.gDiagnosticTable(e.gDiagnosticItem, 1);
+            if (e.gDiagnostic.Problem < 1 || e.gDiagnostic.Problem > kTableRows)
+                fatalEnd(QStringLiteral("Diagnostic item %1 is outside the topic list.").arg(e.gDiagnostic.Problem));
+            e.gDispatchTitle = e.gDiagnosticTable(e.gDiagnostic.Problem, 1);
             e.gSection = 6;
             break;
         case 2: return false;
@@ -227,11 +228,11 @@ void StartLesson()
     auto& e = engine();
     MenuWindow& menu = frmMenu();
 
-    if (e.gOpenDocs == 0 && e.gDiagnosticActive != 1)
+    if (e.gOpenDocs == 0 && e.gDiagnostic.Active != 1)
         e.gDispatchTitle = selectedText(menu.lstLesson);
     else if (e.gOpenDocs == -1)
         e.gDispatchTitle = kDocumentationTitle;
-    else if (e.gDiagnosticActive == 1)
+    else if (e.gDiagnostic.Active == 1)
         e.gDispatchTitle = kDiagnosticTitle;
     else
         fatalEnd(MustCloseText(QStringLiteral("the menu asked for an activity it does not have")));
@@ -261,6 +262,14 @@ void StartLesson()
         draw(e.gUnitNum);
     menu.show();
     unloadFrmQM();
+}
+
+void RunDiagnosticTest()
+{
+    if (!StartDiagnosticTest())
+        return;
+    StartLesson();
+    EndDiagnosticTest();
 }
 
 void PostStartLesson(void (*before)(), void (*after)())

@@ -16,6 +16,10 @@ void StartLesson();
 // again for as long as the procedure leaves gRerunLesson at 1.
 void RunActivityPasses();
 
+// Diagnostics > Diagnostic Test: the diagnostic's start, the test through
+// StartLesson when the student goes ahead, and its end.
+void RunDiagnosticTest();
+
 // Starts StartLesson from a zero-time single-shot, so that no click handler
 // is on the stack while the activity runs; before runs just ahead of it and
 // after once it returns.

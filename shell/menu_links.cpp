@@ -1,11 +1,75 @@
 #include "shell/menu_links.h"
 
+#include "lesson_window/lesson_window_links.h"
+#include "panels/rules_and_hints.h"
+#include "records/diag_windows.h"
+#include "records/progress_draw.h"
+#include "records/activity_records.h"
+#include "records/progress_marks.h"
+#include "records/records_links.h"
+#include "records/records_window.h"
+#include "records/session_window.h"
+#include "records/sign_in.h"
+#include "shell/dispatcher.h"
+#include "shell/help_windows.h"
+#include "shell/menu_window.h"
+#include "shell/program_exit.h"
+
+#include <QLabel>
+
 namespace corvanta {
 
 MenuLinks& menuLinks()
 {
     static MenuLinks links;
     return links;
+}
+
+void InstallRecordsMenuLinks()
+{
+    MenuLinks& links = menuLinks();
+    links.loadLessonProgress = [](int classNum, int studentNum) { LoadLessonProgress(classNum, studentNum); };
+    links.summarizeUnitProgress = [] { SummarizeUnitProgress(); };
+    links.drawProgressMarks = [](int unit) {
+        MenuWindow& menu = frmMenu();
+        if (menu.picProgress1 && menu.picProgress2)
+            DrawProgressMarks(*menu.picProgress2, *menu.picProgress1, unit);
+    };
+    links.showStudents = [] {
+        ShowStudents();
+        if (TakeEndedSession()) {
+            SignInAgain();
+            if (frmMenuLoaded())
+                frmMenu().ShowSignedInStudent();
+        }
+    };
+    links.showSessionRecords = [] { ShowSessionRecords(); };
+    links.showRecords = [] { ShowRecords(); };
+    links.showDiagnosticResults = [] { ShowDiagnosticResults(); };
+    links.startDiagnosticTest = [] { RunDiagnosticTest(); };
+    setProgressChangedHandler([] {
+        if (frmMenuLoaded())
+            frmMenu().DisplayLessonData();
+    });
+
+    RecordsLinks& records = recordsLinks();
+    records.showLogo = [] { ShowFrmLogo(); };
+    records.showWelcome = [] { ShowFrmWelcome(); };
+    records.testPassPercentChanged = [] {
+        if (frmMenuLoaded() && frmMenu().lblTestPassPercent)
+            frmMenu().lblTestPassPercent->setText(
+                QStringLiteral("Test Passing Percent: %1%").arg(engine().gTestPassingPercent));
+    };
+}
+
+void InstallLessonWindowLinks()
+{
+    LessonWindowLinks& links = lessonWindowLinks();
+    links.exitProgram = [] { RequestProgramExit(); };
+    links.showHelp = [] { ShowFrmHelp(); };
+    links.showTechSupport = [] { ShowFrmTechSupport(); };
+    links.showAbout = [] { ShowFrmAbout(); };
+    links.showHintsPicture = [] { picRulesAndHintsShow(1, 0); };
 }
 
 }  // namespace corvanta

@@ -3,9 +3,9 @@
 
 namespace corvanta {
 
-// Entry points of the records subsystem (and the diagnostic start of the
-// lesson flow) that the menu window and the dispatcher call. They are
-// installed at start-up by their owners; an entry left empty does nothing.
+// Entry points of the records subsystem (and the diagnostic test) that the
+// menu window and the dispatcher call. InstallRecordsMenuLinks installs them
+// at start-up; an entry left empty does nothing (tests leave some empty).
 struct MenuLinks {
     std::function<void(int classNum, int studentNum)> loadLessonProgress;
     std::function<void()> summarizeUnitProgress;
@@ -18,5 +18,14 @@ struct MenuLinks {
 };
 
 MenuLinks& menuLinks();
+
+// The start-up's links, made before the sign-in: the menu window's entries
+// to the records and the diagnostic test, and what the records ask of the
+// shell (the sign-in's windows, the menu's refreshes).
+void InstallRecordsMenuLinks();
+
+// What the lesson window's menu and Rules and Hints button ask of the shell
+// and the panels (lesson_window/lesson_window_links.h), made at start-up.
+void InstallLessonWindowLinks();
 
 }  // namespace corvanta

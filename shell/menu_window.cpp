@@ -3,17 +3,17 @@
 #include "lesson_window/helpers.h"
 #include "platform/dialogs.h"
 #include "platform/fonts.h"
+#include "platform/shell_settings.h"
 #include "platform/surface.h"
 #include "records/sign_in.h"
 #include "shell/course_tables.h"
 #include "shell/dispatcher.h"
+#include "shell/dpi_alert.h"
 #include "shell/help_windows.h"
 #include "shell/menu_links.h"
 #include "shell/program_exit.h"
 #include "shell/screen_info.h"
-#include "shell/shell_settings.h"
 #include "shell/small_windows.h"
-#include "shell/dpi_alert.h"
 #include "shell/tour_window.h"
 
 #include <QAction>
@@ -301,6 +301,8 @@ void MenuWindow::Form_Load()
     // The sign-in opens with the logo window: it comes first, and the menu's
     // own controls are built while the student is signing in and after it,
     // unseen until the menu is shown.
+    InstallRecordsMenuLinks();
+    InstallLessonWindowLinks();
     ShowSignIn();
     releaseFreedMemory();
     createControls();

@@ -1,8 +1,8 @@
 #include "shell/program_exit.h"
 
+#include "platform/shell_settings.h"
 #include "records/activity_records.h"
 #include "shell/dispatcher.h"
-#include "shell/shell_settings.h"
 
 #include <QApplication>
 #include <QDir>

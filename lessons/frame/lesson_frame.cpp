@@ -3,13 +3,13 @@
 #include "drawing/animation.h"
 #include "drawing/graph.h"
 #include "lesson_flow/answer_boxes.h"
+#include "lesson_flow/header.h"
 #include "lesson_flow/lesson_modes.h"
 #include "lesson_flow/lesson_test_windows.h"
 #include "lesson_flow/multiple_choice.h"
 #include "lesson_flow/navigation.h"
 #include "lesson_window/engine_state.h"
 #include "lesson_window/frmQM.h"
-#include "lesson_window/header.h"
 #include "lesson_window/lesson_wait.h"
 #include "lesson_window/text_grid.h"
 #include "lesson_window/text_output.h"
@@ -140,26 +140,20 @@ void LessonFrame::EndOfStep()
         e.gAtFirstStep = 0;
         return;
     }
-    e.gNavOption8 = 0;
-    e.gNavOption9 = 0;
-    e.gNavOption10 = 0;
-    e.gNavOption5 = 0;
-    e.gNavOption6 = 0;
-    e.gNavOption7 = 0;
     NavigationSetup();
-    LessonPause();
-    if (e.gNavOption8 == -1) {
+    switch (LessonPause()) {
+    case PauseEnd::BeginExample:
         e.gExampleReplay = 1;
         ToExamples();
-    }
-    if (e.gNavOption9 == -1) {
+    case PauseEnd::BeginExplanation:
         e.gExplainProblem = 1;
         ToPractice();
+    case PauseEnd::BeginTestExplanation: RerunNow();
+    case PauseEnd::EndExample:
+    case PauseEnd::EndExplanation:
+    case PauseEnd::EndTestExplanation: throw SkipToEndOfSolution{};
+    case PauseEnd::Continue: break;
     }
-    if (e.gNavOption10 == -1)
-        RerunNow();
-    if (e.gNavOption5 == -1 || e.gNavOption6 == -1 || e.gNavOption7 == -1)
-        throw SkipToEndOfSolution{};
 }
 
 void LessonFrame::ConceptScreens()
@@ -212,8 +206,7 @@ void LessonFrame::QuestionFlow()
     const AnswerLayout& a = options_.answerLayout;
     picAnswerSetParameters(a.layout, a.row, a.col1, a.col2, a.col3, a.boxWidth, a.boxHeight, a.gap, a.fontName,
                            a.fontSize, a.textOffset);
-    ShowChoices();
-    AfterAnswer();
+    AfterAnswer(ShowChoices());
 }
 
 void LessonFrame::ShowAnswerBoxes(const ChoiceSet& choices, ChoiceOrder& order)
@@ -221,32 +214,33 @@ void LessonFrame::ShowAnswerBoxes(const ChoiceSet& choices, ChoiceOrder& order)
     picAnswerShowChoices(choices.ChoiceKind, choices.ChoiceText, order, choices.CorrectChoice);
 }
 
-void LessonFrame::ShowChoices()
+std::optional<ResultOption> LessonFrame::ShowChoices()
 {
     auto& e = engine();
     LocateRC(options_.choicesRow, 1);
     ShowAnswerBoxes(choices_, order_);
-    if (e.gLessonTestReviewProblem > 0 || e.gUnitTestReviewProblem > 0) {
+    if (e.gLessonTest.ReviewProblem > 0 || e.gUnitTest.ReviewProblem > 0) {
         ShowFrmTestProbReview();
-        return;
+        return std::nullopt;
     }
     LocateRC(options_.choicesRow + 6, 1);
     const int answerChosen = picAnswerWaitForChoice(choices_.ChoiceKind);
     ThrowIfLessonEnding();
-    picAnswerCheckChoice(answerChosen, choices_.CorrectChoice, order_);
+    return picAnswerCheckChoice(answerChosen, choices_.CorrectChoice, order_);
 }
 
-void LessonFrame::AfterAnswer()
+void LessonFrame::AfterAnswer(std::optional<ResultOption> choice)
 {
     auto& e = engine();
-    if (e.gUnitTestActive == 1 || e.gDiagnosticActive == 1)
+    if (e.gUnitTest.Active == 1 || e.gDiagnostic.Active == 1)
         RerunNow();  // the unit-test driver or the diagnostic sequence goes on
-    if (e.gLessonTestActive != 1) {
-        ActOnResultOption();
+    if (e.gLessonTest.Active != 1) {
+        // Practice always has the dialog's option; none is a state that cannot occur.
+        ActOnResultOption(choice.value_or(ResultOption{}));
         return;
     }
     // The next test problem, or the explanation of the reviewed one.
-    if (e.gLessonTestProblem < 6 || e.gLessonTestReviewExplain == 1)
+    if (e.gLessonTest.Problem < 6 || e.gLessonTest.ReviewExplain == 1)
         RerunNow();
     ShowTestResults();
 }
@@ -271,8 +265,7 @@ void LessonFrame::EndOfSolution()
     auto& e = engine();
     switch (CurrentLessonMode()) {
     case LessonMode::Explanation:
-        ShowProblemOptions();
-        ActOnResultOption();
+        ActOnResultOption(ShowProblemOptions());
         break;
     case LessonMode::Example:
         if (AskAnotherExample() == 1)
@@ -280,18 +273,18 @@ void LessonFrame::EndOfSolution()
         ToPractice();
     case LessonMode::LessonTestExplanation: ShowTestResults();
     case LessonMode::UnitTestExplanation:
-        e.gUnitTestReviewProblem = 0;
-        e.gUnitTestReviewExplain = 0;
+        e.gUnitTest.ReviewProblem = 0;
+        e.gUnitTest.ReviewExplain = 0;
         RerunNow();
     default: ImpossibleState("the end of a worked solution in no solution mode");
     }
 }
 
 // "See an example" shows a new example in every lesson, as the button says.
-void LessonFrame::ActOnResultOption()
+void LessonFrame::ActOnResultOption(ResultOption option)
 {
     auto& e = engine();
-    switch (static_cast<ResultOption>(e.gLessonMode)) {
+    switch (option) {
     case ResultOption::TryAgain:
         e.gTryAgain = 1;
         ToPractice();

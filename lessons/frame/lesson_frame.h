@@ -4,6 +4,7 @@
 #include "lessons/frame/lesson_steps.h"
 #include "lessons/frame/problem_support.h"
 
+#include <optional>
 #include <source_location>
 #include <string>
 #include <vector>
@@ -203,10 +204,10 @@ private:
     void QuestionFlow();
     void WorkedSolutionFlow();
     void ProblemHeading();
-    void ShowChoices();
-    void AfterAnswer();
+    std::optional<ResultOption> ShowChoices();
+    void AfterAnswer(std::optional<ResultOption> choice);
     void EndOfSolution();
-    void ActOnResultOption();
+    void ActOnResultOption(ResultOption option);
     [[noreturn]] void ShowTestResults();
     [[noreturn]] void RerunNow();
     [[noreturn]] void ToExamples();

@@ -4,10 +4,10 @@
 #include "drawing/lines_boxes.h"
 #include "lesson_window/engine_state.h"
 #include "lesson_window/number_format.h"
-#include "lesson_window/other_printing.h"
 #include "lesson_window/text_grid.h"
 #include "lesson_window/word_wrap.h"
 #include "lessons/unit2/unit2_lesson_text.h"
+#include "panels/other_printing.h"
 #include "panels/wiper_box.h"
 #include "shell/lesson_registry.h"
 
@@ -35,7 +35,7 @@ void PercentsDecimalsLesson::PrintProblem()
     LocateRC(rp, cp);
     WordWrap(toPercent ? "Write the following decimal number as a percent:"
                        : "Write the following percent as a decimal number:");
-    if (engine().gDiagnosticActive == 1) {
+    if (engine().gDiagnostic.Active == 1) {
         PrintNiceHeading(0, problem_.SpacedNumber + (toPercent ? "" : "%"), 8, 14, QStringLiteral("Arial"), true,
                          false, 24, kWhite, kRed, 0, 0);
         return;

@@ -2,11 +2,11 @@
 
 #include "drawing/lines_boxes.h"
 #include "lesson_window/number_format.h"
-#include "lesson_window/other_printing.h"
 #include "lesson_window/text_grid.h"
 #include "lesson_window/word_wrap.h"
 #include "lessons/unit2/Percent_Problems_Using_Proportions.h"
 #include "lessons/unit2/unit2_lesson_text.h"
+#include "panels/other_printing.h"
 #include "panels/wiper_box.h"
 #include "shell/lesson_registry.h"
 

@@ -4,12 +4,12 @@
 #include "drawing/brackets.h"
 #include "drawing/lines_boxes.h"
 #include "lesson_window/number_format.h"
-#include "lesson_window/other_printing.h"
 #include "lesson_window/text_grid.h"
 #include "lesson_window/text_output.h"
 #include "lesson_window/word_wrap.h"
 #include "lessons/unit4/unit4_support.h"
 #include "panels/notes_gallery.h"
+#include "panels/other_printing.h"
 #include "shell/lesson_registry.h"
 
 namespace corvanta::unit4 {

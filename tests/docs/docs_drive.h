@@ -51,7 +51,7 @@ public:
         seen.at = topLeft;
         if (onAsk)
             onAsk();
-        seen.lessonTestActive = engine().gLessonTestActive;
+        seen.lessonTestActive = engine().gLessonTest.Active;
         asked.push_back(seen);
         if (inputs.empty()) {
             ranOut = true;

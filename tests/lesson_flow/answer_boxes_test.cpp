@@ -7,7 +7,7 @@
 #include "lesson_flow/navigation.h"
 #include "lesson_window/engine_state.h"
 #include "lesson_window/frmQM.h"
-#include "lesson_window/header.h"
+#include "lesson_flow/header.h"
 #include "lesson_window/surface_font.h"
 #include "platform/fatal.h"
 #include "../support/test_support.h"
@@ -247,9 +247,9 @@ TEST_F(AnswerBoxesTest, NavigationSetupPlacesScreenBoxesAndButtons)
         const char* caption;
     } headings[] = {{1, "Try the following problem"}, {7, "Lesson Test Problem 4"},
                     {12, "Explanation: Unit Test Problem 11"}, {13, "Diagnostic Test Problem 3"}};
-    e.gLessonTestReviewProblem = 4;
-    e.gUnitTestReviewProblem = 11;
-    e.gDiagnosticItem = 3;
+    e.gLessonTest.ReviewProblem = 4;
+    e.gUnitTest.ReviewProblem = 11;
+    e.gDiagnostic.Problem = 3;
     for (const auto& h : headings) {
         e.gLessonMode = h.mode;
         EXPECT_EQ(ProblemHeadingCaption(), h.caption);

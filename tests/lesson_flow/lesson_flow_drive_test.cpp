@@ -318,7 +318,7 @@ TEST_F(LessonFlowDriveTest, LessonTestToResultsReviewAndBack)
 {
     auto& e = engine();
     frmQM().picNav_Click(4);
-    ASSERT_EQ(e.gLessonTestActive, 1);
+    ASSERT_EQ(e.gLessonTest.Active, 1);
     e.gRerunLesson = 0;
     QString percent, rows, reviewHeading, reviewLetters;
     auto readResults = [&](QWidget* w) {
@@ -368,10 +368,10 @@ TEST_F(LessonFlowDriveTest, LessonTestToResultsReviewAndBack)
     EXPECT_EQ(saved.lesson, 2);
     EXPECT_EQ(saved.attempted, 5);
     EXPECT_EQ(saved.correct, 4);
-    EXPECT_EQ(e.gLessonTestActive, 0);
-    EXPECT_EQ(e.gLessonTestProblem, 0);
-    EXPECT_EQ(e.gLessonTestReviewProblem, 0);
-    EXPECT_EQ(e.gLessonTestReviewExplain, 0);
+    EXPECT_EQ(e.gLessonTest.Active, 0);
+    EXPECT_EQ(e.gLessonTest.Problem, 0);
+    EXPECT_EQ(e.gLessonTest.ReviewProblem, 0);
+    EXPECT_EQ(e.gLessonTest.ReviewExplain, 0);
     EXPECT_EQ(e.gLessonMode, 9);
 }
 
@@ -428,7 +428,7 @@ TEST_F(LessonFlowDriveTest, UnitTestOverDemonstrationLessonsToItsResults)
     EXPECT_TRUE(saved.unitTest);
     EXPECT_EQ(saved.attempted, 9);
     EXPECT_EQ(saved.correct, 7);
-    EXPECT_EQ(e.gUnitTestActive, 0);
+    EXPECT_EQ(e.gUnitTest.Active, 0);
     EXPECT_EQ(e.gChapterTestStatus, 3);
 }
 
@@ -452,7 +452,7 @@ TEST_F(LessonFlowDriveTest, ClosingTheTestWindowsByTheirTitleBar)
         Autopilot pilot({closeWindow("frmChapterTestStart")});
         demo::RunActivity();
         EXPECT_TRUE(pilot.finished());
-        EXPECT_EQ(e.gUnitTestActive, 0);
+        EXPECT_EQ(e.gUnitTest.Active, 0);
         EXPECT_EQ(e.gLeaveLesson, 1);
     }
     {
@@ -464,8 +464,8 @@ TEST_F(LessonFlowDriveTest, ClosingTheTestWindowsByTheirTitleBar)
                          closeWindow("frmLessonTestResults"), leaveAtPause()});
         demo::RunActivity();
         EXPECT_TRUE(pilot.finished());
-        EXPECT_EQ(e.gLessonTestActive, 0);
-        EXPECT_EQ(e.gLessonTestProblem, 0);
+        EXPECT_EQ(e.gLessonTest.Active, 0);
+        EXPECT_EQ(e.gLessonTest.Problem, 0);
         EXPECT_EQ(e.gSection, 1);
     }
 }
@@ -587,7 +587,7 @@ TEST_F(LessonFlowDriveTest, ATestProblemExplanationReplaysAndSkipsToTheResults)
     EXPECT_EQ(runs[6].stepsShown, 0);
     EXPECT_EQ(runs[7].stepsShown, 1);
     EXPECT_EQ(e.gLessonMode, 9);
-    EXPECT_EQ(e.gLessonTestActive, 0);
+    EXPECT_EQ(e.gLessonTest.Active, 0);
 }
 
 TEST_F(LessonFlowDriveTest, AScreenOutsideTheLessonEndsTheProgramNamingTheLessonAndThePlace)
@@ -607,9 +607,9 @@ TEST_F(LessonFlowDriveTest, AScreenOutsideTheLessonEndsTheProgramNamingTheLesson
 TEST_F(LessonFlowDriveTest, DiagnosticItemsAreAskedOneARunAndRecordedWithoutFeedback)
 {
     auto& e = engine();
-    e.gDiagnosticActive = 1;
+    e.gDiagnostic.Active = 1;
     e.gDiagnosticState = 1;
-    e.gDiagnosticItem = 1;
+    e.gDiagnostic.Problem = 1;
     e.gDiagnosticCount = 2;
     for (int item = 1; item <= 2; ++item) {
         e.gDiagnosticTable(item, 1) = demo::kDemoTitle;

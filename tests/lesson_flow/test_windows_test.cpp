@@ -52,11 +52,11 @@ TEST_F(TestWindowsTest, LessonTestResultsCountExactLetterMatches)
             e.gLessonTestAnswers(i, 1) = Text(1, static_cast<char>('A' + i - 1));
             e.gLessonTestAnswers(i, 2) = Text(1, c.chosen[i - 1]);
         }
-        e.gLessonTestReviewProblem = 2;
+        e.gLessonTest.ReviewProblem = 2;
         FrmLessonTestResults w;
         EXPECT_EQ(w.lblPercent->text(), c.percent);
         EXPECT_EQ(w.windowTitle(), "Lesson Test");
-        EXPECT_EQ(e.gLessonTestReviewProblem, 0);
+        EXPECT_EQ(e.gLessonTest.ReviewProblem, 0);
     }
 }
 
@@ -64,8 +64,8 @@ TEST_F(TestWindowsTest, ReviewWindowNeedsARunningTest)
 {
     EXPECT_THROW(FrmTestProbReview w, FatalEndError);
     auto& e = engine();
-    e.gUnitTestActive = 1;
-    e.gUnitTestReviewProblem = 11;
+    e.gUnitTest.Active = 1;
+    e.gUnitTest.ReviewProblem = 11;
     e.gUnitTestTable(11, 3) = "C";
     e.gUnitTestTable(11, 4) = "A";
     e.gDispatchTitle = "Hourly Pay";
@@ -76,7 +76,7 @@ TEST_F(TestWindowsTest, ReviewWindowNeedsARunningTest)
     EXPECT_EQ(w.windowTitle(), "Hourly Pay");
     w.show();
     w.close();  // the title bar: Continue, so the review does not come back
-    EXPECT_EQ(e.gUnitTestReviewProblem, 0);
+    EXPECT_EQ(e.gUnitTest.ReviewProblem, 0);
 }
 
 TEST_F(TestWindowsTest, StartWindowOffersAtMostTwentyProblems)
@@ -136,7 +136,7 @@ TEST_F(TestWindowsTest, DiagnosticStartLooksForTheFirstEarlierResult)
     StartDiagnosticTest();
     EXPECT_EQ(dialogs.shown.size(), 1u);
     EXPECT_TRUE(dialogs.shown[0].text.startsWith("The Corvanta Diagnostic Test contains 30 questions."));
-    EXPECT_EQ(e.gDiagnosticActive, 0);
+    EXPECT_EQ(e.gDiagnostic.Active, 0);
 
     // Without a signed-in student the program ends.
     dialogs.answers = {MsgResult::Yes};
@@ -162,7 +162,7 @@ TEST_F(TestWindowsTest, DiagnosticStartLooksForTheFirstEarlierResult)
     EXPECT_EQ(e.gDiagnosticRecordPos, 3);
     ASSERT_EQ(dialogs.shown.size(), 2u);
     EXPECT_TRUE(dialogs.shown[1].text.startsWith("You have already taken a Corvanta Diagnostic Test."));
-    EXPECT_EQ(e.gDiagnosticActive, 0);
+    EXPECT_EQ(e.gDiagnostic.Active, 0);
     EXPECT_EQ(frmQM().cmdNavigate[3]->text(), "Return to Menu");
 }
 

@@ -3,7 +3,7 @@
 // heads a screen, prints marked-up text, pauses twice and counts how far it
 // got. Used by the tests and by the wait benchmark.
 #include "lesson_window/engine_state.h"
-#include "lesson_window/header.h"
+#include "lesson_flow/header.h"
 #include "lesson_window/lesson_wait.h"
 #include "lesson_window/text_grid.h"
 #include "lesson_window/word_wrap.h"

@@ -1,6 +1,6 @@
 #include "demo_lesson.h"
 #include "lesson_fixture.h"
-#include "lesson_window/header.h"
+#include "lesson_flow/header.h"
 #include "lesson_window/lesson_dialogs.h"
 #include "platform/clock.h"
 #include "platform/dialogs.h"
@@ -146,12 +146,12 @@ TEST_F(HandlersTest, BusyAndTooSoonClicksAreDropped)
 TEST_F(HandlersTest, EscDuringALessonTestAsksAndClearsTheTest)
 {
     EngineState& e = engine();
-    e.gLessonTestActive = 1;
-    e.gLessonTestProblem = 3;
+    e.gLessonTest.Active = 1;
+    e.gLessonTest.Problem = 3;
     e.gNavBarHidden = -1;
     dialogs.answers = {MsgResult::No};
     EXPECT_EQ(w->Form_KeyPress(27), 27);
-    EXPECT_EQ(e.gLessonTestActive, 1);
+    EXPECT_EQ(e.gLessonTest.Active, 1);
     EXPECT_EQ(e.gLeaveLesson, 0);
     ASSERT_EQ(dialogs.shown.size(), 1u);
     EXPECT_EQ(dialogs.shown[0].text, "You are doing a Lesson Test.\n\nDo you want to end the test?");
@@ -163,7 +163,7 @@ TEST_F(HandlersTest, EscDuringALessonTestAsksAndClearsTheTest)
     EXPECT_EQ(w->Form_KeyPress(27), 0);
     EXPECT_EQ(e.gLeaveLesson, 1);
     EXPECT_EQ(e.gContinue, 1);
-    EXPECT_EQ(e.gLessonTestActive + e.gLessonTestProblem + e.gUnitTestActive + e.gChapterTestStatus, 0);
+    EXPECT_EQ(e.gLessonTest.Active + e.gLessonTest.Problem + e.gUnitTest.Active + e.gChapterTestStatus, 0);
     EXPECT_EQ(e.gNavBarHidden, 0);
     EXPECT_EQ(w->Form_KeyPress('a'), 'a');
 }
@@ -172,19 +172,19 @@ TEST_F(HandlersTest, LessonTestTabDrawsSeedsAndOtherTabsAskFirst)
 {
     EngineState& e = engine();
     click(w->picNav[4]);
-    EXPECT_EQ(e.gLessonTestActive, 1);
-    EXPECT_EQ(e.gLessonTestProblem, 1);
+    EXPECT_EQ(e.gLessonTest.Active, 1);
+    EXPECT_EQ(e.gLessonTest.Problem, 1);
     EXPECT_EQ(e.gSection, 4);
     e.gRerunLesson = 0;
     dialogs.answers = {MsgResult::No};
     click(w->picNav[2]);
     EXPECT_EQ(e.gSection, 4);
     EXPECT_EQ(e.gRerunLesson, 0);
-    EXPECT_EQ(e.gLessonTestActive, 1);
+    EXPECT_EQ(e.gLessonTest.Active, 1);
 
     w->mnuFileReturn->trigger();  // no confirmation from the menu
     EXPECT_EQ(dialogs.shown.size(), 1u);
-    EXPECT_EQ(e.gLessonTestActive, 0);
+    EXPECT_EQ(e.gLessonTest.Active, 0);
     EXPECT_EQ(e.gLeaveLesson, 1);
 }
 
@@ -192,7 +192,7 @@ TEST_F(HandlersTest, ClosingByTheTitleBarIsReturnToMenu)
 {
     EngineState& e = engine();
     w->show();
-    e.gUnitTestActive = 1;
+    e.gUnitTest.Active = 1;
     dialogs.answers = {MsgResult::No};
     EXPECT_FALSE(w->close());
     EXPECT_TRUE(w->isVisible());
@@ -202,7 +202,7 @@ TEST_F(HandlersTest, ClosingByTheTitleBarIsReturnToMenu)
     dialogs.answers = {MsgResult::Yes};
     EXPECT_FALSE(w->close());  // the dispatcher unloads it when the lesson has ended
     EXPECT_EQ(e.gLeaveLesson, 1);
-    EXPECT_EQ(e.gUnitTestActive, 0);
+    EXPECT_EQ(e.gUnitTest.Active, 0);
 }
 
 TEST_F(HandlersTest, FeedbackDialogStoresTheChoiceAndClosingIsADifferentProblem)

@@ -95,20 +95,20 @@ TEST_F(HelpersTest, LifecycleStepsSetTheirValues)
     EXPECT_EQ(e.gColWidth, 16);
     EXPECT_EQ(e.gRowHeight, 25);
 
-    e.gLessonTestActive = 1;
-    e.gLessonTestProblem = 3;
-    e.gUnitTestReviewExplain = 1;
+    e.gLessonTest.Active = 1;
+    e.gLessonTest.Problem = 3;
+    e.gUnitTest.ReviewExplain = 1;
     e.gNavBarHidden = -1;
-    e.gDiagnosticActive = 1;
+    e.gDiagnostic.Active = 1;
     e.clearTestState();
-    EXPECT_EQ(e.gLessonTestActive, 0);
-    EXPECT_EQ(e.gLessonTestProblem, 0);
-    EXPECT_EQ(e.gUnitTestReviewExplain, 0);
+    EXPECT_EQ(e.gLessonTest.Active, 0);
+    EXPECT_EQ(e.gLessonTest.Problem, 0);
+    EXPECT_EQ(e.gUnitTest.ReviewExplain, 0);
     EXPECT_EQ(e.gNavBarHidden, -1);
-    EXPECT_EQ(e.gDiagnosticActive, 1);
+    EXPECT_EQ(e.gDiagnostic.Active, 1);
 
     e.startActivity(3, 2, 100, true, false);
-    EXPECT_EQ(e.gUnitTestActive, 1);
+    EXPECT_EQ(e.gUnitTest.Active, 1);
     EXPECT_EQ(e.gSection, 0);
     EXPECT_EQ(e.gDiagnosticCount, 30);
     EXPECT_THROW(e.gUnitTestTable(31, 1), std::out_of_range);

@@ -1,5 +1,5 @@
 #include "lesson_fixture.h"
-#include "lesson_window/other_printing.h"
+#include "panels/other_printing.h"
 #include "lesson_window/surface_font.h"
 #include "lesson_window/text_grid.h"
 #include "platform/fatal.h"

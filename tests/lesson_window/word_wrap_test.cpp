@@ -1,5 +1,5 @@
 #include "lesson_fixture.h"
-#include "lesson_window/header.h"
+#include "lesson_flow/header.h"
 #include "lesson_window/text_grid.h"
 #include "lesson_window/surface_font.h"
 #include "lesson_window/word_wrap.h"

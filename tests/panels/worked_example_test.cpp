@@ -1,6 +1,6 @@
 #include "panel_fixture.h"
 
-#include "lesson_window/header.h"
+#include "lesson_flow/header.h"
 #include "lesson_window/text_grid.h"
 #include "lesson_window/word_wrap.h"
 

@@ -45,11 +45,11 @@ TEST_F(SaveTest, RecordsOfEveryKindHaveTheirExactBytes)
     auto& e = engine();
     attempt(6, 4);
     SavePracticeRecord();
-    e.gLessonTestActive = 1;
+    e.gLessonTest.Active = 1;
     attempt(5, 4);
     SaveTestRecord();
-    e.gLessonTestActive = 0;
-    e.gUnitTestActive = 1;
+    e.gLessonTest.Active = 0;
+    e.gUnitTest.Active = 1;
     e.gLessonNum = 6;  // the unit's "Unit Test" entry
     attempt(20, 14);
     SaveTestRecord();
@@ -97,7 +97,7 @@ TEST_F(SaveTest, MinutesComeFromTheMonotonicClockWhenTheTimeOfDayJumps)
 TEST_F(SaveTest, NothingAttemptedSavesNothing)
 {
     SavePracticeRecord();
-    engine().gLessonTestActive = 1;
+    engine().gLessonTest.Active = 1;
     SaveTestRecord();
     EXPECT_TRUE(sessionEntries().empty());
     EXPECT_FALSE(QFile::exists(QString::fromStdString(path("RECORDS.DAT"))));
@@ -204,22 +204,22 @@ TEST_F(SaveTest, CountsBeyondTheFieldsAreCapped)
 TEST_F(SaveTest, TestMarksFollowTheLatestTestAndPracticeNeverLowersThem)
 {
     auto& e = engine();
-    e.gLessonTestActive = 1;
+    e.gLessonTest.Active = 1;
     attempt(5, 3);  // 60 % at 60: passes
     SaveTestRecord();
     EXPECT_EQ(ProgressMark::Passed, LessonProgressMark(3, 2));
-    e.gLessonTestActive = 0;
+    e.gLessonTest.Active = 0;
     attempt(4, 1);
     SavePracticeRecord();
     EXPECT_EQ(ProgressMark::Passed, LessonProgressMark(3, 2));
-    e.gLessonTestActive = 1;
+    e.gLessonTest.Active = 1;
     attempt(5, 2);
     SaveTestRecord();
     EXPECT_EQ(ProgressMark::Taken, LessonProgressMark(3, 2));
     EXPECT_EQ(ProgressMark::Worked, LessonProgressMark(3, 0));
 
-    e.gLessonTestActive = 0;
-    e.gUnitTestActive = 1;
+    e.gLessonTest.Active = 0;
+    e.gUnitTest.Active = 1;
     e.gTestPassingPercent = 70;
     e.gLessonNum = 5;
     attempt(20, 14);
@@ -230,8 +230,8 @@ TEST_F(SaveTest, TestMarksFollowTheLatestTestAndPracticeNeverLowersThem)
 TEST_F(SaveTest, ATestSaveMustKnowWhichTestItIs)
 {
     for (const int both : {0, 1}) {
-        engine().gLessonTestActive = both;
-        engine().gUnitTestActive = both;
+        engine().gLessonTest.Active = both;
+        engine().gUnitTest.Active = both;
         try {
             SaveTestRecord();
             ADD_FAILURE() << "no end";

@@ -17,7 +17,7 @@
 #include "shell/menu_links.h"
 #include "shell/menu_window.h"
 #include "shell/screen_info.h"
-#include "shell/shell_settings.h"
+#include "platform/shell_settings.h"
 
 #include <QAction>
 #include <QCoreApplication>

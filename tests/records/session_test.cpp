@@ -27,8 +27,8 @@ protected:
         auto& e = engine();
         e.gProblemsAttempted = attempted;
         e.gProblemsCorrect = correct;
-        e.gLessonTestActive = lessonTest;
-        e.gUnitTestActive = unitTest;
+        e.gLessonTest.Active = lessonTest;
+        e.gUnitTest.Active = unitTest;
         lessonTest || unitTest ? SaveTestRecord() : SavePracticeRecord();
     }
 };

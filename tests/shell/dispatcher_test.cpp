@@ -115,22 +115,22 @@ TEST_F(DispatcherTest, UnitTestBuildsRowsInLessonOrderWithSeedsAndRunsToItsResul
             e.gChapterTestStatus = 1;
             e.gRerunLesson = 1;
         } else if (e.gChapterTestStatus == 3 && driverCalls == 2) {
-            e.gUnitTestReviewProblem = 5;  // "Review Problem" of row 5
+            e.gUnitTest.ReviewProblem = 5;  // "Review Problem" of row 5
             e.gRerunLesson = 1;
         } else {
-            e.gUnitTestActive = 0;  // Continue from the results
+            e.gUnitTest.Active = 0;  // Continue from the results
         }
     });
     auto testLesson = [&] {
-        if (e.gUnitTestReviewProblem > 0) {
+        if (e.gUnitTest.ReviewProblem > 0) {
             lessonsRun.push_back("review " + e.gDispatchTitle);
-            e.gUnitTestReviewProblem = 0;
+            e.gUnitTest.ReviewProblem = 0;
             e.gRerunLesson = 1;
             return;
         }
         lessonsRun.push_back(e.gDispatchTitle);
-        EXPECT_EQ(e.gUnitTestTable(e.gUnitTestProblem, 1), e.gDispatchTitle);
-        if (++e.gUnitTestProblem > 14)
+        EXPECT_EQ(e.gUnitTestTable(e.gUnitTest.Problem, 1), e.gDispatchTitle);
+        if (++e.gUnitTest.Problem > 14)
             e.gChapterTestStatus = 3;
         e.gRerunLesson = 1;
     };
@@ -197,9 +197,9 @@ TEST_F(DispatcherTest, CancellingTheStartWindowEndsAfterOnePassWithTheNavigation
     int calls = 0;
     ScopedLessonRegistration driver("Unit Test", [&] {
         ++calls;
-        EXPECT_EQ(e.gUnitTestActive, 1);
+        EXPECT_EQ(e.gUnitTest.Active, 1);
         EXPECT_EQ(e.gChapterTestStatus, 0);
-        e.gUnitTestActive = 0;
+        e.gUnitTest.Active = 0;
         e.gLeaveLesson = 1;
         e.gRerunLesson = 0;
     });
@@ -235,8 +235,8 @@ TEST_F(DispatcherTest, ImpossibleStatesEndTheProgram)
 TEST_F(DispatcherTest, TheDiagnosticTestEndsAfterItsFirstTopicWhichIsNoLesson)
 {
     auto& e = engine();
-    e.gDiagnosticActive = 1;
-    e.gDiagnosticItem = 1;
+    e.gDiagnostic.Active = 1;
+    e.gDiagnostic.Problem = 1;
     StartLesson();
     EXPECT_EQ(e.gDiagnosticState, 1);
     EXPECT_EQ(e.gDispatchTitle, "PLACE VALUE");
@@ -301,7 +301,7 @@ TEST_F(DispatcherTest, EveryWayAUnitTestEndsLeavesTheNextLessonFreeToStart)
         ScopedLessonRegistration driver("Unit Test", [&] {
             ++driverCalls;
             if (e.gChapterTestStatus == 0 && end == End::Cancel) {
-                e.gUnitTestActive = 0;  // what the start window's Cancel sets
+                e.gUnitTest.Active = 0;  // what the start window's Cancel sets
                 e.gLeaveLesson = 1;
             } else if (e.gChapterTestStatus == 0) {
                 e.gUnitTestLessonCount = 4;
@@ -309,7 +309,7 @@ TEST_F(DispatcherTest, EveryWayAUnitTestEndsLeavesTheNextLessonFreeToStart)
                 e.gChapterTestStatus = 1;
                 e.gRerunLesson = 1;
             } else {
-                e.gUnitTestActive = 0;  // "Continue" in the results window
+                e.gUnitTest.Active = 0;  // "Continue" in the results window
             }
         });
         std::vector<std::unique_ptr<ScopedLessonRegistration>> lessons;
@@ -319,7 +319,7 @@ TEST_F(DispatcherTest, EveryWayAUnitTestEndsLeavesTheNextLessonFreeToStart)
             lessons.push_back(std::make_unique<ScopedLessonRegistration>(e.gCatalogTitle(2, i), [&] {
                 if (end == End::LessonStops)
                     return;  // ends its pass without asking to go on
-                if (++e.gUnitTestProblem > 8)
+                if (++e.gUnitTest.Problem > 8)
                     e.gChapterTestStatus = 3;
                 e.gRerunLesson = 1;
             }));
@@ -327,9 +327,9 @@ TEST_F(DispatcherTest, EveryWayAUnitTestEndsLeavesTheNextLessonFreeToStart)
         select(2, QStringLiteral("Unit Test"));
         StartLesson();
         e.gCatalogTitle(2, 3) = kept;
-        EXPECT_EQ(e.gUnitTestActive, 0);
+        EXPECT_EQ(e.gUnitTest.Active, 0);
         EXPECT_EQ(e.gNavBarHidden, 0);
-        EXPECT_EQ(e.gUnitTestReviewProblem, 0);
+        EXPECT_EQ(e.gUnitTest.ReviewProblem, 0);
         if (end == End::MissingLesson) {
             EXPECT_EQ(driverCalls, 0) << "the test does not start";
             ASSERT_EQ(dialogs.shown.size(), 1u);

@@ -400,8 +400,8 @@ TEST_F(EveryWindowTest, EveryCaptionFitsItsControlAndEveryWindowFitsA1024By768Sc
     ShowFrmChapterTestStart();
     ShowFrmChapterTestResults();
     ShowFrmLessonTestResults();
-    e.gUnitTestActive = 1;
-    e.gUnitTestReviewProblem = 12;
+    e.gUnitTest.Active = 1;
+    e.gUnitTest.ReviewProblem = 12;
     e.gDispatchTitle = "Percent Problems Using Proportions";
     ShowFrmTestProbReview();
 

@@ -14,7 +14,7 @@
 #include "shell/menu_window.h"
 #include "shell/program_exit.h"
 #include "shell/screen_info.h"
-#include "shell/shell_settings.h"
+#include "platform/shell_settings.h"
 #include "shell/small_windows.h"
 
 namespace corvanta {

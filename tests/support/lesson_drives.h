@@ -164,7 +164,7 @@ protected:
         EXPECT_EQ(records[0].unit, c.unit);
         EXPECT_EQ(records[0].attempted, problems);
         EXPECT_EQ(records[0].correct, right);
-        EXPECT_EQ(e.gUnitTestActive, 0);
+        EXPECT_EQ(e.gUnitTest.Active, 0);
         EXPECT_FALSE(frmQMLoaded());
         EXPECT_TRUE(frmMenu().isVisible());
     }

@@ -14,7 +14,7 @@
 #include "lesson_flow/lesson_test_windows.h"
 #include "lesson_window/engine_state.h"
 #include "lesson_window/frmQM.h"
-#include "lesson_window/header.h"
+#include "lesson_flow/header.h"
 #include "platform/random.h"
 #include "lesson_window/lesson_dialogs.h"
 #include "platform/clock.h"

@@ -2,7 +2,7 @@
 #include "../../support/panel_reader.h"
 
 #include "lesson_window/frmQM.h"
-#include "lesson_window/header.h"
+#include "lesson_flow/header.h"
 #include "lesson_window/text_grid.h"
 #include "lessons/unit1/Dividing_Decimal_Numbers_lesson.h"
 #include "../../support/test_support.h"

@@ -26,8 +26,9 @@ protected:
         ScopedLessonRegistration counted(kAddingTitle, [this, &e] {
             ++runs;
             modes.push_back(-1);
+            e.gFeedbackChoice = 0;
             Adding_Decimal_Numbers::RunLesson();
-            modes.back() = e.gLessonMode;
+            modes.back() = e.gFeedbackChoice != 0 ? e.gFeedbackChoice : e.gLessonMode;
         });
         e.gDispatchTitle = kAddingTitle;
         RunActivityPasses();
@@ -43,7 +44,7 @@ protected:
     }
 
     int runs = 0;
-    std::vector<int> modes;  // gLessonMode as each run ended
+    std::vector<int> modes;  // the feedback option each run ended with, else its gLessonMode
 };
 
 Step Remember(std::vector<QImage>& into)

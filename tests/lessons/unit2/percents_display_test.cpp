@@ -4,7 +4,7 @@
 #include "../../support/panel_reader.h"
 
 #include "lesson_window/frmQM.h"
-#include "lesson_window/header.h"
+#include "lesson_flow/header.h"
 #include "lessons/unit2/Percents_and_Decimal_Numbers_lesson.h"
 #include "../../support/test_support.h"
 
@@ -66,7 +66,7 @@ TEST_F(PercentsDisplayTest, DigitsStandInEveryOtherColumnWithThePointInTheirGap)
 
 TEST_F(PercentsDisplayTest, ADiagnosticProblemShowsTheNumberAsOneHeading)
 {
-    engine().gDiagnosticActive = 1;
+    engine().gDiagnostic.Active = 1;
     ShownNumber lesson;
     lesson.Show(2, 456, 1, "   4 5.6 ");
     // From column 14 on, in its own font: nothing where the grid's digits
@@ -75,7 +75,7 @@ TEST_F(PercentsDisplayTest, ADiagnosticProblemShowsTheNumberAsOneHeading)
     EXPECT_TRUE(InkIn(8, 14, 24));
     EXPECT_NE(PanelText(panel(), 8, 13, 7), "4 5.6 %");
     savePicture(*frmQM().pnlLesson, QStringLiteral("percents_diagnostic"));
-    engine().gDiagnosticActive = 0;
+    engine().gDiagnostic.Active = 0;
 }
 
 }  // namespace

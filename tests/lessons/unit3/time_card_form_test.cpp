@@ -1,6 +1,6 @@
 // The time card drawn on its canvas: ruling, texts and the TOTAL cells.
 #include "lesson_window/frmQM.h"
-#include "lesson_window/header.h"
+#include "lesson_flow/header.h"
 #include "lessons/unit3/time_card_form.h"
 #include "platform/random.h"
 #include "../../support/test_support.h"

@@ -2,7 +2,7 @@
 // lies, its colours, its ruling and the explanation's mark. Each is saved as
 // a PNG to look at.
 #include "lesson_window/frmQM.h"
-#include "lesson_window/header.h"
+#include "lesson_flow/header.h"
 #include "lessons/unit5/tax_table_drawing.h"
 #include "platform/random.h"
 #include "../../support/test_support.h"

@@ -1,4 +1,4 @@
-#include "shell/shell_settings.h"
+#include "platform/shell_settings.h"
 
 #include <QCoreApplication>
 #include <QDir>

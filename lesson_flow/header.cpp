@@ -1,12 +1,12 @@
-#include "lesson_window/header.h"
+#include "lesson_flow/header.h"
 
 #include "panels/utility_text.h"
 
 #include "lesson_flow/answer_boxes.h"
 #include "lesson_window/engine_state.h"
 #include "lesson_window/frmQM.h"
-#include "lesson_window/lesson_mode.h"
 #include "lesson_window/lesson_dialogs.h"
+#include "lesson_window/lesson_mode.h"
 #include "lesson_window/text_grid.h"
 #include "lesson_window/text_output.h"
 #include "panels/panel_services.h"

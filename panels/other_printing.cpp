@@ -1,4 +1,4 @@
-#include "lesson_window/other_printing.h"
+#include "panels/other_printing.h"
 
 #include "drawing/lines_boxes.h"
 #include "lesson_window/engine_state.h"

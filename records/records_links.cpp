@@ -1,0 +1,11 @@
+#include "records/records_links.h"
+
+namespace corvanta {
+
+RecordsLinks& recordsLinks()
+{
+    static RecordsLinks links;
+    return links;
+}
+
+}  // namespace corvanta
