@@ -150,7 +150,7 @@ Text firstWindowTitle(const Text& upperTitle, int unitNum)
     if (upperTitle == kUnitTestKey)
         return UnitTestWindowTitle(unitNum);
     if (upperTitle == kDiagnosticTitle)
-        return LessonWindowTitle(UpperCaseTitle(DiagnosticTopicTitle(engine().gDiagnosticItem)));
+        return LessonWindowTitle(UpperCaseTitle(DiagnosticTopicTitle(engine().gDiagnostic.Problem)));
     return LessonWindowTitle(upperTitle);
 }
 
