@@ -3,12 +3,12 @@
 #include "docs/docs_kit.h"
 #include "docs/topic_menu.h"
 #include "drawing/graph.h"
+#include "lesson_flow/lesson_registry.h"
 #include "lesson_window/engine_state.h"
 #include "lesson_window/frmQM.h"
 #include "lesson_window/lesson_wait.h"
 #include "panels/notes_gallery.h"
 #include "platform/dialogs.h"
-#include "shell/lesson_registry.h"
 
 namespace corvanta::docs {
 namespace {

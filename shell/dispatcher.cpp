@@ -1,5 +1,7 @@
 #include "shell/dispatcher.h"
 
+#include "lesson_flow/lesson_registry.h"
+#include "lesson_flow/picture_viewer_link.h"
 #include "lesson_flow/unit_test_driver.h"
 #include "lesson_window/engine_state.h"
 #include "lesson_window/frmQM.h"
@@ -12,9 +14,9 @@
 #include "platform/surface.h"
 #include "records/activity_records.h"
 #include "shell/course_tables.h"
-#include "shell/lesson_registry.h"
 #include "shell/menu_links.h"
 #include "shell/menu_window.h"
+#include "shell/picture_viewer.h"
 
 #include <QLabel>
 #include <QListWidget>
@@ -26,6 +28,8 @@ namespace corvanta {
 
 // Every "Unit Test" entry of the lessons list runs the unit-test driver.
 CORVANTA_REGISTER_LESSON("Unit Test", RunUnitTest);
+// The documentation's "View Gallery Images" opens the shell's viewer.
+[[maybe_unused]] static const bool pictureViewerInstalled = SetPictureViewerOpener(ShowFrmViewpicGalleryImages);
 
 namespace {
 bool running = false;

@@ -3,6 +3,7 @@
 #include "drawing/animation.h"
 #include "drawing/lines_boxes.h"
 #include "drawing/rays_arcs.h"
+#include "lesson_flow/lesson_registry.h"
 #include "lesson_window/engine_state.h"
 #include "lesson_window/frmQM.h"
 #include "lesson_window/number_format.h"
@@ -11,7 +12,6 @@
 #include "lesson_window/text_output.h"
 #include "lesson_window/word_wrap.h"
 #include "panels/wiper_box.h"
-#include "shell/lesson_registry.h"
 
 namespace corvanta::unit1 {
 namespace {

@@ -3,13 +3,13 @@
 #include "drawing/animation.h"
 #include "drawing/arrows.h"
 #include "drawing/lines_boxes.h"
+#include "lesson_flow/lesson_registry.h"
 #include "lesson_window/helpers.h"
 #include "lesson_window/number_format.h"
 #include "lesson_window/text_grid.h"
 #include "lesson_window/text_output.h"
 #include "lesson_window/word_wrap.h"
 #include "panels/wiper_box.h"
-#include "shell/lesson_registry.h"
 
 #include <array>
 

@@ -4,6 +4,7 @@
 #include "drawing/arrows.h"
 #include "drawing/brackets.h"
 #include "drawing/lines_boxes.h"
+#include "lesson_flow/lesson_registry.h"
 #include "lesson_window/engine_state.h"
 #include "lesson_window/frmQM.h"
 #include "lesson_window/number_format.h"
@@ -13,7 +14,6 @@
 #include "panels/move_strings.h"
 #include "panels/notes_gallery.h"
 #include "panels/wiper_box.h"
-#include "shell/lesson_registry.h"
 
 #include <cmath>
 

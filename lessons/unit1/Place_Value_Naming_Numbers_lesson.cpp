@@ -2,12 +2,12 @@
 
 #include "drawing/arrows.h"
 #include "drawing/lines_boxes.h"
+#include "lesson_flow/lesson_registry.h"
 #include "lesson_flow/random_select.h"
 #include "lesson_window/engine_state.h"
 #include "lesson_window/text_grid.h"
 #include "lesson_window/word_wrap.h"
 #include "panels/wiper_box.h"
-#include "shell/lesson_registry.h"
 
 namespace corvanta::unit1 {
 namespace {

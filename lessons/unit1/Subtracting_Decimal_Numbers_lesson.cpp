@@ -4,13 +4,13 @@
 #include "drawing/arrows.h"
 #include "drawing/lines_boxes.h"
 #include "drawing/rays_arcs.h"
+#include "lesson_flow/lesson_registry.h"
 #include "lesson_window/engine_state.h"
 #include "lesson_window/helpers.h"
 #include "lesson_window/number_format.h"
 #include "lesson_window/text_grid.h"
 #include "lesson_window/word_wrap.h"
 #include "panels/wiper_box.h"
-#include "shell/lesson_registry.h"
 
 namespace corvanta::unit1 {
 namespace {

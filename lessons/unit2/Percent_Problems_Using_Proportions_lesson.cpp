@@ -1,10 +1,10 @@
 #include "lessons/unit2/Percent_Problems_Using_Proportions_lesson.h"
 
 #include "drawing/lines_boxes.h"
+#include "lesson_flow/lesson_registry.h"
 #include "lesson_window/number_format.h"
 #include "lesson_window/text_grid.h"
 #include "lessons/unit2/unit2_lesson_text.h"
-#include "shell/lesson_registry.h"
 
 namespace corvanta::unit2 {
 namespace {

@@ -2,6 +2,7 @@
 
 #include "drawing/animation.h"
 #include "drawing/lines_boxes.h"
+#include "lesson_flow/lesson_registry.h"
 #include "lesson_window/engine_state.h"
 #include "lesson_window/number_format.h"
 #include "lesson_window/other_printing.h"
@@ -9,7 +10,6 @@
 #include "lesson_window/word_wrap.h"
 #include "lessons/unit2/unit2_lesson_text.h"
 #include "panels/wiper_box.h"
-#include "shell/lesson_registry.h"
 
 #include <cstdlib>
 

@@ -3,10 +3,10 @@
 #include "drawing/animation.h"
 #include "drawing/arrows.h"
 #include "drawing/lines_boxes.h"
+#include "lesson_flow/lesson_registry.h"
 #include "lesson_window/number_format.h"
 #include "lesson_window/text_grid.h"
 #include "lessons/unit2/unit2_lesson_text.h"
-#include "shell/lesson_registry.h"
 
 namespace corvanta::unit2 {
 namespace {

@@ -1,6 +1,7 @@
 #include "lessons/unit2/Word_Problems_Involving_Percent_lesson.h"
 
 #include "drawing/lines_boxes.h"
+#include "lesson_flow/lesson_registry.h"
 #include "lesson_window/number_format.h"
 #include "lesson_window/other_printing.h"
 #include "lesson_window/text_grid.h"
@@ -8,7 +9,6 @@
 #include "lessons/unit2/Percent_Problems_Using_Proportions.h"
 #include "lessons/unit2/unit2_lesson_text.h"
 #include "panels/wiper_box.h"
-#include "shell/lesson_registry.h"
 
 namespace corvanta::unit2 {
 namespace {

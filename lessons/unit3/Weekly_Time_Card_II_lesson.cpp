@@ -1,12 +1,12 @@
 #include "lessons/unit3/Weekly_Time_Card_II_lesson.h"
 
 #include "drawing/lines_boxes.h"
+#include "lesson_flow/lesson_registry.h"
 #include "lesson_window/helpers.h"
 #include "lesson_window/number_format.h"
 #include "lesson_window/text_grid.h"
 #include "lesson_window/word_wrap.h"
 #include "lessons/unit3/time_card_form.h"
-#include "shell/lesson_registry.h"
 
 namespace corvanta::unit3 {
 namespace {

@@ -1,9 +1,9 @@
 #include "lessons/unit3/Weekly_Time_Card_I_lesson.h"
 
+#include "lesson_flow/lesson_registry.h"
 #include "lesson_window/text_grid.h"
 #include "lesson_window/word_wrap.h"
 #include "lessons/unit3/time_card_form.h"
-#include "shell/lesson_registry.h"
 
 namespace corvanta::unit3 {
 

@@ -3,12 +3,12 @@
 #include "drawing/animation.h"
 #include "drawing/brackets.h"
 #include "drawing/lines_boxes.h"
+#include "lesson_flow/lesson_registry.h"
 #include "lesson_window/helpers.h"
 #include "lesson_window/number_format.h"
 #include "lesson_window/text_grid.h"
 #include "lesson_window/text_output.h"
 #include "lesson_window/word_wrap.h"
-#include "shell/lesson_registry.h"
 
 namespace corvanta::unit4 {
 

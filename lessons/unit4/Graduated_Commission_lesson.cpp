@@ -1,11 +1,11 @@
 #include "lessons/unit4/Graduated_Commission_lesson.h"
 
 #include "drawing/lines_boxes.h"
+#include "lesson_flow/lesson_registry.h"
 #include "lesson_window/helpers.h"
 #include "lesson_window/number_format.h"
 #include "lesson_window/text_grid.h"
 #include "lesson_window/word_wrap.h"
-#include "shell/lesson_registry.h"
 
 namespace corvanta::unit4 {
 

@@ -3,6 +3,7 @@
 #include "drawing/animation.h"
 #include "drawing/brackets.h"
 #include "drawing/lines_boxes.h"
+#include "lesson_flow/lesson_registry.h"
 #include "lesson_window/number_format.h"
 #include "lesson_window/other_printing.h"
 #include "lesson_window/text_grid.h"
@@ -10,7 +11,6 @@
 #include "lesson_window/word_wrap.h"
 #include "lessons/unit4/unit4_support.h"
 #include "panels/notes_gallery.h"
-#include "shell/lesson_registry.h"
 
 namespace corvanta::unit4 {
 

@@ -2,6 +2,7 @@
 
 #include "drawing/animation.h"
 #include "drawing/form_canvas.h"
+#include "lesson_flow/lesson_registry.h"
 #include "lesson_window/helpers.h"
 #include "lesson_window/number_format.h"
 #include "lesson_window/text_grid.h"
@@ -9,7 +10,6 @@
 #include "lesson_window/word_wrap.h"
 #include "lessons/unit5/tax_lesson_steps.h"
 #include "platform/fonts.h"
-#include "shell/lesson_registry.h"
 
 namespace corvanta::unit5 {
 namespace {

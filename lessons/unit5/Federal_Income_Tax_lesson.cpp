@@ -1,11 +1,11 @@
 #include "lessons/unit5/Federal_Income_Tax_lesson.h"
 
 #include "drawing/animation.h"
+#include "lesson_flow/lesson_registry.h"
 #include "lesson_window/text_grid.h"
 #include "lesson_window/word_wrap.h"
 #include "lessons/unit5/tax_lesson_steps.h"
 #include "lessons/unit5/tax_table_drawing.h"
-#include "shell/lesson_registry.h"
 
 namespace corvanta::unit5 {
 

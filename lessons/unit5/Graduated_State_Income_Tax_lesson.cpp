@@ -2,6 +2,7 @@
 
 #include "drawing/animation.h"
 #include "drawing/lines_boxes.h"
+#include "lesson_flow/lesson_registry.h"
 #include "lesson_window/number_format.h"
 #include "lesson_window/text_grid.h"
 #include "lesson_window/text_output.h"
@@ -9,7 +10,6 @@
 #include "lessons/unit5/tax_lesson_steps.h"
 #include "lessons/unit5/tax_table_drawing.h"
 #include "panels/move_strings.h"
-#include "shell/lesson_registry.h"
 
 namespace corvanta::unit5 {
 namespace {

@@ -2,13 +2,13 @@
 
 #include "drawing/animation.h"
 #include "drawing/brackets.h"
+#include "lesson_flow/lesson_registry.h"
 #include "lesson_window/number_format.h"
 #include "lesson_window/text_grid.h"
 #include "lesson_window/text_output.h"
 #include "lesson_window/word_wrap.h"
 #include "lessons/unit5/tax_lesson_steps.h"
 #include "panels/move_strings.h"
-#include "shell/lesson_registry.h"
 
 namespace corvanta::unit5 {
 namespace {

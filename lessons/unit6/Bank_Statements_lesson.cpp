@@ -1,12 +1,12 @@
 #include "lessons/unit6/Bank_Statements_lesson.h"
 
 #include "drawing/lines_boxes.h"
+#include "lesson_flow/lesson_registry.h"
 #include "lesson_window/number_format.h"
 #include "lesson_window/text_grid.h"
 #include "lesson_window/text_output.h"
 #include "lesson_window/word_wrap.h"
 #include "lessons/unit6/unit6_money.h"
-#include "shell/lesson_registry.h"
 
 namespace corvanta::unit6 {
 

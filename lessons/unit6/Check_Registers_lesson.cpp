@@ -1,10 +1,10 @@
 #include "lessons/unit6/Check_Registers_lesson.h"
 
+#include "lesson_flow/lesson_registry.h"
 #include "lesson_window/number_format.h"
 #include "lesson_window/text_grid.h"
 #include "lesson_window/text_output.h"
 #include "lesson_window/word_wrap.h"
-#include "shell/lesson_registry.h"
 
 namespace corvanta::unit6 {
 

@@ -1,10 +1,10 @@
 #include "lessons/unit6/Checking_Account_Deposits_lesson.h"
 
 #include "drawing/form_canvas.h"
+#include "lesson_flow/lesson_registry.h"
 #include "lesson_window/text_grid.h"
 #include "lesson_window/word_wrap.h"
 #include "lessons/unit6/unit6_support.h"
-#include "shell/lesson_registry.h"
 
 namespace corvanta::unit6 {
 

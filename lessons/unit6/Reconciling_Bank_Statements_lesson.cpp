@@ -4,6 +4,7 @@
 
 #include "lesson_flow/answer_box_text.h"
 #include "lesson_flow/answer_boxes.h"
+#include "lesson_flow/lesson_registry.h"
 #include "lesson_window/engine_state.h"
 #include "lesson_window/number_format.h"
 #include "lesson_window/text_grid.h"
@@ -11,7 +12,6 @@
 #include "lesson_window/word_wrap.h"
 #include "lessons/unit6/unit6_money.h"
 #include "lessons/unit6/unit6_support.h"
-#include "shell/lesson_registry.h"
 
 namespace corvanta::unit6 {
 

@@ -1,9 +1,9 @@
 #include "lessons/unit6/Writing_Checks_lesson.h"
 
+#include "lesson_flow/lesson_registry.h"
 #include "lesson_window/text_grid.h"
 #include "lesson_window/word_wrap.h"
 #include "lessons/unit6/unit6_support.h"
-#include "shell/lesson_registry.h"
 
 namespace corvanta::unit6 {
 

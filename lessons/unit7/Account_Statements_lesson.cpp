@@ -1,9 +1,9 @@
 #include "lessons/unit7/Account_Statements_lesson.h"
 
-#include "lessons/unit7/savings_form_canvas.h"
+#include "lesson_flow/lesson_registry.h"
 #include "lesson_window/text_grid.h"
 #include "lesson_window/word_wrap.h"
-#include "shell/lesson_registry.h"
+#include "lessons/unit7/savings_form_canvas.h"
 
 namespace corvanta::unit7 {
 

@@ -1,14 +1,14 @@
 #include "lessons/unit7/Compound_Interest_lesson.h"
 
+#include "lesson_flow/lesson_registry.h"
 #include "lesson_window/engine_state.h"
 #include "lesson_window/number_format.h"
 #include "lesson_window/text_grid.h"
 #include "lesson_window/text_output.h"
 #include "lesson_window/word_wrap.h"
-#include "panels/move_strings.h"
 #include "lessons/frame/lesson_steps.h"
+#include "panels/move_strings.h"
 #include "platform/surface.h"
-#include "shell/lesson_registry.h"
 
 #include <cmath>
 

@@ -1,13 +1,13 @@
 #include "lessons/unit7/Passbooks_lesson.h"
 
 #include "drawing/animation.h"
+#include "lesson_flow/lesson_registry.h"
 #include "lesson_window/number_format.h"
 #include "lesson_window/text_grid.h"
 #include "lesson_window/text_output.h"
 #include "lesson_window/word_wrap.h"
 #include "lessons/frame/lesson_steps.h"
 #include "lessons/unit7/savings_form_canvas.h"
-#include "shell/lesson_registry.h"
 
 #include <algorithm>
 

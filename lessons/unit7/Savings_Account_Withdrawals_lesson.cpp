@@ -1,10 +1,10 @@
 #include "lessons/unit7/Savings_Account_Withdrawals_lesson.h"
 
+#include "lesson_flow/lesson_registry.h"
 #include "lesson_window/text_grid.h"
 #include "lesson_window/word_wrap.h"
 #include "lessons/unit7/savings_form_canvas.h"
 #include "panels/wiper_box.h"
-#include "shell/lesson_registry.h"
 
 namespace corvanta::unit7 {
 

@@ -1,5 +1,6 @@
 #include "lessons/unit8/Coupons_and_Rebates_lesson.h"
 
+#include "lesson_flow/lesson_registry.h"
 #include "lesson_window/helpers.h"
 #include "lesson_window/number_format.h"
 #include "lesson_window/text_grid.h"
@@ -7,7 +8,6 @@
 #include "lesson_window/word_wrap.h"
 #include "lessons/unit8/unit8_lesson_text.h"
 #include "panels/move_strings.h"
-#include "shell/lesson_registry.h"
 
 #include <cstdlib>
 

@@ -2,12 +2,12 @@
 
 #include "lesson_flow/answer_box_text.h"
 #include "lesson_flow/answer_boxes.h"
+#include "lesson_flow/lesson_registry.h"
 #include "lesson_window/engine_state.h"
 #include "lesson_window/text_grid.h"
 #include "lesson_window/word_wrap.h"
 #include "lessons/unit8/Unit_Pricing_lesson.h"
 #include "lessons/unit8/unit8_lesson_text.h"
-#include "shell/lesson_registry.h"
 
 namespace corvanta::unit8 {
 

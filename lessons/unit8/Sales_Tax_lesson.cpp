@@ -2,12 +2,12 @@
 
 #include "drawing/graph.h"
 #include "drawing/lines_boxes.h"
+#include "lesson_flow/lesson_registry.h"
 #include "lesson_window/number_format.h"
 #include "lesson_window/text_grid.h"
 #include "lesson_window/text_output.h"
 #include "lesson_window/word_wrap.h"
 #include "lessons/unit8/unit8_lesson_text.h"
-#include "shell/lesson_registry.h"
 
 namespace corvanta::unit8 {
 

@@ -3,9 +3,9 @@
 #include "../../support/lesson_harness.h"
 
 #include "../../support/test_support.h"
+#include "lesson_flow/lesson_registry.h"
 #include "lessons/unit1/Adding_Decimal_Numbers_lesson.h"
 #include "shell/dispatcher.h"
-#include "shell/lesson_registry.h"
 
 using namespace corvanta;
 using namespace corvanta::unit1;
