@@ -5,6 +5,7 @@
 #include "lesson_flow/unit_test_driver.h"
 #include "lesson_window/engine_state.h"
 #include "lesson_window/frmQM.h"
+#include "lesson_window/lesson_mode.h"
 #include "lesson_window/lesson_wait.h"
 #include "lesson_window/text_output.h"
 #include "platform/clock.h"
@@ -190,7 +191,7 @@ bool choosePassTitle()
             if (e.gDiagnosticItem < 1 || e.gDiagnosticItem > kTableRows)
                 fatalEnd(QStringLiteral("Diagnostic item %1 is outside the topic list.").arg(e.gDiagnosticItem));
             e.gDispatchTitle = e.gDiagnosticTable(e.gDiagnosticItem, 1);
-            e.gSection = 6;
+            e.gSection = static_cast<int>(Section::Diagnostic);
             break;
         case 2: return false;
         default: fatalEnd();

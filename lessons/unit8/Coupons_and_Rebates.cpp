@@ -18,7 +18,7 @@ ChoiceSet DiscountMoneyChoices(Random& rng, Money correct, std::initializer_list
     }
     ChoiceSet c;
     c.ChoiceKind = 2;
-    MakeMoneyChoices(rng, amounts, c.ChoiceText, c.CorrectChoice, correct.dollars() * 0.25);
+    MakeMoneyChoices(rng, amounts, c.ChoiceText, c.CorrectChoice, lessons::QuarterSpread(correct));
     return c;
 }
 

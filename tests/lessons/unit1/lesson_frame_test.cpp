@@ -26,7 +26,7 @@ protected:
         ScopedLessonRegistration counted(kAddingTitle, [this, &e] {
             ++runs;
             modes.push_back(-1);
-            Adding_Decimal_Numbers::RunLesson();
+            lessons::RunOnce<AddingLesson>();
             modes.back() = e.gLessonMode;
         });
         e.gDispatchTitle = kAddingTitle;
