@@ -1,7 +1,7 @@
 #include "docs/topic_menu.h"
 
 #include "lesson_window/markup.h"
-#include "lesson_window/number_format.h"
+#include "lesson_window/typed_number.h"
 
 #include <algorithm>
 

@@ -2,7 +2,6 @@
 
 #include "platform/fatal.h"
 
-#include <QRegularExpression>
 #include <algorithm>
 #include <cctype>
 #include <charconv>
@@ -239,13 +238,6 @@ int CharCount(const std::string& text, const std::string& ch)
     if (ch.size() != 1)
         return 0;
     return static_cast<int>(std::count(text.begin(), text.end(), ch[0]));
-}
-
-double LeadingNumberValue(const QString& text)
-{
-    static const QRegularExpression number(QStringLiteral("^[ \\t]*([+-]?(\\d+\\.?\\d*|\\.\\d+)([eE][+-]?\\d+)?)"));
-    const QRegularExpressionMatch m = number.match(text);
-    return m.hasMatch() ? m.captured(1).toDouble() : 0.0;
 }
 
 }  // namespace corvanta

@@ -2,8 +2,6 @@
 #include <concepts>
 #include <string>
 
-#include <QString>
-
 #include "lesson_window/money.h"
 
 namespace corvanta {
@@ -66,9 +64,5 @@ int CharCount(const std::string& text, const std::string& ch);
 // Inserts thousands separators into a run of digits: from four digits up
 // when minDigits is 4, from five when it is 5.
 std::string GroupThousands(const std::string& digits, int minDigits);
-
-// A number as typed: leading blanks skipped, the longest number that starts
-// the text taken, nothing numeric reads as 0.
-double LeadingNumberValue(const QString& text);
 
 }  // namespace corvanta

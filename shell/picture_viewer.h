@@ -2,7 +2,7 @@
 #include <QDialog>
 
 #include "lesson_window/engine_state.h"
-#include "lesson_window/number_format.h"
+#include "lesson_window/typed_number.h"
 
 class QLabel;
 class QLineEdit;
