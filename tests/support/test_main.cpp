@@ -5,6 +5,7 @@
 
 #include "platform/dialogs.h"
 #include "platform/fatal.h"
+#include "platform/random.h"
 
 int main(int argc, char** argv)
 {
@@ -13,7 +14,13 @@ int main(int argc, char** argv)
     QApplication app(argc, argv);
     corvanta::installFatalEndMessageBox();
     corvanta::setFatalEndThrows(true);
-    corvanta::setExtraTestReset([] { corvanta::Dialogs::install(nullptr); });
+    corvanta::setExtraTestReset([] {
+        corvanta::Dialogs::install(nullptr);
+        // Pictures of two builds compare only when the lessons draw the same
+        // problems: every test then starts from the same scripted entropy.
+        if (!qEnvironmentVariableIsEmpty("CORVANTA_PAUSE_DIR"))
+            corvanta::Random::setEntropySource([n = 0u]() mutable { return 0x9E3779B9u * ++n; });
+    });
     ::testing::InitGoogleTest(&argc, argv);
     return RUN_ALL_TESTS();
 }
