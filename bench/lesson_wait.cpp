@@ -2,12 +2,12 @@
 // dispatcher runs it) waits at its first pause. Nothing of the bench ticks
 // while it measures: one timer ends the measurement.
 #include "bench_support.h"
+#include "lesson_flow/lesson_registry.h"
 #include "lesson_window/engine_state.h"
 #include "lesson_window/frmQM.h"
 #include "lesson_window/lesson_wait.h"
 #include "platform/clock.h"
 #include "shell/course_tables.h"
-#include "shell/lesson_registry.h"
 
 #include <QApplication>
 #include <QPushButton>

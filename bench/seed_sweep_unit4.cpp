@@ -3,7 +3,7 @@
 #include "seed_sweep.h"
 #include "lessons/unit4/Commission.h"
 #include "lessons/unit4/Graduated_Commission.h"
-#include "lessons/unit4/Pay_Per_Item.h"
+#include "lessons/unit4/Piecework.h"
 #include "lessons/unit4/Salary.h"
 
 using namespace corvanta;

@@ -3,13 +3,14 @@
 #include "docs/docs_kit.h"
 #include "docs/topic_menu.h"
 #include "drawing/graph.h"
+#include "lesson_flow/lesson_registry.h"
 #include "lesson_window/engine_state.h"
 #include "lesson_window/frmQM.h"
+#include "lesson_window/lesson_mode.h"
 #include "lesson_window/lesson_wait.h"
 #include "panels/notes_gallery.h"
 #include "platform/dialogs.h"
 #include "platform/surface.h"
-#include "shell/lesson_registry.h"
 
 #include <QLabel>
 
@@ -56,7 +57,7 @@ void RunDocumentation()
     try {
         WaitForLessonWindowReady();
         e.gLessonTitle = kDocsTitle;
-        e.gLessonMode = 9;
+        e.gLessonMode = static_cast<int>(LessonMode::ConceptScreens);
         // The header and the screen boxes show this run's values, not the
         // last lesson's; and no test of a lesson goes on in here.
         e.gScreenCount = 1;
@@ -73,7 +74,7 @@ void RunDocumentation()
                 topic->run();
             else
                 Dialogs::instance().message(QStringLiteral("Topic %1 is not available.").arg(answer.topic));
-            e.gLessonMode = 9;
+            e.gLessonMode = static_cast<int>(LessonMode::ConceptScreens);
         }
     } catch (const LessonUnwind&) {
         // A pause ended with a screen change or Return to Menu.

@@ -6,6 +6,7 @@
 #include "lesson_flow/navigation.h"
 #include "lesson_window/engine_state.h"
 #include "lesson_window/frmQM.h"
+#include "lesson_window/lesson_mode.h"
 #include "lesson_window/lesson_wait.h"
 #include "lesson_window/text_grid.h"
 #include "lesson_window/text_output.h"
@@ -71,7 +72,7 @@ void NewScreen() { Header(engine().gLessonTitle); }
 
 void PauseStep()
 {
-    if (engine().gLessonMode != 9)
+    if (engine().gLessonMode != static_cast<int>(LessonMode::ConceptScreens))
         return;
     NavigationSetup();
     LessonPause();

@@ -11,6 +11,7 @@
 #include "drawing/fills.h"
 #include "lesson_window/engine_state.h"
 #include "lesson_window/frmQM.h"
+#include "lesson_window/lesson_mode.h"
 #include "lesson_window/number_format.h"
 #include "lesson_window/text_grid.h"
 #include "panels/print_contexts.h"
@@ -258,7 +259,7 @@ void DrawingInTheLessonWindow()
         PauseStep();
         // The pause waits only in the documentation's own mode; in any other
         // the cycle would redraw without end, so the topic ends instead.
-        if (engine().gLessonMode != 9)
+        if (engine().gLessonMode != static_cast<int>(LessonMode::ConceptScreens))
             return;
     }
 }

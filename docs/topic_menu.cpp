@@ -1,7 +1,7 @@
 #include "docs/topic_menu.h"
 
 #include "lesson_window/markup.h"
-#include "shell/picture_viewer.h"
+#include "lesson_window/typed_number.h"
 
 #include <algorithm>
 

@@ -4,15 +4,15 @@
 #include "docs/docs_kit.h"
 #include "docs/topic_menu.h"
 
+#include "lesson_flow/picture_viewer_link.h"
 #include "lesson_window/engine_state.h"
 #include "platform/dialogs.h"
-#include "shell/picture_viewer.h"
 
 namespace corvanta::docs {
 namespace {
 
 // The viewer is modal; the topic menu comes back once it is closed.
-void ViewGalleryImages() { ShowFrmViewpicGalleryImages(); }
+void ViewGalleryImages() { OpenPictureViewer(); }
 
 // The answer waits read the counter and lower it; this topic only sets it,
 // and the documentation ends.

@@ -5,6 +5,7 @@
 #include "lesson_flow/unit_test_windows.h"
 #include "lesson_window/engine_state.h"
 #include "lesson_window/frmQM.h"
+#include "lesson_window/lesson_mode.h"
 #include "lesson_window/lesson_wait.h"
 #include "lesson_window/number_format.h"
 #include "platform/dialogs.h"
@@ -51,7 +52,7 @@ void RunUnitTest()
         } else if (e.gChapterTestType == 2) {
             e.gUnitTest.Active = 1;
             e.gChapterTestStatus = 1;
-            e.gSection = 5;
+            e.gSection = static_cast<int>(Section::UnitTest);
             e.gLeaveLesson = 0;
             e.gRerunLesson = 1;
         } else {

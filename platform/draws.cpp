@@ -24,4 +24,8 @@ double Rand(Random& rng, double low, double high)
 
 double Rand(double low, double high) { return Rand(Random::program(), low, high); }
 
+int RandInt(Random& rng, int low, int high) { return static_cast<int>(Rand(rng, low, high)); }
+
+float DrawSingle(Random& rng) { return static_cast<float>(Draw(rng)); }
+
 }  // namespace corvanta

@@ -17,5 +17,10 @@ int DrawBelow(Random& rng, int n);
 double Rand(Random& rng, double low, double high);
 // The same drawn from the program's generator.
 double Rand(double low, double high);
+// Rand as a whole number: low to high, both included.
+int RandInt(Random& rng, int low, int high);
+// One draw r as the single-precision value it is drawn as, for the problems
+// whose arithmetic is single precision.
+float DrawSingle(Random& rng);
 
 }  // namespace corvanta

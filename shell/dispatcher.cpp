@@ -1,9 +1,12 @@
 #include "shell/dispatcher.h"
 
 #include "lesson_flow/diagnostic_start.h"
+#include "lesson_flow/lesson_registry.h"
+#include "lesson_flow/picture_viewer_link.h"
 #include "lesson_flow/unit_test_driver.h"
 #include "lesson_window/engine_state.h"
 #include "lesson_window/frmQM.h"
+#include "lesson_window/lesson_mode.h"
 #include "lesson_window/lesson_wait.h"
 #include "lesson_window/text_output.h"
 #include "platform/clock.h"
@@ -13,9 +16,9 @@
 #include "platform/surface.h"
 #include "records/activity_records.h"
 #include "shell/course_tables.h"
-#include "shell/lesson_registry.h"
 #include "shell/menu_links.h"
 #include "shell/menu_window.h"
+#include "shell/picture_viewer.h"
 
 #include <QLabel>
 #include <QListWidget>
@@ -27,6 +30,8 @@ namespace corvanta {
 
 // Every "Unit Test" entry of the lessons list runs the unit-test driver.
 CORVANTA_REGISTER_LESSON("Unit Test", RunUnitTest);
+// The documentation's "View Gallery Images" opens the shell's viewer.
+[[maybe_unused]] static const bool pictureViewerInstalled = SetPictureViewerOpener(ShowFrmViewpicGalleryImages);
 
 namespace {
 bool running = false;
@@ -197,7 +202,7 @@ bool choosePassTitle()
             if (e.gDiagnostic.Problem < 1 || e.gDiagnostic.Problem > kTableRows)
                 fatalEnd(QStringLiteral("Diagnostic item %1 is outside the topic list.").arg(e.gDiagnostic.Problem));
             e.gDispatchTitle = e.gDiagnosticTable(e.gDiagnostic.Problem, 1);
-            e.gSection = 6;
+            e.gSection = static_cast<int>(Section::Diagnostic);
             break;
         case 2: return false;
         default: fatalEnd(MustCloseText(QStringLiteral("the diagnostic test has no step %1").arg(e.gDiagnosticState)));

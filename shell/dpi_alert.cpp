@@ -1,10 +1,10 @@
 #include "shell/dpi_alert.h"
 
+#include "lesson_flow/lesson_registry.h"
 #include "lesson_window/helpers.h"
 #include "platform/dialogs.h"
 #include "platform/fonts.h"
 #include "platform/surface.h"
-#include "shell/lesson_registry.h"
 #include "shell/small_windows.h"
 
 #include <QFontMetrics>

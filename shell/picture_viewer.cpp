@@ -12,7 +12,6 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
-#include <QRegularExpression>
 #include <cmath>
 
 namespace corvanta {
@@ -26,13 +25,6 @@ W* place(W* w, int left, int top, int width, int height)
     return w;
 }
 }  // namespace
-
-double LeadingNumberValue(const QString& text)
-{
-    static const QRegularExpression number(QStringLiteral("^[ \\t]*([+-]?(\\d+\\.?\\d*|\\.\\d+)([eE][+-]?\\d+)?)"));
-    const QRegularExpressionMatch m = number.match(text);
-    return m.hasMatch() ? m.captured(1).toDouble() : 0.0;
-}
 
 PictureViewerWindow::PictureViewerWindow()
 {

@@ -2,6 +2,7 @@
 #include <QDialog>
 
 #include "lesson_window/engine_state.h"
+#include "lesson_window/typed_number.h"
 
 class QLabel;
 class QLineEdit;
@@ -10,10 +11,6 @@ class QRadioButton;
 
 namespace corvanta {
 class Surface;
-
-// A number as typed: leading blanks skipped, the longest number that starts
-// the text taken, nothing numeric reads as 0.
-double LeadingNumberValue(const QString& text);
 
 // The developer's viewer of the held pictures ("Form1").
 class PictureViewerWindow : public QDialog {

@@ -1,12 +1,31 @@
 #pragma once
 #include "lesson_flow/choice_generation.h"
+#include "lesson_flow/lesson_registry.h"
 #include "lesson_window/lesson_mode.h"
 #include "lessons/frame/lesson_steps.h"
 #include "lessons/frame/problem_support.h"
+#include "platform/random.h"
+// What a lesson writes its screens with: the grid and its text, wrapping,
+// number texts, lines, boxes, brackets, arrows and graphs, animation, the
+// wiper box and moving strings.
+#include "drawing/animation.h"
+#include "drawing/arrows.h"
+#include "drawing/brackets.h"
+#include "drawing/graph.h"
+#include "drawing/lines_boxes.h"
+#include "lesson_window/helpers.h"
+#include "lesson_window/number_format.h"
+#include "lesson_window/text_grid.h"
+#include "lesson_window/text_output.h"
+#include "lesson_window/word_wrap.h"
+#include "panels/move_strings.h"
+#include "panels/wiper_box.h"
 
 #include <optional>
 #include <source_location>
 #include <string>
+#include <type_traits>
+#include <utility>
 #include <vector>
 
 // The one lesson procedure of the course. One LessonFrame object lives for
@@ -17,31 +36,44 @@
 // of values (LessonOptions) and its content through the hooks, and nothing
 // else. Nothing of a run outlives the object.
 //
-// A lesson is two module files and one registration line. Its pure generator
-// (lessons/unitN/Hourly_Pay.{h,cpp}, no widget header) draws the problem from
-// the generator it is given (the lesson passes the program's, a sweep its
-// own) and builds its ChoiceSet (problem_support.h and platform/draws.h:
-// Draw, DrawBelow, Rand, RedrawGuard, Money, DollarRunChoices, MoneyChoices); its
-// lesson class (Hourly_Pay_lesson.{h,cpp}) gives its row of values and draws:
+// A lesson is two module pairs named after its title and one registration
+// line. Its pure generator (lessons/unitN/Hourly_Pay.{h,cpp}, no widget
+// header) has the title constant, its ranges as named constants at the top,
+// and draws the problem and builds its ChoiceSet from the generator it is
+// given (the lesson passes the program's, a sweep its own), with the draws of
+// platform/draws.h (Draw, DrawBelow, DrawSingle, Rand, RandInt) and the kit's
+// problem_support.h (RedrawGuard, Money, DollarRunChoices, MoneyChoices with
+// its quarter spread):
 //
-//   // Unit 3 (wage lessons): the row of the wage table; the word lists are
-//   // the shared constants of lessons/frame/wage_words.h.
-//   class HourlyPayLesson : public lessons::LessonFrame {
+//   class HourlyPayGenerator {
 //   public:
-//       HourlyPayLesson() : LessonFrame({.title = "Hourly Pay", .screenCount = 2,
-//                                        .answerOrder = AnswerRunOrder::GenerateBuildPrint,
-//                                        .answerLayout = StandardAnswerLayout(14), .choicesRow = 10}) {}
+//       static constexpr const char* kTitle = kHourlyPayTitle;  // the menu's title
+//       HourlyPayProblem generateProblem(Random& rng) const;
+//       HourlyPayQuestion buildChoices(const HourlyPayProblem& problem, Random& rng) const;  // or a ChoiceSet
+//   };
+//
+// Its lesson class (Hourly_Pay_lesson.{h,cpp}) stands on GeneratedLesson,
+// which holds the run's problem_ and draws it and the choices through the
+// generator; the lesson gives its row of values and its content:
+//
+//   class HourlyPayLesson : public lessons::GeneratedLesson<HourlyPayGenerator, WageLesson> {
+//   public:
+//       HourlyPayLesson() : GeneratedLesson({.title = kHourlyPayTitle, .screenCount = 2,
+//                                            .answerOrder = AnswerRunOrder::GenerateBuildPrint,
+//                                            .answerLayout = StandardAnswerLayout(14), .choicesRow = 10}) {}
 //   protected:
-//       void GenerateProblem() override { problem_ = HourlyPayGenerator{}.generateProblem(Random::program()); }
-//       void BuildChoices() override { TakeChoices(DollarRunChoices(problem_.Pay, FormatDollars)); }
 //       void PrintProblem() override;       // LocateRC(4, 1); WordWrap38(...): draws nothing random
 //       void WorkedSolution() override;     // runs after the frame's PrintProblem and first pause
 //       void ConceptScreen(int k) override; // k = 1 to screenCount
-//   private:
-//       HourlyPayProblem problem_;          // lives for this run only
 //   };
-//   namespace Hourly_Pay { inline void RunLesson() { RunOnce<HourlyPayLesson>(); } }  // in the header
-//   CORVANTA_REGISTER_LESSON("Hourly Pay", Hourly_Pay::RunLesson);                      // in the .cpp
+//   CORVANTA_REGISTER_LESSON_CLASS(HourlyPayLesson);  // in the .cpp
+//
+//   The second argument is a base of the unit's own (WageLesson, Unit2Lesson,
+//   DiscountLesson, ...), LessonFrame when left out. A base that two lessons
+//   share because they draw the same kind of problem holds it itself through
+//   ProblemHolder (NetDepositLesson for the checking ticket and the savings
+//   slip, PercentPartsLesson); a lesson that does more after the draw
+//   overrides GenerateProblem and calls GeneratedLesson::GenerateProblem.
 //
 //   Worked steps (lessons/frame/lesson_steps.h) open the wiper box with
 //   ShowWiperBox(row), write their comments with Comment(text) (the box swept,
@@ -53,35 +85,35 @@
 //   .fontName = "Times New Roman", .fontSize = 18}, and the default GeneratePrintBuild order.
 //
 //   // Unit 5 (taxes, checking): the default order (print, then build), the
-//   // money choices, the lesson's layout and choices row (rcRow). A form is
-//   // drawn by PrintProblem with drawing/form_canvas.h (FormCanvasSetup,
-//   // FormLine, FormBox, FormBoxFilled, FormBoxHatched, picGraph2DPrint,
-//   // FormCanvasShow) and colours by number from drawing/palette.h.
-//   SocialSecurityTaxLesson() : LessonFrame({.title = "Social Security Tax", .screenCount = N,
-//                                            .answerLayout = StandardAnswerLayout(16), .choicesRow = R}) {}
-//   void BuildChoices() override { TakeChoices(MoneyChoices(problem_.Tax, problem_.Tax.dollars() / 4)); }
+//   // lesson's layout and choices row (rcRow). A form is drawn by
+//   // PrintProblem with drawing/form_canvas.h (FormCanvasSetup, FormLine,
+//   // FormBox, FormBoxFilled, FormBoxHatched, picGraph2DPrint, FormCanvasShow)
+//   // and colours by number from drawing/palette.h.
+//   SocialSecurityTaxLesson() : GeneratedLesson({.title = "Social Security Tax", .screenCount = N,
+//                                                .answerLayout = StandardAnswerLayout(16), .choicesRow = R}) {}
 //   // Reconciliation shows its two boxes itself:
 //   void ShowAnswerBoxes(const ChoiceSet& c, ChoiceOrder& order) override;  // gChoiceCount = 2, order 1..5
-//   // Federal Income Tax draws its table after the choices: in BuildChoices, after TakeChoices.
+//   // Federal Income Tax draws its table with the boxes, in ShowAnswerBoxes.
 //
 //   // Unit 7 (savings): the frame adds the closing concept screen ("Now
 //   // let's look at some examples." at row 3) as screen screenCount, so
 //   // ConceptScreen gets 1 to screenCount - 1; InitTables fills the tables
 //   // before the lesson-mode setup; AnimateValue takes fractional values.
-//   SavingsAccountDepositsLesson() : LessonFrame({.title = "Savings Account Deposits", .screenCount = N,
-//                                                 .answerLayout = StandardAnswerLayout(16),
-//                                                 .closingConceptScreen = true}) {}
+//   SavingsAccountDepositsLesson() : GeneratedLesson({.title = "Savings Account Deposits", .screenCount = N,
+//                                                     .answerLayout = StandardAnswerLayout(16),
+//                                                     .closingConceptScreen = true}) {}
 //
-// The registered title is the menu's (the course tables, checked by a test);
-// the display title in the options may differ ("Weekly Time Card I" shows
-// "Weekly Time Card - Part 1"). Positions are text-grid rows and columns and
-// may be fractional. "See an example" after an answer shows a new example in
-// every unit. A state that cannot occur ends through ImpossibleState, which
-// names the lesson and the place. Tests: tests/support/lesson_drives.h (the
-// whole lesson and the unit test from the menu, given a table of the unit's
-// lessons), lesson_harness.h (the autopilot, ExpectPrintProblemDrawsNothing)
-// and lesson_sweep.h (the all-seeds sweep, pinned questions); the bench
-// figure: bench::ReportSeedSweep("Hourly_Pay", HourlyPayGenerator{}).
+// The registered title is the generator's, the menu's (the course tables,
+// checked by a test); the display title in the options may differ ("Weekly
+// Time Card I" shows "Weekly Time Card - Part 1"). Positions are text-grid
+// rows and columns and may be fractional. "See an example" after an answer
+// shows a new example in every unit. A state that cannot occur ends through
+// ImpossibleState, which names the lesson and the place. Tests:
+// tests/support/lesson_drives.h (the whole lesson and the unit test from the
+// menu, given a table of the unit's lessons), lesson_harness.h (the
+// autopilot, ExpectPrintProblemDrawsNothing) and lesson_sweep.h (the
+// all-seeds sweep, pinned questions); the bench figure:
+// bench::ReportSeedSweep("Hourly_Pay", HourlyPayGenerator{}).
 
 namespace corvanta::lessons {
 
@@ -226,6 +258,64 @@ void RunOnce()
     Lesson lesson;
     lesson.Run();
 }
+
+// The problem of one run. A base that two lessons share because they draw
+// the same kind of problem holds it through this, for its own steps.
+template <class Problem, class Base = LessonFrame>
+class ProblemHolder : public Base {
+public:
+    using Base::Base;
+    using HeldProblem = Problem;
+
+protected:
+    Problem problem_;  // lives for this run only
+};
+
+template <class Generator>
+using GeneratedProblem = decltype(std::declval<const Generator&>().generateProblem(std::declval<Random&>()));
+
+template <class Generator, class Base>
+using GeneratedLessonBase = std::conditional_t<requires { typename Base::HeldProblem; }, Base,
+                                               ProblemHolder<GeneratedProblem<Generator>, Base>>;
+
+// What a generator's buildChoices hands back: its question or the set alone.
+inline const ChoiceSet& ChoicesOf(const ChoiceSet& choices) { return choices; }
+template <class Question>
+const ChoiceSet& ChoicesOf(const Question& question)
+{
+    return question.choices;
+}
+
+// A lesson on its pure generator: the problem and the choices are drawn by
+// the generator from the program's random generator, so that the lesson on
+// screen and the sweeps draw the same; the lesson gives the rest.
+template <class Generator, class Base = LessonFrame>
+class GeneratedLesson : public GeneratedLessonBase<Generator, Base> {
+    using Parent = GeneratedLessonBase<Generator, Base>;
+    static_assert(std::is_same_v<typename Parent::HeldProblem, GeneratedProblem<Generator>>);
+
+public:
+    using Parent::Parent;
+    // The menu's title, under which the lesson registers.
+    static constexpr const char* kMenuTitle = Generator::kTitle;
+
+protected:
+    void GenerateProblem() override { this->problem_ = Generator{}.generateProblem(Random::program()); }
+    void BuildChoices() override
+    {
+        this->TakeChoices(ChoicesOf(Generator{}.buildChoices(this->problem_, Random::program())));
+    }
+};
+
+}  // namespace corvanta::lessons
+
+// One line in a lesson's module registers it with the dispatcher under its
+// generator's title: CORVANTA_REGISTER_LESSON_CLASS(HourlyPayLesson); a
+// lesson whose window shows another title than the menu's names it second.
+#define CORVANTA_REGISTER_LESSON_CLASS(Lesson, ...) \
+    CORVANTA_REGISTER_LESSON(Lesson::kMenuTitle, ::corvanta::lessons::RunOnce<Lesson> __VA_OPT__(, ) __VA_ARGS__)
+
+namespace corvanta::lessons {
 
 // "Would you like to see another example?": 1 Yes, 2 No.
 int AskAnotherExample();

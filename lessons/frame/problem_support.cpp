@@ -16,7 +16,7 @@ ChoiceSet DollarRunChoices(Random& rng, Money answer, MoneyFormat format, int ki
     ChoiceSet c;
     c.ChoiceKind = kind;
     c.ChoiceText[1] = format(answer);
-    const int place = static_cast<int>(Rand(rng, 1, 4));
+    const int place = RandInt(rng, 1, 4);
     for (int k = 0; k < 3; ++k)
         c.ChoiceText[k + 2] = format(answer + Money::FromDollars(kOffsets[place - 1][k]));
     c.CorrectChoice = 1;

@@ -38,11 +38,14 @@ using MoneyFormat = std::string (*)(Money);
 ChoiceSet DollarRunChoices(Random& rng, Money answer, MoneyFormat format, int kind = 2);
 ChoiceSet DollarRunChoices(Money answer, MoneyFormat format, int kind = 2);
 
+// The money lessons' usual spread: wrong answers within a quarter of the answer.
+inline double QuarterSpread(Money answer) { return answer.dollars() * 0.25; }
 // The money lessons' usual choices: MakeMoneyChoices around the answer, four
-// wrong amounts within spread of it, the answer behind "None of the above"
-// one time in ten.
+// wrong amounts within spread of it (a quarter of it unless given), the
+// answer behind "None of the above" one time in ten.
 ChoiceSet MoneyChoices(Random& rng, Money answer, double spread, int kind = 2);
 ChoiceSet MoneyChoices(Money answer, double spread, int kind = 2);
+inline ChoiceSet MoneyChoices(Random& rng, Money answer) { return MoneyChoices(rng, answer, QuarterSpread(answer)); }
 
 // The sentence choices of kind 3: text 1 the right sentence `text(code)`,
 // texts 2 to 5 each drawn as `text(DrawBelow(rng, codes))` again until it

@@ -12,7 +12,7 @@ int DrawAddend(Random& rng, int whole, int places)
 {
     int digits = 0;
     for (int k = whole + places; k >= 1; --k)
-        digits = digits * 10 + static_cast<int>(Rand(rng, 1, 9));
+        digits = digits * 10 + RandInt(rng, 1, 9);
     return digits * static_cast<int>(Pow10(2 - places));
 }
 
@@ -32,15 +32,15 @@ AddingProblem AddingGenerator::generateProblem(Random& rng) const
     RedrawGuard guard(kAddingTitle);
     for (;;) {
         guard.nextTry();
-        p.Whole1 = static_cast<int>(Rand(rng, 0, 1));
-        p.Places1 = static_cast<int>(Rand(rng, 0, 2));
+        p.Whole1 = RandInt(rng, 0, 1);
+        p.Places1 = RandInt(rng, 0, 2);
         if (p.Whole1 + p.Places1 == 0)
             continue;
         RedrawGuard secondGuard(kAddingTitle);
         do {
             secondGuard.nextTry();
-            p.Whole2 = static_cast<int>(Rand(rng, 0, 1));
-            p.Places2 = static_cast<int>(Rand(rng, 0, 2));
+            p.Whole2 = RandInt(rng, 0, 1);
+            p.Places2 = RandInt(rng, 0, 2);
         } while (p.Whole2 + p.Places2 == 0);
         if (p.Whole1 + p.Whole2 == 0 || p.Places1 + p.Places2 == 0 ||
             (p.Whole1 == p.Whole2 && p.Places1 == p.Places2))

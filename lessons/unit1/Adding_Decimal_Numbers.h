@@ -36,6 +36,7 @@ struct AddingQuestion {
 
 class AddingGenerator {
 public:
+    static constexpr const char* kTitle = kAddingTitle;
     // GenerateProblem alone: the draws of the worked solution.
     AddingProblem generateProblem(Random& rng) const;
     // GenerateProblem then BuildChoices (which draws nothing).

@@ -1,14 +1,5 @@
 #include "lessons/unit1/Adding_Decimal_Numbers_lesson.h"
 
-#include "drawing/animation.h"
-#include "drawing/lines_boxes.h"
-#include "lesson_window/helpers.h"
-#include "lesson_window/number_format.h"
-#include "lesson_window/text_grid.h"
-#include "lesson_window/word_wrap.h"
-#include "panels/wiper_box.h"
-#include "shell/lesson_registry.h"
-
 namespace corvanta::unit1 {
 namespace {
 
@@ -21,10 +12,6 @@ void ClearWorkArea()
 }
 
 }  // namespace
-
-void AddingLesson::BuildChoices() { TakeChoices(AddingGenerator{}.buildChoices(problem_, Random::program()).choices); }
-
-void AddingLesson::GenerateProblem() { problem_ = AddingGenerator{}.generateProblem(Random::program()); }
 
 void AddingLesson::PrintProblem()
 {
@@ -122,6 +109,6 @@ void AddingLesson::AddColumn(int placeIndex, int& carry)
 
 void AddingLesson::ConceptScreen(int k) { ColumnConceptScreen(k, {"add", "adding", "Add and carry", "addition"}); }
 
-CORVANTA_REGISTER_LESSON(kAddingTitle, Adding_Decimal_Numbers::RunLesson);
+CORVANTA_REGISTER_LESSON_CLASS(AddingLesson);
 
 }  // namespace corvanta::unit1

@@ -5,26 +5,17 @@
 namespace corvanta::unit1 {
 
 // The lesson "Adding Decimal Numbers" on the shared frame.
-class AddingLesson : public DecimalColumnLesson {
+class AddingLesson : public lessons::GeneratedLesson<AddingGenerator, DecimalColumnLesson> {
 public:
-    AddingLesson() : DecimalColumnLesson(kAddingTitle, true) {}
+    AddingLesson() : GeneratedLesson(kAddingTitle, true) {}
 
 protected:
-    void BuildChoices() override;
-    void GenerateProblem() override;
     void PrintProblem() override;
     void WorkedSolution() override;
     void ConceptScreen(int k) override;
 
-    AddingProblem problem_;
-
 private:
     void AddColumn(int placeIndex, int& carry);
 };
-
-namespace Adding_Decimal_Numbers {
-// One run of the lesson (the dispatcher's procedure).
-inline void RunLesson() { RunOnce<AddingLesson>(); }
-}  // namespace Adding_Decimal_Numbers
 
 }  // namespace corvanta::unit1

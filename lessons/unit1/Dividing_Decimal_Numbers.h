@@ -38,6 +38,7 @@ struct DividingQuestion {
 
 class DividingGenerator {
 public:
+    static constexpr const char* kTitle = kDividingTitle;
     // GenerateProblem alone: the draws of the worked solution.
     DividingProblem generateProblem(Random& rng) const;
     // GenerateProblem then BuildChoices.

@@ -1,17 +1,9 @@
 #include "lessons/unit1/Dividing_Decimal_Numbers_lesson.h"
 
-#include "drawing/animation.h"
-#include "drawing/lines_boxes.h"
 #include "drawing/rays_arcs.h"
 #include "lesson_window/engine_state.h"
 #include "lesson_window/frmQM.h"
-#include "lesson_window/number_format.h"
 #include "lesson_window/surface_font.h"
-#include "lesson_window/text_grid.h"
-#include "lesson_window/text_output.h"
-#include "lesson_window/word_wrap.h"
-#include "panels/wiper_box.h"
-#include "shell/lesson_registry.h"
 
 namespace corvanta::unit1 {
 namespace {
@@ -78,10 +70,6 @@ void DrawDivisionLine(double col1, double row1, double col2, double row2)
                panel.foreColor());
     panel.refresh();
 }
-
-void DividingLesson::BuildChoices() { TakeChoices(DividingGenerator{}.buildChoices(problem_, Random::program()).choices); }
-
-void DividingLesson::GenerateProblem() { problem_ = DividingGenerator{}.generateProblem(Random::program()); }
 
 void DividingLesson::PrintDivision()
 {
@@ -291,6 +279,6 @@ void DividingLesson::ConceptScreen(int k)
     EndOfStep();
 }
 
-CORVANTA_REGISTER_LESSON(kDividingTitle, Dividing_Decimal_Numbers::RunLesson);
+CORVANTA_REGISTER_LESSON_CLASS(DividingLesson);
 
 }  // namespace corvanta::unit1

@@ -8,18 +8,14 @@ namespace corvanta::unit1 {
 using namespace lessons;
 
 // The lesson "Dividing Decimal Numbers" on the shared frame.
-class DividingLesson : public LessonFrame {
+class DividingLesson : public lessons::GeneratedLesson<DividingGenerator> {
 public:
-    DividingLesson() : LessonFrame(ArithmeticLessonOptions(kDividingTitle, 2)) {}
+    DividingLesson() : GeneratedLesson(ArithmeticLessonOptions(kDividingTitle, 2)) {}
 
 protected:
-    void BuildChoices() override;
-    void GenerateProblem() override;
     void PrintProblem() override;
     void WorkedSolution() override;
     void ConceptScreen(int k) override;
-
-    DividingProblem problem_;
 
 private:
     // The divisor, the division sign and the dividend at row 8 (the question
@@ -44,10 +40,5 @@ void DrawDivisionLine(double col1, double row1, double col2, double row2);
 // The column of the dividend's point during the long division (set by the
 // worked solution, read by the two routines above).
 inline int gPointColumn = 0;
-
-namespace Dividing_Decimal_Numbers {
-// One run of the lesson (the dispatcher's procedure).
-inline void RunLesson() { RunOnce<DividingLesson>(); }
-}  // namespace Dividing_Decimal_Numbers
 
 }  // namespace corvanta::unit1

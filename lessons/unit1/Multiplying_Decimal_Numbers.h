@@ -31,6 +31,7 @@ struct MultiplyingQuestion {
 
 class MultiplyingGenerator {
 public:
+    static constexpr const char* kTitle = kMultiplyingTitle;
     // GenerateProblem alone: the draws of the worked solution.
     MultiplyingProblem generateProblem(Random& rng) const;
     // GenerateProblem then BuildChoices.

@@ -1,16 +1,5 @@
 #include "lessons/unit1/Multiplying_Decimal_Numbers_lesson.h"
 
-#include "drawing/animation.h"
-#include "drawing/arrows.h"
-#include "drawing/lines_boxes.h"
-#include "lesson_window/helpers.h"
-#include "lesson_window/number_format.h"
-#include "lesson_window/text_grid.h"
-#include "lesson_window/text_output.h"
-#include "lesson_window/word_wrap.h"
-#include "panels/wiper_box.h"
-#include "shell/lesson_registry.h"
-
 #include <array>
 
 namespace corvanta::unit1 {
@@ -58,10 +47,6 @@ Text BottomAddend(const MultiplyingProblem& p)
 }
 
 }  // namespace
-
-void MultiplyingLesson::BuildChoices() { TakeChoices(MultiplyingGenerator{}.buildChoices(problem_, Random::program()).choices); }
-
-void MultiplyingLesson::GenerateProblem() { problem_ = MultiplyingGenerator{}.generateProblem(Random::program()); }
 
 void MultiplyingLesson::PrintProblem()
 {
@@ -274,6 +259,6 @@ void MultiplyingLesson::ConceptScreen(int k)
     }
 }
 
-CORVANTA_REGISTER_LESSON(kMultiplyingTitle, Multiplying_Decimal_Numbers::RunLesson);
+CORVANTA_REGISTER_LESSON_CLASS(MultiplyingLesson);
 
 }  // namespace corvanta::unit1

@@ -8,18 +8,14 @@ namespace corvanta::unit1 {
 using namespace lessons;
 
 // The lesson "Multiplying Decimal Numbers" on the shared frame.
-class MultiplyingLesson : public LessonFrame {
+class MultiplyingLesson : public lessons::GeneratedLesson<MultiplyingGenerator> {
 public:
-    MultiplyingLesson() : LessonFrame(ArithmeticLessonOptions(kMultiplyingTitle, 2)) {}
+    MultiplyingLesson() : GeneratedLesson(ArithmeticLessonOptions(kMultiplyingTitle, 2)) {}
 
 protected:
-    void BuildChoices() override;
-    void GenerateProblem() override;
     void PrintProblem() override;
     void WorkedSolution() override;
     void ConceptScreen(int k) override;
-
-    MultiplyingProblem problem_;
 
 private:
     // One of the six digit-by-digit multiplications (1 to 6) of the long
@@ -28,10 +24,5 @@ private:
     void AddPartialProducts();
     void PlaceDecimalPoint();
 };
-
-namespace Multiplying_Decimal_Numbers {
-// One run of the lesson (the dispatcher's procedure).
-inline void RunLesson() { RunOnce<MultiplyingLesson>(); }
-}  // namespace Multiplying_Decimal_Numbers
 
 }  // namespace corvanta::unit1

@@ -8,8 +8,6 @@ namespace {
 
 const Text kOperators = {'+', '-', kTimesChar, kDivisionChar};
 
-int RandInt(Random& rng, int low, int high) { return static_cast<int>(Rand(rng, low, high)); }
-
 int Power(int base, int exponent)
 {
     int v = 1;
@@ -82,7 +80,7 @@ private:
     void randomizeTermOperator(int i)
     {
         ExpressionTerm& t = p_.Saved.Term[i];
-        const float r = static_cast<float>(Draw(rng_));
+        const float r = DrawSingle(rng_);
         if (r > 0.8f && !divisionFollows(i) && p_.ParenthesesCount < 2 && !p_.ParenthesesUsed) {
             p_.ParenthesesUsed = true;
             t.InnerOp = RandInt(rng_, 1, 2) == 1 ? '+' : '-';

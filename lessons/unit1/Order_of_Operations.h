@@ -58,6 +58,7 @@ struct OrderOfOperationsQuestion {
 
 class OrderOfOperationsGenerator {
 public:
+    static constexpr const char* kTitle = kOrderOfOperationsTitle;
     // GenerateProblem alone: the draws of the worked solution.
     OrderOfOperationsProblem generateProblem(Random& rng) const;
     // GenerateProblem then BuildChoices.

@@ -1,19 +1,9 @@
 #include "lessons/unit1/Order_of_Operations_lesson.h"
 
-#include "drawing/animation.h"
-#include "drawing/arrows.h"
-#include "drawing/brackets.h"
-#include "drawing/lines_boxes.h"
 #include "lesson_window/engine_state.h"
 #include "lesson_window/frmQM.h"
-#include "lesson_window/number_format.h"
-#include "lesson_window/text_grid.h"
-#include "lesson_window/word_wrap.h"
 #include "lessons/unit1/Order_of_Operations_pictures.h"
-#include "panels/move_strings.h"
 #include "panels/notes_gallery.h"
-#include "panels/wiper_box.h"
-#include "shell/lesson_registry.h"
 
 #include <cmath>
 
@@ -57,13 +47,9 @@ LessonOptions OrderOfOperationsOptions()
 
 }  // namespace
 
-OrderOfOperationsLesson::OrderOfOperationsLesson() : LessonFrame(OrderOfOperationsOptions()) {}
+OrderOfOperationsLesson::OrderOfOperationsLesson() : GeneratedLesson(OrderOfOperationsOptions()) {}
 
 void OrderOfOperationsLesson::InitTables() { engine().gLessonHasRules = -1; }
-
-void OrderOfOperationsLesson::BuildChoices() { TakeChoices(OrderOfOperationsGenerator{}.buildChoices(problem_, Random::program()).choices); }
-
-void OrderOfOperationsLesson::GenerateProblem() { problem_ = OrderOfOperationsGenerator{}.generateProblem(Random::program()); }
 
 void OrderOfOperationsLesson::PrintProblem()
 {
@@ -72,7 +58,7 @@ void OrderOfOperationsLesson::PrintProblem()
     PrintExpressionText(ExpressionText(working_));
     const auto& e = engine();
     // Only practice shows the chart; tests and reviews never do.
-    if (e.gRulesShown == -1 && e.gLessonMode < 3)
+    if (e.gRulesShown == -1 && e.gLessonMode < static_cast<int>(LessonMode::Explanation))
         ShowLessonPicture(1, 4, 6, 23, 1);
     else
         picGalleryImageHide(1);
@@ -281,6 +267,6 @@ void OrderOfOperationsLesson::ConceptScreen(int k)
     }
 }
 
-CORVANTA_REGISTER_LESSON(kOrderOfOperationsTitle, Order_of_Operations::RunLesson);
+CORVANTA_REGISTER_LESSON_CLASS(OrderOfOperationsLesson);
 
 }  // namespace corvanta::unit1

@@ -8,20 +8,16 @@ namespace corvanta::unit1 {
 using namespace lessons;
 
 // The lesson "Order of Operations" on the shared frame.
-class OrderOfOperationsLesson : public LessonFrame {
+class OrderOfOperationsLesson : public lessons::GeneratedLesson<OrderOfOperationsGenerator> {
 public:
     OrderOfOperationsLesson();
 
 protected:
     void InitTables() override;
-    void BuildChoices() override;
-    void GenerateProblem() override;
     // The question screen's expression (row 5, column 3) and the rules chart.
     void PrintProblem() override;
     void WorkedSolution() override;
     void ConceptScreen(int k) override;
-
-    OrderOfOperationsProblem problem_;
 
 private:
     // The four stages of the worked solution on the working copy in row 6.
@@ -42,10 +38,5 @@ private:
 void PrintExpressionText(const Text& display);
 // Gallery image `image` showing the lesson's held picture `picture` at a cell.
 void ShowLessonPicture(int image, int picture, double row, double col, int border);
-
-namespace Order_of_Operations {
-// One run of the lesson (the dispatcher's procedure).
-inline void RunLesson() { RunOnce<OrderOfOperationsLesson>(); }
-}  // namespace Order_of_Operations
 
 }  // namespace corvanta::unit1

@@ -54,12 +54,12 @@ void DrawNumber(Random& rng, PlaceValueProblem& p)
 PlaceValueProblem PlaceValueGenerator::generateProblem(Random& rng) const
 {
     PlaceValueProblem p;
-    p.ProblemKind = static_cast<int>(Rand(rng, 1, 2));
+    p.ProblemKind = RandInt(rng, 1, 2);
     DrawNumber(rng, p);
     RedrawGuard guard(kPlaceValueTitle);
     do {
         guard.nextTry();
-        p.AskedPlace = static_cast<int>(Rand(rng, 1, 7));
+        p.AskedPlace = RandInt(rng, 1, 7);
     } while (p.AskedPlace < p.LeadingPlace() + 1 || p.AskedPlace > p.LastPlace());
     p.TraceDirection = p.ProblemKind == 1 ? "down" : "up";
     return p;

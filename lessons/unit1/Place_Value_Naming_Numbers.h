@@ -44,6 +44,7 @@ struct PlaceValueQuestion {
 // between problems.
 class PlaceValueGenerator {
 public:
+    static constexpr const char* kTitle = kPlaceValueTitle;
     // GenerateProblem alone: the draws of the worked solution.
     PlaceValueProblem generateProblem(Random& rng) const;
     // GenerateProblem then BuildChoices: the draws of a question, before the

@@ -1,13 +1,7 @@
 #include "lessons/unit1/Place_Value_Naming_Numbers_lesson.h"
 
-#include "drawing/arrows.h"
-#include "drawing/lines_boxes.h"
 #include "lesson_flow/random_select.h"
 #include "lesson_window/engine_state.h"
-#include "lesson_window/text_grid.h"
-#include "lesson_window/word_wrap.h"
-#include "panels/wiper_box.h"
-#include "shell/lesson_registry.h"
 
 namespace corvanta::unit1 {
 namespace {
@@ -28,10 +22,6 @@ double ArrowDigitRow(const PlaceValueProblem& p) { return 9 + p.WholeDigits + p.
 }  // namespace
 
 void PlaceValueLesson::InitTables() { engine().gSmallArrowheads = -1; }
-
-void PlaceValueLesson::BuildChoices() { TakeChoices(PlaceValueGenerator{}.buildChoices(problem_, Random::program()).choices); }
-
-void PlaceValueLesson::GenerateProblem() { problem_ = PlaceValueGenerator{}.generateProblem(Random::program()); }
 
 void PlaceValueLesson::PrintProblem()
 {
@@ -274,6 +264,6 @@ void PlaceValueLesson::ValueScreen()
     EndOfStep();
 }
 
-CORVANTA_REGISTER_LESSON(kPlaceValueTitle, Place_Value_Naming_Numbers::RunLesson);
+CORVANTA_REGISTER_LESSON_CLASS(PlaceValueLesson);
 
 }  // namespace corvanta::unit1

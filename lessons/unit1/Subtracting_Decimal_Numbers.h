@@ -36,6 +36,7 @@ struct SubtractingQuestion {
 
 class SubtractingGenerator {
 public:
+    static constexpr const char* kTitle = kSubtractingTitle;
     // GenerateProblem alone: the draws of the worked solution.
     SubtractingProblem generateProblem(Random& rng) const;
     // GenerateProblem then BuildChoices.

@@ -1,16 +1,7 @@
 #include "lessons/unit1/Subtracting_Decimal_Numbers_lesson.h"
 
-#include "drawing/animation.h"
-#include "drawing/arrows.h"
-#include "drawing/lines_boxes.h"
 #include "drawing/rays_arcs.h"
 #include "lesson_window/engine_state.h"
-#include "lesson_window/helpers.h"
-#include "lesson_window/number_format.h"
-#include "lesson_window/text_grid.h"
-#include "lesson_window/word_wrap.h"
-#include "panels/wiper_box.h"
-#include "shell/lesson_registry.h"
 
 namespace corvanta::unit1 {
 namespace {
@@ -43,10 +34,6 @@ void SideWorking(const std::vector<std::pair<int, Text>>& pieces)
 }
 
 }  // namespace
-
-void SubtractingLesson::BuildChoices() { TakeChoices(SubtractingGenerator{}.buildChoices(problem_, Random::program()).choices); }
-
-void SubtractingLesson::GenerateProblem() { problem_ = SubtractingGenerator{}.generateProblem(Random::program()); }
 
 void SubtractingLesson::PrintNumbers(double topRow)
 {
@@ -175,6 +162,6 @@ void SubtractingLesson::WorkedSolution()
 
 void SubtractingLesson::ConceptScreen(int k) { ColumnConceptScreen(k, {"subtract", "subtracting", "Subtract and borrow", "subtraction"}); }
 
-CORVANTA_REGISTER_LESSON(kSubtractingTitle, Subtracting_Decimal_Numbers::RunLesson);
+CORVANTA_REGISTER_LESSON_CLASS(SubtractingLesson);
 
 }  // namespace corvanta::unit1

@@ -5,28 +5,19 @@
 namespace corvanta::unit1 {
 
 // The lesson "Subtracting Decimal Numbers" on the shared frame.
-class SubtractingLesson : public DecimalColumnLesson {
+class SubtractingLesson : public lessons::GeneratedLesson<SubtractingGenerator, DecimalColumnLesson> {
 public:
-    SubtractingLesson() : DecimalColumnLesson(kSubtractingTitle, false) {}
+    SubtractingLesson() : GeneratedLesson(kSubtractingTitle, false) {}
 
 protected:
-    void BuildChoices() override;
-    void GenerateProblem() override;
     void PrintProblem() override;
     void WorkedSolution() override;
     void ConceptScreen(int k) override;
-
-    SubtractingProblem problem_;
 
 private:
     // The two numbers at row topRow and the row below, each digit followed
     // by a blank, each point in the blank column before its digit.
     void PrintNumbers(double topRow);
 };
-
-namespace Subtracting_Decimal_Numbers {
-// One run of the lesson (the dispatcher's procedure).
-inline void RunLesson() { RunOnce<SubtractingLesson>(); }
-}  // namespace Subtracting_Decimal_Numbers
 
 }  // namespace corvanta::unit1

@@ -1,7 +1,5 @@
 #include "lessons/unit1/decimal_column_lesson.h"
 
-#include "lesson_window/word_wrap.h"
-
 namespace corvanta::unit1 {
 
 namespace {

@@ -9,6 +9,7 @@ inline constexpr const char* kPercentProportionsTitle = "Percent Problems Using 
 
 class PercentProportionsGenerator {
 public:
+    static constexpr const char* kTitle = kPercentProportionsTitle;
     // GenerateProblem alone: the draws of the worked solution.
     PercentProblem generateProblem(Random& rng) const;
     // GenerateProblem then BuildChoices.

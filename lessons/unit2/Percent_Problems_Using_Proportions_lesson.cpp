@@ -1,10 +1,6 @@
 #include "lessons/unit2/Percent_Problems_Using_Proportions_lesson.h"
 
-#include "drawing/lines_boxes.h"
-#include "lesson_window/number_format.h"
-#include "lesson_window/text_grid.h"
 #include "lessons/unit2/unit2_lesson_text.h"
-#include "shell/lesson_registry.h"
 
 namespace corvanta::unit2 {
 namespace {
@@ -12,10 +8,6 @@ namespace {
 int Length(const Text& t) { return static_cast<int>(t.size()); }
 
 }  // namespace
-
-void PercentProportionsLesson::BuildChoices() { TakeChoices(PercentProportionsGenerator{}.buildChoices(problem_, Random::program()).choices); }
-
-void PercentProportionsLesson::GenerateProblem() { problem_ = PercentProportionsGenerator{}.generateProblem(Random::program()); }
 
 void PercentProportionsLesson::PrintProblem()
 {
@@ -165,14 +157,6 @@ void PercentProportionsLesson::ConceptScreen(int k)
     EndOfStep();
 }
 
-namespace Percent_Problems_Using_Proportions {
-void RunLesson()
-{
-    PercentProportionsLesson lesson;
-    lesson.Run();
-}
-}  // namespace Percent_Problems_Using_Proportions
-
-CORVANTA_REGISTER_LESSON(kPercentProportionsTitle, Percent_Problems_Using_Proportions::RunLesson);
+CORVANTA_REGISTER_LESSON_CLASS(PercentProportionsLesson);
 
 }  // namespace corvanta::unit2

@@ -5,13 +5,11 @@
 namespace corvanta::unit2 {
 
 // The lesson "Percent Problems Using Proportions" on the shared frame.
-class PercentProportionsLesson : public PercentPartsLesson {
+class PercentProportionsLesson : public lessons::GeneratedLesson<PercentProportionsGenerator, PercentPartsLesson> {
 public:
-    PercentProportionsLesson() : PercentPartsLesson(kPercentProportionsTitle) {}
+    PercentProportionsLesson() : GeneratedLesson(kPercentProportionsTitle) {}
 
 protected:
-    void BuildChoices() override;
-    void GenerateProblem() override;
     void PrintProblem() override;
     void WorkedSolution() override;
     void ConceptScreen(int k) override;
@@ -25,9 +23,5 @@ private:
     // The three values as the problem shows them, the unknown one by its name.
     Text AmountText, BaseText, PercentText;
 };
-
-namespace Percent_Problems_Using_Proportions {
-void RunLesson();
-}
 
 }  // namespace corvanta::unit2

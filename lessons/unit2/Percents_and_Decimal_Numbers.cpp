@@ -1,10 +1,7 @@
 #include "lessons/unit2/Percents_and_Decimal_Numbers.h"
 
-
 namespace corvanta::unit2 {
 namespace {
-
-int RandInt(Random& rng, int low, int high) { return static_cast<int>(Rand(rng, low, high)); }
 
 // Decimal places by kind and digit count; a range draws once more.
 int DrawDecimalPlaces(Random& rng, int kind, int digitCount)

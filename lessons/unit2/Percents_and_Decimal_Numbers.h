@@ -27,6 +27,7 @@ struct PercentsDecimalsQuestion {
 
 class PercentsDecimalsGenerator {
 public:
+    static constexpr const char* kTitle = kPercentsDecimalsTitle;
     // GenerateProblem alone: the draws of the worked solution.
     PercentsDecimalsProblem generateProblem(Random& rng) const;
     // GenerateProblem then BuildChoices (which draws nothing).

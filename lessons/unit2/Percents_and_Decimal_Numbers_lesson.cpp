@@ -1,15 +1,8 @@
 #include "lessons/unit2/Percents_and_Decimal_Numbers_lesson.h"
 
-#include "drawing/animation.h"
-#include "drawing/lines_boxes.h"
 #include "lesson_window/engine_state.h"
-#include "lesson_window/number_format.h"
-#include "lesson_window/text_grid.h"
-#include "lesson_window/word_wrap.h"
-#include "lessons/unit2/unit2_lesson_text.h"
 #include "panels/other_printing.h"
-#include "panels/wiper_box.h"
-#include "shell/lesson_registry.h"
+#include "lessons/unit2/unit2_lesson_text.h"
 
 #include <cstdlib>
 
@@ -22,10 +15,6 @@ constexpr int kWorkRow = 11;
 constexpr int kPointSpeed = 255;
 
 }  // namespace
-
-void PercentsDecimalsLesson::BuildChoices() { TakeChoices(PercentsDecimalsGenerator{}.buildChoices(problem_, Random::program()).choices); }
-
-void PercentsDecimalsLesson::GenerateProblem() { problem_ = PercentsDecimalsGenerator{}.generateProblem(Random::program()); }
 
 void PercentsDecimalsLesson::PrintProblem()
 {
@@ -152,14 +141,6 @@ void PercentsDecimalsLesson::ConceptScreen(int k)
     EndOfStep();
 }
 
-namespace Percents_and_Decimal_Numbers {
-void RunLesson()
-{
-    PercentsDecimalsLesson lesson;
-    lesson.Run();
-}
-}  // namespace Percents_and_Decimal_Numbers
-
-CORVANTA_REGISTER_LESSON(kPercentsDecimalsTitle, Percents_and_Decimal_Numbers::RunLesson);
+CORVANTA_REGISTER_LESSON_CLASS(PercentsDecimalsLesson);
 
 }  // namespace corvanta::unit2

@@ -5,27 +5,19 @@
 namespace corvanta::unit2 {
 
 // The lesson "Percents and Decimal Numbers" on the shared frame.
-class PercentsDecimalsLesson : public Unit2Lesson {
+class PercentsDecimalsLesson : public lessons::GeneratedLesson<PercentsDecimalsGenerator, Unit2Lesson> {
 public:
-    PercentsDecimalsLesson() : Unit2Lesson(kPercentsDecimalsTitle, 2) {}
+    PercentsDecimalsLesson() : GeneratedLesson(kPercentsDecimalsTitle, 2) {}
 
 protected:
-    void BuildChoices() override;
-    void GenerateProblem() override;
     void PrintProblem() override;
     void WorkedSolution() override;
     void ConceptScreen(int k) override;
-
-    PercentsDecimalsProblem problem_;
 
 private:
     // The decimal point's trip on the working row: down into the lane
     // below, `columns` to the right (negative: left) and back up.
     void MovePoint(int columns);
 };
-
-namespace Percents_and_Decimal_Numbers {
-void RunLesson();
-}
 
 }  // namespace corvanta::unit2

@@ -7,6 +7,7 @@ inline constexpr const char* kPercentEquationTitle = "Using the Percent Equation
 
 class PercentEquationGenerator {
 public:
+    static constexpr const char* kTitle = kPercentEquationTitle;
     // GenerateProblem alone: the draws of the worked solution.
     PercentProblem generateProblem(Random& rng) const;
     // GenerateProblem then BuildChoices.

@@ -1,12 +1,6 @@
 #include "lessons/unit2/Using_the_Percent_Equation_lesson.h"
 
-#include "drawing/animation.h"
-#include "drawing/arrows.h"
-#include "drawing/lines_boxes.h"
-#include "lesson_window/number_format.h"
-#include "lesson_window/text_grid.h"
 #include "lessons/unit2/unit2_lesson_text.h"
-#include "shell/lesson_registry.h"
 
 namespace corvanta::unit2 {
 namespace {
@@ -16,10 +10,6 @@ namespace {
 const Text kEquationLine = "         PERCENT " + kTimesSign + " BASE = AMOUNT";
 
 }  // namespace
-
-void PercentEquationLesson::BuildChoices() { TakeChoices(PercentEquationGenerator{}.buildChoices(problem_, Random::program()).choices); }
-
-void PercentEquationLesson::GenerateProblem() { problem_ = PercentEquationGenerator{}.generateProblem(Random::program()); }
 
 void PercentEquationLesson::PrintProblem()
 {
@@ -194,14 +184,6 @@ void PercentEquationLesson::ConceptScreen(int k)
     EndOfStep();
 }
 
-namespace Using_the_Percent_Equation {
-void RunLesson()
-{
-    PercentEquationLesson lesson;
-    lesson.Run();
-}
-}  // namespace Using_the_Percent_Equation
-
-CORVANTA_REGISTER_LESSON(kPercentEquationTitle, Using_the_Percent_Equation::RunLesson);
+CORVANTA_REGISTER_LESSON_CLASS(PercentEquationLesson);
 
 }  // namespace corvanta::unit2

@@ -5,13 +5,11 @@
 namespace corvanta::unit2 {
 
 // The lesson "Using the Percent Equation" on the shared frame.
-class PercentEquationLesson : public PercentPartsLesson {
+class PercentEquationLesson : public lessons::GeneratedLesson<PercentEquationGenerator, PercentPartsLesson> {
 public:
-    PercentEquationLesson() : PercentPartsLesson(kPercentEquationTitle) {}
+    PercentEquationLesson() : GeneratedLesson(kPercentEquationTitle) {}
 
 protected:
-    void BuildChoices() override;
-    void GenerateProblem() override;
     void PrintProblem() override;
     void WorkedSolution() override;
     void ConceptScreen(int k) override;
@@ -23,9 +21,5 @@ private:
     Text PercentAsDecimal() const;
     void ScreenOne();
 };
-
-namespace Using_the_Percent_Equation {
-void RunLesson();
-}
 
 }  // namespace corvanta::unit2

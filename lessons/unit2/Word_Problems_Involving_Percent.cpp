@@ -34,7 +34,7 @@ void RepairDuplicates(std::array<std::int64_t, 6>& value, Replacement replacemen
 WordProblem WordProblemGenerator::generateProblem(Random& rng) const
 {
     WordProblem p;
-    p.ProblemKind = static_cast<int>(Rand(rng, 0, 1));
+    p.ProblemKind = RandInt(rng, 0, 1);
     const bool sale = p.ProblemKind == 0;
     p.ItemName = (sale ? kClothingItems : kElectronicsItems)[static_cast<std::size_t>(DrawBelowSingle(rng, 4) + 1)];
     p.BuyerName = kBuyerNames[static_cast<std::size_t>(DrawBelowSingle(rng, 4) + 1)];
@@ -69,7 +69,7 @@ WordQuestion WordProblemGenerator::buildChoices(const WordProblem& problem, Rand
         value.fill(paid.cents());
         // Wrong prices within a quarter of the right one, a dollar up.
         const double dollars = paid.dollars();
-        const double spread = dollars * 0.25;
+        const double spread = lessons::QuarterSpread(paid);
         RepairDuplicates(value, [&] {
             return Money::Rounded(dollars - spread + 2 * spread * static_cast<double>(DrawSingle(rng)) + 1).cents();
         });

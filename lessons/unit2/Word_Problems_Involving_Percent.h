@@ -42,6 +42,7 @@ struct WordQuestion {
 
 class WordProblemGenerator {
 public:
+    static constexpr const char* kTitle = kWordProblemsTitle;
     // GenerateProblem alone: the draws of the worked solution.
     WordProblem generateProblem(Random& rng) const;
     // GenerateProblem then BuildChoices.

@@ -1,14 +1,8 @@
 #include "lessons/unit2/Word_Problems_Involving_Percent_lesson.h"
 
-#include "drawing/lines_boxes.h"
-#include "lesson_window/number_format.h"
-#include "lesson_window/text_grid.h"
-#include "lesson_window/word_wrap.h"
+#include "panels/other_printing.h"
 #include "lessons/unit2/Percent_Problems_Using_Proportions.h"
 #include "lessons/unit2/unit2_lesson_text.h"
-#include "panels/other_printing.h"
-#include "panels/wiper_box.h"
-#include "shell/lesson_registry.h"
 
 namespace corvanta::unit2 {
 namespace {
@@ -18,10 +12,6 @@ int Length(const Text& t) { return static_cast<int>(t.size()); }
 Text Dollars(Money amount) { return FormatDollarAmount(amount); }
 
 }  // namespace
-
-void WordProblemsLesson::BuildChoices() { TakeChoices(WordProblemGenerator{}.buildChoices(problem_, Random::program()).choices); }
-
-void WordProblemsLesson::GenerateProblem() { problem_ = WordProblemGenerator{}.generateProblem(Random::program()); }
 
 void WordProblemsLesson::PrintProblem()
 {
@@ -224,14 +214,6 @@ void WordProblemsLesson::ConceptScreen(int k)
     }
 }
 
-namespace Word_Problems_Involving_Percent {
-void RunLesson()
-{
-    WordProblemsLesson lesson;
-    lesson.Run();
-}
-}  // namespace Word_Problems_Involving_Percent
-
-CORVANTA_REGISTER_LESSON(kWordProblemsTitle, Word_Problems_Involving_Percent::RunLesson);
+CORVANTA_REGISTER_LESSON_CLASS(WordProblemsLesson);
 
 }  // namespace corvanta::unit2

@@ -6,18 +6,14 @@ namespace corvanta::unit2 {
 
 // The lesson "Word Problems Involving Percent" on the shared frame. Its word
 // lists are constant tables of the module.
-class WordProblemsLesson : public Unit2Lesson {
+class WordProblemsLesson : public lessons::GeneratedLesson<WordProblemGenerator, Unit2Lesson> {
 public:
-    WordProblemsLesson() : Unit2Lesson(kWordProblemsTitle, 4) {}
+    WordProblemsLesson() : GeneratedLesson(kWordProblemsTitle, 4) {}
 
 protected:
-    void BuildChoices() override;
-    void GenerateProblem() override;
     void PrintProblem() override;
     void WorkedSolution() override;
     void ConceptScreen(int k) override;
-
-    WordProblem problem_;
 
 private:
     void PricePaidSolution();
@@ -25,9 +21,5 @@ private:
     // Slides `rows` whole lines from row rp up by `distance` rows over what stood there.
     void SlideLinesUp(int rows, int distance);
 };
-
-namespace Word_Problems_Involving_Percent {
-void RunLesson();
-}
 
 }  // namespace corvanta::unit2

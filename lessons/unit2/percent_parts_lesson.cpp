@@ -1,7 +1,5 @@
 #include "lessons/unit2/percent_parts_lesson.h"
 
-#include "lesson_window/text_grid.h"
-
 #include <cstdlib>
 
 namespace corvanta::unit2 {

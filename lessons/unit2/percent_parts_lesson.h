@@ -8,9 +8,9 @@
 
 namespace corvanta::unit2 {
 
-class PercentPartsLesson : public Unit2Lesson {
+class PercentPartsLesson : public lessons::ProblemHolder<PercentProblem, Unit2Lesson> {
 public:
-    explicit PercentPartsLesson(const char* title) : Unit2Lesson(title, 2) {}
+    explicit PercentPartsLesson(const char* title) : ProblemHolder(title, 2) {}
 
 protected:
     // The identification step of one known part (1 amount, 2 base, 3
@@ -35,7 +35,6 @@ protected:
     // The rule on `row` sweeps `rows` rows down and back, clearing them.
     void SweepBelowRule(int row, int rows, int speed);
 
-    PercentProblem problem_;
     Text StepPrefix;
     int PlacedPart = 0;
 };

@@ -12,8 +12,6 @@ using lessons::MicrosText;
 using lessons::Pow10;
 using lessons::RedrawGuard;
 
-// One draw r as the single-precision value it is.
-inline float DrawSingle(Random& rng) { return static_cast<float>(Draw(rng)); }
 // Int(r * n) with the product taken in single precision, as the percent
 // lessons draw their whole numbers (the rounded product can differ from the
 // exact one by an integer step).

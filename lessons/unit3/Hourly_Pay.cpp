@@ -5,6 +5,15 @@
 #include "lessons/frame/wage_words.h"
 
 namespace corvanta::unit3 {
+namespace {
+
+// The hours of the week and the hourly rate in cents, both ends drawn; a
+// rate of whole dimes is drawn again.
+constexpr int kFewestHours = 10, kMostHours = 40;
+constexpr int kLowestRateCents = 425, kHighestRateCents = 800;
+constexpr int kWorkerRows = 4, kJobRows = 3;
+
+}  // namespace
 
 Text HourlyPayProblem::Name() const { return PayWorker(WorkerRow).name; }
 Text HourlyPayProblem::Pronoun() const { return PayWorker(WorkerRow).pronoun; }
@@ -17,14 +26,14 @@ Text HourlyPayProblem::Job() const
 HourlyPayProblem HourlyPayGenerator::generateProblem(Random& rng) const
 {
     HourlyPayProblem p;
-    p.Hours = static_cast<int>(Rand(rng, 10, 40));
+    p.Hours = RandInt(rng, kFewestHours, kMostHours);
     lessons::RedrawGuard guard(kHourlyPayTitle);
     do {
         guard.nextTry();
-        p.RateCents = static_cast<int>(Rand(rng, 425, 800));
+        p.RateCents = RandInt(rng, kLowestRateCents, kHighestRateCents);
     } while (p.RateCents % 10 == 0);
-    p.WorkerRow = static_cast<int>(Rand(rng, 1, 4));
-    p.JobRow = static_cast<int>(Rand(rng, 1, 3));
+    p.WorkerRow = RandInt(rng, 1, kWorkerRows);
+    p.JobRow = RandInt(rng, 1, kJobRows);
     return p;
 }
 

@@ -31,6 +31,7 @@ struct HourlyPayQuestion {
 
 class HourlyPayGenerator {
 public:
+    static constexpr const char* kTitle = kHourlyPayTitle;
     // GenerateProblem alone: the draws of an explanation.
     HourlyPayProblem generateProblem(Random& rng) const;
     // BuildChoices on a drawn problem: the draws that follow it in a question.

@@ -1,16 +1,6 @@
 #include "lessons/unit3/Hourly_Pay_lesson.h"
 
-#include "drawing/animation.h"
-#include "lesson_window/number_format.h"
-#include "lesson_window/text_grid.h"
-#include "lesson_window/word_wrap.h"
-#include "shell/lesson_registry.h"
-
 namespace corvanta::unit3 {
-
-void HourlyPayLesson::BuildChoices() { TakeChoices(HourlyPayGenerator{}.buildChoices(problem_, Random::program()).choices); }
-
-void HourlyPayLesson::GenerateProblem() { problem_ = HourlyPayGenerator{}.generateProblem(Random::program()); }
 
 void HourlyPayLesson::PrintProblem()
 {
@@ -78,10 +68,6 @@ void HourlyPayLesson::WorkedSolution()
     Comment(p.Name() + "'s straight-time pay was " + pay + ".");
 }
 
-namespace Hourly_Pay {
-void RunLesson() { lessons::RunOnce<HourlyPayLesson>(); }
-}  // namespace Hourly_Pay
-
-CORVANTA_REGISTER_LESSON(kHourlyPayTitle, Hourly_Pay::RunLesson);
+CORVANTA_REGISTER_LESSON_CLASS(HourlyPayLesson);
 
 }  // namespace corvanta::unit3

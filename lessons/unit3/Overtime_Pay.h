@@ -20,6 +20,7 @@ struct OvertimePayQuestion {
 
 class OvertimePayGenerator {
 public:
+    static constexpr const char* kTitle = kOvertimePayTitle;
     OvertimePayProblem generateProblem(Random& rng) const;
     // BuildChoices on a drawn problem: the draws that follow it in a question.
     OvertimePayQuestion buildChoices(const OvertimePayProblem& problem, Random& rng) const;

@@ -1,17 +1,6 @@
 #include "lessons/unit3/Overtime_Pay_lesson.h"
 
-#include "drawing/animation.h"
-#include "drawing/brackets.h"
-#include "lesson_window/number_format.h"
-#include "lesson_window/text_grid.h"
-#include "lesson_window/word_wrap.h"
-#include "shell/lesson_registry.h"
-
 namespace corvanta::unit3 {
-
-void OvertimePayLesson::BuildChoices() { TakeChoices(OvertimePayGenerator{}.buildChoices(problem_, Random::program()).choices); }
-
-void OvertimePayLesson::GenerateProblem() { problem_ = OvertimePayGenerator{}.generateProblem(Random::program()); }
 
 void OvertimePayLesson::PrintProblem()
 {
@@ -107,10 +96,6 @@ void OvertimePayLesson::WorkedSolution()
     Comment(w.name + "'s overtime pay was " + pay + ".");
 }
 
-namespace Overtime_Pay {
-void RunLesson() { lessons::RunOnce<OvertimePayLesson>(); }
-}  // namespace Overtime_Pay
-
-CORVANTA_REGISTER_LESSON(kOvertimePayTitle, Overtime_Pay::RunLesson);
+CORVANTA_REGISTER_LESSON_CLASS(OvertimePayLesson);
 
 }  // namespace corvanta::unit3

@@ -23,6 +23,7 @@ struct TotalPayQuestion {
 
 class TotalPayGenerator {
 public:
+    static constexpr const char* kTitle = kTotalPayTitle;
     TotalPayProblem generateProblem(Random& rng) const;
     // BuildChoices on a drawn problem: the draws that follow it in a question.
     TotalPayQuestion buildChoices(const TotalPayProblem& problem, Random& rng) const;

@@ -1,19 +1,6 @@
 #include "lessons/unit3/Total_Pay_lesson.h"
 
-#include "drawing/animation.h"
-#include "drawing/brackets.h"
-#include "drawing/lines_boxes.h"
-#include "lesson_window/helpers.h"
-#include "lesson_window/number_format.h"
-#include "lesson_window/text_grid.h"
-#include "lesson_window/word_wrap.h"
-#include "shell/lesson_registry.h"
-
 namespace corvanta::unit3 {
-
-void TotalPayLesson::BuildChoices() { TakeChoices(TotalPayGenerator{}.buildChoices(problem_, Random::program()).choices); }
-
-void TotalPayLesson::GenerateProblem() { problem_ = TotalPayGenerator{}.generateProblem(Random::program()); }
 
 void TotalPayLesson::PrintProblem()
 {
@@ -169,10 +156,6 @@ void TotalPayLesson::WorkedSolution()
     Comment(w.name + "'s total pay was " + total + ".");
 }
 
-namespace Total_Pay {
-void RunLesson() { lessons::RunOnce<TotalPayLesson>(); }
-}  // namespace Total_Pay
-
-CORVANTA_REGISTER_LESSON(kTotalPayTitle, Total_Pay::RunLesson);
+CORVANTA_REGISTER_LESSON_CLASS(TotalPayLesson);
 
 }  // namespace corvanta::unit3

@@ -37,10 +37,10 @@ HoursMinutes WeeklyTimeCardIProblem::CorrectTotal() const
 WeeklyTimeCardIProblem WeeklyTimeCardIGenerator::generateProblem(Random& rng) const
 {
     WeeklyTimeCardIProblem p;
-    p.TimeCardProblemKind = static_cast<int>(Rand(rng, 1, 2));
+    p.TimeCardProblemKind = RandInt(rng, 1, 2);
     p.card = MakeTimeCard(rng, false);
     if (p.TimeCardProblemKind == 1)
-        p.AskedDay = static_cast<int>(Rand(rng, 1, 5));
+        p.AskedDay = RandInt(rng, 1, 5);
     return p;
 }
 
@@ -49,7 +49,7 @@ WeeklyTimeCardIQuestion WeeklyTimeCardIGenerator::buildChoices(const WeeklyTimeC
     WeeklyTimeCardIQuestion q;
     q.problem = problem;
     const bool addMinutes = Draw(rng) > 0.5;
-    const int k = static_cast<int>(Rand(rng, 1, 59));
+    const int k = RandInt(rng, 1, 59);
     const int hourStep = Draw(rng) > 0.5 ? 1 : -1;
     q.TimeChoices = TimeChoices(problem.CorrectTotal(), addMinutes ? k : -k, hourStep);
     q.choices.ChoiceKind = 2;

@@ -32,6 +32,7 @@ struct WeeklyTimeCardIQuestion {
 
 class WeeklyTimeCardIGenerator {
 public:
+    static constexpr const char* kTitle = kWeeklyTimeCardIMenuTitle;
     WeeklyTimeCardIProblem generateProblem(Random& rng) const;
     // BuildChoices on a drawn problem (printed before it; printing draws nothing).
     WeeklyTimeCardIQuestion buildChoices(const WeeklyTimeCardIProblem& problem, Random& rng) const;

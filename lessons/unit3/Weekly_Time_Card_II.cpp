@@ -52,7 +52,7 @@ WeeklyTimeCardIIProblem WeeklyTimeCardIIGenerator::generateProblem(Random& rng) 
     lessons::RedrawGuard guard(kWeeklyTimeCardIITitle);
     do {
         guard.nextTry();
-        p.RateCents = static_cast<int>(Rand(rng, 425, 650));
+        p.RateCents = RandInt(rng, 425, 650);
     } while (p.RateCents % 10 == 0 || p.RateCents % 2 == 1);
     p.RegularHours = Draw(rng) > 0.5 ? 40 : 37;
     return p;
@@ -64,7 +64,7 @@ WeeklyTimeCardIIQuestion WeeklyTimeCardIIGenerator::buildChoices(const WeeklyTim
     q.problem = problem;
     const Money pay = q.problem.Pay();
     // Wrong amounts within a quarter of the pay on either side of it.
-    q.choices = lessons::MoneyChoices(rng, pay, pay.dollars() * 0.25);
+    q.choices = lessons::MoneyChoices(rng, pay);
     return q;
 }
 

@@ -44,6 +44,7 @@ struct WeeklyTimeCardIIQuestion {
 
 class WeeklyTimeCardIIGenerator {
 public:
+    static constexpr const char* kTitle = kWeeklyTimeCardIIMenuTitle;
     WeeklyTimeCardIIProblem generateProblem(Random& rng) const;
     // BuildChoices on a drawn problem (printed before it; printing draws nothing).
     WeeklyTimeCardIIQuestion buildChoices(const WeeklyTimeCardIIProblem& problem, Random& rng) const;

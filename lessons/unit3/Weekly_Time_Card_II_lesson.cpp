@@ -1,12 +1,6 @@
 #include "lessons/unit3/Weekly_Time_Card_II_lesson.h"
 
-#include "drawing/lines_boxes.h"
-#include "lesson_window/helpers.h"
-#include "lesson_window/number_format.h"
-#include "lesson_window/text_grid.h"
-#include "lesson_window/word_wrap.h"
 #include "lessons/unit3/time_card_form.h"
-#include "shell/lesson_registry.h"
 
 namespace corvanta::unit3 {
 namespace {
@@ -24,11 +18,9 @@ void ClearRight(int firstRow, int lastRow)
 
 }  // namespace
 
-void WeeklyTimeCardIILesson::BuildChoices() { TakeChoices(WeeklyTimeCardIIGenerator{}.buildChoices(problem_, Random::program()).choices); }
-
 void WeeklyTimeCardIILesson::GenerateProblem()
 {
-    problem_ = WeeklyTimeCardIIGenerator{}.generateProblem(Random::program());
+    GeneratedLesson::GenerateProblem();
     card_ = problem_.card;
 }
 
@@ -135,10 +127,6 @@ void WeeklyTimeCardIILesson::WorkedSolution()
     Comment(first + "'s total pay is " + FormatDollars(w.total) + ".");
 }
 
-namespace Weekly_Time_Card_II {
-void RunLesson() { lessons::RunOnce<WeeklyTimeCardIILesson>(); }
-}  // namespace Weekly_Time_Card_II
-
-CORVANTA_REGISTER_LESSON(kWeeklyTimeCardIIMenuTitle, Weekly_Time_Card_II::RunLesson, kWeeklyTimeCardIITitle);
+CORVANTA_REGISTER_LESSON_CLASS(WeeklyTimeCardIILesson, kWeeklyTimeCardIITitle);
 
 }  // namespace corvanta::unit3

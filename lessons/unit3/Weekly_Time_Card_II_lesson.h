@@ -5,25 +5,15 @@
 namespace corvanta::unit3 {
 
 // The lesson "Weekly Time Card II" on the shared frame.
-class WeeklyTimeCardIILesson : public TimeCardLesson {
+class WeeklyTimeCardIILesson : public lessons::GeneratedLesson<WeeklyTimeCardIIGenerator, TimeCardLesson> {
 public:
-    WeeklyTimeCardIILesson()
-        : TimeCardLesson({.title = kWeeklyTimeCardIITitle, .screenCount = 1, .answerLayout = TimeCardAnswerLayout(17.6, 15), .choicesRow = 11})
-    {
-    }
+    WeeklyTimeCardIILesson() : GeneratedLesson({.title = kWeeklyTimeCardIITitle, .screenCount = 1, .answerLayout = TimeCardAnswerLayout(17.6, 15), .choicesRow = 11}) {}
 
 protected:
     void GenerateProblem() override;
-    void BuildChoices() override;
     void PrintProblem() override;
     void WorkedSolution() override;
     void ConceptScreen(int k) override;
-
-    WeeklyTimeCardIIProblem problem_;
 };
-
-namespace Weekly_Time_Card_II {
-void RunLesson();
-}
 
 }  // namespace corvanta::unit3

@@ -1,17 +1,12 @@
 #include "lessons/unit3/Weekly_Time_Card_I_lesson.h"
 
-#include "lesson_window/text_grid.h"
-#include "lesson_window/word_wrap.h"
 #include "lessons/unit3/time_card_form.h"
-#include "shell/lesson_registry.h"
 
 namespace corvanta::unit3 {
 
-void WeeklyTimeCardILesson::BuildChoices() { TakeChoices(WeeklyTimeCardIGenerator{}.buildChoices(problem_, Random::program()).choices); }
-
 void WeeklyTimeCardILesson::GenerateProblem()
 {
-    problem_ = WeeklyTimeCardIGenerator{}.generateProblem(Random::program());
+    GeneratedLesson::GenerateProblem();
     card_ = problem_.card;
 }
 
@@ -51,10 +46,6 @@ void WeeklyTimeCardILesson::WorkedSolution()
         ImpossibleState("a time-card problem of no kind");
 }
 
-namespace Weekly_Time_Card_I {
-void RunLesson() { lessons::RunOnce<WeeklyTimeCardILesson>(); }
-}  // namespace Weekly_Time_Card_I
-
-CORVANTA_REGISTER_LESSON(kWeeklyTimeCardIMenuTitle, Weekly_Time_Card_I::RunLesson, kWeeklyTimeCardITitle);
+CORVANTA_REGISTER_LESSON_CLASS(WeeklyTimeCardILesson, kWeeklyTimeCardITitle);
 
 }  // namespace corvanta::unit3

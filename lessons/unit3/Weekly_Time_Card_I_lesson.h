@@ -5,25 +5,15 @@
 namespace corvanta::unit3 {
 
 // The lesson "Weekly Time Card I" on the shared frame.
-class WeeklyTimeCardILesson : public TimeCardLesson {
+class WeeklyTimeCardILesson : public lessons::GeneratedLesson<WeeklyTimeCardIGenerator, TimeCardLesson> {
 public:
-    WeeklyTimeCardILesson()
-        : TimeCardLesson({.title = kWeeklyTimeCardITitle, .screenCount = 1, .answerLayout = TimeCardAnswerLayout(17, 20), .choicesRow = 11})
-    {
-    }
+    WeeklyTimeCardILesson() : GeneratedLesson({.title = kWeeklyTimeCardITitle, .screenCount = 1, .answerLayout = TimeCardAnswerLayout(17, 20), .choicesRow = 11}) {}
 
 protected:
     void GenerateProblem() override;
-    void BuildChoices() override;
     void PrintProblem() override;
     void WorkedSolution() override;
     void ConceptScreen(int k) override;
-
-    WeeklyTimeCardIProblem problem_;
 };
-
-namespace Weekly_Time_Card_I {
-void RunLesson();
-}
 
 }  // namespace corvanta::unit3

@@ -10,8 +10,6 @@
 namespace corvanta::unit3 {
 namespace {
 
-int RandInt(Random& rng, int low, int high) { return static_cast<int>(Rand(rng, low, high)); }
-
 Text LastChars(const Text& text, std::size_t n) { return text.size() <= n ? text : text.substr(text.size() - n); }
 
 int ClockMinutes(HoursMinutes t) { return t.hours * 60 + t.minutes; }

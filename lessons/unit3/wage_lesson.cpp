@@ -1,6 +1,5 @@
 #include "lessons/unit3/wage_lesson.h"
 
-#include "panels/wiper_box.h"
 #include "platform/surface.h"
 
 namespace corvanta::unit3 {

@@ -6,6 +6,17 @@
 #include "lessons/frame/wage_words.h"
 
 namespace corvanta::unit3 {
+namespace {
+
+// A week of 37.5 or 40 hours and 5 to 15 hours more, in half hours; the
+// hourly rate in cents, both ends drawn (whole dimes and odd cents drawn
+// again); the workers' table.
+constexpr int kShortWeekHalfHours = 75, kFullWeekHalfHours = 80;
+constexpr int kFewestOvertimeHalfHours = 10, kMostOvertimeHalfHours = 30;
+constexpr int kLowestRateCents = 425, kHighestRateCents = 800;
+constexpr int kWorkerRows = 4;
+
+}  // namespace
 
 Text HalfHoursText(int halfHours) { return NumToStr(halfHours / 2.0); }
 
@@ -24,12 +35,12 @@ Money WageWeek::StraightTimePay() const
 WageWeek DrawWageWeek(Random& rng, const char* lessonTitle)
 {
     WageWeek w;
-    w.RegularHalfHours = Draw(rng) > 0.5 ? 75 : 80;
-    w.OvertimeHalfHours = static_cast<int>(Rand(rng, 10, 30));
+    w.RegularHalfHours = Draw(rng) > 0.5 ? kShortWeekHalfHours : kFullWeekHalfHours;
+    w.OvertimeHalfHours = RandInt(rng, kFewestOvertimeHalfHours, kMostOvertimeHalfHours);
     lessons::RedrawGuard guard(lessonTitle);
     do {
         guard.nextTry();
-        w.RateCents = static_cast<int>(Rand(rng, 425, 800));
+        w.RateCents = RandInt(rng, kLowestRateCents, kHighestRateCents);
     } while (w.RateCents % 10 == 0 || w.RateCents % 2 == 1);
     return w;
 }
@@ -38,7 +49,7 @@ WeekProblem DrawWeekProblem(Random& rng, const char* lessonTitle)
 {
     WeekProblem p;
     p.week = DrawWageWeek(rng, lessonTitle);
-    p.WorkerRow = static_cast<int>(Rand(rng, 1, 4));
+    p.WorkerRow = RandInt(rng, 1, kWorkerRows);
     return p;
 }
 

@@ -39,10 +39,10 @@ CommissionProblem CommissionGenerator::generateProblem(Random& rng) const
     return p;
 }
 
-CommissionQuestion CommissionGenerator::generate(Random& rng) const
+CommissionQuestion CommissionGenerator::buildChoices(const CommissionProblem& problem, Random& rng) const
 {
     CommissionQuestion q;
-    q.problem = generateProblem(rng);
+    q.problem = problem;
     q.choices = lessons::DollarRunChoices(rng, q.problem.Answer, FormatDollarsNoCents);
     return q;
 }

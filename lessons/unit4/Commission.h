@@ -47,8 +47,13 @@ struct CommissionQuestion {
 
 class CommissionGenerator {
 public:
+    static constexpr const char* kTitle = kCommissionTitle;
+    // GenerateProblem alone: the draws of an explanation.
     CommissionProblem generateProblem(Random& rng) const;
-    CommissionQuestion generate(Random& rng) const;
+    // BuildChoices on a drawn problem: the draws that follow it in a question.
+    CommissionQuestion buildChoices(const CommissionProblem& problem, Random& rng) const;
+    // GenerateProblem then BuildChoices: the draws of a question.
+    CommissionQuestion generate(Random& rng) const { return buildChoices(generateProblem(rng), rng); }
 };
 
 // The problem text that PrintProblem word-wraps from row 4.

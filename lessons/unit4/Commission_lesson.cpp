@@ -1,32 +1,6 @@
 #include "lessons/unit4/Commission_lesson.h"
 
-#include "drawing/animation.h"
-#include "drawing/brackets.h"
-#include "drawing/lines_boxes.h"
-#include "lesson_window/helpers.h"
-#include "lesson_window/number_format.h"
-#include "lesson_window/text_grid.h"
-#include "lesson_window/text_output.h"
-#include "lesson_window/word_wrap.h"
-#include "shell/lesson_registry.h"
-
 namespace corvanta::unit4 {
-
-CommissionLesson::CommissionLesson()
-    : LessonFrame({.title = kCommissionTitle,
-                   .screenCount = 2,
-                   .answerOrder = lessons::AnswerRunOrder::GenerateBuildPrint,
-                   .answerLayout = lessons::StandardAnswerLayout(15),
-                   .choicesRow = 10})
-{
-}
-
-void CommissionLesson::GenerateProblem() { problem_ = CommissionGenerator{}.generateProblem(Random::program()); }
-
-void CommissionLesson::BuildChoices()
-{
-    TakeChoices(lessons::DollarRunChoices(Random::program(), problem_.Answer, FormatDollarsNoCents));
-}
 
 void CommissionLesson::PrintProblem()
 {
@@ -169,10 +143,6 @@ void CommissionLesson::MinimumOrCommission()
     CommentStep(comments[8]);
 }
 
-namespace Commission {
-void RunLesson() { lessons::RunOnce<CommissionLesson>(); }
-}  // namespace Commission
-
-CORVANTA_REGISTER_LESSON(kCommissionTitle, Commission::RunLesson);
+CORVANTA_REGISTER_LESSON_CLASS(CommissionLesson);
 
 }  // namespace corvanta::unit4

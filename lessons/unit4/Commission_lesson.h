@@ -6,13 +6,15 @@ namespace corvanta::unit4 {
 
 // The lesson "Commission": straight commission, and a guaranteed minimum or
 // commission, whichever is greater.
-class CommissionLesson : public lessons::LessonFrame {
+class CommissionLesson : public lessons::GeneratedLesson<CommissionGenerator> {
 public:
-    CommissionLesson();
+    CommissionLesson() : GeneratedLesson({.title = kCommissionTitle,
+                                          .screenCount = 2,
+                                          .answerOrder = lessons::AnswerRunOrder::GenerateBuildPrint,
+                                          .answerLayout = lessons::StandardAnswerLayout(15),
+                                          .choicesRow = 10}) {}
 
 protected:
-    void GenerateProblem() override;
-    void BuildChoices() override;
     void PrintProblem() override;
     void WorkedSolution() override;
     void ConceptScreen(int k) override;
@@ -28,13 +30,6 @@ private:
     // The two worked explanations, by problem kind.
     void StraightCommission();
     void MinimumOrCommission();
-
-protected:
-    CommissionProblem problem_;  // lives for this run only
 };
-
-namespace Commission {
-void RunLesson();
-}
 
 }  // namespace corvanta::unit4

@@ -12,6 +12,7 @@ const lessons::Worker& WorkerOf(const GraduatedCommissionProblem& p)
 {
     return Row(lessons::GradCommissionWorkers, p.WorkerRow);
 }
+
 }  // namespace
 
 int GraduatedCommissionProblem::Rate(int level) const { return GradCommissionRates[Schedule - 1][level - 1]; }
@@ -54,10 +55,10 @@ GraduatedCommissionProblem GraduatedCommissionGenerator::generateProblem(Random&
     return p;
 }
 
-GraduatedCommissionQuestion GraduatedCommissionGenerator::generate(Random& rng) const
+GraduatedCommissionQuestion GraduatedCommissionGenerator::buildChoices(const GraduatedCommissionProblem& problem, Random& rng) const
 {
     GraduatedCommissionQuestion q;
-    q.problem = generateProblem(rng);
+    q.problem = problem;
     q.choices = lessons::DollarRunChoices(rng, q.problem.Total, FormatDollars);
     return q;
 }

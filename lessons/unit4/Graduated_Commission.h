@@ -51,8 +51,13 @@ struct GraduatedCommissionQuestion {
 
 class GraduatedCommissionGenerator {
 public:
+    static constexpr const char* kTitle = kGraduatedCommissionTitle;
+    // GenerateProblem alone: the draws of an explanation.
     GraduatedCommissionProblem generateProblem(Random& rng) const;
-    GraduatedCommissionQuestion generate(Random& rng) const;
+    // BuildChoices on a drawn problem: the draws that follow it in a question.
+    GraduatedCommissionQuestion buildChoices(const GraduatedCommissionProblem& problem, Random& rng) const;
+    // GenerateProblem then BuildChoices: the draws of a question.
+    GraduatedCommissionQuestion generate(Random& rng) const { return buildChoices(generateProblem(rng), rng); }
 };
 
 // The problem text that PrintProblem word-wraps from row 4.

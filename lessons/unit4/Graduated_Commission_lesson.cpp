@@ -1,12 +1,5 @@
 #include "lessons/unit4/Graduated_Commission_lesson.h"
 
-#include "drawing/lines_boxes.h"
-#include "lesson_window/helpers.h"
-#include "lesson_window/number_format.h"
-#include "lesson_window/text_grid.h"
-#include "lesson_window/word_wrap.h"
-#include "shell/lesson_registry.h"
-
 namespace corvanta::unit4 {
 
 namespace {
@@ -16,23 +9,8 @@ constexpr double kHeadingRow = 12;
 constexpr double kCalculationRow = 18;
 
 int RightAligned(const Text& text) { return 41 - static_cast<int>(text.size()); }
+
 }  // namespace
-
-GraduatedCommissionLesson::GraduatedCommissionLesson()
-    : LessonFrame({.title = kGraduatedCommissionTitle,
-                   .screenCount = 2,
-                   .answerOrder = lessons::AnswerRunOrder::GenerateBuildPrint,
-                   .answerLayout = lessons::StandardAnswerLayout(15),
-                   .choicesRow = 10})
-{
-}
-
-void GraduatedCommissionLesson::GenerateProblem() { problem_ = GraduatedCommissionGenerator{}.generateProblem(Random::program()); }
-
-void GraduatedCommissionLesson::BuildChoices()
-{
-    TakeChoices(lessons::DollarRunChoices(Random::program(), problem_.Total, FormatDollars));
-}
 
 void GraduatedCommissionLesson::PrintProblem()
 {
@@ -123,10 +101,6 @@ void GraduatedCommissionLesson::WorkedSolution()
     CommentStep(c.closing[1]);
 }
 
-namespace Graduated_Commission {
-void RunLesson() { lessons::RunOnce<GraduatedCommissionLesson>(); }
-}  // namespace Graduated_Commission
-
-CORVANTA_REGISTER_LESSON(kGraduatedCommissionTitle, Graduated_Commission::RunLesson);
+CORVANTA_REGISTER_LESSON_CLASS(GraduatedCommissionLesson);
 
 }  // namespace corvanta::unit4

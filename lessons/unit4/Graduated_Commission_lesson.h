@@ -6,13 +6,15 @@ namespace corvanta::unit4 {
 
 // The lesson "Graduated Commission": three schedules of rising rates, and a
 // worked explanation that fills in a table level by level.
-class GraduatedCommissionLesson : public lessons::LessonFrame {
+class GraduatedCommissionLesson : public lessons::GeneratedLesson<GraduatedCommissionGenerator> {
 public:
-    GraduatedCommissionLesson();
+    GraduatedCommissionLesson() : GeneratedLesson({.title = kGraduatedCommissionTitle,
+                                                   .screenCount = 2,
+                                                   .answerOrder = lessons::AnswerRunOrder::GenerateBuildPrint,
+                                                   .answerLayout = lessons::StandardAnswerLayout(15),
+                                                   .choicesRow = 10}) {}
 
 protected:
-    void GenerateProblem() override;
-    void BuildChoices() override;
     void PrintProblem() override;
     void WorkedSolution() override;
     void ConceptScreen(int k) override;
@@ -20,13 +22,6 @@ protected:
 private:
     void PrintTable();
     void CalculateLevel(int level, const std::array<Text, 2>& comments);
-
-protected:
-    GraduatedCommissionProblem problem_;  // lives for this run only
 };
-
-namespace Graduated_Commission {
-void RunLesson();
-}
 
 }  // namespace corvanta::unit4

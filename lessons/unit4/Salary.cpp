@@ -34,10 +34,10 @@ SalaryProblem SalaryGenerator::generateProblem(Random& rng) const
     return p;
 }
 
-SalaryQuestion SalaryGenerator::generate(Random& rng) const
+SalaryQuestion SalaryGenerator::buildChoices(const SalaryProblem& problem, Random& rng) const
 {
     SalaryQuestion q;
-    q.problem = generateProblem(rng);
+    q.problem = problem;
     q.choices = lessons::DollarRunChoices(rng, q.problem.Answer, FormatDollarsNoCents, 1);
     return q;
 }

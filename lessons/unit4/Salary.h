@@ -51,10 +51,13 @@ struct SalaryQuestion {
 
 class SalaryGenerator {
 public:
+    static constexpr const char* kTitle = kSalaryTitle;
     // GenerateProblem alone: the draws of an explanation.
     SalaryProblem generateProblem(Random& rng) const;
+    // BuildChoices on a drawn problem: the draws that follow it in a question.
+    SalaryQuestion buildChoices(const SalaryProblem& problem, Random& rng) const;
     // GenerateProblem then BuildChoices: the draws of a question.
-    SalaryQuestion generate(Random& rng) const;
+    SalaryQuestion generate(Random& rng) const { return buildChoices(generateProblem(rng), rng); }
 };
 
 // The problem text that PrintProblem word-wraps from row 4.5.

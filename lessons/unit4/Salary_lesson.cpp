@@ -1,34 +1,10 @@
 #include "lessons/unit4/Salary_lesson.h"
 
-#include "drawing/animation.h"
-#include "drawing/brackets.h"
-#include "drawing/lines_boxes.h"
-#include "lesson_window/number_format.h"
-#include "lesson_window/text_grid.h"
-#include "lesson_window/text_output.h"
-#include "lesson_window/word_wrap.h"
+#include "panels/other_printing.h"
 #include "lessons/unit4/unit4_support.h"
 #include "panels/notes_gallery.h"
-#include "panels/other_printing.h"
-#include "shell/lesson_registry.h"
 
 namespace corvanta::unit4 {
-
-SalaryLesson::SalaryLesson()
-    : LessonFrame({.title = kSalaryTitle,
-                   .screenCount = 4,
-                   .answerOrder = lessons::AnswerRunOrder::GeneratePrintBuild,
-                   .answerLayout = lessons::StandardAnswerLayout(17),
-                   .choicesRow = 10})
-{
-}
-
-void SalaryLesson::GenerateProblem() { problem_ = SalaryGenerator{}.generateProblem(Random::program()); }
-
-void SalaryLesson::BuildChoices()
-{
-    TakeChoices(lessons::DollarRunChoices(Random::program(), problem_.Answer, FormatDollarsNoCents, 1));
-}
 
 void SalaryLesson::PrintProblem()
 {
@@ -170,10 +146,6 @@ void SalaryLesson::FindPeriodSalary()
     CommentStep(comments[4]);
 }
 
-namespace Salary {
-void RunLesson() { lessons::RunOnce<SalaryLesson>(); }
-}  // namespace Salary
-
-CORVANTA_REGISTER_LESSON(kSalaryTitle, Salary::RunLesson);
+CORVANTA_REGISTER_LESSON_CLASS(SalaryLesson);
 
 }  // namespace corvanta::unit4

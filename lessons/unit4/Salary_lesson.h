@@ -6,13 +6,15 @@ namespace corvanta::unit4 {
 
 // The lesson "Salary": four concept screens, the pay-period table, and two
 // kinds of problem (the annual salary or the salary per pay period).
-class SalaryLesson : public lessons::LessonFrame {
+class SalaryLesson : public lessons::GeneratedLesson<SalaryGenerator> {
 public:
-    SalaryLesson();
+    SalaryLesson() : GeneratedLesson({.title = kSalaryTitle,
+                                      .screenCount = 4,
+                                      .answerOrder = lessons::AnswerRunOrder::GeneratePrintBuild,
+                                      .answerLayout = lessons::StandardAnswerLayout(17),
+                                      .choicesRow = 10}) {}
 
 protected:
-    void GenerateProblem() override;
-    void BuildChoices() override;
     void PrintProblem() override;
     void WorkedSolution() override;
     void ConceptScreen(int k) override;
@@ -20,13 +22,6 @@ protected:
 private:
     void FindAnnualSalary();
     void FindPeriodSalary();
-
-protected:
-    SalaryProblem problem_;  // lives for this run only
 };
-
-namespace Salary {
-void RunLesson();
-}
 
 }  // namespace corvanta::unit4

@@ -8,9 +8,6 @@
 
 namespace corvanta::unit4 {
 
-// Rand with whole bounds, as a whole number.
-inline int RandInt(Random& rng, int low, int high) { return static_cast<int>(Rand(rng, low, high)); }
-
 // The amount divided by n (> 0), rounded to cents by the program's rule,
 // from the exact quotient: its cents carried to eight more places, where a
 // division by a pay period count never comes near the rounding threshold.

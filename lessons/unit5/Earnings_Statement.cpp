@@ -18,7 +18,7 @@ Money DrawDeductionAmount(Random& rng, int kind, Money grossPay)
     if (kind == kFicaKind)
         return Money::FromCents(RoundExact(grossPay.cents() * kFicaTenThousandths, 4, 0));
     // The product and the sum in single precision, then rounded to cents.
-    const float scaled = static_cast<float>(Draw(rng)) * 50.0f;
+    const float scaled = DrawSingle(rng) * 50.0f;
     const float dollars = scaled + 20.0f;
     return Money::Rounded(static_cast<double>(dollars));
 }
@@ -76,7 +76,7 @@ EarningsProblem EarningsGenerator::generateProblem(Random& rng) const
 
 ChoiceSet EarningsGenerator::buildChoices(const EarningsProblem& p, Random& rng) const
 {
-    return MoneyChoices(rng, p.NetPay, p.NetPay.dollars() * 0.25);
+    return MoneyChoices(rng, p.NetPay);
 }
 
 EarningsQuestion EarningsGenerator::generate(Random& rng) const

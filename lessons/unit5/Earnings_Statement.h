@@ -60,6 +60,7 @@ struct EarningsQuestion {
 
 class EarningsGenerator {
 public:
+    static constexpr const char* kTitle = kEarningsTitle;
     // The count and the pay, then sets of lines until one holds FIT and FICA
     // and leaves $100 net pay; then check number, department and date.
     EarningsProblem generateProblem(Random& rng) const;

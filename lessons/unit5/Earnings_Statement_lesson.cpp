@@ -1,15 +1,8 @@
 #include "lessons/unit5/Earnings_Statement_lesson.h"
 
-#include "drawing/animation.h"
 #include "drawing/form_canvas.h"
-#include "lesson_window/helpers.h"
-#include "lesson_window/number_format.h"
-#include "lesson_window/text_grid.h"
-#include "lesson_window/text_output.h"
-#include "lesson_window/word_wrap.h"
 #include "lessons/unit5/tax_lesson_steps.h"
 #include "platform/fonts.h"
-#include "shell/lesson_registry.h"
 
 namespace corvanta::unit5 {
 namespace {
@@ -104,14 +97,6 @@ void FillNetPayCell(const EarningsProblem& p)
     FormSurface(kCanvas).refresh();
 }
 
-EarningsStatementLesson::EarningsStatementLesson()
-    : LessonFrame({.title = kEarningsTitle,
-                   .screenCount = 2,
-                   .answerLayout = lessons::StandardAnswerLayout(16),
-                   .closingConceptScreen = true})
-{
-}
-
 void EarningsStatementLesson::PrintProblem()
 {
     LocateRC(12.5, 1);
@@ -190,6 +175,6 @@ void EarningsStatementLesson::ConceptScreen(int k)
     EndOfStep();
 }
 
-CORVANTA_REGISTER_LESSON(kEarningsTitle, lessons::RunOnce<EarningsStatementLesson>);
+CORVANTA_REGISTER_LESSON_CLASS(EarningsStatementLesson);
 
 }  // namespace corvanta::unit5

@@ -6,19 +6,18 @@ namespace corvanta::unit5 {
 
 // The lesson "Earnings Statement" on the shared frame: the net pay read
 // from an earnings statement, gross pay less the deductions it lists.
-class EarningsStatementLesson : public lessons::LessonFrame {
+class EarningsStatementLesson : public lessons::GeneratedLesson<EarningsGenerator> {
 public:
-    EarningsStatementLesson();
+    EarningsStatementLesson() : GeneratedLesson({.title = kEarningsTitle,
+                                                 .screenCount = 2,
+                                                 .answerLayout = lessons::StandardAnswerLayout(16),
+                                                 .closingConceptScreen = true}) {}
 
 protected:
-    void GenerateProblem() override { problem_ = EarningsGenerator{}.generateProblem(Random::program()); }
-    void BuildChoices() override { TakeChoices(EarningsGenerator{}.buildChoices(problem_, Random::program())); }
     // The question and the statement with every cell but NET PAY filled.
     void PrintProblem() override;
     void WorkedSolution() override;
     void ConceptScreen(int k) override;
-
-    EarningsProblem problem_;
 
 private:
     void FindTotalDeductions();

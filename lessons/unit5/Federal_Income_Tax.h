@@ -33,12 +33,19 @@ struct FederalQuestion {
 
 class FederalGenerator {
 public:
+    static constexpr const char* kTitle = kFederalTitle;
     // GenerateProblem alone (the worked explanation's draws).
     FederalProblem generateProblem(Random& rng) const;
     // BuildChoices, drawn after GenerateProblem: four different table amounts
     // from the pay's row or the allowances' column (their dollars in
     // choiceDollars 1 to 4).
     ChoiceSet buildChoices(const FederalProblem& p, std::array<int, 5>& choiceDollars, Random& rng) const;
+    // The same without the dollars, as the lesson draws them.
+    ChoiceSet buildChoices(const FederalProblem& p, Random& rng) const
+    {
+        std::array<int, 5> choiceDollars{};
+        return buildChoices(p, choiceDollars, rng);
+    }
     // GenerateProblem then BuildChoices.
     FederalQuestion generate(Random& rng) const;
 };

@@ -1,29 +1,9 @@
 #include "lessons/unit5/Federal_Income_Tax_lesson.h"
 
-#include "drawing/animation.h"
-#include "lesson_window/text_grid.h"
-#include "lesson_window/word_wrap.h"
 #include "lessons/unit5/tax_lesson_steps.h"
 #include "lessons/unit5/tax_table_drawing.h"
-#include "shell/lesson_registry.h"
 
 namespace corvanta::unit5 {
-
-FederalIncomeTaxLesson::FederalIncomeTaxLesson()
-    : LessonFrame({.title = kFederalTitle,
-                   .screenCount = 3,
-                   .answerLayout = {.row = 21.2, .col1 = 3, .col2 = 23, .boxHeight = 40, .gap = 10,
-                                    .fontName = "Courier New", .fontSize = 20, .textOffset = -6},
-                   .choicesRow = 10,
-                   .closingConceptScreen = true})
-{
-}
-
-void FederalIncomeTaxLesson::BuildChoices()
-{
-    std::array<int, 5> dollars{};
-    TakeChoices(FederalGenerator{}.buildChoices(problem_, dollars, Random::program()));
-}
 
 void FederalIncomeTaxLesson::PrintProblem()
 {
@@ -100,6 +80,6 @@ void FederalIncomeTaxLesson::ConceptScreen(int k)
     }
 }
 
-CORVANTA_REGISTER_LESSON(kFederalTitle, lessons::RunOnce<FederalIncomeTaxLesson>);
+CORVANTA_REGISTER_LESSON_CLASS(FederalIncomeTaxLesson);
 
 }  // namespace corvanta::unit5

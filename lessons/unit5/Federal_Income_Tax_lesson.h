@@ -6,13 +6,16 @@ namespace corvanta::unit5 {
 
 // The lesson "Federal Income Tax" on the shared frame: the amount withheld
 // read from a weekly withholding table built around the student's pay.
-class FederalIncomeTaxLesson : public lessons::LessonFrame {
+class FederalIncomeTaxLesson : public lessons::GeneratedLesson<FederalGenerator> {
 public:
-    FederalIncomeTaxLesson();
+    FederalIncomeTaxLesson() : GeneratedLesson({.title = kFederalTitle,
+                                                .screenCount = 3,
+                                                .answerLayout = {.row = 21.2, .col1 = 3, .col2 = 23, .boxHeight = 40, .gap = 10,
+                                                                 .fontName = "Courier New", .fontSize = 20, .textOffset = -6},
+                                                .choicesRow = 10,
+                                                .closingConceptScreen = true}) {}
 
 protected:
-    void GenerateProblem() override { problem_ = FederalGenerator{}.generateProblem(Random::program()); }
-    void BuildChoices() override;
     // The question only: the table follows the choices, and the worked
     // solution draws it later, higher up.
     void PrintProblem() override;
@@ -20,8 +23,6 @@ protected:
     void ConceptScreen(int k) override;
     // The table above the boxes, then the boxes with their texts raised.
     void ShowAnswerBoxes(const ChoiceSet& choices, ChoiceOrder& order) override;
-
-    FederalProblem problem_;
 };
 
 }  // namespace corvanta::unit5

@@ -3,6 +3,17 @@
 #include "lesson_window/number_format.h"
 
 namespace corvanta::unit5 {
+namespace {
+
+// The draws' ranges, each as its lowest value and how many values follow:
+// the yearly gross pay and the personal exemptions in dollars, the first
+// bracket's rate and the step between brackets in tenths of a percent.
+constexpr int kLowestGrossPay = 15000, kGrossPayValues = 25000;
+constexpr int kLowestExemptions = 1000, kExemptionsValues = 2500;
+constexpr int kLowestFirstRateTenths = 10, kFirstRateTenthsValues = 20;
+constexpr int kLowestStepTenths = 10, kStepTenthsValues = 10;
+
+}  // namespace
 
 int GraduatedProblem::BracketWages(int i) const
 {
@@ -32,11 +43,11 @@ Money GraduatedProblem::TaxPerPayPeriod() const { return Money::Rounded(AnnualTa
 GraduatedProblem GraduatedGenerator::generateProblem(Random& rng) const
 {
     GraduatedProblem p;
-    p.GrossPay = DrawBelow(rng, 25000) + 15000;
-    p.PersonalExemptions = DrawBelow(rng, 2500) + 1000;
+    p.GrossPay = DrawBelow(rng, kGrossPayValues) + kLowestGrossPay;
+    p.PersonalExemptions = DrawBelow(rng, kExemptionsValues) + kLowestExemptions;
     p.PayPeriods = DrawPayPeriods(rng);
-    const int first = DrawBelow(rng, 20) + 10;  // 1.0% to 2.9%
-    const int step = DrawBelow(rng, 10) + 10;   // 1.0 to 1.9 points
+    const int first = DrawBelow(rng, kFirstRateTenthsValues) + kLowestFirstRateTenths;  // 1.0% to 2.9%
+    const int step = DrawBelow(rng, kStepTenthsValues) + kLowestStepTenths;            // 1.0 to 1.9 points
     for (int i = 0; i < 4; ++i)
         p.RateTenths[static_cast<std::size_t>(i)] = first + i * step;
     return p;
@@ -45,7 +56,7 @@ GraduatedProblem GraduatedGenerator::generateProblem(Random& rng) const
 ChoiceSet GraduatedGenerator::buildChoices(const GraduatedProblem& p, Random& rng) const
 {
     const Money tax = p.TaxPerPayPeriod();
-    return MoneyChoices(rng, tax, tax.dollars() * 0.25);
+    return MoneyChoices(rng, tax);
 }
 
 GraduatedQuestion GraduatedGenerator::generate(Random& rng) const

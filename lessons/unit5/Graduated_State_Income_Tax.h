@@ -55,6 +55,7 @@ struct GraduatedQuestion {
 
 class GraduatedGenerator {
 public:
+    static constexpr const char* kTitle = kGraduatedTitle;
     // Five draws, no redraws: pay, exemptions, pay periods, first rate, step.
     GraduatedProblem generateProblem(Random& rng) const;
     // The money choices within a quarter of the answer on either side.

@@ -1,15 +1,7 @@
 #include "lessons/unit5/Graduated_State_Income_Tax_lesson.h"
 
-#include "drawing/animation.h"
-#include "drawing/lines_boxes.h"
-#include "lesson_window/number_format.h"
-#include "lesson_window/text_grid.h"
-#include "lesson_window/text_output.h"
-#include "lesson_window/word_wrap.h"
 #include "lessons/unit5/tax_lesson_steps.h"
 #include "lessons/unit5/tax_table_drawing.h"
-#include "panels/move_strings.h"
-#include "shell/lesson_registry.h"
 
 namespace corvanta::unit5 {
 namespace {
@@ -27,12 +19,12 @@ double Width(const Text& text) { return static_cast<double>(text.size()); }
 }  // namespace
 
 GraduatedStateIncomeTaxLesson::GraduatedStateIncomeTaxLesson()
-    : LessonFrame({.title = kGraduatedTitle,
-                   .screenCount = 3,
-                   .answerLayout = {.row = 17.8, .boxHeight = 45, .gap = 20, .fontName = "Courier New",
-                                    .fontSize = 20, .textOffset = -3},
-                   .choicesRow = kQuestionTableRow,
-                   .closingConceptScreen = true})
+    : GeneratedLesson({.title = kGraduatedTitle,
+                       .screenCount = 3,
+                       .answerLayout = {.row = 17.8, .boxHeight = 45, .gap = 20, .fontName = "Courier New",
+                                        .fontSize = 20, .textOffset = -3},
+                       .choicesRow = kQuestionTableRow,
+                       .closingConceptScreen = true})
 {
 }
 
@@ -219,6 +211,6 @@ void GraduatedStateIncomeTaxLesson::ConceptScreen(int k)
     }
 }
 
-CORVANTA_REGISTER_LESSON(kGraduatedTitle, lessons::RunOnce<GraduatedStateIncomeTaxLesson>);
+CORVANTA_REGISTER_LESSON_CLASS(GraduatedStateIncomeTaxLesson);
 
 }  // namespace corvanta::unit5

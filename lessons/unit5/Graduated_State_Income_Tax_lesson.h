@@ -7,21 +7,17 @@ namespace corvanta::unit5 {
 // The lesson "Graduated State Income Tax" on the shared frame: the taxable
 // wages taxed bracket by bracket from the STATE TAX table, the brackets'
 // taxes summed, the sum shared among the pay periods.
-class GraduatedStateIncomeTaxLesson : public lessons::LessonFrame {
+class GraduatedStateIncomeTaxLesson : public lessons::GeneratedLesson<GraduatedGenerator> {
 public:
     GraduatedStateIncomeTaxLesson();
 
 protected:
-    void GenerateProblem() override { problem_ = GraduatedGenerator{}.generateProblem(Random::program()); }
-    void BuildChoices() override { TakeChoices(GraduatedGenerator{}.buildChoices(problem_, Random::program())); }
     // The question and its three given values; the table is not part of it.
     void PrintProblem() override;
     void WorkedSolution() override;
     void ConceptScreen(int k) override;
     // The STATE TAX table stands above the answer boxes.
     void ShowAnswerBoxes(const ChoiceSet& choices, ChoiceOrder& order) override;
-
-    GraduatedProblem problem_;
 
 private:
     void FindTaxableWages();

@@ -3,6 +3,14 @@
 #include "lesson_window/number_format.h"
 
 namespace corvanta::unit5 {
+namespace {
+
+// The yearly cost of the plan in dollars and the employer's share in
+// percent: the lowest and how many values are drawn from.
+constexpr int kLowestAnnualCost = 1000, kAnnualCostValues = 2000;
+constexpr int kLowestEmployerPercent = 50, kEmployerPercentValues = 30;
+
+}  // namespace
 
 Money GroupInsuranceProblem::DeductionPerPeriod() const
 {
@@ -15,8 +23,8 @@ GroupInsuranceProblem GroupInsuranceGenerator::generateProblem(Random& rng) cons
     RedrawGuard guard(kGroupInsuranceTitle);
     do {
         guard.nextTry();
-        p.AnnualCost = DrawBelow(rng, 2000) + 1000;
-        p.EmployerPercent = DrawBelow(rng, 30) + 50;
+        p.AnnualCost = DrawBelow(rng, kAnnualCostValues) + kLowestAnnualCost;
+        p.EmployerPercent = DrawBelow(rng, kEmployerPercentValues) + kLowestEmployerPercent;
         p.PayPeriods = DrawPayPeriods(rng);
     } while (p.AnnualEmployeeCost() > Money::FromDollars(kMostAnnualEmployeeCost));
     return p;
@@ -25,7 +33,7 @@ GroupInsuranceProblem GroupInsuranceGenerator::generateProblem(Random& rng) cons
 ChoiceSet GroupInsuranceGenerator::buildChoices(const GroupInsuranceProblem& p, Random& rng) const
 {
     const Money deduction = p.DeductionPerPeriod();
-    return MoneyChoices(rng, deduction, deduction.dollars() * 0.25);
+    return MoneyChoices(rng, deduction);
 }
 
 GroupInsuranceQuestion GroupInsuranceGenerator::generate(Random& rng) const

@@ -36,6 +36,7 @@ struct GroupInsuranceQuestion {
 
 class GroupInsuranceGenerator {
 public:
+    static constexpr const char* kTitle = kGroupInsuranceTitle;
     // Cost, employer percent and pay periods, all drawn again while the
     // employee's share is above $999 a year.
     GroupInsuranceProblem generateProblem(Random& rng) const;

@@ -1,14 +1,6 @@
 #include "lessons/unit5/Group_Insurance_lesson.h"
 
-#include "drawing/animation.h"
-#include "drawing/brackets.h"
-#include "lesson_window/number_format.h"
-#include "lesson_window/text_grid.h"
-#include "lesson_window/text_output.h"
-#include "lesson_window/word_wrap.h"
 #include "lessons/unit5/tax_lesson_steps.h"
-#include "panels/move_strings.h"
-#include "shell/lesson_registry.h"
 
 namespace corvanta::unit5 {
 namespace {
@@ -23,15 +15,6 @@ void WrapAt(double row, double col, const Text& text)
 }
 
 }  // namespace
-
-GroupInsuranceLesson::GroupInsuranceLesson()
-    : LessonFrame({.title = kGroupInsuranceTitle,
-                   .screenCount = 2,
-                   .answerLayout = lessons::StandardAnswerLayout(16),
-                   .choicesRow = 9,
-                   .closingConceptScreen = true})
-{
-}
 
 void GroupInsuranceLesson::PrintProblem()
 {
@@ -140,6 +123,6 @@ void GroupInsuranceLesson::ConceptScreen(int k)
                   "of pay periods per year.");
 }
 
-CORVANTA_REGISTER_LESSON(kGroupInsuranceTitle, lessons::RunOnce<GroupInsuranceLesson>);
+CORVANTA_REGISTER_LESSON_CLASS(GroupInsuranceLesson);
 
 }  // namespace corvanta::unit5

@@ -6,18 +6,18 @@ namespace corvanta::unit5 {
 
 // The lesson "Group Insurance" on the shared frame: the employee's percent
 // of the annual cost, divided among the pay periods.
-class GroupInsuranceLesson : public lessons::LessonFrame {
+class GroupInsuranceLesson : public lessons::GeneratedLesson<GroupInsuranceGenerator> {
 public:
-    GroupInsuranceLesson();
+    GroupInsuranceLesson() : GeneratedLesson({.title = kGroupInsuranceTitle,
+                                              .screenCount = 2,
+                                              .answerLayout = lessons::StandardAnswerLayout(16),
+                                              .choicesRow = 9,
+                                              .closingConceptScreen = true}) {}
 
 protected:
-    void GenerateProblem() override { problem_ = GroupInsuranceGenerator{}.generateProblem(Random::program()); }
-    void BuildChoices() override { TakeChoices(GroupInsuranceGenerator{}.buildChoices(problem_, Random::program())); }
     void PrintProblem() override;
     void WorkedSolution() override;
     void ConceptScreen(int k) override;
-
-    GroupInsuranceProblem problem_;
 
 private:
     void FindEmployeePercent();

@@ -3,6 +3,14 @@
 #include "lesson_window/number_format.h"
 
 namespace corvanta::unit5 {
+namespace {
+
+// The month's gross pay and the earnings to date, in whole dollars: the
+// lowest and how many values are drawn from.
+constexpr int kLowestMonthlyPay = 1000, kMonthlyPayValues = 1500;
+constexpr int kLowestEarningsToDate = 5000, kEarningsToDateValues = 25000;
+
+}  // namespace
 
 // 6.2 cents a dollar: the product is exact in thousandths of a dollar, and
 // the money rounding keeps whole cents.
@@ -14,15 +22,15 @@ Money SocialSecurityProblem::SocialSecurityTax() const
 SocialSecurityProblem SocialSecurityGenerator::generateProblem(Random& rng) const
 {
     SocialSecurityProblem p;
-    p.MonthlyGrossPay = DrawBelow(rng, 1500) + 1000;
-    p.EarningsToDate = DrawBelow(rng, 25000) + 5000;
+    p.MonthlyGrossPay = DrawBelow(rng, kMonthlyPayValues) + kLowestMonthlyPay;
+    p.EarningsToDate = DrawBelow(rng, kEarningsToDateValues) + kLowestEarningsToDate;
     return p;
 }
 
 ChoiceSet SocialSecurityGenerator::buildChoices(const SocialSecurityProblem& p, Random& rng) const
 {
     const Money tax = p.SocialSecurityTax();
-    return MoneyChoices(rng, tax, tax.dollars() * 0.25);
+    return MoneyChoices(rng, tax);
 }
 
 SocialSecurityQuestion SocialSecurityGenerator::generate(Random& rng) const

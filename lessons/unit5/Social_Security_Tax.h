@@ -25,6 +25,7 @@ struct SocialSecurityQuestion {
 
 class SocialSecurityGenerator {
 public:
+    static constexpr const char* kTitle = kSocialSecurityTitle;
     SocialSecurityProblem generateProblem(Random& rng) const;
     // BuildChoices, drawn after GenerateProblem: the money choices within a
     // quarter of the tax on either side.

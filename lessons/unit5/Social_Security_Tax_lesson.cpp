@@ -1,23 +1,8 @@
 #include "lessons/unit5/Social_Security_Tax_lesson.h"
 
-#include "drawing/animation.h"
-#include "drawing/brackets.h"
-#include "lesson_window/number_format.h"
-#include "lesson_window/text_grid.h"
-#include "lesson_window/text_output.h"
-#include "lesson_window/word_wrap.h"
 #include "lessons/unit5/tax_lesson_steps.h"
-#include "panels/move_strings.h"
-#include "shell/lesson_registry.h"
 
 namespace corvanta::unit5 {
-
-SocialSecurityTaxLesson::SocialSecurityTaxLesson()
-    : LessonFrame({.title = kSocialSecurityTitle,
-                   .screenCount = 2,
-                   .answerLayout = lessons::StandardAnswerLayout(16)})
-{
-}
 
 void SocialSecurityTaxLesson::PrintProblem()
 {
@@ -104,6 +89,6 @@ void SocialSecurityTaxLesson::ConceptScreen(int k)
     }
 }
 
-CORVANTA_REGISTER_LESSON(kSocialSecurityTitle, lessons::RunOnce<SocialSecurityTaxLesson>);
+CORVANTA_REGISTER_LESSON_CLASS(SocialSecurityTaxLesson);
 
 }  // namespace corvanta::unit5

@@ -6,18 +6,16 @@ namespace corvanta::unit5 {
 
 // The lesson "Social Security Tax" on the shared frame: 6.20% of a month's
 // gross pay.
-class SocialSecurityTaxLesson : public lessons::LessonFrame {
+class SocialSecurityTaxLesson : public lessons::GeneratedLesson<SocialSecurityGenerator> {
 public:
-    SocialSecurityTaxLesson();
+    SocialSecurityTaxLesson() : GeneratedLesson({.title = kSocialSecurityTitle,
+                                                 .screenCount = 2,
+                                                 .answerLayout = lessons::StandardAnswerLayout(16)}) {}
 
 protected:
-    void GenerateProblem() override { problem_ = SocialSecurityGenerator{}.generateProblem(Random::program()); }
-    void BuildChoices() override { TakeChoices(SocialSecurityGenerator{}.buildChoices(problem_, Random::program())); }
     void PrintProblem() override;
     void WorkedSolution() override;
     void ConceptScreen(int k) override;
-
-    SocialSecurityProblem problem_;
 
 private:
     void ReplaceInFormula(double col, double width, const Text& value);

@@ -4,6 +4,18 @@
 
 namespace corvanta::unit5 {
 namespace {
+
+// The draws' ranges, each as its lowest value and how many values follow:
+// the yearly gross pay, the dependents, the tax rate in percent, and the
+// exemptions in hundreds of dollars (the married one around twice the
+// single one).
+constexpr int kLowestGrossPay = 15000, kGrossPayValues = 25000;
+constexpr int kFilingStatuses = 2, kDependentCounts = 5;
+constexpr int kLowestRatePercent = 4, kRatePercentValues = 6;
+constexpr int kLowestSingleHundreds = 10, kSingleHundredsValues = 8;
+constexpr int kMarriedHundredsBelowTwice = 4, kMarriedHundredsValues = 9;
+constexpr int kLowestDependentHundreds = 3, kDependentHundredsValues = 7;
+
 Text Dollars(int amount) { return "$" + NumToStr(amount); }
 }  // namespace
 
@@ -15,20 +27,21 @@ int StateProblem::StatusExemption() const
 StateProblem StateGenerator::generateProblem(Random& rng) const
 {
     StateProblem p;
-    p.GrossPay = DrawBelow(rng, 25000) + 15000;
-    p.FilingStatus = DrawBelow(rng, 2);
-    p.DependentCount = DrawBelow(rng, 5);
-    p.TaxRatePercent = DrawBelow(rng, 6) + 4;
-    p.Exemptions.SingleExemption = (DrawBelow(rng, 8) + 10) * 100;
-    p.Exemptions.MarriedExemption = 2 * p.Exemptions.SingleExemption + (DrawBelow(rng, 9) - 4) * 100;
-    p.Exemptions.DependentExemption = (DrawBelow(rng, 7) + 3) * 100;
+    p.GrossPay = DrawBelow(rng, kGrossPayValues) + kLowestGrossPay;
+    p.FilingStatus = DrawBelow(rng, kFilingStatuses);
+    p.DependentCount = DrawBelow(rng, kDependentCounts);
+    p.TaxRatePercent = DrawBelow(rng, kRatePercentValues) + kLowestRatePercent;
+    p.Exemptions.SingleExemption = (DrawBelow(rng, kSingleHundredsValues) + kLowestSingleHundreds) * 100;
+    p.Exemptions.MarriedExemption =
+        2 * p.Exemptions.SingleExemption + (DrawBelow(rng, kMarriedHundredsValues) - kMarriedHundredsBelowTwice) * 100;
+    p.Exemptions.DependentExemption = (DrawBelow(rng, kDependentHundredsValues) + kLowestDependentHundreds) * 100;
     return p;
 }
 
 ChoiceSet StateGenerator::buildChoices(const StateProblem& p, Random& rng) const
 {
     const Money tax = p.AnnualTax();
-    return MoneyChoices(rng, tax, tax.dollars() * 0.25);
+    return MoneyChoices(rng, tax);
 }
 
 StateQuestion StateGenerator::generate(Random& rng) const

@@ -33,6 +33,7 @@ struct StateQuestion {
 
 class StateGenerator {
 public:
+    static constexpr const char* kTitle = kStateTitle;
     StateProblem generateProblem(Random& rng) const;
     // BuildChoices, drawn after GenerateProblem: the money choices within a
     // quarter of the tax on either side.

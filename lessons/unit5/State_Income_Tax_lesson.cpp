@@ -1,15 +1,7 @@
 #include "lessons/unit5/State_Income_Tax_lesson.h"
 
-#include "drawing/animation.h"
-#include "drawing/brackets.h"
-#include "lesson_window/number_format.h"
-#include "lesson_window/text_grid.h"
-#include "lesson_window/text_output.h"
-#include "lesson_window/word_wrap.h"
 #include "lessons/unit5/tax_lesson_steps.h"
 #include "lessons/unit5/tax_table_drawing.h"
-#include "panels/move_strings.h"
-#include "shell/lesson_registry.h"
 
 namespace corvanta::unit5 {
 namespace {
@@ -25,15 +17,6 @@ void PrintAnnualTaxFormula(double row)
 }
 
 }  // namespace
-
-StateIncomeTaxLesson::StateIncomeTaxLesson()
-    : LessonFrame({.title = kStateTitle,
-                   .screenCount = 4,
-                   .answerLayout = {.row = 17, .gap = 20},
-                   .choicesRow = 13.5,
-                   .closingConceptScreen = true})
-{
-}
 
 void StateIncomeTaxLesson::PrintProblem()
 {
@@ -190,6 +173,6 @@ void StateIncomeTaxLesson::ConceptScreen(int k)
     }
 }
 
-CORVANTA_REGISTER_LESSON(kStateTitle, lessons::RunOnce<StateIncomeTaxLesson>);
+CORVANTA_REGISTER_LESSON_CLASS(StateIncomeTaxLesson);
 
 }  // namespace corvanta::unit5

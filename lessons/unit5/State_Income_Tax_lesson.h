@@ -6,20 +6,20 @@ namespace corvanta::unit5 {
 
 // The lesson "State Income Tax" on the shared frame: a percent of the gross
 // pay less the exemptions read from a personal exemptions table.
-class StateIncomeTaxLesson : public lessons::LessonFrame {
+class StateIncomeTaxLesson : public lessons::GeneratedLesson<StateGenerator> {
 public:
-    StateIncomeTaxLesson();
+    StateIncomeTaxLesson() : GeneratedLesson({.title = kStateTitle,
+                                              .screenCount = 4,
+                                              .answerLayout = {.row = 17, .gap = 20},
+                                              .choicesRow = 13.5,
+                                              .closingConceptScreen = true}) {}
 
 protected:
-    void GenerateProblem() override { problem_ = StateGenerator{}.generateProblem(Random::program()); }
-    void BuildChoices() override { TakeChoices(StateGenerator{}.buildChoices(problem_, Random::program())); }
     void PrintProblem() override;
     void WorkedSolution() override;
     void ConceptScreen(int k) override;
     // The exemptions table stands above the answer boxes.
     void ShowAnswerBoxes(const ChoiceSet& choices, ChoiceOrder& order) override;
-
-    StateProblem problem_;
 
 private:
     void FindExemptions();

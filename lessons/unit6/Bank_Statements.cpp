@@ -10,7 +10,6 @@ using lessons::Length;
 using lessons::RedrawGuard;
 using lessons::WholeNumberText;
 
-float DrawSingle(Random& rng) { return static_cast<float>(Draw(rng)); }
 Money RoundedSingle(float dollars) { return Money::Rounded(static_cast<double>(dollars)); }
 
 // The dollar text without its "$".
@@ -82,13 +81,13 @@ StatementProblem StatementGenerator::generateProblem(Random& rng) const
 ChoiceSet StatementChoices(Random& rng, const StatementProblem& p)
 {
     const Money ending = p.EndingBalance();
-    return lessons::MoneyChoices(rng, ending, 0.25 * ending.dollars());
+    return lessons::MoneyChoices(rng, ending);
 }
 
-StatementQuestion StatementGenerator::generate(Random& rng) const
+StatementQuestion StatementGenerator::buildChoices(const StatementProblem& problem, Random& rng) const
 {
     StatementQuestion q;
-    q.problem = generateProblem(rng);
+    q.problem = problem;
     q.choices = StatementChoices(rng, q.problem);
     return q;
 }

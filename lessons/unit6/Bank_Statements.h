@@ -53,12 +53,15 @@ ChoiceSet StatementChoices(Random& rng, const StatementProblem& p);
 
 class StatementGenerator {
 public:
+    static constexpr const char* kTitle = kBankStatementsTitle;
     // GenerateProblem alone: the draws of the worked explanation. A statement
     // with fewer than two checks or deposits, or an ending balance under
     // kSmallestEndingBalance, is drawn again whole.
     StatementProblem generateProblem(Random& rng) const;
+    // BuildChoices on a drawn problem: the draws that follow it in a question.
+    StatementQuestion buildChoices(const StatementProblem& problem, Random& rng) const;
     // GenerateProblem then BuildChoices.
-    StatementQuestion generate(Random& rng) const;
+    StatementQuestion generate(Random& rng) const { return buildChoices(generateProblem(rng), rng); }
 };
 
 // The column sum of the worked explanation: the amounts' cell texts, "+ "

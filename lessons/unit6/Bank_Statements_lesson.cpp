@@ -1,12 +1,6 @@
 #include "lessons/unit6/Bank_Statements_lesson.h"
 
-#include "drawing/lines_boxes.h"
-#include "lesson_window/number_format.h"
-#include "lesson_window/text_grid.h"
-#include "lesson_window/text_output.h"
-#include "lesson_window/word_wrap.h"
 #include "lessons/unit6/unit6_money.h"
-#include "shell/lesson_registry.h"
 
 namespace corvanta::unit6 {
 
@@ -82,18 +76,6 @@ void WriteSummaryCell(double x, Money amount)
     FormSurface(kCanvas).setForeColor(kBlack);
     FormCanvasShow(kCanvas);
 }
-
-BankStatementsLesson::BankStatementsLesson()
-    : LessonFrame({.title = kBankStatementsTitle,
-                   .screenCount = 3,
-                   .answerLayout = kMoneyAnswerLayout,
-                   .closingConceptScreen = true})
-{
-}
-
-void BankStatementsLesson::GenerateProblem() { problem_ = StatementGenerator{}.generateProblem(Random::program()); }
-
-void BankStatementsLesson::BuildChoices() { TakeChoices(StatementChoices(Random::program(), problem_)); }
 
 void BankStatementsLesson::PrintProblem()
 {
@@ -196,6 +178,6 @@ void BankStatementsLesson::ConceptScreen(int k)
     }
 }
 
-CORVANTA_REGISTER_LESSON(kBankStatementsTitle, Bank_Statements::RunLesson);
+CORVANTA_REGISTER_LESSON_CLASS(BankStatementsLesson);
 
 }  // namespace corvanta::unit6

@@ -8,18 +8,17 @@ namespace corvanta::unit6 {
 // the student finds from the beginning balance, the checks and the deposits;
 // the explanation adds up both columns and writes the totals and the ending
 // balance into the statement's summary line.
-class BankStatementsLesson : public lessons::LessonFrame {
+class BankStatementsLesson : public lessons::GeneratedLesson<StatementGenerator> {
 public:
-    BankStatementsLesson();
+    BankStatementsLesson() : GeneratedLesson({.title = kBankStatementsTitle,
+                                              .screenCount = 3,
+                                              .answerLayout = kMoneyAnswerLayout,
+                                              .closingConceptScreen = true}) {}
 
 protected:
-    void GenerateProblem() override;
-    void BuildChoices() override;
     void PrintProblem() override;
     void WorkedSolution() override;
     void ConceptScreen(int k) override;
-
-    StatementProblem problem_;  // this run's problem
 
 private:
     // One column added up below the statement and its total written into
@@ -33,9 +32,5 @@ private:
 void DrawBankStatement(const StatementProblem& p);
 // Writes an amount in red into the summary cell at x.
 void WriteSummaryCell(double x, Money amount);
-
-namespace Bank_Statements {
-inline void RunLesson() { lessons::RunOnce<BankStatementsLesson>(); }
-}
 
 }  // namespace corvanta::unit6

@@ -8,9 +8,6 @@ namespace {
 using lessons::Length;
 using lessons::WholeNumberText;
 
-// One draw held in single precision, as the register's amounts are computed.
-float DrawSingle(Random& rng) { return static_cast<float>(Draw(rng)); }
-
 // A money amount from a product and sum worked in single precision.
 Money RoundedSingle(float dollars) { return Money::Rounded(static_cast<double>(dollars)); }
 
@@ -66,13 +63,13 @@ RegisterProblem RegisterGenerator::generateProblem(Random& rng) const
 ChoiceSet RegisterChoices(Random& rng, const RegisterProblem& p)
 {
     const Money ending = p.EndingBalance();
-    return lessons::MoneyChoices(rng, ending, 0.25 * ending.dollars());
+    return lessons::MoneyChoices(rng, ending);
 }
 
-RegisterQuestion RegisterGenerator::generate(Random& rng) const
+RegisterQuestion RegisterGenerator::buildChoices(const RegisterProblem& problem, Random& rng) const
 {
     RegisterQuestion q;
-    q.problem = generateProblem(rng);
+    q.problem = problem;
     q.choices = RegisterChoices(rng, q.problem);
     return q;
 }

@@ -49,10 +49,13 @@ ChoiceSet RegisterChoices(Random& rng, const RegisterProblem& p);
 
 class RegisterGenerator {
 public:
+    static constexpr const char* kTitle = kCheckRegistersTitle;
     // GenerateProblem alone: the draws of the worked explanation.
     RegisterProblem generateProblem(Random& rng) const;
+    // BuildChoices on a drawn problem: the draws that follow it in a question.
+    RegisterQuestion buildChoices(const RegisterProblem& problem, Random& rng) const;
     // GenerateProblem then BuildChoices.
-    RegisterQuestion generate(Random& rng) const;
+    RegisterQuestion generate(Random& rng) const { return buildChoices(generateProblem(rng), rng); }
 };
 
 // An amount of the register as its two texts: the dollars with the leading

@@ -1,11 +1,5 @@
 #include "lessons/unit6/Check_Registers_lesson.h"
 
-#include "lesson_window/number_format.h"
-#include "lesson_window/text_grid.h"
-#include "lesson_window/text_output.h"
-#include "lesson_window/word_wrap.h"
-#include "shell/lesson_registry.h"
-
 namespace corvanta::unit6 {
 
 using lessons::Comment;
@@ -76,18 +70,6 @@ void WriteRegisterBalance(std::size_t row, Money balance)
     PrintAmount(RegisterBalanceAmount(balance), RegisterRowY(row));
     FormCanvasShow(kCanvas);
 }
-
-CheckRegistersLesson::CheckRegistersLesson()
-    : LessonFrame({.title = kCheckRegistersTitle,
-                   .screenCount = 3,
-                   .answerLayout = kMoneyAnswerLayout,
-                   .closingConceptScreen = true})
-{
-}
-
-void CheckRegistersLesson::GenerateProblem() { problem_ = RegisterGenerator{}.generateProblem(Random::program()); }
-
-void CheckRegistersLesson::BuildChoices() { TakeChoices(RegisterChoices(Random::program(), problem_)); }
 
 void CheckRegistersLesson::PrintProblem()
 {
@@ -160,6 +142,6 @@ void CheckRegistersLesson::ConceptScreen(int k)
     }
 }
 
-CORVANTA_REGISTER_LESSON(kCheckRegistersTitle, Check_Registers::RunLesson);
+CORVANTA_REGISTER_LESSON_CLASS(CheckRegistersLesson);
 
 }  // namespace corvanta::unit6

@@ -7,18 +7,17 @@ namespace corvanta::unit6 {
 // The lesson "Check Registers": a register with a starting balance and three
 // to seven checks and deposits whose ending balance the student finds; the
 // explanation walks down the register, row by row, writing each balance.
-class CheckRegistersLesson : public lessons::LessonFrame {
+class CheckRegistersLesson : public lessons::GeneratedLesson<RegisterGenerator> {
 public:
-    CheckRegistersLesson();
+    CheckRegistersLesson() : GeneratedLesson({.title = kCheckRegistersTitle,
+                                              .screenCount = 3,
+                                              .answerLayout = kMoneyAnswerLayout,
+                                              .closingConceptScreen = true}) {}
 
 protected:
-    void GenerateProblem() override;
-    void BuildChoices() override;
     void PrintProblem() override;
     void WorkedSolution() override;
     void ConceptScreen(int k) override;
-
-    RegisterProblem problem_;  // this run's problem
 };
 
 // The register of a problem on form canvas 1, rows 7 to 15, its balance
@@ -29,9 +28,5 @@ void DrawCheckRegister(const RegisterProblem& p);
 void ShowRegisterRow(const RegisterProblem& p, std::size_t row, bool highlighted);
 // Writes a balance into the BALANCE column of transaction row.
 void WriteRegisterBalance(std::size_t row, Money balance);
-
-namespace Check_Registers {
-inline void RunLesson() { lessons::RunOnce<CheckRegistersLesson>(); }
-}
 
 }  // namespace corvanta::unit6

@@ -1,10 +1,7 @@
 #include "lessons/unit6/Checking_Account_Deposits_lesson.h"
 
 #include "drawing/form_canvas.h"
-#include "lesson_window/text_grid.h"
-#include "lesson_window/word_wrap.h"
 #include "lessons/unit6/unit6_support.h"
-#include "shell/lesson_registry.h"
 
 namespace corvanta::unit6 {
 
@@ -13,7 +10,7 @@ void DrawDepositTicket(const DepositProblem& p)
     constexpr int kCanvas = 1;
     picGraph2DPrepare(kCanvas, 7, 1, 38, 7);
     FormCanvasSetup(kCanvas, {.top = -0.5, .bottom = 9, .fontSize = 9});
-    DrawDepositAmountTable(kCanvas);
+    lessons::DrawDepositAmountTable(kCanvas);
 
     SetFormFont(kCanvas, "Courier New", 10);
     picGraph2DPrint(kCanvas, 5, -0.3, "DEPOSIT TICKET");
@@ -25,12 +22,10 @@ void DrawDepositTicket(const DepositProblem& p)
     FormLine(kCanvas, 2, 5.8, 15, 5.8);  // the signature of the one who takes cash back
     picGraph2DPrint(kCanvas, 2.5, 7, "FIRST BANK OF AMERICA");
     picGraph2DPrint(kCanvas, 3, 7.7, "CHICAGO, IL 60611");
-    FillDepositAmounts(kCanvas, p);
+    lessons::FillDepositAmounts(kCanvas, p);
 }
 
-CheckingAccountDepositsLesson::CheckingAccountDepositsLesson() : NetDepositLesson(kDepositsTitle) {}
-
-void CheckingAccountDepositsLesson::GenerateProblem() { problem_ = DepositGenerator{}.generateProblem(Random::program()); }
+CheckingAccountDepositsLesson::CheckingAccountDepositsLesson() : GeneratedLesson(kDepositsTitle) {}
 
 void CheckingAccountDepositsLesson::PrintProblem()
 {
@@ -67,6 +62,6 @@ void CheckingAccountDepositsLesson::ConceptScreen(int k)
     }
 }
 
-CORVANTA_REGISTER_LESSON(kDepositsTitle, Checking_Account_Deposits::RunLesson);
+CORVANTA_REGISTER_LESSON_CLASS(CheckingAccountDepositsLesson);
 
 }  // namespace corvanta::unit6

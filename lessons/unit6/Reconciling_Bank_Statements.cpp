@@ -7,7 +7,6 @@ namespace {
 
 using lessons::WholeNumberText;
 
-float DrawSingle(Random& rng) { return static_cast<float>(Draw(rng)); }
 Money RoundedSingle(float dollars) { return Money::Rounded(static_cast<double>(dollars)); }
 
 // "$a + $b = $total".
@@ -78,10 +77,10 @@ ChoiceSet ReconciliationChoices(Random& /*draws nothing*/, const ReconciliationP
     return c;
 }
 
-ReconciliationQuestion ReconciliationGenerator::generate(Random& rng) const
+ReconciliationQuestion ReconciliationGenerator::buildChoices(const ReconciliationProblem& problem, Random& rng) const
 {
     ReconciliationQuestion q;
-    q.problem = generateProblem(rng);
+    q.problem = problem;
     q.choices = ReconciliationChoices(rng, q.problem);
     return q;
 }

@@ -52,8 +52,11 @@ ChoiceSet ReconciliationChoices(Random& rng, const ReconciliationProblem& p);
 
 class ReconciliationGenerator {
 public:
+    static constexpr const char* kTitle = kReconcilingTitle;
     ReconciliationProblem generateProblem(Random& rng) const;
-    ReconciliationQuestion generate(Random& rng) const;
+    // BuildChoices on a drawn problem: the draws that follow it in a question.
+    ReconciliationQuestion buildChoices(const ReconciliationProblem& problem, Random& rng) const;
+    ReconciliationQuestion generate(Random& rng) const { return buildChoices(generateProblem(rng), rng); }
 };
 
 // The lines and comments of the worked explanation that depend on the

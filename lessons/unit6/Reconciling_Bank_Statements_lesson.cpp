@@ -5,13 +5,8 @@
 #include "lesson_flow/answer_box_text.h"
 #include "lesson_flow/answer_boxes.h"
 #include "lesson_window/engine_state.h"
-#include "lesson_window/number_format.h"
-#include "lesson_window/text_grid.h"
-#include "lesson_window/text_output.h"
-#include "lesson_window/word_wrap.h"
 #include "lessons/unit6/unit6_money.h"
 #include "lessons/unit6/unit6_support.h"
-#include "shell/lesson_registry.h"
 
 namespace corvanta::unit6 {
 
@@ -99,19 +94,6 @@ void DrawReconciliationStatement(const ReconciliationProblem& p)
     FormSurface(kCanvas).setForeColor(kBlack);
     FormCanvasShow(kCanvas);
 }
-
-ReconcilingBankStatementsLesson::ReconcilingBankStatementsLesson()
-    : LessonFrame({.title = kReconcilingTitle,
-                   .screenCount = 5,
-                   .answerLayout = {.layout = 2, .row = 17.5, .col1 = 9, .col2 = 23, .col3 = 0, .boxWidth = 10,
-                                    .boxHeight = 50, .gap = 27},
-                   .closingConceptScreen = true})
-{
-}
-
-void ReconcilingBankStatementsLesson::GenerateProblem() { problem_ = ReconciliationGenerator{}.generateProblem(Random::program()); }
-
-void ReconcilingBankStatementsLesson::BuildChoices() { TakeChoices(ReconciliationChoices(Random::program(), problem_)); }
 
 void ReconcilingBankStatementsLesson::PrintProblem()
 {
@@ -271,6 +253,6 @@ void ReconcilingBankStatementsLesson::ConceptScreen(int k)
     }
 }
 
-CORVANTA_REGISTER_LESSON(kReconcilingTitle, Reconciling_Bank_Statements::RunLesson);
+CORVANTA_REGISTER_LESSON_CLASS(ReconcilingBankStatementsLesson);
 
 }  // namespace corvanta::unit6

@@ -8,19 +8,19 @@ namespace corvanta::unit6 {
 // the register's and the bank's figures; the student says whether the new
 // balance and the adjusted statement balance agree ("Yes" or "No"), and the
 // explanation works out both on the form.
-class ReconcilingBankStatementsLesson : public lessons::LessonFrame {
+class ReconcilingBankStatementsLesson : public lessons::GeneratedLesson<ReconciliationGenerator> {
 public:
-    ReconcilingBankStatementsLesson();
+    ReconcilingBankStatementsLesson() : GeneratedLesson({.title = kReconcilingTitle,
+                                                         .screenCount = 5,
+                                                         .answerLayout = {.layout = 2, .row = 17.5, .col1 = 9, .col2 = 23, .col3 = 0, .boxWidth = 10,
+                                                                          .boxHeight = 50, .gap = 27},
+                                                         .closingConceptScreen = true}) {}
 
 protected:
-    void GenerateProblem() override;
-    void BuildChoices() override;
     void PrintProblem() override;
     void WorkedSolution() override;
     void ConceptScreen(int k) override;
     void ShowAnswerBoxes(const ChoiceSet& choices, ChoiceOrder& order) override;
-
-    ReconciliationProblem problem_;  // this run's problem
 
 private:
     // A comment in the wiper box, then the pause.
@@ -38,9 +38,5 @@ void PrintReconciliationCell(double x, double y, Money amount, const Text& suffi
 // Where a cell text of `columns` columns starts so that it ends where six
 // columns from x end, for a character width of `charWidth` form units.
 double CellStart(double x, int columns, double charWidth);
-
-namespace Reconciling_Bank_Statements {
-inline void RunLesson() { lessons::RunOnce<ReconcilingBankStatementsLesson>(); }
-}
 
 }  // namespace corvanta::unit6

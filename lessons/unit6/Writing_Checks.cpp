@@ -12,7 +12,7 @@ namespace {
 using lessons::RedrawGuard;
 
 // Round2 of the draw times 100, the product held in single precision.
-Money DrawHundredth(Random& rng) { return Money::Rounded(static_cast<float>(Draw(rng)) * 100.0f); }
+Money DrawHundredth(Random& rng) { return Money::Rounded(DrawSingle(rng) * 100.0f); }
 
 int& YearSetByTest()
 {
@@ -128,10 +128,12 @@ ChoiceSet CheckChoices(Random& rng, const CheckProblem& p)
     return lessons::DistinctSentenceChoices(rng, p.CheckErrorCode, 10, CheckErrorText, kWritingChecksTitle);
 }
 
-CheckQuestion CheckGenerator::generate(Random& rng) const
+CheckGenerator::CheckGenerator() : calendarYear_(CheckCalendarYear()) {}
+
+CheckQuestion CheckGenerator::buildChoices(const CheckProblem& problem, Random& rng) const
 {
     CheckQuestion q;
-    q.problem = generateProblem(rng);
+    q.problem = problem;
     q.choices = CheckChoices(rng, q.problem);
     return q;
 }

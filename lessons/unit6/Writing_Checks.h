@@ -73,13 +73,18 @@ ChoiceSet CheckChoices(Random& rng, const CheckProblem& p);
 
 class CheckGenerator {
 public:
+    static constexpr const char* kTitle = kWritingChecksTitle;
     // The year the check is written in (the clock's, or a test's).
     explicit CheckGenerator(int calendarYear) : calendarYear_(calendarYear) {}
+    // The lesson's: the year of CheckCalendarYear.
+    CheckGenerator();
     // GenerateProblem alone: the draws of the worked explanation.
     CheckProblem generateProblem(Random& rng) const;
+    // BuildChoices on a drawn problem: the draws that follow it in a question.
+    CheckQuestion buildChoices(const CheckProblem& problem, Random& rng) const;
     // GenerateProblem then BuildChoices: five different answer texts, all
     // shuffled by the answer step (kind 3), the right one first.
-    CheckQuestion generate(Random& rng) const;
+    CheckQuestion generate(Random& rng) const { return buildChoices(generateProblem(rng), rng); }
 
 private:
     int calendarYear_;

@@ -1,9 +1,6 @@
 #include "lessons/unit6/Writing_Checks_lesson.h"
 
-#include "lesson_window/text_grid.h"
-#include "lesson_window/word_wrap.h"
 #include "lessons/unit6/unit6_support.h"
-#include "shell/lesson_registry.h"
 
 namespace corvanta::unit6 {
 
@@ -50,18 +47,6 @@ void DrawCheck(const CheckProblem& p)
     FormCanvasShow(kCanvas);
 }
 
-WritingChecksLesson::WritingChecksLesson()
-    : LessonFrame({.title = kWritingChecksTitle,
-                   .screenCount = 3,
-                   .answerLayout = lessons::SentenceAnswerLayout(),
-                   .closingConceptScreen = true})
-{
-}
-
-void WritingChecksLesson::GenerateProblem() { problem_ = CheckGenerator(CheckCalendarYear()).generateProblem(Random::program()); }
-
-void WritingChecksLesson::BuildChoices() { TakeChoices(CheckChoices(Random::program(), problem_)); }
-
 void WritingChecksLesson::PrintProblem()
 {
     LocateRC(4, 1);
@@ -103,6 +88,6 @@ void WritingChecksLesson::ConceptScreen(int k)
     }
 }
 
-CORVANTA_REGISTER_LESSON(kWritingChecksTitle, Writing_Checks::RunLesson);
+CORVANTA_REGISTER_LESSON_CLASS(WritingChecksLesson);
 
 }  // namespace corvanta::unit6

@@ -6,26 +6,20 @@ namespace corvanta::unit6 {
 
 // The lesson "Writing Checks": a filled-in check with at most one fault, and
 // five shuffled answers naming what, if anything, is wrong with it.
-class WritingChecksLesson : public lessons::LessonFrame {
+class WritingChecksLesson : public lessons::GeneratedLesson<CheckGenerator> {
 public:
-    WritingChecksLesson();
+    WritingChecksLesson() : GeneratedLesson({.title = kWritingChecksTitle,
+                                             .screenCount = 3,
+                                             .answerLayout = lessons::SentenceAnswerLayout(),
+                                             .closingConceptScreen = true}) {}
 
 protected:
-    void GenerateProblem() override;
-    void BuildChoices() override;
     void PrintProblem() override;
     void WorkedSolution() override;
     void ConceptScreen(int k) override;
-
-private:
-    CheckProblem problem_;
 };
 
 // The check of a problem on form canvas 1, from row 7.5.
 void DrawCheck(const CheckProblem& p);
-
-namespace Writing_Checks {
-inline void RunLesson() { lessons::RunOnce<WritingChecksLesson>(); }
-}
 
 }  // namespace corvanta::unit6

@@ -2,15 +2,11 @@
 // Drawing steps and the answer layout the unit 6 lessons share.
 #include "drawing/form_canvas.h"
 #include "lessons/frame/lesson_frame.h"
-#include "platform/fonts.h"
+#include "lessons/frame/net_deposit_lesson.h"
 
 namespace corvanta::unit6 {
 
-// The bold font a form's texts take from here on.
-inline void SetFormFont(int canvas, const char* name, double size)
-{
-    FormSurface(canvas).setFont(mappedFont(QString::fromLatin1(name), size, true));
-}
+using lessons::SetFormFont;
 
 // The answer boxes of the register and the statement: two columns of money
 // amounts from row 17, their texts drawn 3 pixels higher.

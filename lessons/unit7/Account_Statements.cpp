@@ -6,7 +6,6 @@
 
 namespace corvanta::unit7 {
 
-
 std::vector<FormEntry> StatementValues(const StatementProblem& p)
 {
     std::vector<FormEntry> values{{13, 12.5, AmountText(p.Table.Opening)}, {4, 12.5, p.PreviousDate},
@@ -41,10 +40,10 @@ StatementProblem StatementGenerator::generateProblem(Random& rng) const
     }
 }
 
-StatementQuestion StatementGenerator::generate(Random& rng) const
+StatementQuestion StatementGenerator::buildChoices(const StatementProblem& problem, Random& rng) const
 {
     StatementQuestion q;
-    q.problem = generateProblem(rng);
+    q.problem = problem;
     q.choices = BalanceChoices(rng, q.problem.Table);
     return q;
 }

@@ -26,12 +26,15 @@ std::vector<FormEntry> StatementValues(const StatementProblem& p);
 
 class StatementGenerator {
 public:
+    static constexpr const char* kTitle = kAccountStatementsTitle;
     // GenerateProblem: drawn again, continuing the same draws, until the
     // month has one to three withdrawals, one to three deposits, at most one
     // interest entry and a new balance of a dollar or more.
     StatementProblem generateProblem(Random& rng) const;
+    // BuildChoices on a drawn problem: the draws that follow it in a question.
+    StatementQuestion buildChoices(const StatementProblem& problem, Random& rng) const;
     // GenerateProblem, then BuildChoices.
-    StatementQuestion generate(Random& rng) const;
+    StatementQuestion generate(Random& rng) const { return buildChoices(generateProblem(rng), rng); }
 };
 
 }  // namespace corvanta::unit7

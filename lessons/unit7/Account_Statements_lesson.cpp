@@ -1,9 +1,6 @@
 #include "lessons/unit7/Account_Statements_lesson.h"
 
 #include "lessons/unit7/savings_form_canvas.h"
-#include "lesson_window/text_grid.h"
-#include "lesson_window/word_wrap.h"
-#include "shell/lesson_registry.h"
 
 namespace corvanta::unit7 {
 
@@ -47,14 +44,6 @@ void DrawStatement(const StatementProblem& p)
     FinishEntryForm(StatementValues(p));
 }
 
-AccountStatementsLesson::AccountStatementsLesson()
-    : EntryTableLesson({.title = kAccountStatementsTitle,
-                        .screenCount = 2,
-                        .answerLayout = lessons::StandardAnswerLayout(16),
-                        .closingConceptScreen = true})
-{
-}
-
 void AccountStatementsLesson::PrintProblem()
 {
     LocateRC(4, 1);
@@ -74,10 +63,6 @@ void AccountStatementsLesson::ConceptScreen(int k)
                   "interest credited to your account.");
 }
 
-namespace Account_Statements {
-void RunLesson() { lessons::RunOnce<AccountStatementsLesson>(); }
-}  // namespace Account_Statements
-
-CORVANTA_REGISTER_LESSON(kAccountStatementsTitle, Account_Statements::RunLesson);
+CORVANTA_REGISTER_LESSON_CLASS(AccountStatementsLesson);
 
 }  // namespace corvanta::unit7

@@ -3,6 +3,13 @@
 #include "platform/draws.h"
 
 namespace corvanta::unit7 {
+namespace {
+
+// The period (2 quarterly, 3 half-yearly) and how many periods: 2 to 5.
+constexpr int kFirstPeriod = 2, kLastPeriod = 3;
+constexpr int kFewestPeriods = 2, kPeriodCountValues = 4;
+
+}  // namespace
 
 std::vector<Money> CompoundInterestProblem::PeriodInterests() const
 {
@@ -26,8 +33,8 @@ Money CompoundInterestProblem::Amount() const
 CompoundInterestProblem CompoundInterestGenerator::generateProblem(Random& rng) const
 {
     CompoundInterestProblem p;
-    p.Period = static_cast<int>(Rand(rng, 2, 3));
-    p.PeriodCount = DrawBelow(rng, 4) + 2;
+    p.Period = RandInt(rng, kFirstPeriod, kLastPeriod);
+    p.PeriodCount = DrawBelow(rng, kPeriodCountValues) + kFewestPeriods;
     p.RateTenths = DrawRateTenths(rng);
     p.Principal = DrawPrincipal(rng);
     return p;
@@ -38,7 +45,7 @@ CompoundInterestQuestion CompoundInterestGenerator::buildChoices(const CompoundI
     CompoundInterestQuestion q;
     q.problem = problem;
     const Money amount = q.problem.Amount();
-    q.choices = lessons::MoneyChoices(rng, amount, amount.dollars() * 0.25);
+    q.choices = lessons::MoneyChoices(rng, amount);
     return q;
 }
 

@@ -40,6 +40,7 @@ struct CompoundInterestQuestion {
 
 class CompoundInterestGenerator {
 public:
+    static constexpr const char* kTitle = kCompoundInterestTitle;
     // GenerateProblem: the period, the number of periods, the rate, the principal.
     CompoundInterestProblem generateProblem(Random& rng) const;
     // BuildChoices: the amount among four amounts within a quarter of it.

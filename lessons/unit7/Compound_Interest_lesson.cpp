@@ -1,30 +1,14 @@
 #include "lessons/unit7/Compound_Interest_lesson.h"
 
 #include "lesson_window/engine_state.h"
-#include "lesson_window/number_format.h"
-#include "lesson_window/text_grid.h"
-#include "lesson_window/text_output.h"
-#include "lesson_window/word_wrap.h"
-#include "panels/move_strings.h"
 #include "lessons/frame/lesson_steps.h"
 #include "platform/surface.h"
-#include "shell/lesson_registry.h"
 
 #include <cmath>
 
 namespace corvanta::unit7 {
 
 using lessons::WholeNumberText;
-
-CompoundInterestLesson::CompoundInterestLesson()
-    : InterestLesson({.title = kCompoundInterestTitle,
-                      .screenCount = 3,
-                      .answerLayout = lessons::StandardAnswerLayout(16),
-                      .closingConceptScreen = true})
-{
-}
-
-void CompoundInterestLesson::BuildChoices() { TakeChoices(CompoundInterestGenerator{}.buildChoices(problem_, Random::program()).choices); }
 
 void CompoundInterestLesson::PrintProblem()
 {
@@ -138,10 +122,6 @@ void CompoundInterestLesson::ConceptScreen(int k)
     }
 }
 
-namespace Compound_Interest {
-void RunLesson() { lessons::RunOnce<CompoundInterestLesson>(); }
-}  // namespace Compound_Interest
-
-CORVANTA_REGISTER_LESSON(kCompoundInterestTitle, Compound_Interest::RunLesson);
+CORVANTA_REGISTER_LESSON_CLASS(CompoundInterestLesson);
 
 }  // namespace corvanta::unit7

@@ -6,28 +6,22 @@ namespace corvanta::unit7 {
 
 // The lesson "Compound Interest": simple interest worked period by period,
 // each period's interest added to the principal before the next.
-class CompoundInterestLesson : public InterestLesson {
+class CompoundInterestLesson : public lessons::GeneratedLesson<CompoundInterestGenerator, InterestLesson> {
 public:
-    CompoundInterestLesson();
+    CompoundInterestLesson() : GeneratedLesson({.title = kCompoundInterestTitle,
+                                                .screenCount = 3,
+                                                .answerLayout = lessons::StandardAnswerLayout(16),
+                                                .closingConceptScreen = true}) {}
 
 protected:
-    void GenerateProblem() override { problem_ = CompoundInterestGenerator{}.generateProblem(Random::program()); }
-    void BuildChoices() override;
     void PrintProblem() override;
     void WorkedSolution() override;
     void ConceptScreen(int k) override;
-
-    // The problem of this run.
-    CompoundInterestProblem problem_;
 
 private:
     // One period: the formula walked through on the current principal, the
     // interest, and the new principal moved up into the principal line.
     void Period(Money& current, Money interest, bool last);
 };
-
-namespace Compound_Interest {
-void RunLesson();
-}
 
 }  // namespace corvanta::unit7

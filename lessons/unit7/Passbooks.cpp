@@ -4,7 +4,6 @@
 
 namespace corvanta::unit7 {
 
-
 int EntryTable::Count(EntryKind kind) const
 {
     int n = 0;
@@ -52,7 +51,7 @@ void DrawEntries(Random& rng, EntryTable& table, int n, int& month, int& day, in
 ChoiceSet BalanceChoices(Random& rng, const EntryTable& table)
 {
     const Money balance = table.NewBalance();
-    return lessons::MoneyChoices(rng, balance, balance.dollars() * 0.25);
+    return lessons::MoneyChoices(rng, balance);
 }
 
 Text AmountText(Money amount) { return FormatDollars(amount).substr(1); }
@@ -111,10 +110,10 @@ PassbookProblem PassbookGenerator::generateProblem(Random& rng) const
     }
 }
 
-PassbookQuestion PassbookGenerator::generate(Random& rng) const
+PassbookQuestion PassbookGenerator::buildChoices(const PassbookProblem& problem, Random& rng) const
 {
     PassbookQuestion q;
-    q.problem = generateProblem(rng);
+    q.problem = problem;
     q.choices = BalanceChoices(rng, q.problem);
     return q;
 }

@@ -78,12 +78,15 @@ struct PassbookQuestion {
 
 class PassbookGenerator {
 public:
+    static constexpr const char* kTitle = kPassbooksTitle;
     // GenerateProblem: drawn again, continuing the same draws, until it has
     // 3 to 6 entries, at most 3 of each kind, two kinds at least and a new
     // balance of a dollar or more.
     PassbookProblem generateProblem(Random& rng) const;
+    // BuildChoices on a drawn problem: the draws that follow it in a question.
+    PassbookQuestion buildChoices(const PassbookProblem& problem, Random& rng) const;
     // GenerateProblem, then BuildChoices.
-    PassbookQuestion generate(Random& rng) const;
+    PassbookQuestion generate(Random& rng) const { return buildChoices(generateProblem(rng), rng); }
 };
 
 }  // namespace corvanta::unit7

@@ -1,13 +1,7 @@
 #include "lessons/unit7/Passbooks_lesson.h"
 
-#include "drawing/animation.h"
-#include "lesson_window/number_format.h"
-#include "lesson_window/text_grid.h"
-#include "lesson_window/text_output.h"
-#include "lesson_window/word_wrap.h"
 #include "lessons/frame/lesson_steps.h"
 #include "lessons/unit7/savings_form_canvas.h"
-#include "shell/lesson_registry.h"
 
 #include <algorithm>
 
@@ -16,7 +10,6 @@ namespace corvanta::unit7 {
 using lessons::Length;
 
 namespace {
-
 
 // One sum of the worked solution: what is said, and where its total takes
 // the place of its name in the formula (the column and the name's width).
@@ -155,14 +148,6 @@ void DrawPassbook(const EntryTable& table)
     FinishEntryForm(PassbookValues(table));
 }
 
-PassbooksLesson::PassbooksLesson()
-    : EntryTableLesson({.title = kPassbooksTitle,
-                        .screenCount = 2,
-                        .answerLayout = lessons::StandardAnswerLayout(16),
-                        .closingConceptScreen = true})
-{
-}
-
 void PassbooksLesson::PrintProblem()
 {
     LocateRC(4, 1);
@@ -183,10 +168,6 @@ void PassbooksLesson::ConceptScreen(int k)
                   "in your passbook.");
 }
 
-namespace Passbooks {
-void RunLesson() { lessons::RunOnce<PassbooksLesson>(); }
-}  // namespace Passbooks
-
-CORVANTA_REGISTER_LESSON(kPassbooksTitle, Passbooks::RunLesson);
+CORVANTA_REGISTER_LESSON_CLASS(PassbooksLesson);
 
 }  // namespace corvanta::unit7

@@ -29,23 +29,17 @@ void FinishEntryForm(const std::vector<FormEntry>& values);
 
 void DrawPassbook(const EntryTable& table);
 
-class PassbooksLesson : public EntryTableLesson {
+class PassbooksLesson : public lessons::GeneratedLesson<PassbookGenerator, EntryTableLesson> {
 public:
-    PassbooksLesson();
+    PassbooksLesson() : GeneratedLesson({.title = kPassbooksTitle,
+                                         .screenCount = 2,
+                                         .answerLayout = lessons::StandardAnswerLayout(16),
+                                         .closingConceptScreen = true}) {}
 
 protected:
-    void GenerateProblem() override { problem_ = PassbookGenerator{}.generateProblem(Random::program()); }
-    void BuildChoices() override { TakeChoices(BalanceChoices(Random::program(), problem_)); }
     void PrintProblem() override;
     void WorkedSolution() override { BalanceWalkthrough(problem_, "passbook"); }
     void ConceptScreen(int k) override;
-
-    // The problem of this run.
-    PassbookProblem problem_;
 };
-
-namespace Passbooks {
-void RunLesson();
-}
 
 }  // namespace corvanta::unit7

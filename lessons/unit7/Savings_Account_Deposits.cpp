@@ -3,7 +3,6 @@
 namespace corvanta::unit7 {
 namespace {
 
-
 // Round2(Rnd x 300 + 50): a check of 50.00 to 350.00.
 Money DrawCheck(Random& rng) { return Money::Rounded(Draw(rng) * 300 + 50); }
 
@@ -29,10 +28,10 @@ DepositProblem SavingsDepositGenerator::generateProblem(Random& rng) const
     return p;
 }
 
-DepositQuestion SavingsDepositGenerator::generate(Random& rng) const
+DepositQuestion SavingsDepositGenerator::buildChoices(const DepositProblem& problem, Random& rng) const
 {
     DepositQuestion q;
-    q.problem = generateProblem(rng);
+    q.problem = problem;
     q.choices = DepositChoices(rng, q.problem);
     return q;
 }

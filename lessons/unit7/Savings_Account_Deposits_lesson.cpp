@@ -1,16 +1,13 @@
 #include "lessons/unit7/Savings_Account_Deposits_lesson.h"
 
-#include "lesson_window/text_grid.h"
-#include "lesson_window/word_wrap.h"
 #include "lessons/unit7/savings_form_canvas.h"
-#include "shell/lesson_registry.h"
 
 namespace corvanta::unit7 {
 
 void DrawDepositSlip(const DepositProblem& p)
 {
     PrepareSavingsForm(7, 1, 38, 7, 9);
-    unit6::DrawDepositAmountTable(kFormCanvas);
+    lessons::DrawDepositAmountTable(kFormCanvas);
 
     SetFormFont("Courier New", 10);
     picGraph2DPrint(kFormCanvas, 3, -0.3, kBankName);
@@ -34,12 +31,10 @@ void DrawDepositSlip(const DepositProblem& p)
                           .ix1 = 4.25, .iy1 = 4.15, .ix2 = 12.25, .iy2 = 5.05,
                           .bars = {{5.25, 5.3}, {6.4, 6.47}, {7.6, 7.65}, {8.8, 8.9}, {10, 10.05}, {11.2, 11.25}}});
 
-    unit6::FillDepositAmounts(kFormCanvas, p);
+    lessons::FillDepositAmounts(kFormCanvas, p);
 }
 
-SavingsAccountDepositsLesson::SavingsAccountDepositsLesson() : NetDepositLesson(kDepositsTitle) {}
-
-void SavingsAccountDepositsLesson::GenerateProblem() { problem_ = SavingsDepositGenerator{}.generateProblem(Random::program()); }
+SavingsAccountDepositsLesson::SavingsAccountDepositsLesson() : GeneratedLesson(kDepositsTitle) {}
 
 void SavingsAccountDepositsLesson::PrintProblem()
 {
@@ -74,10 +69,6 @@ void SavingsAccountDepositsLesson::ConceptScreen(int k)
     }
 }
 
-namespace Savings_Account_Deposits {
-void RunLesson() { lessons::RunOnce<SavingsAccountDepositsLesson>(); }
-}  // namespace Savings_Account_Deposits
-
-CORVANTA_REGISTER_LESSON(kDepositsTitle, Savings_Account_Deposits::RunLesson);
+CORVANTA_REGISTER_LESSON_CLASS(SavingsAccountDepositsLesson);
 
 }  // namespace corvanta::unit7

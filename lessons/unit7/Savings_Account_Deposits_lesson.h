@@ -1,5 +1,5 @@
 #pragma once
-#include "lessons/unit6/net_deposit_lesson.h"
+#include "lessons/frame/net_deposit_lesson.h"
 #include "lessons/unit7/Savings_Account_Deposits.h"
 
 namespace corvanta::unit7 {
@@ -7,21 +7,16 @@ namespace corvanta::unit7 {
 // The lesson "Savings Account Deposits": a filled-in savings deposit slip
 // whose net deposit the student finds; the explanation builds the formula
 // below the slip and slides the amounts into it.
-class SavingsAccountDepositsLesson : public unit6::NetDepositLesson {
+class SavingsAccountDepositsLesson : public lessons::GeneratedLesson<SavingsDepositGenerator, lessons::NetDepositLesson> {
 public:
     SavingsAccountDepositsLesson();
 
 protected:
-    void GenerateProblem() override;
     void PrintProblem() override;
     void ConceptScreen(int k) override;
 };
 
 // The savings deposit slip of a problem on form canvas 1, rows 7 to 13.
 void DrawDepositSlip(const DepositProblem& p);
-
-namespace Savings_Account_Deposits {
-void RunLesson();
-}
 
 }  // namespace corvanta::unit7

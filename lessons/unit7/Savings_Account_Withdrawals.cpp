@@ -84,10 +84,10 @@ ChoiceSet WithdrawalChoices(Random& rng, const WithdrawalProblem& p)
     return lessons::DistinctSentenceChoices(rng, p.SlipError, kSlipErrorCodes, SlipErrorText, kWithdrawalsTitle);
 }
 
-WithdrawalQuestion WithdrawalGenerator::generate(Random& rng) const
+WithdrawalQuestion WithdrawalGenerator::buildChoices(const WithdrawalProblem& problem, Random& rng) const
 {
     WithdrawalQuestion q;
-    q.problem = generateProblem(rng);
+    q.problem = problem;
     q.choices = WithdrawalChoices(rng, q.problem);
     return q;
 }

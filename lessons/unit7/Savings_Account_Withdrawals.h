@@ -58,11 +58,14 @@ struct WithdrawalQuestion {
 
 class WithdrawalGenerator {
 public:
+    static constexpr const char* kTitle = kWithdrawalsTitle;
     // GenerateProblem alone: the draws of the worked explanation.
     WithdrawalProblem generateProblem(Random& rng) const;
+    // BuildChoices on a drawn problem: the draws that follow it in a question.
+    WithdrawalQuestion buildChoices(const WithdrawalProblem& problem, Random& rng) const;
     // GenerateProblem then BuildChoices: five of the six answers, the right
     // one first, all five shuffled (kind 3).
-    WithdrawalQuestion generate(Random& rng) const;
+    WithdrawalQuestion generate(Random& rng) const { return buildChoices(generateProblem(rng), rng); }
 };
 
 ChoiceSet WithdrawalChoices(Random& rng, const WithdrawalProblem& p);

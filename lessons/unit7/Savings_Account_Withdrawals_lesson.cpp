@@ -1,10 +1,6 @@
 #include "lessons/unit7/Savings_Account_Withdrawals_lesson.h"
 
-#include "lesson_window/text_grid.h"
-#include "lesson_window/word_wrap.h"
 #include "lessons/unit7/savings_form_canvas.h"
-#include "panels/wiper_box.h"
-#include "shell/lesson_registry.h"
 
 namespace corvanta::unit7 {
 
@@ -41,18 +37,6 @@ void DrawWithdrawalSlip(const WithdrawalProblem& p)
     FormCanvasShow(kFormCanvas);
 }
 
-SavingsAccountWithdrawalsLesson::SavingsAccountWithdrawalsLesson()
-    : LessonFrame({.title = kWithdrawalsTitle,
-                   .screenCount = 2,
-                   .answerLayout = lessons::SentenceAnswerLayout(),
-                   .closingConceptScreen = true})
-{
-}
-
-void SavingsAccountWithdrawalsLesson::GenerateProblem() { problem_ = WithdrawalGenerator{}.generateProblem(Random::program()); }
-
-void SavingsAccountWithdrawalsLesson::BuildChoices() { TakeChoices(WithdrawalChoices(Random::program(), problem_)); }
-
 void SavingsAccountWithdrawalsLesson::PrintProblem()
 {
     LocateRC(4, 1);
@@ -81,10 +65,6 @@ void SavingsAccountWithdrawalsLesson::ConceptScreen(int k)
     ParagraphStep("Each withdrawal is subtracted from the balance in your savings account.");
 }
 
-namespace Savings_Account_Withdrawals {
-void RunLesson() { lessons::RunOnce<SavingsAccountWithdrawalsLesson>(); }
-}  // namespace Savings_Account_Withdrawals
-
-CORVANTA_REGISTER_LESSON(kWithdrawalsTitle, Savings_Account_Withdrawals::RunLesson);
+CORVANTA_REGISTER_LESSON_CLASS(SavingsAccountWithdrawalsLesson);
 
 }  // namespace corvanta::unit7

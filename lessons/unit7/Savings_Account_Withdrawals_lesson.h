@@ -6,26 +6,20 @@ namespace corvanta::unit7 {
 
 // The lesson "Savings Account Withdrawals": a filled-in withdrawal slip with
 // one thing wrong, or nothing; the student names it among five answers.
-class SavingsAccountWithdrawalsLesson : public lessons::LessonFrame {
+class SavingsAccountWithdrawalsLesson : public lessons::GeneratedLesson<WithdrawalGenerator> {
 public:
-    SavingsAccountWithdrawalsLesson();
+    SavingsAccountWithdrawalsLesson() : GeneratedLesson({.title = kWithdrawalsTitle,
+                                                         .screenCount = 2,
+                                                         .answerLayout = lessons::SentenceAnswerLayout(),
+                                                         .closingConceptScreen = true}) {}
 
 protected:
-    void GenerateProblem() override;
-    void BuildChoices() override;
     void PrintProblem() override;
     void WorkedSolution() override;
     void ConceptScreen(int k) override;
-
-private:
-    WithdrawalProblem problem_;  // lives for this run only
 };
 
 // The withdrawal slip of a problem on form canvas 1, from row 7.5.
 void DrawWithdrawalSlip(const WithdrawalProblem& p);
-
-namespace Savings_Account_Withdrawals {
-void RunLesson();
-}
 
 }  // namespace corvanta::unit7

@@ -60,7 +60,7 @@ SimpleInterestQuestion SimpleInterestGenerator::buildChoices(const SimpleInteres
     SimpleInterestQuestion q;
     q.problem = problem;
     const Money interest = problem.Interest();
-    const double spread = interest.dollars() * 0.25;
+    const double spread = lessons::QuarterSpread(interest);
     q.choices = lessons::MoneyChoices(rng, interest, spread);
     const Text table = FormatDollars(problem.TableInterest());
     const Text right = FormatDollars(interest);

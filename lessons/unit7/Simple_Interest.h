@@ -52,6 +52,7 @@ struct SimpleInterestQuestion {
 
 class SimpleInterestGenerator {
 public:
+    static constexpr const char* kTitle = kSimpleInterestTitle;
     // GenerateProblem: the rate, the months, the principal.
     SimpleInterestProblem generateProblem(Random& rng) const;
     // BuildChoices: the interest among four amounts within a quarter of it,

@@ -1,13 +1,7 @@
 #include "lessons/unit7/Simple_Interest_lesson.h"
 
-#include "drawing/animation.h"
-#include "lesson_window/number_format.h"
-#include "lesson_window/text_grid.h"
-#include "lesson_window/text_output.h"
-#include "lesson_window/word_wrap.h"
-#include "lessons/frame/lesson_steps.h"
 #include "panels/other_printing.h"
-#include "shell/lesson_registry.h"
+#include "lessons/frame/lesson_steps.h"
 
 namespace corvanta::unit7 {
 
@@ -69,14 +63,6 @@ void InterestLesson::FormulaWalkthrough(const FormulaWalk& w)
     // rectangle wipes the denominator.
     Anim(R + 2, C + 30, 5, 2, kUp, 3, 100, 1);
     EndOfStep();
-}
-
-SimpleInterestLesson::SimpleInterestLesson()
-    : InterestLesson({.title = kSimpleInterestTitle,
-                      .screenCount = 3,
-                      .answerLayout = lessons::StandardAnswerLayout(16),
-                      .closingConceptScreen = true})
-{
 }
 
 void SimpleInterestLesson::PrintProblem()
@@ -146,10 +132,6 @@ void SimpleInterestLesson::ConceptScreen(int k)
     }
 }
 
-namespace Simple_Interest {
-void RunLesson() { lessons::RunOnce<SimpleInterestLesson>(); }
-}  // namespace Simple_Interest
-
-CORVANTA_REGISTER_LESSON(kSimpleInterestTitle, Simple_Interest::RunLesson);
+CORVANTA_REGISTER_LESSON_CLASS(SimpleInterestLesson);
 
 }  // namespace corvanta::unit7

@@ -31,23 +31,17 @@ protected:
     void FormulaWalkthrough(const FormulaWalk& w);
 };
 
-class SimpleInterestLesson : public InterestLesson {
+class SimpleInterestLesson : public lessons::GeneratedLesson<SimpleInterestGenerator, InterestLesson> {
 public:
-    SimpleInterestLesson();
+    SimpleInterestLesson() : GeneratedLesson({.title = kSimpleInterestTitle,
+                                              .screenCount = 3,
+                                              .answerLayout = lessons::StandardAnswerLayout(16),
+                                              .closingConceptScreen = true}) {}
 
 protected:
-    void GenerateProblem() override { problem_ = SimpleInterestGenerator{}.generateProblem(Random::program()); }
-    void BuildChoices() override { TakeChoices(SimpleInterestGenerator{}.buildChoices(problem_, Random::program()).choices); }
     void PrintProblem() override;
     void WorkedSolution() override;
     void ConceptScreen(int k) override;
-
-    // The problem of this run.
-    SimpleInterestProblem problem_;
 };
-
-namespace Simple_Interest {
-void RunLesson();
-}
 
 }  // namespace corvanta::unit7

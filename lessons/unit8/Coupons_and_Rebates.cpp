@@ -18,21 +18,31 @@ ChoiceSet DiscountMoneyChoices(Random& rng, Money correct, std::initializer_list
     }
     ChoiceSet c;
     c.ChoiceKind = 2;
-    MakeMoneyChoices(rng, amounts, c.ChoiceText, c.CorrectChoice, correct.dollars() * 0.25);
+    MakeMoneyChoices(rng, amounts, c.ChoiceText, c.CorrectChoice, lessons::QuarterSpread(correct));
     return c;
 }
+
+namespace {
+
+// The item from price groups 1 and 2; the coupon up to a quarter of the
+// price, 5 cents at the least.
+constexpr int kLowestItemGroup = 1, kItemGroups = 2;
+constexpr double kLargestSavingsShare = 0.25;
+constexpr Money kSmallestSavings = Money::FromCents(5);
+
+}  // namespace
 
 CouponProblem CouponGenerator::generateProblem(Random& rng) const
 {
     static const Text kSavingsPlaceholder = "<savings>";
     CouponProblem p;
-    p.ItemGroup = DrawBelow(rng, 2) + 1;
+    p.ItemGroup = DrawBelow(rng, kItemGroups) + kLowestItemGroup;
     const Text wordTemplate = "[name] wants to buy a [item] that costs [price1].  [He] has a coupon for " +
                               kSavingsPlaceholder + " off the price.  What is the price [name1] will have to pay?";
     p.Words = FillPurchaseTemplate(rng, wordTemplate, p.ItemGroup);
-    p.Savings = Money::Rounded(p.Price().dollars() * 0.25 * Draw(rng));
-    if (p.Savings < Money::FromCents(5))
-        p.Savings = Money::FromCents(5);
+    p.Savings = Money::Rounded(p.Price().dollars() * kLargestSavingsShare * Draw(rng));
+    if (p.Savings < kSmallestSavings)
+        p.Savings = kSmallestSavings;
     p.Words.Question = ReplaceFirst(p.Words.Question, kSavingsPlaceholder, FormatDollars(p.Savings));
     return p;
 }

@@ -34,6 +34,7 @@ struct CouponQuestion {
 
 class CouponGenerator {
 public:
+    static constexpr const char* kTitle = kCouponsTitle;
     // GenerateProblem: the goods group, the template's draws, the coupon.
     CouponProblem generateProblem(Random& rng) const;
     // BuildChoices: the price with the coupon; price + savings and

@@ -1,13 +1,6 @@
 #include "lessons/unit8/Coupons_and_Rebates_lesson.h"
 
-#include "lesson_window/helpers.h"
-#include "lesson_window/number_format.h"
-#include "lesson_window/text_grid.h"
-#include "lesson_window/text_output.h"
-#include "lesson_window/word_wrap.h"
 #include "lessons/unit8/unit8_lesson_text.h"
-#include "panels/move_strings.h"
-#include "shell/lesson_registry.h"
 
 #include <cstdlib>
 
@@ -16,6 +9,7 @@ namespace corvanta::unit8 {
 namespace {
 constexpr double kMoveSpeed = 75;
 constexpr double kBetweenMoves = 0.05;
+
 }  // namespace
 
 Text LowerMoveString(int rowsDown, int columns)
@@ -115,6 +109,6 @@ void CouponsLesson::ConceptScreen(int k)
     EndOfStep();
 }
 
-CORVANTA_REGISTER_LESSON(kCouponsTitle, lessons::RunOnce<CouponsLesson>);
+CORVANTA_REGISTER_LESSON_CLASS(CouponsLesson);
 
 }  // namespace corvanta::unit8

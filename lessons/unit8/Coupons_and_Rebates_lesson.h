@@ -35,25 +35,17 @@ protected:
 };
 
 // The lesson "Coupons and Rebates": the selling price less the savings.
-class CouponsLesson : public DiscountLesson {
+class CouponsLesson : public lessons::GeneratedLesson<CouponGenerator, DiscountLesson> {
 public:
-    CouponsLesson()
-        : DiscountLesson({.title = kCouponsTitle,
-                          .screenCount = 3,
-                          .answerLayout = lessons::StandardAnswerLayout(16),
-                          .closingConceptScreen = true})
-    {
-    }
+    CouponsLesson() : GeneratedLesson({.title = kCouponsTitle,
+                                       .screenCount = 3,
+                                       .answerLayout = lessons::StandardAnswerLayout(16),
+                                       .closingConceptScreen = true}) {}
 
 protected:
-    void GenerateProblem() override { problem_ = CouponGenerator{}.generateProblem(Random::program()); }
-    void BuildChoices() override { TakeChoices(CouponGenerator{}.buildChoices(problem_, Random::program()).choices); }
     void PrintProblem() override;
     void WorkedSolution() override;
     void ConceptScreen(int k) override;
-
-    // The problem of this run.
-    CouponProblem problem_;
 };
 
 // The move string of a lower amount: down a row, across to the column, and

@@ -34,6 +34,7 @@ struct BetterBuyQuestion {
 
 class BetterBuyGenerator {
 public:
+    static constexpr const char* kTitle = kBetterBuyTitle;
     // GenerateProblem: the good (again while bread), the two numbers of
     // units (again, as a pair, while equal), A's then B's unit price.
     BetterBuyProblem generateProblem(Random& rng) const;

@@ -3,14 +3,10 @@
 #include "lesson_flow/answer_box_text.h"
 #include "lesson_flow/answer_boxes.h"
 #include "lesson_window/engine_state.h"
-#include "lesson_window/text_grid.h"
-#include "lesson_window/word_wrap.h"
 #include "lessons/unit8/Unit_Pricing_lesson.h"
 #include "lessons/unit8/unit8_lesson_text.h"
-#include "shell/lesson_registry.h"
 
 namespace corvanta::unit8 {
-
 
 void BetterBuyLesson::ShowAnswerBoxes(const lessons::ChoiceSet& choices, ChoiceOrder& order)
 {
@@ -68,6 +64,6 @@ void BetterBuyLesson::ConceptScreen(int)
                   "the \\cbetter buy\\z.");
 }
 
-CORVANTA_REGISTER_LESSON(kBetterBuyTitle, lessons::RunOnce<BetterBuyLesson>, kBetterBuyDisplayTitle);
+CORVANTA_REGISTER_LESSON_CLASS(BetterBuyLesson, kBetterBuyDisplayTitle);
 
 }  // namespace corvanta::unit8

@@ -6,35 +6,27 @@ namespace corvanta::unit8 {
 
 // The lesson "Finding the Better Buy": the unit prices of two sizes
 // compared. It shows its three answer boxes itself, in a fixed order.
-class BetterBuyLesson : public lessons::LessonFrame {
+class BetterBuyLesson : public lessons::GeneratedLesson<BetterBuyGenerator> {
 public:
-    BetterBuyLesson()
-        : LessonFrame({.title = kBetterBuyDisplayTitle,
-                       .screenCount = 2,
-                       .answerLayout = {.layout = 1,
-                                        .row = 15,
-                                        .col1 = 5,
-                                        .col2 = 23,
-                                        .col3 = 0,
-                                        .boxWidth = 30,
-                                        .boxHeight = 50,
-                                        .gap = 27,
-                                        .fontName = "Times New Roman",
-                                        .fontSize = 18},
-                       .closingConceptScreen = true})
-    {
-    }
+    BetterBuyLesson() : GeneratedLesson({.title = kBetterBuyDisplayTitle,
+                                         .screenCount = 2,
+                                         .answerLayout = {.layout = 1,
+                                                          .row = 15,
+                                                          .col1 = 5,
+                                                          .col2 = 23,
+                                                          .col3 = 0,
+                                                          .boxWidth = 30,
+                                                          .boxHeight = 50,
+                                                          .gap = 27,
+                                                          .fontName = "Times New Roman",
+                                                          .fontSize = 18},
+                                         .closingConceptScreen = true}) {}
 
 protected:
-    void GenerateProblem() override { problem_ = BetterBuyGenerator{}.generateProblem(Random::program()); }
-    void BuildChoices() override { TakeChoices(BetterBuyGenerator{}.buildChoices(problem_, Random::program()).choices); }
     void PrintProblem() override;
     void WorkedSolution() override;
     void ConceptScreen(int k) override;
     void ShowAnswerBoxes(const lessons::ChoiceSet& choices, ChoiceOrder& order) override;
-
-    // The problem of this run.
-    BetterBuyProblem problem_;
 };
 
 }  // namespace corvanta::unit8

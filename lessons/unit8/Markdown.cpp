@@ -3,20 +3,29 @@
 #include "lesson_window/number_format.h"
 
 namespace corvanta::unit8 {
+namespace {
+
+// The item from price groups 2 and 3; the markdown up to a quarter of the
+// regular price, 5 percent at the least.
+constexpr int kLowestItemGroup = 2, kItemGroups = 2;
+constexpr double kLargestMarkdownShare = 0.25;
+constexpr int kSmallestMarkdownPercent = 5;
+
+}  // namespace
 
 MarkdownProblem MarkdownGenerator::generateProblem(Random& rng) const
 {
     static const Text kSalePricePlaceholder = "<salePrice>";
     MarkdownProblem p;
-    p.ItemGroup = DrawBelow(rng, 2) + 2;
+    p.ItemGroup = DrawBelow(rng, kItemGroups) + kLowestItemGroup;
     p.Words = FillPurchaseTemplate(rng, "The regular selling price of a [item] is [price1].  The sale price is " +
                                        kSalePricePlaceholder + ".  What is the markdown?",
                                    p.ItemGroup);
     const Money regular = p.RegularPrice();
-    p.Markdown = Money::Rounded(regular.dollars() * 0.25 * Draw(rng));
+    p.Markdown = Money::Rounded(regular.dollars() * kLargestMarkdownShare * Draw(rng));
     // Below 5 percent of the regular price: 5 percent, rounded to cents.
-    if (p.Markdown.cents() * 100 < regular.cents() * 5)
-        p.Markdown = PercentOf(regular, 5);
+    if (p.Markdown.cents() * 100 < regular.cents() * kSmallestMarkdownPercent)
+        p.Markdown = PercentOf(regular, kSmallestMarkdownPercent);
     p.Words.Question = ReplaceFirst(p.Words.Question, kSalePricePlaceholder, FormatDollars(p.SalePrice()));
     return p;
 }

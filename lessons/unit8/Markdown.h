@@ -25,6 +25,7 @@ struct MarkdownQuestion {
 
 class MarkdownGenerator {
 public:
+    static constexpr const char* kTitle = kMarkdownTitle;
     // GenerateProblem: the goods group, the template's draws, the markdown.
     MarkdownProblem generateProblem(Random& rng) const;
     // BuildChoices: the markdown; regular + sale price one time in two.

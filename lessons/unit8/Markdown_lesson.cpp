@@ -1,14 +1,8 @@
 #include "lessons/unit8/Markdown_lesson.h"
 
-#include "lesson_window/number_format.h"
-#include "lesson_window/text_grid.h"
-#include "lesson_window/text_output.h"
-#include "lesson_window/word_wrap.h"
 #include "lessons/unit8/unit8_lesson_text.h"
-#include "shell/lesson_registry.h"
 
 namespace corvanta::unit8 {
-
 
 void MarkdownLesson::PrintProblem()
 {
@@ -67,6 +61,6 @@ void MarkdownLesson::ConceptScreen(int k)
                   "off, we would say the markdown rate is 35%.");
 }
 
-CORVANTA_REGISTER_LESSON(kMarkdownTitle, lessons::RunOnce<MarkdownLesson>);
+CORVANTA_REGISTER_LESSON_CLASS(MarkdownLesson);
 
 }  // namespace corvanta::unit8

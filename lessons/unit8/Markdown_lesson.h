@@ -5,25 +5,17 @@
 namespace corvanta::unit8 {
 
 // The lesson "Markdown": the regular selling price less the sale price.
-class MarkdownLesson : public DiscountLesson {
+class MarkdownLesson : public lessons::GeneratedLesson<MarkdownGenerator, DiscountLesson> {
 public:
-    MarkdownLesson()
-        : DiscountLesson({.title = kMarkdownTitle,
-                          .screenCount = 3,
-                          .answerLayout = lessons::StandardAnswerLayout(16),
-                          .closingConceptScreen = true})
-    {
-    }
+    MarkdownLesson() : GeneratedLesson({.title = kMarkdownTitle,
+                                        .screenCount = 3,
+                                        .answerLayout = lessons::StandardAnswerLayout(16),
+                                        .closingConceptScreen = true}) {}
 
 protected:
-    void GenerateProblem() override { problem_ = MarkdownGenerator{}.generateProblem(Random::program()); }
-    void BuildChoices() override { TakeChoices(MarkdownGenerator{}.buildChoices(problem_, Random::program()).choices); }
     void PrintProblem() override;
     void WorkedSolution() override;
     void ConceptScreen(int k) override;
-
-    // The problem of this run.
-    MarkdownProblem problem_;
 };
 
 }  // namespace corvanta::unit8

@@ -3,6 +3,16 @@
 #include "lesson_window/number_format.h"
 
 namespace corvanta::unit8 {
+namespace {
+
+// One time in five any percent off from 5 to 49, else a multiple of 5 from
+// 5 to 50; the item from price groups 2 and 3.
+constexpr double kAnyPercentShare = 0.2;
+constexpr int kLowestAnyPercent = 5, kAnyPercentValues = 45;
+constexpr int kPercentStep = 5, kPercentSteps = 10;
+constexpr int kLowestItemGroup = 2, kItemGroups = 2;
+
+}  // namespace
 
 SalePriceProblem SalePriceGenerator::generateProblem(Random& rng) const
 {
@@ -10,13 +20,13 @@ SalePriceProblem SalePriceGenerator::generateProblem(Random& rng) const
     RedrawGuard guard(kSalePriceTitle);
     do {
         guard.nextTry();
-        if (Draw(rng) < 0.2)
-            p.Percent = DrawBelow(rng, 45) + 5;
+        if (Draw(rng) < kAnyPercentShare)
+            p.Percent = DrawBelow(rng, kAnyPercentValues) + kLowestAnyPercent;
         else
-            p.Percent = (DrawBelow(rng, 10) + 1) * 5;
+            p.Percent = (DrawBelow(rng, kPercentSteps) + 1) * kPercentStep;
         const Text wordTemplate = "The regular selling price of a [item] is [price1].  It is advertised as " +
                                   NumToStr(static_cast<double>(p.Percent)) + "% off.  What is the sale price?";
-        p.ItemGroup = DrawBelow(rng, 2) + 2;
+        p.ItemGroup = DrawBelow(rng, kItemGroups) + kLowestItemGroup;
         p.Words = FillPurchaseTemplate(rng, wordTemplate, p.ItemGroup);
     } while (p.RegularPrice() > Money::FromDollars(999) && p.Percent % 10 != 0);
     return p;

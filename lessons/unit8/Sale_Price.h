@@ -30,6 +30,7 @@ struct SalePriceQuestion {
 
 class SalePriceGenerator {
 public:
+    static constexpr const char* kTitle = kSalePriceTitle;
     // GenerateProblem: the rate (a branch draw, then its own draw), the goods
     // group and the template's draws; all again while a large purchase has a
     // rate that is not a multiple of 10.

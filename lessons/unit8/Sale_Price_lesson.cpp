@@ -1,11 +1,6 @@
 #include "lessons/unit8/Sale_Price_lesson.h"
 
-#include "lesson_window/number_format.h"
-#include "lesson_window/text_grid.h"
-#include "lesson_window/text_output.h"
-#include "lesson_window/word_wrap.h"
 #include "lessons/unit8/unit8_lesson_text.h"
-#include "shell/lesson_registry.h"
 
 namespace corvanta::unit8 {
 
@@ -131,6 +126,6 @@ void SalePriceLesson::ConceptScreen(int k)
     }
 }
 
-CORVANTA_REGISTER_LESSON(kSalePriceTitle, lessons::RunOnce<SalePriceLesson>);
+CORVANTA_REGISTER_LESSON_CLASS(SalePriceLesson);
 
 }  // namespace corvanta::unit8

@@ -6,25 +6,17 @@ namespace corvanta::unit8 {
 
 // The lesson "Sale Price": the markdown from its rate, rounded to cents,
 // then taken off the regular selling price.
-class SalePriceLesson : public DiscountLesson {
+class SalePriceLesson : public lessons::GeneratedLesson<SalePriceGenerator, DiscountLesson> {
 public:
-    SalePriceLesson()
-        : DiscountLesson({.title = kSalePriceTitle,
-                          .screenCount = 4,
-                          .answerLayout = lessons::StandardAnswerLayout(16),
-                          .closingConceptScreen = true})
-    {
-    }
+    SalePriceLesson() : GeneratedLesson({.title = kSalePriceTitle,
+                                         .screenCount = 4,
+                                         .answerLayout = lessons::StandardAnswerLayout(16),
+                                         .closingConceptScreen = true}) {}
 
 protected:
-    void GenerateProblem() override { problem_ = SalePriceGenerator{}.generateProblem(Random::program()); }
-    void BuildChoices() override { TakeChoices(SalePriceGenerator{}.buildChoices(problem_, Random::program()).choices); }
     void PrintProblem() override;
     void WorkedSolution() override;
     void ConceptScreen(int k) override;
-
-    // The problem of this run.
-    SalePriceProblem problem_;
 };
 
 }  // namespace corvanta::unit8

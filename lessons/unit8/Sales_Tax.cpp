@@ -15,7 +15,7 @@ SalesTaxQuestion SalesTaxGenerator::buildChoices(const SalesTaxProblem& problem,
     SalesTaxQuestion q;
     q.problem = problem;
     const Money tax = problem.Tax();
-    q.choices = lessons::MoneyChoices(rng, tax, tax.dollars() * 0.25);
+    q.choices = lessons::MoneyChoices(rng, tax);
     return q;
 }
 

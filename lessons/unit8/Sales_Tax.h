@@ -29,6 +29,7 @@ struct SalesTaxQuestion {
 
 class SalesTaxGenerator {
 public:
+    static constexpr const char* kTitle = kSalesTaxTitle;
     // GenerateProblem: the rate, the goods group, then the template's draws.
     SalesTaxProblem generateProblem(Random& rng) const;
     // BuildChoices: the tax among four amounts within a quarter of it.

@@ -1,16 +1,8 @@
 #include "lessons/unit8/Sales_Tax_lesson.h"
 
-#include "drawing/graph.h"
-#include "drawing/lines_boxes.h"
-#include "lesson_window/number_format.h"
-#include "lesson_window/text_grid.h"
-#include "lesson_window/text_output.h"
-#include "lesson_window/word_wrap.h"
 #include "lessons/unit8/unit8_lesson_text.h"
-#include "shell/lesson_registry.h"
 
 namespace corvanta::unit8 {
-
 
 void SalesTaxLesson::PrintProblem()
 {
@@ -120,6 +112,6 @@ void SalesTaxLesson::ConceptScreen(int k)
     }
 }
 
-CORVANTA_REGISTER_LESSON(kSalesTaxTitle, lessons::RunOnce<SalesTaxLesson>);
+CORVANTA_REGISTER_LESSON_CLASS(SalesTaxLesson);
 
 }  // namespace corvanta::unit8

@@ -15,7 +15,7 @@ TotalPurchaseQuestion TotalPurchaseGenerator::buildChoices(const TotalPurchasePr
     TotalPurchaseQuestion q;
     q.problem = problem;
     const Money total = problem.Total();
-    q.choices = lessons::MoneyChoices(rng, total, total.dollars() * 0.25);
+    q.choices = lessons::MoneyChoices(rng, total);
     return q;
 }
 

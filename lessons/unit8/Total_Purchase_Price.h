@@ -29,6 +29,7 @@ struct TotalPurchaseQuestion {
 
 class TotalPurchaseGenerator {
 public:
+    static constexpr const char* kTitle = kTotalPurchasePriceTitle;
     // GenerateProblem: the rate, the price class, then the template's draws.
     TotalPurchaseProblem generateProblem(Random& rng) const;
     // BuildChoices: the total among four amounts within a quarter of it.

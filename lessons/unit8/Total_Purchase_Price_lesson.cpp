@@ -1,13 +1,6 @@
 #include "lessons/unit8/Total_Purchase_Price_lesson.h"
 
-#include "drawing/lines_boxes.h"
-#include "lesson_window/number_format.h"
-#include "lesson_window/text_grid.h"
-#include "lesson_window/text_output.h"
-#include "lesson_window/word_wrap.h"
 #include "lessons/unit8/unit8_lesson_text.h"
-#include "panels/wiper_box.h"
-#include "shell/lesson_registry.h"
 
 #include <algorithm>
 
@@ -128,6 +121,6 @@ void TotalPurchaseLesson::ConceptScreen(int)
     EndOfStep();
 }
 
-CORVANTA_REGISTER_LESSON(kTotalPurchasePriceTitle, lessons::RunOnce<TotalPurchaseLesson>);
+CORVANTA_REGISTER_LESSON_CLASS(TotalPurchaseLesson);
 
 }  // namespace corvanta::unit8

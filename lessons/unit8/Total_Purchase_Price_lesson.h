@@ -6,25 +6,17 @@ namespace corvanta::unit8 {
 
 // The lesson "Total Purchase Price": the prices added, the tax on their sum,
 // and the two added again.
-class TotalPurchaseLesson : public lessons::LessonFrame {
+class TotalPurchaseLesson : public lessons::GeneratedLesson<TotalPurchaseGenerator> {
 public:
-    TotalPurchaseLesson()
-        : LessonFrame({.title = kTotalPurchasePriceTitle,
-                       .screenCount = 2,
-                       .answerLayout = lessons::StandardAnswerLayout(16),
-                       .closingConceptScreen = true})
-    {
-    }
+    TotalPurchaseLesson() : GeneratedLesson({.title = kTotalPurchasePriceTitle,
+                                             .screenCount = 2,
+                                             .answerLayout = lessons::StandardAnswerLayout(16),
+                                             .closingConceptScreen = true}) {}
 
 protected:
-    void GenerateProblem() override { problem_ = TotalPurchaseGenerator{}.generateProblem(Random::program()); }
-    void BuildChoices() override { TakeChoices(TotalPurchaseGenerator{}.buildChoices(problem_, Random::program()).choices); }
     void PrintProblem() override;
     void WorkedSolution() override;
     void ConceptScreen(int k) override;
-
-    // The problem of this run.
-    TotalPurchaseProblem problem_;
 };
 
 }  // namespace corvanta::unit8

@@ -53,6 +53,7 @@ struct UnitPriceQuestion {
 
 class UnitPriceGenerator {
 public:
+    static constexpr const char* kTitle = kUnitPricingTitle;
     // GenerateProblem: the good, the number of units, the unit price.
     UnitPriceProblem generateProblem(Random& rng) const;
     // BuildChoices: the unit price and four of its own wrong amounts, each

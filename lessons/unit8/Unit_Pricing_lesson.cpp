@@ -1,14 +1,8 @@
 #include "lessons/unit8/Unit_Pricing_lesson.h"
 
-#include "lesson_window/number_format.h"
-#include "lesson_window/text_grid.h"
-#include "lesson_window/text_output.h"
-#include "lesson_window/word_wrap.h"
 #include "lessons/unit8/unit8_lesson_text.h"
-#include "shell/lesson_registry.h"
 
 namespace corvanta::unit8 {
-
 
 int ShowUnitPriceDivision(double row, Money price, int units, Money unitPrice, const Good& good,
                           const std::function<void()>& betweenSteps)
@@ -70,6 +64,6 @@ void UnitPricingLesson::ConceptScreen(int k)
     EndOfStep();
 }
 
-CORVANTA_REGISTER_LESSON(kUnitPricingTitle, lessons::RunOnce<UnitPricingLesson>);
+CORVANTA_REGISTER_LESSON_CLASS(UnitPricingLesson);
 
 }  // namespace corvanta::unit8

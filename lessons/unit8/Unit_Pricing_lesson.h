@@ -7,25 +7,17 @@
 namespace corvanta::unit8 {
 
 // The lesson "Unit Pricing": the price divided by the number of units.
-class UnitPricingLesson : public lessons::LessonFrame {
+class UnitPricingLesson : public lessons::GeneratedLesson<UnitPriceGenerator> {
 public:
-    UnitPricingLesson()
-        : LessonFrame({.title = kUnitPricingTitle,
-                       .screenCount = 3,
-                       .answerLayout = {.row = 16, .boxWidth = 18, .fontName = "Times New Roman", .fontSize = 18},
-                       .closingConceptScreen = true})
-    {
-    }
+    UnitPricingLesson() : GeneratedLesson({.title = kUnitPricingTitle,
+                                           .screenCount = 3,
+                                           .answerLayout = {.row = 16, .boxWidth = 18, .fontName = "Times New Roman", .fontSize = 18},
+                                           .closingConceptScreen = true}) {}
 
 protected:
-    void GenerateProblem() override { problem_ = UnitPriceGenerator{}.generateProblem(Random::program()); }
-    void BuildChoices() override { TakeChoices(UnitPriceGenerator{}.buildChoices(problem_, Random::program()).choices); }
     void PrintProblem() override;
     void WorkedSolution() override;
     void ConceptScreen(int k) override;
-
-    // The problem of this run.
-    UnitPriceProblem problem_;
 };
 
 // The division line "price / units = ?" at (row, 11) and then, where the "?"

@@ -4,6 +4,14 @@
 #include "lesson_window/number_format.h"
 
 namespace corvanta::unit8 {
+namespace {
+
+// The sales tax rate in whole percent: the lowest and how many are drawn
+// from; and how many price groups a taxed purchase is drawn from.
+constexpr int kLowestTaxRate = 5, kTaxRateValues = 5;
+constexpr int kTaxedPurchaseGroups = 2;
+
+}  // namespace
 
 PurchaseWords FillPurchaseTemplate(Random& rng, const Text& wordTemplate, int group)
 {
@@ -24,9 +32,9 @@ PurchaseWords FillPurchaseTemplate(Random& rng, const Text& wordTemplate, int gr
 TaxedPurchase DrawTaxedPurchase(Random& rng, const Text& beforeRate, const Text& afterRate, int lowestGroup)
 {
     TaxedPurchase t;
-    t.Rate = DrawBelow(rng, 5) + 5;
+    t.Rate = DrawBelow(rng, kTaxRateValues) + kLowestTaxRate;
     const Text wordTemplate = beforeRate + NumToStr(static_cast<double>(t.Rate)) + afterRate;
-    t.Group = DrawBelow(rng, 2) + lowestGroup;
+    t.Group = DrawBelow(rng, kTaxedPurchaseGroups) + lowestGroup;
     t.Words = FillPurchaseTemplate(rng, wordTemplate, t.Group);
     return t;
 }

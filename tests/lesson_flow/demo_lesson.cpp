@@ -2,6 +2,7 @@
 
 #include "lesson_flow/answer_box_text.h"
 #include "lesson_flow/answer_boxes.h"
+#include "lesson_flow/lesson_registry.h"
 #include "lesson_window/engine_state.h"
 #include "lesson_window/number_format.h"
 #include "lesson_window/text_grid.h"
@@ -9,7 +10,6 @@
 #include "lesson_window/word_wrap.h"
 #include "lessons/frame/lesson_frame.h"
 #include "shell/dispatcher.h"
-#include "shell/lesson_registry.h"
 
 namespace corvanta::demo {
 namespace {

@@ -2,8 +2,8 @@
 #include <vector>
 
 #include "lesson_flow/choice_generation.h"
+#include "lesson_flow/lesson_registry.h"
 #include "lesson_window/money.h"
-#include "shell/lesson_registry.h"
 
 namespace corvanta::demo {
 

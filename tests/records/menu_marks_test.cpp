@@ -4,6 +4,7 @@
 // menu go to the test-output folder.
 #include "records_fixture.h"
 
+#include "lesson_flow/lesson_registry.h"
 #include "lesson_window/frmQM.h"
 #include "platform/surface.h"
 #include "records/list_lines.h"
@@ -12,12 +13,11 @@
 #include "records/roster_window.h"
 #include "shell/dispatcher.h"
 #include "shell/help_windows.h"
-#include "shell/small_windows.h"
-#include "shell/lesson_registry.h"
 #include "shell/menu_links.h"
 #include "shell/menu_window.h"
 #include "shell/screen_info.h"
 #include "platform/shell_settings.h"
+#include "shell/small_windows.h"
 
 #include <QAction>
 #include <QCoreApplication>

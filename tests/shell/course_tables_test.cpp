@@ -1,7 +1,7 @@
 #include "../support/test_support.h"
+#include "lesson_flow/lesson_registry.h"
 #include "lesson_window/engine_state.h"
 #include "shell/course_tables.h"
-#include "shell/lesson_registry.h"
 
 #include <gtest/gtest.h>
 

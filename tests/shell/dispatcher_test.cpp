@@ -1,10 +1,10 @@
 #include "shell_fixture.h"
 
+#include "lesson_flow/lesson_registry.h"
 #include "lesson_window/lesson_wait.h"
 #include "platform/fatal.h"
 #include "platform/random.h"
 #include "shell/dispatcher.h"
-#include "shell/lesson_registry.h"
 
 #include <QKeyEvent>
 #include <QPushButton>

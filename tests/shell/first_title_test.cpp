@@ -6,7 +6,7 @@
 // and leave at their first wait.
 #include "../support/lesson_harness.h"
 
-#include "shell/lesson_registry.h"
+#include "lesson_flow/lesson_registry.h"
 
 #include <QKeyEvent>
 

@@ -2,10 +2,10 @@
 // first, and records kept back by a failed save written before the end.
 #include "shell_fixture.h"
 
+#include "lesson_flow/lesson_registry.h"
 #include "lesson_window/engine_state.h"
 #include "records/activity_records.h"
 #include "shell/dispatcher.h"
-#include "shell/lesson_registry.h"
 
 #include <QFile>
 #include <QThread>

@@ -2,9 +2,9 @@
 // every registered title is a lesson of the menu, and every lesson of a unit
 // that has any lesson built is registered (a unit is built whole).
 #include "../support/test_support.h"
+#include "lesson_flow/lesson_registry.h"
 #include "lesson_window/engine_state.h"
 #include "shell/course_tables.h"
-#include "shell/lesson_registry.h"
 
 #include <gtest/gtest.h>
 

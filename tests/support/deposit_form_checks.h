@@ -4,14 +4,14 @@
 // drawn on.
 #include "lesson_harness.h"
 
-#include "lessons/unit6/Checking_Account_Deposits.h"
+#include "lessons/frame/net_deposit.h"
 
 namespace corvanta::lessons::drive {
 
 // Currency, the first check and the cash received; no coin, no second check.
-inline unit6::DepositProblem AmountColumnProblem()
+inline DepositProblem AmountColumnProblem()
 {
-    unit6::DepositProblem p;
+    DepositProblem p;
     p.CurrencyAmount = Money::FromDollars(45);
     p.Check1Amount = Money::FromCents(12340);
     p.CashReceived = Money::FromDollars(25);

@@ -8,7 +8,7 @@
 #include "panel_reader.h"
 #include "test_support.h"
 
-#include "shell/lesson_registry.h"
+#include "lesson_flow/lesson_registry.h"
 
 #include <QDir>
 #include <QImage>

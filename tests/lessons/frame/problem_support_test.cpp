@@ -112,6 +112,21 @@ TEST(MoneyChoices, AreTheEnginesMoneyChoicesAsAChoiceSet)
     EXPECT_EQ(set.CorrectChoice, correct);
 }
 
+TEST(MoneyChoices, SpreadAQuarterOfTheAnswerUnlessGivenOne)
+{
+    for (const std::int64_t cents : {100LL, 12345LL, 99999LL}) {
+        Random a, b;
+        a.seed(5);
+        b.seed(5);
+        const Money answer = Money::FromCents(cents);
+        const ChoiceSet usual = MoneyChoices(a, answer);
+        const ChoiceSet given = MoneyChoices(b, answer, answer.dollars() / 4);
+        EXPECT_EQ(usual.ChoiceText.cells, given.ChoiceText.cells) << cents;
+        EXPECT_EQ(usual.CorrectChoice, given.CorrectChoice) << cents;
+        EXPECT_EQ(a.next(), b.next()) << cents;
+    }
+}
+
 namespace {
 // Ten codes, only five sentences: codes 0 and 5 read alike, and so on.
 Text FiveSentences(int code) { return "sentence " + std::to_string(code % 5); }

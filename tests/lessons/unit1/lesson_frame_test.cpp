@@ -3,9 +3,9 @@
 #include "../../support/lesson_harness.h"
 
 #include "../../support/test_support.h"
+#include "lesson_flow/lesson_registry.h"
 #include "lessons/unit1/Adding_Decimal_Numbers_lesson.h"
 #include "shell/dispatcher.h"
-#include "shell/lesson_registry.h"
 
 using namespace corvanta;
 using namespace corvanta::unit1;
@@ -27,7 +27,7 @@ protected:
             ++runs;
             modes.push_back(-1);
             e.gFeedbackChoice = 0;
-            Adding_Decimal_Numbers::RunLesson();
+            lessons::RunOnce<AddingLesson>();
             modes.back() = e.gFeedbackChoice != 0 ? e.gFeedbackChoice : e.gLessonMode;
         });
         e.gDispatchTitle = kAddingTitle;

@@ -5,7 +5,7 @@
 
 #include "lessons/unit4/Commission_lesson.h"
 #include "lessons/unit4/Graduated_Commission_lesson.h"
-#include "lessons/unit4/Pay_Per_Item_lesson.h"
+#include "lessons/unit4/Piecework_lesson.h"
 #include "lessons/unit4/Salary_lesson.h"
 
 using namespace corvanta;

@@ -1,6 +1,8 @@
+#include "platform/draws.h"
 #include "platform/random.h"
 
 #include <gtest/gtest.h>
+#include <algorithm>
 #include <set>
 #include <vector>
 
@@ -53,4 +55,29 @@ TEST(Random, ClockSeedsTakeEntropy)
     a.seedFromClock();
     EXPECT_EQ(a.state(), 42u);
     Random::setEntropySource({});
+}
+
+// The whole-number and single-precision draws are Rand and Draw as the
+// generators wrote them inline: one draw each, the same value, so a seed
+// keeps its problem.
+TEST(Random, WholeAndSinglePrecisionDrawsAreRandAndDrawOfOneDraw)
+{
+    struct Bounds {
+        int low, high;
+    };
+    for (const Bounds b : {Bounds{1, 4}, Bounds{425, 800}, Bounds{0, 59}, Bounds{6, 1}}) {
+        Random a, ref;
+        a.seed(7);
+        ref.seed(7);
+        std::set<int> seen;
+        for (int i = 0; i < 2000; ++i) {
+            const int whole = RandInt(a, b.low, b.high);
+            ASSERT_EQ(whole, static_cast<int>(Rand(ref, b.low, b.high)));
+            seen.insert(whole);
+            ASSERT_EQ(DrawSingle(a), static_cast<float>(Draw(ref)));
+        }
+        EXPECT_EQ(*seen.begin(), std::min(b.low, b.high));
+        EXPECT_EQ(*seen.rbegin(), std::max(b.low, b.high));
+        EXPECT_EQ(a.next(), ref.next());
+    }
 }

@@ -29,7 +29,7 @@ TEST(SavingsAccountDepositsTest, EverySeedAsksForANetDepositOfADollarOrMore)
         const Text answer = MoneyText(net);
         CheckMoneyBoxes(q.choices, b, net, seed, f);
         // The cells of the slip: dollars between x 31 and the rule at 36.5.
-        for (const unit6::TicketAmount& cell : unit6::TicketAmounts(p))
+        for (const lessons::TicketAmount& cell : lessons::TicketAmounts(p))
             if (cell.dollarsX < 31 || cell.cents.size() != 2 || HasNoiseDigits(cell.dollars))
                 f.add(seed, "the amount '", cell.dollars, ".", cell.cents, "' leaves its cell");
         // The explanation's lines within the grid, its comments within the

@@ -1,12 +1,21 @@
 #pragma once
-// What the two deposit lessons share (checking here, savings in unit 7): the
-// amount table of the form, the net-deposit formula, its concept screen and
-// the worked explanation that slides the amounts into it. Each lesson draws
-// the rest of its own form and gives its problem, question and concepts.
+// What the two deposit lessons share (the checking ticket and the savings
+// slip): the amount table of the form, the net-deposit formula, its concept
+// screen and the worked explanation that slides the amounts into it. Each
+// lesson draws the rest of its own form and gives its problem's draws and its
+// concepts.
+#include "drawing/form_canvas.h"
 #include "lessons/frame/lesson_frame.h"
-#include "lessons/unit6/Checking_Account_Deposits.h"
+#include "lessons/frame/net_deposit.h"
+#include "platform/fonts.h"
 
-namespace corvanta::unit6 {
+namespace corvanta::lessons {
+
+// The bold font a form's texts take from here on.
+inline void SetFormFont(int canvas, const char* name, double size)
+{
+    FormSurface(canvas).setFont(mappedFont(QString::fromLatin1(name), size, true));
+}
 
 // The amount column of a deposit form on a prepared canvas: its frame and
 // rules, the CASH label cell spanning CURRENCY and COIN, the dollars/cents
@@ -16,11 +25,10 @@ void DrawDepositAmountTable(int canvas);
 // DEPOSIT cells the student is to find; then the canvas is shown.
 void FillDepositAmounts(int canvas, const DepositProblem& p);
 
-class NetDepositLesson : public lessons::LessonFrame {
+class NetDepositLesson : public ProblemHolder<DepositProblem> {
 protected:
     explicit NetDepositLesson(const char* title);
 
-    void BuildChoices() override;
     void WorkedSolution() override;
 
     // The net-deposit formula in cyan, its two-word terms stacked around
@@ -28,8 +36,6 @@ protected:
     void PrintFormula(double middleRow);
     // The concept screen of the formula.
     void FormulaScreen();
-
-    DepositProblem problem_;  // lives for this run only
 };
 
-}  // namespace corvanta::unit6
+}  // namespace corvanta::lessons

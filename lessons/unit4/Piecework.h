@@ -1,6 +1,6 @@
 #pragma once
 // The lesson "Piecework": pay by the item. Problem generation only; the
-// lesson's screens are in Pay_Per_Item_lesson.
+// lesson's screens are in Piecework_lesson.
 #include "lesson_window/money.h"
 #include "lessons/frame/problem_support.h"
 
@@ -55,8 +55,13 @@ struct PieceworkQuestion {
 
 class PieceworkGenerator {
 public:
+    static constexpr const char* kTitle = kPieceworkTitle;
+    // GenerateProblem alone: the draws of an explanation.
     PieceworkProblem generateProblem(Random& rng) const;
-    PieceworkQuestion generate(Random& rng) const;
+    // BuildChoices on a drawn problem: the draws that follow it in a question.
+    PieceworkQuestion buildChoices(const PieceworkProblem& problem, Random& rng) const;
+    // GenerateProblem then BuildChoices: the draws of a question.
+    PieceworkQuestion generate(Random& rng) const { return buildChoices(generateProblem(rng), rng); }
 };
 
 // The problem text that PrintProblem word-wraps from row 4.

@@ -1,4 +1,4 @@
-#include "lessons/unit4/Pay_Per_Item.h"
+#include "lessons/unit4/Piecework.h"
 #include "lesson_window/number_format.h"
 #include "platform/random.h"
 #include "unit4_sweep.h"

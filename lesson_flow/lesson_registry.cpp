@@ -1,4 +1,4 @@
-#include "shell/lesson_registry.h"
+#include "lesson_flow/lesson_registry.h"
 
 #include <cstdio>
 #include <map>

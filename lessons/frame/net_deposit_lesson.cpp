@@ -1,16 +1,11 @@
-#include "lessons/unit6/net_deposit_lesson.h"
+#include "lessons/frame/net_deposit_lesson.h"
 
 #include "drawing/form_canvas.h"
 #include "lesson_window/text_grid.h"
 #include "lesson_window/text_output.h"
 #include "lesson_window/word_wrap.h"
-#include "lessons/unit6/unit6_support.h"
 
-namespace corvanta::unit6 {
-
-using lessons::Length;
-using lessons::PrintAt;
-using lessons::PrintsAt;
+namespace corvanta::lessons {
 
 void DrawDepositAmountTable(int canvas)
 {
@@ -52,14 +47,12 @@ void FillDepositAmounts(int canvas, const DepositProblem& p)
 }
 
 NetDepositLesson::NetDepositLesson(const char* title)
-    : LessonFrame({.title = title,
-                   .screenCount = 4,
-                   .answerLayout = lessons::StandardAnswerLayout(16),
-                   .closingConceptScreen = true})
+    : ProblemHolder({.title = title,
+                     .screenCount = 4,
+                     .answerLayout = lessons::StandardAnswerLayout(16),
+                     .closingConceptScreen = true})
 {
 }
-
-void NetDepositLesson::BuildChoices() { TakeChoices(DepositChoices(Random::program(), problem_)); }
 
 void NetDepositLesson::PrintFormula(double middleRow)
 {
@@ -141,4 +134,4 @@ void NetDepositLesson::WorkedSolution()
     CommentStep(w.finalComment);
 }
 
-}  // namespace corvanta::unit6
+}  // namespace corvanta::lessons

@@ -1,4 +1,4 @@
-#include "lessons/unit4/Pay_Per_Item.h"
+#include "lessons/unit4/Piecework.h"
 
 #include "lesson_window/number_format.h"
 #include "lessons/unit4/unit4_support.h"
@@ -10,6 +10,7 @@ using lessons::Row;
 namespace {
 const lessons::PieceworkJob& JobOf(const PieceworkProblem& p) { return Row(lessons::PieceworkJobs, p.Job); }
 const lessons::Worker& WorkerOf(const PieceworkProblem& p) { return Row(lessons::PieceworkWorkers, p.WorkerRow); }
+
 }  // namespace
 
 Text PieceworkProblem::RateText() const { return FormatDollars(Rate()); }
@@ -35,10 +36,10 @@ PieceworkProblem PieceworkGenerator::generateProblem(Random& rng) const
     return p;
 }
 
-PieceworkQuestion PieceworkGenerator::generate(Random& rng) const
+PieceworkQuestion PieceworkGenerator::buildChoices(const PieceworkProblem& problem, Random& rng) const
 {
     PieceworkQuestion q;
-    q.problem = generateProblem(rng);
+    q.problem = problem;
     q.choices = lessons::DollarRunChoices(rng, q.problem.Total(), FormatDollars);
     return q;
 }

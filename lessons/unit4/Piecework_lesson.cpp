@@ -1,27 +1,6 @@
-#include "lessons/unit4/Pay_Per_Item_lesson.h"
-
-#include "drawing/animation.h"
-#include "drawing/brackets.h"
-#include "lesson_window/number_format.h"
-#include "lesson_window/text_grid.h"
-#include "lesson_window/text_output.h"
-#include "lesson_window/word_wrap.h"
-#include "shell/lesson_registry.h"
+#include "lessons/unit4/Piecework_lesson.h"
 
 namespace corvanta::unit4 {
-
-PieceworkLesson::PieceworkLesson()
-    : LessonFrame({.title = kPieceworkTitle,
-                   .screenCount = 1,
-                   .answerOrder = lessons::AnswerRunOrder::GenerateBuildPrint,
-                   .answerLayout = lessons::StandardAnswerLayout(15),
-                   .choicesRow = 10})
-{
-}
-
-void PieceworkLesson::GenerateProblem() { problem_ = PieceworkGenerator{}.generateProblem(Random::program()); }
-
-void PieceworkLesson::BuildChoices() { TakeChoices(lessons::DollarRunChoices(Random::program(), problem_.Total(), FormatDollars)); }
 
 void PieceworkLesson::PrintProblem()
 {
@@ -89,10 +68,6 @@ void PieceworkLesson::WorkedSolution()
     CommentStep(comments[5]);
 }
 
-namespace Piecework {
-void RunLesson() { lessons::RunOnce<PieceworkLesson>(); }
-}  // namespace Piecework
-
-CORVANTA_REGISTER_LESSON(kPieceworkTitle, Piecework::RunLesson);
+CORVANTA_REGISTER_LESSON_CLASS(PieceworkLesson);
 
 }  // namespace corvanta::unit4
