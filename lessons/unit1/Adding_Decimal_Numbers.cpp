@@ -7,6 +7,11 @@
 namespace corvanta::unit1 {
 namespace {
 
+// Each addend has no whole digit or one and up to two decimal places; the
+// sum is at least 2.
+constexpr int kMostWholeDigits = 1, kMostPlaces = 2;
+constexpr int kLeastSumHundredths = 200;
+
 // The addend's digits, most significant first, each 1 to 9.
 int DrawAddend(Random& rng, int whole, int places)
 {
@@ -32,15 +37,15 @@ AddingProblem AddingGenerator::generateProblem(Random& rng) const
     RedrawGuard guard(kAddingTitle);
     for (;;) {
         guard.nextTry();
-        p.Whole1 = RandInt(rng, 0, 1);
-        p.Places1 = RandInt(rng, 0, 2);
+        p.Whole1 = RandInt(rng, 0, kMostWholeDigits);
+        p.Places1 = RandInt(rng, 0, kMostPlaces);
         if (p.Whole1 + p.Places1 == 0)
             continue;
         RedrawGuard secondGuard(kAddingTitle);
         do {
             secondGuard.nextTry();
-            p.Whole2 = RandInt(rng, 0, 1);
-            p.Places2 = RandInt(rng, 0, 2);
+            p.Whole2 = RandInt(rng, 0, kMostWholeDigits);
+            p.Places2 = RandInt(rng, 0, kMostPlaces);
         } while (p.Whole2 + p.Places2 == 0);
         if (p.Whole1 + p.Whole2 == 0 || p.Places1 + p.Places2 == 0 ||
             (p.Whole1 == p.Whole2 && p.Places1 == p.Places2))
@@ -50,7 +55,7 @@ AddingProblem AddingGenerator::generateProblem(Random& rng) const
         p.Hundredths2 = DrawAddend(rng, p.Whole2, p.Places2);
         if (std::max(p.Whole1, p.Whole2) + std::max(p.Places1, p.Places2) != 3)
             continue;
-        if (p.SumHundredths() < 200)
+        if (p.SumHundredths() < kLeastSumHundredths)
             continue;
         break;
     }

@@ -7,6 +7,14 @@
 namespace corvanta::unit1 {
 namespace {
 
+// The divisor has two digits or three, the quotient two or three: the
+// lowest and how many values are drawn from. The dividend has at most five
+// digits.
+constexpr int kLowestTwoDigitDivisor = 10, kTwoDigitDivisors = 90;
+constexpr int kLowestThreeDigitDivisor = 100, kThreeDigitDivisors = 900;
+constexpr int kLowestQuotient = 10, kQuotientValues = 990;
+constexpr long kLargestDividend = 99999;
+
 Text NearbyNumber(Random& rng, std::int64_t quotient) { return WholeNumberText(quotient - DrawBelow(rng, 102) + 50); }
 
 // A choice fails against an earlier one when it is the same text or the same
@@ -53,10 +61,11 @@ DividingProblem DividingGenerator::generateProblem(Random& rng) const
     RedrawGuard guard(kDividingTitle);
     for (;;) {
         guard.nextTry();
-        const long divisor = Draw(rng) < 0.5 ? DrawBelow(rng, 90) + 10 : DrawBelow(rng, 900) + 100;
-        const long quotient = DrawBelow(rng, 990) + 10;
+        const long divisor = Draw(rng) < 0.5 ? DrawBelow(rng, kTwoDigitDivisors) + kLowestTwoDigitDivisor
+                                             : DrawBelow(rng, kThreeDigitDivisors) + kLowestThreeDigitDivisor;
+        const long quotient = DrawBelow(rng, kQuotientValues) + kLowestQuotient;
         const long dividend = quotient * divisor;
-        if (WholeNumberText(quotient).find('0') != Text::npos || dividend > 99999)
+        if (WholeNumberText(quotient).find('0') != Text::npos || dividend > kLargestDividend)
             continue;
         p.DivisorValue = divisor;
         p.DividendValue = dividend;

@@ -7,6 +7,12 @@
 namespace corvanta::unit1 {
 namespace {
 
+// The first factor has three digits and one or two decimal places, the
+// second two digits and none or one.
+constexpr int kFactor1Digits = 3, kFactor2Digits = 2;
+constexpr int kFewestFactor1Places = 1, kFactor1PlaceValues = 2;
+constexpr int kFactor2PlaceValues = 2;
+
 Text DrawDigits(Random& rng, int count)
 {
     Text digits;
@@ -39,10 +45,10 @@ Text SpaceDigits(const Text& digits, int places, int gap)
 MultiplyingProblem MultiplyingGenerator::generateProblem(Random& rng) const
 {
     MultiplyingProblem p;
-    p.Factor1Places = DrawBelow(rng, 2) + 1;
-    p.Factor2Places = DrawBelow(rng, 2);
-    p.Factor1Digits = DrawDigits(rng, 3);
-    p.Factor2Digits = DrawDigits(rng, 2);
+    p.Factor1Places = DrawBelow(rng, kFactor1PlaceValues) + kFewestFactor1Places;
+    p.Factor2Places = DrawBelow(rng, kFactor2PlaceValues);
+    p.Factor1Digits = DrawDigits(rng, kFactor1Digits);
+    p.Factor2Digits = DrawDigits(rng, kFactor2Digits);
     if (p.Factor1Digits[0] == '0')
         p.Factor1Digits[0] = '1';
     if (p.Factor2Digits[0] == '0')

@@ -6,6 +6,21 @@
 namespace corvanta::unit1 {
 namespace {
 
+// Three or four terms: the fewest and how many counts are drawn from. A
+// quarter of the problems may use exponents; a term is a parenthesised sum
+// or difference when its draw is above the parentheses bound.
+constexpr int kFewestTerms = 3, kTermCountValues = 2;
+constexpr double kExponentsAbove = 0.75;
+constexpr float kParenthesesAbove = 0.8f;
+
+// A plain term is 1 to 9, a dividend 2 to 8 times its divisor. In
+// parentheses, a sum of 1 to 4 and 1 to 5, or a number 1 to 4 taken from
+// one 2 to 5 larger.
+constexpr int kLargestPlainTerm = 9;
+constexpr int kLeastQuotient = 2, kLargestQuotient = 8;
+constexpr int kLargestFirstAddend = 4, kLargestSecondAddend = 5;
+constexpr int kLargestSubtrahend = 4, kLeastDifference = 2, kLargestDifference = 5;
+
 const Text kOperators = {'+', '-', kTimesChar, kDivisionChar};
 
 int Power(int base, int exponent)
@@ -23,8 +38,8 @@ public:
     void draw()
     {
         Expression& e = p_.Saved;
-        e.TermCount = DrawBelow(rng_, 2) + 3;
-        p_.ExponentsAllowed = Draw(rng_) > 0.75;
+        e.TermCount = DrawBelow(rng_, kTermCountValues) + kFewestTerms;
+        p_.ExponentsAllowed = Draw(rng_) > kExponentsAbove;
         e.Operator[1] = Text(1, kOperators[static_cast<std::size_t>(DrawBelow(rng_, 4))]);
         int multiplyCount = e.Operator[1][0] == kTimesChar ? 1 : 0;
         for (int k = 2; k <= e.TermCount - 1; ++k) {
@@ -81,16 +96,16 @@ private:
     {
         ExpressionTerm& t = p_.Saved.Term[i];
         const float r = DrawSingle(rng_);
-        if (r > 0.8f && !divisionFollows(i) && p_.ParenthesesCount < 2 && !p_.ParenthesesUsed) {
+        if (r > kParenthesesAbove && !divisionFollows(i) && p_.ParenthesesCount < 2 && !p_.ParenthesesUsed) {
             p_.ParenthesesUsed = true;
             t.InnerOp = RandInt(rng_, 1, 2) == 1 ? '+' : '-';
             if (t.InnerOp == '+') {
-                t.Number1 = RandInt(rng_, 1, 4);
-                t.Number2 = RandInt(rng_, 1, 5);
+                t.Number1 = RandInt(rng_, 1, kLargestFirstAddend);
+                t.Number2 = RandInt(rng_, 1, kLargestSecondAddend);
                 t.Value = t.Number1 + t.Number2;
             } else {
-                t.Number2 = RandInt(rng_, 1, 4);
-                t.Number1 = RandInt(rng_, 2, 5) + t.Number2;
+                t.Number2 = RandInt(rng_, 1, kLargestSubtrahend);
+                t.Number1 = RandInt(rng_, kLeastDifference, kLargestDifference) + t.Number2;
                 t.Value = t.Number1 - t.Number2;
             }
             ++p_.ParenthesesCount;
@@ -98,9 +113,9 @@ private:
         }
         if (divisionFollows(i)) {
             const ExpressionTerm& next = p_.Saved.Term[i + 1];
-            t.Number1 = RandInt(rng_, 2, 8) * Power(next.Value, next.Exponent);
+            t.Number1 = RandInt(rng_, kLeastQuotient, kLargestQuotient) * Power(next.Value, next.Exponent);
         } else {
-            t.Number1 = RandInt(rng_, 1, 9);
+            t.Number1 = RandInt(rng_, 1, kLargestPlainTerm);
         }
         t.Number2 = 0;
         t.InnerOp = ' ';

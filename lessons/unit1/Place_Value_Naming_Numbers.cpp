@@ -10,6 +10,12 @@ const std::array<Text, 8> kPlaceNames = {"",     "thousands", "hundreds",   "ten
 
 namespace {
 
+// The seven places from thousands to thousandths; the number has up to four
+// whole digits and up to three decimals, at least five digits in all.
+constexpr int kPlaces = 7;
+constexpr int kMostWholeDigits = 4, kMostDecimalDigits = 3, kFewestDigits = 5;
+constexpr int kProblemKinds = 2;
+
 int RandUpTo(Random& rng, int n) { return DrawBelow(rng, n) + 1; }
 
 void DrawNumber(Random& rng, PlaceValueProblem& p)
@@ -18,20 +24,20 @@ void DrawNumber(Random& rng, PlaceValueProblem& p)
     std::vector<int> picks;
     for (;;) {
         guard.nextTry();
-        RandomSelect(rng, 10, 7, picks);
-        for (int place = 1; place <= 7; ++place)
+        RandomSelect(rng, 10, kPlaces, picks);
+        for (int place = 1; place <= kPlaces; ++place)
             p.PlaceDigit[place] = picks[place] - 1;
 
         RedrawGuard countGuard(kPlaceValueTitle);
         do {
             countGuard.nextTry();
-            p.WholeDigits = RandUpTo(rng, 4);
-            p.DecimalDigits = RandUpTo(rng, 3);
-        } while (p.WholeDigits + p.DecimalDigits < 5);
+            p.WholeDigits = RandUpTo(rng, kMostWholeDigits);
+            p.DecimalDigits = RandUpTo(rng, kMostDecimalDigits);
+        } while (p.WholeDigits + p.DecimalDigits < kFewestDigits);
 
         for (int place = 1; place < p.LeadingPlace(); ++place)
             p.PlaceDigit[place] = 0;
-        for (int place = p.LastPlace() + 1; place <= 7; ++place)
+        for (int place = p.LastPlace() + 1; place <= kPlaces; ++place)
             p.PlaceDigit[place] = 0;
 
         // A 0 in the leading place would shorten the whole part, a 0 in the
@@ -54,12 +60,12 @@ void DrawNumber(Random& rng, PlaceValueProblem& p)
 PlaceValueProblem PlaceValueGenerator::generateProblem(Random& rng) const
 {
     PlaceValueProblem p;
-    p.ProblemKind = RandInt(rng, 1, 2);
+    p.ProblemKind = RandInt(rng, 1, kProblemKinds);
     DrawNumber(rng, p);
     RedrawGuard guard(kPlaceValueTitle);
     do {
         guard.nextTry();
-        p.AskedPlace = RandInt(rng, 1, 7);
+        p.AskedPlace = RandInt(rng, 1, kPlaces);
     } while (p.AskedPlace < p.LeadingPlace() + 1 || p.AskedPlace > p.LastPlace());
     p.TraceDirection = p.ProblemKind == 1 ? "down" : "up";
     return p;
@@ -76,7 +82,7 @@ PlaceValueQuestion PlaceValueGenerator::buildChoices(const PlaceValueProblem& pr
     RedrawGuard guard(kPlaceValueTitle);
     for (;;) {
         guard.nextTry();
-        RandomSelect(rng, 7, 5, q.Picks);
+        RandomSelect(rng, kPlaces, 5, q.Picks);
         bool inNumber = true, hasAsked = false;
         for (int i = 1; i <= 5; ++i) {
             inNumber = inNumber && q.Picks[i] >= p.LeadingPlace() && q.Picks[i] <= p.LastPlace();

@@ -7,6 +7,10 @@
 namespace corvanta::unit1 {
 namespace {
 
+// Both numbers have two digits or three: the fewest and how many counts are
+// drawn from.
+constexpr int kFewestDigits = 2, kDigitCountValues = 2;
+
 Text DrawDigits(Random& rng, int count)
 {
     Text digits;
@@ -59,7 +63,7 @@ void CompleteSubtractingProblem(SubtractingProblem& p)
 SubtractingProblem SubtractingGenerator::generateProblem(Random& rng) const
 {
     SubtractingProblem p;
-    p.DigitCount = DrawBelow(rng, 2) + 2;
+    p.DigitCount = DrawBelow(rng, kDigitCountValues) + kFewestDigits;
     const auto n = static_cast<std::size_t>(p.DigitCount);
 
     RedrawGuard guard(kSubtractingTitle);
