@@ -3,6 +3,10 @@
 namespace corvanta::unit2 {
 namespace {
 
+// The number has two to four digits.
+constexpr int kConversionKinds = 2;
+constexpr int kFewestDigits = 2, kMostDigits = 4;
+
 // Decimal places by kind and digit count; a range draws once more.
 int DrawDecimalPlaces(Random& rng, int kind, int digitCount)
 {
@@ -29,8 +33,8 @@ Text ConvertedText(const PercentsDecimalsProblem& p) { return ScaledGivenText(p,
 PercentsDecimalsProblem PercentsDecimalsGenerator::generateProblem(Random& rng) const
 {
     PercentsDecimalsProblem p;
-    p.ConversionKind = RandInt(rng, 1, 2);
-    p.DigitCount = RandInt(rng, 2, 4);
+    p.ConversionKind = RandInt(rng, 1, kConversionKinds);
+    p.DigitCount = RandInt(rng, kFewestDigits, kMostDigits);
     p.DecimalPlaces = DrawDecimalPlaces(rng, p.ConversionKind, p.DigitCount);
     const int low = static_cast<int>(Pow10(p.DigitCount - 1));
     const int high = static_cast<int>(Pow10(p.DigitCount)) - 1;

@@ -7,6 +7,14 @@
 namespace corvanta::unit2 {
 namespace {
 
+// Four items and four buyers. A sale price is 25 to 75 dollars drawn in
+// single precision, any other 100 to 200 in double; the percent off is a
+// multiple of 5 up to 50.
+constexpr int kItemRows = 4, kBuyerRows = 4;
+constexpr float kLowestSalePrice = 25.0f, kSalePriceSpan = 50.0f;
+constexpr double kLowestOtherPrice = 100.0, kOtherPriceSpan = 100.0;
+constexpr int kPercentSteps = 10, kPercentStep = 5;
+
 // Replaces entries 2 to 5 until no two of the five are alike: a pass
 // compares entry i with each entry before it and replaces it whenever they
 // are equal; passes repeat until one replaces nothing.
@@ -36,8 +44,8 @@ WordProblem WordProblemGenerator::generateProblem(Random& rng) const
     WordProblem p;
     p.ProblemKind = RandInt(rng, 0, 1);
     const bool sale = p.ProblemKind == 0;
-    p.ItemName = (sale ? kClothingItems : kElectronicsItems)[static_cast<std::size_t>(DrawBelowSingle(rng, 4) + 1)];
-    p.BuyerName = kBuyerNames[static_cast<std::size_t>(DrawBelowSingle(rng, 4) + 1)];
+    p.ItemName = (sale ? kClothingItems : kElectronicsItems)[static_cast<std::size_t>(DrawBelowSingle(rng, kItemRows) + 1)];
+    p.BuyerName = kBuyerNames[static_cast<std::size_t>(DrawBelowSingle(rng, kBuyerRows) + 1)];
     // The price rounded to cents: draw * 50 + 25 in single precision, or
     // draw * 100 + 100 in double; price and percent are drawn again until the
     // saving is a whole number of cents.
@@ -45,8 +53,9 @@ WordProblem WordProblemGenerator::generateProblem(Random& rng) const
     do {
         guard.nextTry();
         const float draw = DrawSingle(rng);
-        p.RegularPrice = sale ? Money::Rounded(draw * 50.0f + 25.0f) : Money::Rounded(draw * 100.0 + 100.0);
-        p.PercentOff = (DrawBelowSingle(rng, 10) + 1) * 5;
+        p.RegularPrice = sale ? Money::Rounded(draw * kSalePriceSpan + kLowestSalePrice)
+                              : Money::Rounded(draw * kOtherPriceSpan + kLowestOtherPrice);
+        p.PercentOff = (DrawBelowSingle(rng, kPercentSteps) + 1) * kPercentStep;
     } while (p.RegularPrice.cents() * p.PercentOff % 100 != 0);
     if (!sale)
         p.SalePrice = p.AmountPaid();
@@ -77,7 +86,7 @@ WordQuestion WordProblemGenerator::buildChoices(const WordProblem& problem, Rand
             c.ChoiceText[i] = FormatDollarAmount(Money::FromCents(value[static_cast<std::size_t>(i)]));
     } else {
         value.fill(p.PercentOff);
-        RepairDuplicates(value, [&rng] { return static_cast<std::int64_t>((DrawBelowSingle(rng, 10) + 1) * 5); });
+        RepairDuplicates(value, [&rng] { return static_cast<std::int64_t>((DrawBelowSingle(rng, kPercentSteps) + 1) * kPercentStep); });
         for (int i = 1; i <= 5; ++i)
             c.ChoiceText[i] = NumToStr(static_cast<double>(value[static_cast<std::size_t>(i)])) + "%";
     }

@@ -5,6 +5,14 @@
 namespace corvanta::unit2 {
 namespace {
 
+// The amount and the base are two-digit numbers: the lowest and how many
+// values are drawn from. A fifth of the questions or fewer put a whole number
+// up to 100 in place of the right answer.
+constexpr int kLowestNumber = 10, kNumberValues = 90;
+constexpr int kProblemKinds = 3;
+constexpr float kReplacedAtMost = 0.2f;
+constexpr int kLargestReplacement = 100;
+
 bool HasExponent(const Text& t) { return t.find('E') != Text::npos; }
 
 }  // namespace
@@ -15,8 +23,8 @@ PercentProblem GeneratePercentProblem(Random& rng, const char* lessonTitle)
     RedrawGuard guard(lessonTitle);
     for (;;) {
         guard.nextTry();
-        const int first = DrawBelowSingle(rng, 90) + 10;
-        const int second = DrawBelowSingle(rng, 90) + 10;
+        const int first = DrawBelowSingle(rng, kNumberValues) + kLowestNumber;
+        const int second = DrawBelowSingle(rng, kNumberValues) + kLowestNumber;
         if (first == second)
             continue;
         // At most two decimals: an exact test on the whole numbers.
@@ -28,7 +36,7 @@ PercentProblem GeneratePercentProblem(Random& rng, const char* lessonTitle)
         p.AmountText = NumToStr(p.AmountValue);
         p.BaseText = NumToStr(p.BaseValue);
         p.PercentText = NumToStr(p.PercentValue);
-        p.ProblemKind = DrawBelowSingle(rng, 3) + 1;
+        p.ProblemKind = DrawBelowSingle(rng, kProblemKinds) + 1;
         if (p.PercentValue < 100.0f)
             return p;
     }
@@ -78,12 +86,12 @@ PercentQuestion BuildPercentQuestion(Random& rng, const PercentProblem& p, Expon
     }
     c.CorrectChoice = 1;
 
-    if (DrawSingle(rng) <= 0.2f) {
+    if (DrawSingle(rng) <= kReplacedAtMost) {
         RedrawGuard guard(lessonTitle);
         bool readsLikeWrongAnswer = true;
         while (readsLikeWrongAnswer) {
             guard.nextTry();
-            q.ReplacementValue = DrawBelowSingle(rng, 100) + 1;
+            q.ReplacementValue = DrawBelowSingle(rng, kLargestReplacement) + 1;
             const Text replacement = NumToStr(q.ReplacementValue);
             readsLikeWrongAnswer = false;
             for (int i = 2; i <= 4; ++i)
