@@ -6,6 +6,10 @@
 namespace corvanta::unit3 {
 namespace {
 
+// A wrong total is off by 1 to 59 minutes besides an hour.
+constexpr int kProblemKinds = 2;
+constexpr int kMostMinutesOff = 59;
+
 void Normalise(HoursMinutes& t)
 {
     if (t.minutes > 59) {
@@ -37,10 +41,10 @@ HoursMinutes WeeklyTimeCardIProblem::CorrectTotal() const
 WeeklyTimeCardIProblem WeeklyTimeCardIGenerator::generateProblem(Random& rng) const
 {
     WeeklyTimeCardIProblem p;
-    p.TimeCardProblemKind = RandInt(rng, 1, 2);
+    p.TimeCardProblemKind = RandInt(rng, 1, kProblemKinds);
     p.card = MakeTimeCard(rng, false);
     if (p.TimeCardProblemKind == 1)
-        p.AskedDay = RandInt(rng, 1, 5);
+        p.AskedDay = RandInt(rng, 1, kWeekdays);
     return p;
 }
 
@@ -49,7 +53,7 @@ WeeklyTimeCardIQuestion WeeklyTimeCardIGenerator::buildChoices(const WeeklyTimeC
     WeeklyTimeCardIQuestion q;
     q.problem = problem;
     const bool addMinutes = Draw(rng) > 0.5;
-    const int k = RandInt(rng, 1, 59);
+    const int k = RandInt(rng, 1, kMostMinutesOff);
     const int hourStep = Draw(rng) > 0.5 ? 1 : -1;
     q.TimeChoices = TimeChoices(problem.CorrectTotal(), addMinutes ? k : -k, hourStep);
     q.choices.ChoiceKind = 2;

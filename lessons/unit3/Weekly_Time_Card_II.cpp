@@ -7,6 +7,11 @@
 namespace corvanta::unit3 {
 namespace {
 
+// The hourly rate in cents, both ends drawn, an even number of cents and not
+// whole dimes; the regular week is 40 hours or 37.
+constexpr int kLowestRateCents = 425, kHighestRateCents = 650;
+constexpr int kFullWeekHours = 40, kShortWeekHours = 37;
+
 int Quarters(HoursMinutes t) { return 4 * t.hours + t.minutes / 15; }
 
 }  // namespace
@@ -52,9 +57,9 @@ WeeklyTimeCardIIProblem WeeklyTimeCardIIGenerator::generateProblem(Random& rng) 
     lessons::RedrawGuard guard(kWeeklyTimeCardIITitle);
     do {
         guard.nextTry();
-        p.RateCents = RandInt(rng, 425, 650);
+        p.RateCents = RandInt(rng, kLowestRateCents, kHighestRateCents);
     } while (p.RateCents % 10 == 0 || p.RateCents % 2 == 1);
-    p.RegularHours = Draw(rng) > 0.5 ? 40 : 37;
+    p.RegularHours = Draw(rng) > 0.5 ? kFullWeekHours : kShortWeekHours;
     return p;
 }
 

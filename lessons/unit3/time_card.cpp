@@ -10,6 +10,19 @@
 namespace corvanta::unit3 {
 namespace {
 
+// Each day's punches, by the hour: arrival at 7 or 8; lunch at 11 or noon
+// after an arrival at 7, at noon or 1 after one at 8; departure at 4 or 5 in
+// the afternoon. Lunch lasts two to five quarter hours on a card of quarter
+// hours, 30 to 75 minutes on any other. The week starts on the 3rd to the
+// 20th of the month.
+constexpr int kWorkerRows = 6, kSurnameRows = 6;
+constexpr int kEarlyArrivalHour = 7, kLateArrivalHour = 8;
+constexpr int kEarlyLunchHour = 11, kNoonHour = 12, kLateLunchHour = 13;
+constexpr int kShortestLunchQuarters = 2, kLongestLunchQuarters = 5;
+constexpr int kShortestLunchMinutes = 30, kLongestLunchMinutes = 75;
+constexpr int kEarlyDepartureHour = 16, kLateDepartureHour = 17;
+constexpr int kEarliestStartDay = 3, kLatestStartDay = 20;
+
 Text LastChars(const Text& text, std::size_t n) { return text.size() <= n ? text : text.substr(text.size() - n); }
 
 int ClockMinutes(HoursMinutes t) { return t.hours * 60 + t.minutes; }
@@ -37,17 +50,19 @@ bool TimeCard::operator==(const TimeCard& o) const
 TimeCard MakeTimeCard(Random& rng, bool quarterHoursOnly)
 {
     TimeCard c;
-    c.EmployeeRow = RandInt(rng, 1, 6);
-    c.SurnameRow = RandInt(rng, 1, 6);
+    c.EmployeeRow = RandInt(rng, 1, kWorkerRows);
+    c.SurnameRow = RandInt(rng, 1, kSurnameRows);
     c.QuarterHours = Draw(rng) > 0.5 || quarterHoursOnly;
     const auto minute = [&c, &rng] { return c.QuarterHours ? 15 * RandInt(rng, 0, 3) : RandInt(rng, 0, 59); };
 
     for (int day = 1; day <= kWeekdays; ++day) {
-        const int arrivalHour = RandInt(rng, 7, 8);
+        const int arrivalHour = RandInt(rng, kEarlyArrivalHour, kLateArrivalHour);
         const int arrivalMinute = minute();
-        const int lunchHour = arrivalHour == 7 ? RandInt(rng, 11, 12) : RandInt(rng, 12, 13);
+        const int lunchHour = arrivalHour == kEarlyArrivalHour ? RandInt(rng, kEarlyLunchHour, kNoonHour)
+                                                              : RandInt(rng, kNoonHour, kLateLunchHour);
         const int lunchMinute = minute();
-        const int lunchLength = c.QuarterHours ? 15 * RandInt(rng, 2, 5) : RandInt(rng, 30, 75);
+        const int lunchLength = c.QuarterHours ? 15 * RandInt(rng, kShortestLunchQuarters, kLongestLunchQuarters)
+                                            : RandInt(rng, kShortestLunchMinutes, kLongestLunchMinutes);
         int returnHour = lunchHour;
         int returnMinute = lunchMinute + lunchLength;
         if (returnMinute > 119) {
@@ -57,7 +72,7 @@ TimeCard MakeTimeCard(Random& rng, bool quarterHoursOnly)
             returnHour += 1;
             returnMinute -= 60;
         }
-        int departureHour = RandInt(rng, 16, 17);
+        int departureHour = RandInt(rng, kEarlyDepartureHour, kLateDepartureHour);
         const int departureMinute = minute();
         const int values[9] = {0,          arrivalHour,    arrivalMinute, lunchHour,       lunchMinute,
                                returnHour, returnMinute,   departureHour, departureMinute};
@@ -77,7 +92,7 @@ TimeCard MakeTimeCard(Random& rng, bool quarterHoursOnly)
             c.CardTimeTexts(day, punch) = PunchText(c.Hour(day, punch), c.Minute(day, punch));
 
     c.Month = RandInt(rng, 1, 12);
-    c.StartDay = RandInt(rng, 3, 20);
+    c.StartDay = RandInt(rng, kEarliestStartDay, kLatestStartDay);
     for (int day = 1; day <= kWeekdays; ++day)
         c.CardDates[day] = CardDateText(c.Month, c.StartDay + day);
     return c;
