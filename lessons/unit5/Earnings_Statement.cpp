@@ -7,6 +7,19 @@
 namespace corvanta::unit5 {
 namespace {
 
+// Two to four deduction lines of the seven kinds, each count and kind the
+// lowest plus a draw below the number of values; the gross pay is 200 to 500
+// dollars and a personal deduction 20 to 70 in single precision. The
+// paycheck has four digits, the department up to two, the week ends on the
+// 1st to the 28th.
+constexpr int kFewestDeductions = 2, kDeductionCountValues = 3;
+constexpr int kDeductionKinds = 7;
+constexpr int kLowestGrossPay = 200, kGrossPaySpan = 300;
+constexpr float kLowestOtherDeduction = 20.0f, kOtherDeductionSpan = 50.0f;
+constexpr int kLowestPaycheckNumber = 1000, kPaycheckNumberValues = 8999;
+constexpr int kDepartments = 99;
+constexpr int kLatestWeekEndingDay = 28;
+
 // One line's amount, drawn as its kind says.
 Money DrawDeductionAmount(Random& rng, int kind, Money grossPay)
 {
@@ -18,8 +31,8 @@ Money DrawDeductionAmount(Random& rng, int kind, Money grossPay)
     if (kind == kFicaKind)
         return Money::FromCents(RoundExact(grossPay.cents() * kFicaTenThousandths, 4, 0));
     // The product and the sum in single precision, then rounded to cents.
-    const float scaled = DrawSingle(rng) * 50.0f;
-    const float dollars = scaled + 20.0f;
+    const float scaled = DrawSingle(rng) * kOtherDeductionSpan;
+    const float dollars = scaled + kLowestOtherDeduction;
     return Money::Rounded(static_cast<double>(dollars));
 }
 
@@ -38,8 +51,8 @@ std::vector<DeductionLine> EarningsProblem::LinesInKindOrder() const
 EarningsProblem EarningsGenerator::generateProblem(Random& rng) const
 {
     EarningsProblem p;
-    p.DeductionCount = DrawBelow(rng, 3) + 2;
-    p.GrossPay = Money::Rounded(Draw(rng) * 300 + 200);
+    p.DeductionCount = DrawBelow(rng, kDeductionCountValues) + kFewestDeductions;
+    p.GrossPay = Money::Rounded(Draw(rng) * kGrossPaySpan + kLowestGrossPay);
     RedrawGuard setGuard(kEarningsTitle, kMaxLineSetTries);
     bool hasFit = false, hasFica = false;
     do {
@@ -57,7 +70,7 @@ EarningsProblem EarningsGenerator::generateProblem(Random& rng) const
             RedrawGuard kindGuard(kEarningsTitle);
             do {
                 kindGuard.nextTry();
-                line.DeductionKind = DrawBelow(rng, 7) + 1;
+                line.DeductionKind = DrawBelow(rng, kDeductionKinds) + 1;
             } while (drawn(line.DeductionKind));
             line.DeductionAmount = DrawDeductionAmount(rng, line.DeductionKind, p.GrossPay);
             hasFit = hasFit || line.DeductionKind == kFitKind;
@@ -66,10 +79,10 @@ EarningsProblem EarningsGenerator::generateProblem(Random& rng) const
         }
     } while (!hasFit || !hasFica || p.GrossPay < p.TotalDeductions + Money::FromDollars(kLeastNetPay));
     p.NetPay = p.GrossPay - p.TotalDeductions;
-    p.PaycheckNumber = DrawBelow(rng, 8999) + 1000;
-    p.DepartmentNumber = DrawBelow(rng, 99) + 1;
+    p.PaycheckNumber = DrawBelow(rng, kPaycheckNumberValues) + kLowestPaycheckNumber;
+    p.DepartmentNumber = DrawBelow(rng, kDepartments) + 1;
     const int month = DrawBelow(rng, 12) + 1;
-    const int day = DrawBelow(rng, 28) + 1;
+    const int day = DrawBelow(rng, kLatestWeekEndingDay) + 1;
     p.WeekEnding = LastChars("00" + NumToStr(month), 2) + "/" + LastChars("00" + NumToStr(day), 2);
     return p;
 }

@@ -6,10 +6,16 @@
 namespace corvanta::unit5 {
 namespace {
 
+// The weekly pay is 100 to 400 dollars; the table's rows step by 5 or 10
+// dollars, and the pay falls in one of its first four rows.
+constexpr double kLowestWeeklyPay = 100.0, kWeeklyPaySpan = 300.0;
+constexpr int kWageStepValues = 2, kWageStepDollars = 5;
+constexpr int kAnswerRows = 4, kLastAnswerRow = 3;
+
 // The pay is drawn as a single-precision number and then rounded to cents.
 Money DrawWeeklyPay(Random& rng)
 {
-    const float pay = static_cast<float>(Draw(rng) * 300.0 + 100.0);
+    const float pay = static_cast<float>(Draw(rng) * kWeeklyPaySpan + kLowestWeeklyPay);
     return Money::Rounded(static_cast<double>(pay));
 }
 
@@ -29,9 +35,9 @@ FederalProblem FederalGenerator::generateProblem(Random& rng) const
     FederalProblem p;
     SetWithholdingStart(p.Table);
     p.WeeklyGrossPay = DrawWeeklyPay(rng);
-    const int step = (DrawBelow(rng, 2) + 1) * 5;
+    const int step = (DrawBelow(rng, kWageStepValues) + 1) * kWageStepDollars;
     const int rowStart = static_cast<int>(p.WeeklyGrossPay.cents() / (step * 100)) * step;
-    const int k = DrawBelow(rng, 4) - 3;
+    const int k = DrawBelow(rng, kAnswerRows) - kLastAnswerRow;
     p.Table.WageStep = step;
     p.Table.FirstWageFrom = rowStart + k * step;
     p.WageRow = -k;

@@ -3,6 +3,12 @@
 #include "lesson_window/number_format.h"
 
 namespace corvanta::unit5 {
+namespace {
+
+// Each withholding amount is 1 or 2 more than the one in the row above.
+constexpr int kRowIncreaseValues = 2;
+
+}  // namespace
 
 int DrawPayPeriods(Random& rng)
 {
@@ -20,7 +26,7 @@ void GenerateWithholdingTable(Random& rng, WithholdingTable& table)
 {
     for (int i = 0; i < table.RowCount; ++i)
         for (int j = 0; j < kAllowanceColumns; ++j)
-            table.Amount[i + 1][j] = table.Amount[i][j] + DrawBelow(rng, 2) + 1;
+            table.Amount[i + 1][j] = table.Amount[i][j] + DrawBelow(rng, kRowIncreaseValues) + 1;
 }
 
 Text WithholdingCellText(int amount)
