@@ -10,6 +10,19 @@ using lessons::Length;
 using lessons::RedrawGuard;
 using lessons::WholeNumberText;
 
+// The statement's month is March to December. The first check number is
+// below 40 past one of the first four hundreds, the next ones one or two
+// further on; one to three checks and one to three deposits, each on a day
+// one to three after the one before. The amounts are worked in single
+// precision: the beginning balance 100 to 300 dollars, a check 40 to 120, a
+// deposit 50 to 150.
+constexpr int kFirstMonth = 3, kMonthValues = 10;
+constexpr int kCheckNumberOffsets = 40, kCheckHundreds = 4, kCheckNumberSteps = 2;
+constexpr int kMostChecks = 3, kMostDeposits = 3, kMostDaysBetween = 3;
+constexpr float kLowestBeginningBalance = 100.0f, kBeginningBalanceSpan = 200.0f;
+constexpr float kLowestCheck = 40.0f, kCheckSpan = 80.0f;
+constexpr float kLowestDeposit = 50.0f, kDepositSpan = 100.0f;
+
 Money RoundedSingle(float dollars) { return Money::Rounded(static_cast<double>(dollars)); }
 
 // The dollar text without its "$".
@@ -50,28 +63,28 @@ StatementProblem StatementGenerator::generateProblem(Random& rng) const
     do {
         guard.nextTry();
         p = StatementProblem{};
-        p.BeginningBalance = RoundedSingle(DrawSingle(rng) * 200.0f + 100.0f);
-        p.StatementMonth = WholeNumberText(DrawBelow(rng, 10) + 3) + "/";
-        int day = DrawBelow(rng, 3) + 1;
-        const int r1 = DrawBelow(rng, 40);
-        int nextCheck = r1 + 100 * (DrawBelow(rng, 4) + 1) + 1;
-        const int checkCount = DrawBelow(rng, 3) + 1;
+        p.BeginningBalance = RoundedSingle(DrawSingle(rng) * kBeginningBalanceSpan + kLowestBeginningBalance);
+        p.StatementMonth = WholeNumberText(DrawBelow(rng, kMonthValues) + kFirstMonth) + "/";
+        int day = DrawBelow(rng, kMostDaysBetween) + 1;
+        const int r1 = DrawBelow(rng, kCheckNumberOffsets);
+        int nextCheck = r1 + 100 * (DrawBelow(rng, kCheckHundreds) + 1) + 1;
+        const int checkCount = DrawBelow(rng, kMostChecks) + 1;
         for (int i = 0; i < checkCount; ++i) {
             StatementCheck c;
             c.CheckDate = p.StatementMonth + WholeNumberText(day);
-            day += DrawBelow(rng, 3) + 1;
+            day += DrawBelow(rng, kMostDaysBetween) + 1;
             c.CheckNumber = WholeNumberText(nextCheck);
-            nextCheck += DrawBelow(rng, 2) + 1;
-            c.CheckAmount = RoundedSingle(DrawSingle(rng) * 80.0f + 40.0f);
+            nextCheck += DrawBelow(rng, kCheckNumberSteps) + 1;
+            c.CheckAmount = RoundedSingle(DrawSingle(rng) * kCheckSpan + kLowestCheck);
             p.Checks.push_back(c);
         }
-        day = DrawBelow(rng, 3) + 1;
-        const int depositCount = DrawBelow(rng, 3) + 1;
+        day = DrawBelow(rng, kMostDaysBetween) + 1;
+        const int depositCount = DrawBelow(rng, kMostDeposits) + 1;
         for (int i = 0; i < depositCount; ++i) {
             StatementDeposit d;
             d.DepositDate = p.StatementMonth + WholeNumberText(day);
-            day += DrawBelow(rng, 3) + 1;
-            d.DepositAmount = RoundedSingle(DrawSingle(rng) * 100.0f + 50.0f);
+            day += DrawBelow(rng, kMostDaysBetween) + 1;
+            d.DepositAmount = RoundedSingle(DrawSingle(rng) * kDepositSpan + kLowestDeposit);
             p.Deposits.push_back(d);
         }
     } while (p.Checks.size() < 2 || p.Deposits.size() < 2 || p.EndingBalance() < kSmallestEndingBalance);

@@ -8,6 +8,21 @@ namespace {
 using lessons::Length;
 using lessons::WholeNumberText;
 
+// Three to seven transactions from a day in the first five of January to
+// September, each zero to two days after the one before; the first check
+// number is below 50 past one of the first five hundreds. A fifth of the
+// transactions are deposits. The amounts are worked in single precision:
+// the starting balance 50 to 250 dollars before it covers the checks, a
+// deposit 50 to 550, a check 10 to 210.
+constexpr int kFewestTransactions = 3, kTransactionCountValues = 5;
+constexpr int kCheckNumberOffsets = 50, kCheckHundreds = 5;
+constexpr int kLastMonth = 9, kLatestFirstDay = 5, kDayStepValues = 3;
+constexpr float kDepositBelow = 0.2f;
+constexpr float kLowestBalance = 50.0f, kBalanceSpan = 200.0f;
+constexpr float kLowestDeposit = 50.0f, kDepositSpan = 500.0f;
+constexpr float kLowestCheck = 10.0f, kCheckSpan = 200.0f;
+constexpr int kDepositSourceRows = 3, kPayeeRows = 7;
+
 // A money amount from a product and sum worked in single precision.
 Money RoundedSingle(float dollars) { return Money::Rounded(static_cast<double>(dollars)); }
 
@@ -33,25 +48,25 @@ Money RegisterProblem::BalanceAfter(std::size_t rows) const
 RegisterProblem RegisterGenerator::generateProblem(Random& rng) const
 {
     RegisterProblem p;
-    const int count = DrawBelow(rng, 5) + 3;
-    const int r1 = DrawBelow(rng, 50);
-    int nextCheck = r1 + 100 * (DrawBelow(rng, 5) + 1) + 1;
-    const int month = DrawBelow(rng, 9) + 1;
-    int day = DrawBelow(rng, 5) + 1;
-    p.InitialBalance = RoundedSingle(DrawSingle(rng) * 200.0f + 50.0f);
+    const int count = DrawBelow(rng, kTransactionCountValues) + kFewestTransactions;
+    const int r1 = DrawBelow(rng, kCheckNumberOffsets);
+    int nextCheck = r1 + 100 * (DrawBelow(rng, kCheckHundreds) + 1) + 1;
+    const int month = DrawBelow(rng, kLastMonth) + 1;
+    int day = DrawBelow(rng, kLatestFirstDay) + 1;
+    p.InitialBalance = RoundedSingle(DrawSingle(rng) * kBalanceSpan + kLowestBalance);
     for (int i = 0; i < count; ++i) {
         RegisterTransaction t;
-        if (DrawSingle(rng) < 0.2f) {
-            t.Amount = RoundedSingle(DrawSingle(rng) * 500.0f + 50.0f);
-            t.Description = kDepositSources[static_cast<std::size_t>(DrawBelow(rng, 3))];
+        if (DrawSingle(rng) < kDepositBelow) {
+            t.Amount = RoundedSingle(DrawSingle(rng) * kDepositSpan + kLowestDeposit);
+            t.Description = kDepositSources[static_cast<std::size_t>(DrawBelow(rng, kDepositSourceRows))];
         } else {
             t.CheckNum = WholeNumberText(nextCheck++);
-            t.Amount = -RoundedSingle(DrawSingle(rng) * 200.0f + 10.0f);
-            t.Description = kRegisterPayees[static_cast<std::size_t>(DrawBelow(rng, 7))];
+            t.Amount = -RoundedSingle(DrawSingle(rng) * kCheckSpan + kLowestCheck);
+            t.Description = kRegisterPayees[static_cast<std::size_t>(DrawBelow(rng, kPayeeRows))];
         }
         const Text dd = "0" + WholeNumberText(day);
         t.TransDate = WholeNumberText(month) + "/" + dd.substr(dd.size() - 2);
-        day += DrawBelow(rng, 3);
+        day += DrawBelow(rng, kDayStepValues);
         // The starting balance covers every check.
         if (!t.IsDeposit())
             p.InitialBalance -= t.Amount;

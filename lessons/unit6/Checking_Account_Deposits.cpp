@@ -8,21 +8,30 @@ namespace {
 using lessons::Length;
 using lessons::RedrawGuard;
 
+// Each of the currency, the coins and the second check is there half the
+// time: currency up to 99 whole dollars, coins up to 10.00, a check 50.00 to
+// 350.00. The cash received is 25 to 75 dollars in fives.
+constexpr float kPresentFrom = 0.5f;
+constexpr int kCurrencyValues = 100;
+constexpr float kMostCoins = 10.0f;
+constexpr float kLowestCheck = 50.0f, kCheckSpan = 300.0f;
+constexpr int kLeastCashReceived = 25, kCashReceivedSteps = 11, kCashReceivedStep = 5;
+
 // A check of 50.00 to 350.00: the draw times 300 plus 50 in single
 // precision, then rounded to cents.
-Money DrawCheckAmount(Random& rng) { return Money::Rounded(DrawSingle(rng) * 300.0f + 50.0f); }
+Money DrawCheckAmount(Random& rng) { return Money::Rounded(DrawSingle(rng) * kCheckSpan + kLowestCheck); }
 
 }  // namespace
 
 DepositProblem DepositGenerator::generateProblem(Random& rng) const
 {
     DepositProblem p;
-    if (DrawSingle(rng) >= 0.5f)
-        p.CurrencyAmount = Money::FromDollars(DrawBelow(rng, 100));
-    if (DrawSingle(rng) >= 0.5f)
-        p.CoinAmount = Money::Rounded(DrawSingle(rng) * 10.0f);
+    if (DrawSingle(rng) >= kPresentFrom)
+        p.CurrencyAmount = Money::FromDollars(DrawBelow(rng, kCurrencyValues));
+    if (DrawSingle(rng) >= kPresentFrom)
+        p.CoinAmount = Money::Rounded(DrawSingle(rng) * kMostCoins);
     p.Check1Amount = DrawCheckAmount(rng);
-    if (DrawSingle(rng) >= 0.5f)
+    if (DrawSingle(rng) >= kPresentFrom)
         p.Check2Amount = DrawCheckAmount(rng);
     // The cash received is drawn again while it is more than the cash and
     // checks or leaves less than the smallest net deposit; 25 always fits,
@@ -30,7 +39,7 @@ DepositProblem DepositGenerator::generateProblem(Random& rng) const
     RedrawGuard guard(kDepositsTitle);
     do {
         guard.nextTry();
-        p.CashReceived = Money::FromDollars(5 * DrawBelow(rng, 11) + 25);
+        p.CashReceived = Money::FromDollars(kCashReceivedStep * DrawBelow(rng, kCashReceivedSteps) + kLeastCashReceived);
     } while (p.CashReceived > p.CashPlusChecks() || p.NetDeposit() < kSmallestNetDeposit);
     return p;
 }

@@ -7,6 +7,21 @@ namespace {
 
 using lessons::WholeNumberText;
 
+// The first check number is below 40 past one of the first four hundreds,
+// the next ones one or two further on; one to three checks and up to two
+// deposits are outstanding. The amounts are worked in single precision: the
+// register balance 200 to 600 dollars, the interest up to 5, the service
+// charge 0.30 to 1.30, a check 40 to 120, a deposit 50 to 150. Half the
+// statements are distorted by up to a quarter.
+constexpr int kCheckNumberOffsets = 40, kCheckHundreds = 4, kCheckNumberSteps = 2;
+constexpr int kMostChecks = 3, kDepositCountValues = 3;
+constexpr float kLowestRegisterBalance = 200.0f, kRegisterBalanceSpan = 400.0f;
+constexpr float kMostInterest = 5.0f, kLeastServiceCharge = 0.3f;
+constexpr float kLowestCheck = 40.0f, kCheckSpan = 80.0f;
+constexpr float kLowestDeposit = 50.0f, kDepositSpan = 100.0f;
+constexpr float kDistortedAtMost = 0.5f;
+constexpr double kMostDistortion = 0.25;
+
 Money RoundedSingle(float dollars) { return Money::Rounded(static_cast<double>(dollars)); }
 
 // "$a + $b = $total".
@@ -39,28 +54,28 @@ Money ReconciliationProblem::OutstandingDepositsTotal() const
 ReconciliationProblem ReconciliationGenerator::generateProblem(Random& rng) const
 {
     ReconciliationProblem p;
-    const int r1 = DrawBelow(rng, 40);
-    int nextCheck = r1 + 100 * (DrawBelow(rng, 4) + 1) + 1;
-    p.RegisterBalance = RoundedSingle(400.0f * DrawSingle(rng) + 200.0f);
-    p.InterestEarned = RoundedSingle(5.0f * DrawSingle(rng));
-    p.ServiceCharge = RoundedSingle(DrawSingle(rng) + 0.3f);
-    const int checkCount = DrawBelow(rng, 3) + 1;
+    const int r1 = DrawBelow(rng, kCheckNumberOffsets);
+    int nextCheck = r1 + 100 * (DrawBelow(rng, kCheckHundreds) + 1) + 1;
+    p.RegisterBalance = RoundedSingle(kRegisterBalanceSpan * DrawSingle(rng) + kLowestRegisterBalance);
+    p.InterestEarned = RoundedSingle(kMostInterest * DrawSingle(rng));
+    p.ServiceCharge = RoundedSingle(DrawSingle(rng) + kLeastServiceCharge);
+    const int checkCount = DrawBelow(rng, kMostChecks) + 1;
     for (int i = 0; i < checkCount; ++i) {
         OutstandingCheck c;
         c.CheckNum = WholeNumberText(nextCheck);
-        nextCheck += DrawBelow(rng, 2) + 1;
-        c.Amount = RoundedSingle(80.0f * DrawSingle(rng) + 40.0f);
+        nextCheck += DrawBelow(rng, kCheckNumberSteps) + 1;
+        c.Amount = RoundedSingle(kCheckSpan * DrawSingle(rng) + kLowestCheck);
         p.OutstandingChecks.push_back(c);
     }
-    const int depositCount = DrawBelow(rng, 3);
+    const int depositCount = DrawBelow(rng, kDepositCountValues);
     for (int i = 0; i < depositCount; ++i)
-        p.OutstandingDeposits.push_back(RoundedSingle(100.0f * DrawSingle(rng) + 50.0f));
+        p.OutstandingDeposits.push_back(RoundedSingle(kDepositSpan * DrawSingle(rng) + kLowestDeposit));
     // The statement balance that reconciles exactly.
     p.StatementBalance = p.NewBalance() - p.OutstandingDepositsTotal() + p.OutstandingChecksTotal();
-    if (DrawSingle(rng) <= 0.5f) {
+    if (DrawSingle(rng) <= kDistortedAtMost) {
         // Distorted: the answer follows from the rounded balance the form
         // shows, so a distortion too small to change it leaves "Yes" right.
-        const double distortion = 0.25 * static_cast<double>(DrawSingle(rng));
+        const double distortion = kMostDistortion * static_cast<double>(DrawSingle(rng));
         const double factor = DrawSingle(rng) > 0.5f ? 1 + distortion : 1 - distortion;
         p.StatementBalance = Money::Rounded(factor * p.StatementBalance.dollars());
     }

@@ -11,6 +11,12 @@ namespace {
 
 using lessons::RedrawGuard;
 
+// The check is dated the 1st to the 28th, made out to one of five payees,
+// for 20 to 99 dollars; the error codes are 0 to 9.
+constexpr int kLatestDay = 28, kPayeeRows = 5;
+constexpr int kLeastCheckDollars = 20, kMostCheckDollars = 99;
+constexpr int kCheckErrorCodes = 10;
+
 // Round2 of the draw times 100, the product held in single precision.
 Money DrawHundredth(Random& rng) { return Money::Rounded(DrawSingle(rng) * 100.0f); }
 
@@ -77,23 +83,24 @@ CheckProblem CheckGenerator::generateProblem(Random& rng) const
 {
     CheckProblem p;
     const int month = DrawBelow(rng, 12) + 1;
-    const int day = DrawBelow(rng, 28) + 1;
+    const int day = DrawBelow(rng, kLatestDay) + 1;
     p.CheckDateText = kMonthNames[static_cast<std::size_t>(month - 1)] + " " + std::to_string(day);
     p.CheckYear = CheckYearText(calendarYear_);
-    const int payee = DrawBelow(rng, 5) + 1;
+    const int payee = DrawBelow(rng, kPayeeRows) + 1;
     p.CheckPayee = kCheckPayees[static_cast<std::size_t>(payee - 1)];
 
     RedrawGuard amountGuard(kWritingChecksTitle);
     do {
         amountGuard.nextTry();
         p.CheckAmount = DrawHundredth(rng);
-    } while (p.CheckAmount < Money::FromDollars(20) || p.CheckAmount > Money::FromDollars(99));
+    } while (p.CheckAmount < Money::FromDollars(kLeastCheckDollars) ||
+             p.CheckAmount > Money::FromDollars(kMostCheckDollars));
     p.AmountInFigures = p.CheckAmount;
     p.AmountWords = CheckAmountWords(p.CheckAmount);
     p.CheckMemo = kCheckMemos[static_cast<std::size_t>(payee - 1)];
     p.CheckSigned = true;
 
-    p.CheckErrorCode = DrawBelow(rng, 10);
+    p.CheckErrorCode = DrawBelow(rng, kCheckErrorCodes);
     switch (p.CheckErrorCode) {
     case kNoMonthAndDay: p.CheckDateText.clear(); break;
     case kNoYear: p.CheckYear.clear(); break;
