@@ -5,6 +5,15 @@
 #include <algorithm>
 
 namespace corvanta::unit7 {
+namespace {
+
+// The entries start on the 2nd and move on by 1 to 4 days; the statement
+// shows at most six, one to three withdrawals, one to three deposits and at
+// most one interest entry.
+constexpr int kFirstDay = 2, kMostDaysBetween = 4;
+constexpr int kMostEntries = 6, kMostOfAKind = 3, kMostInterestEntries = 1;
+
+}  // namespace
 
 std::vector<FormEntry> StatementValues(const StatementProblem& p)
 {
@@ -24,17 +33,17 @@ StatementProblem StatementGenerator::generateProblem(Random& rng) const
     for (;;) {
         guard.nextTry();
         StatementProblem p;
-        p.Table.Opening = Money::Rounded(Draw(rng) * 500 + 500);
-        int month = DrawBelow(rng, 4) + 1;
-        int day = 2;
-        const int n = std::min(DrawBelow(rng, 7) + 3, 6);
+        p.Table.Opening = Money::Rounded(Draw(rng) * kOpeningSpan + kLowestOpening);
+        int month = DrawBelow(rng, kOpeningMonths) + 1;
+        int day = kFirstDay;
+        const int n = std::min(DrawBelow(rng, kEntryCountValues) + kFewestEntries, kMostEntries);
         p.PreviousDate = TwoDigitString(month) + "/01";
         p.ThisDate = TwoDigitString(month + 1) + "/01";
-        DrawEntries(rng, p.Table, n, month, day, 4, false);
+        DrawEntries(rng, p.Table, n, month, day, kMostDaysBetween, false);
         const int withdrawals = p.Table.Count(EntryKind::Withdrawal);
         const int deposits = p.Table.Count(EntryKind::Deposit);
-        if (withdrawals < 1 || withdrawals > 3 || deposits < 1 || deposits > 3 ||
-            p.Table.Count(EntryKind::Interest) > 1 || p.Table.NewBalance() < kSmallestNewBalance)
+        if (withdrawals < 1 || withdrawals > kMostOfAKind || deposits < 1 || deposits > kMostOfAKind ||
+            p.Table.Count(EntryKind::Interest) > kMostInterestEntries || p.Table.NewBalance() < kSmallestNewBalance)
             continue;
         return p;
     }

@@ -3,6 +3,22 @@
 #include "lesson_window/number_format.h"
 
 namespace corvanta::unit7 {
+namespace {
+
+// An entry is interest below the first bound, a withdrawal below the second;
+// an amount is 25.00 to 225.00, interest 2.00 to 12.00. A month ends on the
+// 28th, and the next starts on day 1 to 5.
+constexpr double kInterestBelow = 0.15, kWithdrawalBelow = 0.45;
+constexpr int kLowestAmount = 25, kAmountSpan = 200;
+constexpr int kLowestInterest = 2, kInterestSpan = 10;
+constexpr int kLastDayOfMonth = 28, kLatestDayOfNextMonth = 5;
+
+// The passbook starts on day 1 to 10 and moves on by 1 to 5 days; it shows
+// at most six entries and at most three of a kind.
+constexpr int kLatestFirstDay = 10, kMostDaysBetween = 5;
+constexpr int kMostEntries = 6, kMostOfAKind = 3;
+
+}  // namespace
 
 int EntryTable::Count(EntryKind kind) const
 {
@@ -30,19 +46,19 @@ void DrawEntries(Random& rng, EntryTable& table, int n, int& month, int& day, in
 {
     for (int i = 1; i <= n; ++i) {
         const double r = Draw(rng);
-        Money amount = Money::Rounded(Draw(rng) * 200 + 25);
+        Money amount = Money::Rounded(Draw(rng) * kAmountSpan + kLowestAmount);
         EntryKind kind = EntryKind::Deposit;
-        if (r < 0.15) {
+        if (r < kInterestBelow) {
             kind = EntryKind::Interest;
-            amount = Money::Rounded(Draw(rng) * 10 + 2);
-        } else if (r < 0.45 &&
+            amount = Money::Rounded(Draw(rng) * kInterestSpan + kLowestInterest);
+        } else if (r < kWithdrawalBelow &&
                    table.Opening + table.Total(EntryKind::Deposit) > amount + table.Total(EntryKind::Withdrawal)) {
             kind = EntryKind::Withdrawal;
         }
         table.Entries.push_back({kind, TwoDigitString(month) + "/" + TwoDigitString(day), amount});
         day += DrawBelow(rng, dayStep) + 1;
-        if (monthRolls && day > 28) {
-            day = DrawBelow(rng, 5) + 1;
+        if (monthRolls && day > kLastDayOfMonth) {
+            day = DrawBelow(rng, kLatestDayOfNextMonth) + 1;
             ++month;
         }
     }
@@ -95,16 +111,17 @@ PassbookProblem PassbookGenerator::generateProblem(Random& rng) const
     for (;;) {
         guard.nextTry();
         EntryTable t;
-        t.Opening = Money::Rounded(Draw(rng) * 500 + 500);
-        int month = DrawBelow(rng, 4) + 1;
-        int day = DrawBelow(rng, 10) + 1;
-        const int n = DrawBelow(rng, 7) + 3;
-        DrawEntries(rng, t, n, month, day, 5, true);
+        t.Opening = Money::Rounded(Draw(rng) * kOpeningSpan + kLowestOpening);
+        int month = DrawBelow(rng, kOpeningMonths) + 1;
+        int day = DrawBelow(rng, kLatestFirstDay) + 1;
+        const int n = DrawBelow(rng, kEntryCountValues) + kFewestEntries;
+        DrawEntries(rng, t, n, month, day, kMostDaysBetween, true);
         const int interest = t.Count(EntryKind::Interest);
         const int deposits = t.Count(EntryKind::Deposit);
         const int withdrawals = t.Count(EntryKind::Withdrawal);
         const bool oneKind = interest + deposits == 0 || withdrawals + interest == 0 || withdrawals + deposits == 0;
-        if (n > 6 || interest > 3 || deposits > 3 || withdrawals > 3 || oneKind || t.NewBalance() < kSmallestNewBalance)
+        if (n > kMostEntries || interest > kMostOfAKind || deposits > kMostOfAKind || withdrawals > kMostOfAKind ||
+            oneKind || t.NewBalance() < kSmallestNewBalance)
             continue;
         return t;
     }

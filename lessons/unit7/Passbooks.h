@@ -41,6 +41,12 @@ struct EntryTable {
 // distinct positive wrong amounts within a quarter of the answer.
 inline constexpr Money kSmallestNewBalance = Money::FromDollars(1);
 
+// Both savings forms open with 500.00 to 1000.00 in January to April and
+// draw three to nine entries: the lowest and how many values.
+inline constexpr int kLowestOpening = 500, kOpeningSpan = 500;
+inline constexpr int kOpeningMonths = 4;
+inline constexpr int kFewestEntries = 3, kEntryCountValues = 7;
+
 // Draws n entries after the opening balance as both savings forms do: the
 // kind's draw, an amount of 25.00 to 225.00 drawn for every entry, interest
 // drawn again as 2.00 to 12.00, a withdrawal only while the opening balance

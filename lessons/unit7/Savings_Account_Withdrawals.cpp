@@ -10,6 +10,9 @@ namespace {
 
 using lessons::RedrawGuard;
 
+// The slip is dated the 1st to the 28th.
+constexpr int kLatestDay = 28;
+
 constexpr std::array<const char*, 12> kMonths{"Jan", "Feb", "Mar", "Apr", "May", "Jun",
                                               "Jul", "Aug", "Sep", "Oct", "Nov", "Dec"};
 
@@ -37,7 +40,7 @@ WithdrawalProblem WithdrawalGenerator::generateProblem(Random& rng) const
 {
     WithdrawalProblem p;
     const int month = DrawBelow(rng, 12) + 1;
-    const int day = DrawBelow(rng, 28) + 1;
+    const int day = DrawBelow(rng, kLatestDay) + 1;
     p.DateText = Text(kMonths[static_cast<std::size_t>(month - 1)]) + " " + lessons::WholeNumberText(day);
     p.YearText = "08";
     RedrawGuard guard(kWithdrawalsTitle);

@@ -12,6 +12,12 @@ using lessons::MicrosText;
 
 namespace {
 
+// The rate is 3.5% to 6%, the principal 200.00 to 500.00, the time 2 to 11
+// months (a draw of 12 is taken as 11).
+constexpr double kLowestRatePercent = 3.5, kRatePercentSpan = 2.5;
+constexpr int kLowestPrincipal = 200, kPrincipalSpan = 300;
+constexpr int kFewestMonths = 2, kMonthValues = 11, kMostMonths = 11;
+
 // numerator / denominator cents rounded half up: on an exact ratio the
 // program's rule (add 0.5000001, take the whole part) is half up, since no
 // ratio of these denominators falls within a ten-millionth below a half.
@@ -22,9 +28,9 @@ Money RoundedCents(std::int64_t numerator, std::int64_t denominator)
 
 }  // namespace
 
-int DrawRateTenths(Random& rng) { return static_cast<int>(std::floor((Draw(rng) * 2.5 + 3.5) * 10 + 0.5)); }
+int DrawRateTenths(Random& rng) { return static_cast<int>(std::floor((Draw(rng) * kRatePercentSpan + kLowestRatePercent) * 10 + 0.5)); }
 
-Money DrawPrincipal(Random& rng) { return Money::Rounded(Draw(rng) * 300 + 200); }
+Money DrawPrincipal(Random& rng) { return Money::Rounded(Draw(rng) * kPrincipalSpan + kLowestPrincipal); }
 
 Money InterestFor(Money principal, int rateTenths, int months)
 {
@@ -48,9 +54,9 @@ SimpleInterestProblem SimpleInterestGenerator::generateProblem(Random& rng) cons
 {
     SimpleInterestProblem p;
     p.RateTenths = DrawRateTenths(rng);
-    p.Months = DrawBelow(rng, 11) + 2;
-    if (p.Months > 11)
-        p.Months = 11;
+    p.Months = DrawBelow(rng, kMonthValues) + kFewestMonths;
+    if (p.Months > kMostMonths)
+        p.Months = kMostMonths;
     p.Principal = DrawPrincipal(rng);
     return p;
 }
