@@ -14,7 +14,7 @@ BetterBuyProblem BetterBuyGenerator::generateProblem(Random& rng) const
     RedrawGuard goodGuard(kBetterBuyTitle);
     do {
         goodGuard.nextTry();
-        p.GoodNo = DrawBelow(rng, 5) + 1;
+        p.GoodNo = DrawBelow(rng, kGoodCount) + 1;
     } while (p.GoodNo == kBread);
     RedrawGuard unitsGuard(kBetterBuyTitle);
     do {

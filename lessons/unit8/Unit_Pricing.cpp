@@ -15,7 +15,7 @@ Money DrawUnitPrice(Random& rng, const Good& good)
 UnitPriceProblem UnitPriceGenerator::generateProblem(Random& rng) const
 {
     UnitPriceProblem p;
-    p.GoodNo = DrawBelow(rng, 5) + 1;
+    p.GoodNo = DrawBelow(rng, kGoodCount) + 1;
     p.Units = DrawUnits(rng, p.Goods());
     p.UnitPrice = DrawUnitPrice(rng, p.Goods());
     return p;

@@ -17,7 +17,9 @@ struct Good {
     int HighestCents;
 };
 
-inline constexpr std::array<Good, 5> kGoods{{
+// The goods a problem is drawn from.
+inline constexpr int kGoodCount = 5;
+inline constexpr std::array<Good, kGoodCount> kGoods{{
     {"baking powder", "ounce", 8, 9, 12, 20},
     {"bread", "slice", 8, 15, 8, 15},
     {"potatoes", "pound", 8, 9, 79, 125},
