@@ -4,6 +4,7 @@
 #include "lesson_flow/window_kit.h"
 #include "lesson_window/frmQM.h"
 #include "lesson_window/helpers.h"
+#include "lesson_window/lesson_mode.h"
 #include "lesson_window/number_format.h"
 #include "lesson_window/text_output.h"
 #include "platform/dialogs.h"
@@ -100,7 +101,7 @@ void FrmChapterTestStart::cmdStart_Click()
     auto& e = engine();
     if (NumericValue(lblNum2->text().toStdString()) > 0) {
         markAnswered();
-        e.gSection = 5;
+        e.gSection = static_cast<int>(Section::UnitTest);
         e.gUnitTest.Active = 1;
         e.gChapterTestStatus = 1;
         e.gRerunLesson = 1;

@@ -2,6 +2,7 @@
 
 #include "lesson_window/helpers.h"
 #include "lesson_window/lesson_dialogs.h"
+#include "lesson_window/lesson_mode.h"
 #include "lesson_window/lesson_window_links.h"
 #include "lesson_window/problem_seeds.h"
 #include "platform/clock.h"
@@ -349,7 +350,7 @@ void LessonWindow::mnuFileRestart_Click()
     e.gContinue = 1;
     e.clearTestState();
     e.gRerunLesson = 1;
-    e.gSection = 1;
+    e.gSection = static_cast<int>(Section::ConceptScreens);
 }
 
 void LessonWindow::mnuFileReturn_Click()
