@@ -38,6 +38,11 @@ struct DepositQuestion {
 // distinct positive wrong amounts within a quarter of the answer.
 inline constexpr Money kSmallestNetDeposit = Money::FromDollars(1);
 
+// Both lessons draw the currency from 100 whole-dollar values and the cash
+// received as the least amount and up to ten steps of 5 dollars above it.
+inline constexpr int kCurrencyValues = 100;
+inline constexpr int kLeastCashReceived = 25, kCashReceivedSteps = 11, kCashReceivedStep = 5;
+
 // BuildChoices: four amounts within a quarter of the net deposit and "None
 // of the above" (kind 2), the answer behind it one time in ten.
 ChoiceSet DepositChoices(Random& rng, const DepositProblem& p);

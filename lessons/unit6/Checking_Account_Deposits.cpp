@@ -9,13 +9,11 @@ using lessons::Length;
 using lessons::RedrawGuard;
 
 // Each of the currency, the coins and the second check is there half the
-// time: currency up to 99 whole dollars, coins up to 10.00, a check 50.00 to
-// 350.00. The cash received is 25 to 75 dollars in fives.
+// time; coins up to 10.00, a check 50.00 to 350.00, worked in single
+// precision.
 constexpr float kPresentFrom = 0.5f;
-constexpr int kCurrencyValues = 100;
 constexpr float kMostCoins = 10.0f;
 constexpr float kLowestCheck = 50.0f, kCheckSpan = 300.0f;
-constexpr int kLeastCashReceived = 25, kCashReceivedSteps = 11, kCashReceivedStep = 5;
 
 // A check of 50.00 to 350.00: the draw times 300 plus 50 in single
 // precision, then rounded to cents.
@@ -27,7 +25,7 @@ DepositProblem DepositGenerator::generateProblem(Random& rng) const
 {
     DepositProblem p;
     if (DrawSingle(rng) >= kPresentFrom)
-        p.CurrencyAmount = Money::FromDollars(DrawBelow(rng, kCurrencyValues));
+        p.CurrencyAmount = Money::FromDollars(DrawBelow(rng, lessons::kCurrencyValues));
     if (DrawSingle(rng) >= kPresentFrom)
         p.CoinAmount = Money::Rounded(DrawSingle(rng) * kMostCoins);
     p.Check1Amount = DrawCheckAmount(rng);
@@ -39,7 +37,8 @@ DepositProblem DepositGenerator::generateProblem(Random& rng) const
     RedrawGuard guard(kDepositsTitle);
     do {
         guard.nextTry();
-        p.CashReceived = Money::FromDollars(kCashReceivedStep * DrawBelow(rng, kCashReceivedSteps) + kLeastCashReceived);
+        p.CashReceived = Money::FromDollars(lessons::kCashReceivedStep * DrawBelow(rng, lessons::kCashReceivedSteps) +
+                                            lessons::kLeastCashReceived);
     } while (p.CashReceived > p.CashPlusChecks() || p.NetDeposit() < kSmallestNetDeposit);
     return p;
 }

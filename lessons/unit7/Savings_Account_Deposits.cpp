@@ -3,14 +3,12 @@
 namespace corvanta::unit7 {
 namespace {
 
-// Each of the currency, the coins and the second check is there half the
-// time: currency up to 99 whole dollars, coins up to 10.00, a check 50.00 to
-// 350.00. The cash received is 25 to 75 dollars in fives.
+// The currency, the coins and the second check are each there half the
+// time; the coins come to at most 10.00 and a check to 50.00 or more, below
+// 350.00, worked in double precision.
 constexpr double kPresentFrom = 0.5;
-constexpr int kCurrencyValues = 100;
 constexpr int kMostCoins = 10;
 constexpr int kLowestCheck = 50, kCheckSpan = 300;
-constexpr int kLeastCashReceived = 25, kCashReceivedSteps = 11, kCashReceivedStep = 5;
 
 // Round2(Rnd x 300 + 50): a check of 50.00 to 350.00.
 Money DrawCheck(Random& rng) { return Money::Rounded(Draw(rng) * kCheckSpan + kLowestCheck); }
@@ -21,7 +19,7 @@ DepositProblem SavingsDepositGenerator::generateProblem(Random& rng) const
 {
     DepositProblem p;
     if (Draw(rng) >= kPresentFrom)
-        p.CurrencyAmount = Money::FromDollars(DrawBelow(rng, kCurrencyValues));
+        p.CurrencyAmount = Money::FromDollars(DrawBelow(rng, lessons::kCurrencyValues));
     if (Draw(rng) >= kPresentFrom)
         p.CoinAmount = Money::Rounded(Draw(rng) * kMostCoins);
     p.Check1Amount = DrawCheck(rng);
@@ -32,7 +30,8 @@ DepositProblem SavingsDepositGenerator::generateProblem(Random& rng) const
     lessons::RedrawGuard guard(kDepositsTitle);
     do {
         guard.nextTry();
-        p.CashReceived = Money::FromDollars(kLeastCashReceived + kCashReceivedStep * DrawBelow(rng, kCashReceivedSteps));
+        p.CashReceived = Money::FromDollars(lessons::kLeastCashReceived +
+                                            lessons::kCashReceivedStep * DrawBelow(rng, lessons::kCashReceivedSteps));
     } while (p.CashReceived > p.CashPlusChecks() || p.NetDeposit() < kSmallestNetDeposit);
     return p;
 }
