@@ -44,7 +44,8 @@ WordProblem WordProblemGenerator::generateProblem(Random& rng) const
     WordProblem p;
     p.ProblemKind = RandInt(rng, 0, 1);
     const bool sale = p.ProblemKind == 0;
-    p.ItemName = (sale ? kClothingItems : kElectronicsItems)[static_cast<std::size_t>(DrawBelowSingle(rng, kItemRows) + 1)];
+    const auto itemRow = static_cast<std::size_t>(DrawBelowSingle(rng, kItemRows) + 1);
+    p.ItemName = (sale ? kClothingItems : kElectronicsItems)[itemRow];
     p.BuyerName = kBuyerNames[static_cast<std::size_t>(DrawBelowSingle(rng, kBuyerRows) + 1)];
     // The price rounded to cents: draw * 50 + 25 in single precision, or
     // draw * 100 + 100 in double; price and percent are drawn again until the
@@ -86,7 +87,9 @@ WordQuestion WordProblemGenerator::buildChoices(const WordProblem& problem, Rand
             c.ChoiceText[i] = FormatDollarAmount(Money::FromCents(value[static_cast<std::size_t>(i)]));
     } else {
         value.fill(p.PercentOff);
-        RepairDuplicates(value, [&rng] { return static_cast<std::int64_t>((DrawBelowSingle(rng, kPercentSteps) + 1) * kPercentStep); });
+        RepairDuplicates(value, [&rng] {
+            return static_cast<std::int64_t>((DrawBelowSingle(rng, kPercentSteps) + 1) * kPercentStep);
+        });
         for (int i = 1; i <= 5; ++i)
             c.ChoiceText[i] = NumToStr(static_cast<double>(value[static_cast<std::size_t>(i)])) + "%";
     }

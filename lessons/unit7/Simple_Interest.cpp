@@ -28,7 +28,10 @@ Money RoundedCents(std::int64_t numerator, std::int64_t denominator)
 
 }  // namespace
 
-int DrawRateTenths(Random& rng) { return static_cast<int>(std::floor((Draw(rng) * kRatePercentSpan + kLowestRatePercent) * 10 + 0.5)); }
+int DrawRateTenths(Random& rng)
+{
+    return static_cast<int>(std::floor((Draw(rng) * kRatePercentSpan + kLowestRatePercent) * 10 + 0.5));
+}
 
 Money DrawPrincipal(Random& rng) { return Money::Rounded(Draw(rng) * kPrincipalSpan + kLowestPrincipal); }
 
