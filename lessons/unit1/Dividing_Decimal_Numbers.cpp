@@ -15,7 +15,13 @@ constexpr int kLowestThreeDigitDivisor = 100, kThreeDigitDivisors = 900;
 constexpr int kLowestQuotient = 10, kQuotientValues = 990;
 constexpr long kLargestDividend = 99999;
 
-Text NearbyNumber(Random& rng, std::int64_t quotient) { return WholeNumberText(quotient - DrawBelow(rng, 102) + 50); }
+// A nearby wrong quotient is up to 50 above the right one or 51 below.
+constexpr int kNearbyValues = 102, kNearbyAbove = 50;
+
+Text NearbyNumber(Random& rng, std::int64_t quotient)
+{
+    return WholeNumberText(quotient - DrawBelow(rng, kNearbyValues) + kNearbyAbove);
+}
 
 // A choice fails against an earlier one when it is the same text or the same
 // value, or when it is not above 0.

@@ -13,6 +13,11 @@ constexpr int kFactor1Digits = 3, kFactor2Digits = 2;
 constexpr int kFewestFactor1Places = 1, kFactor1PlaceValues = 2;
 constexpr int kFactor2PlaceValues = 2;
 
+// A nearby wrong product is up to 50 above the right one or 51 below; below
+// the bound the right answer moves behind none of the above.
+constexpr int kNearbyValues = 102, kNearbyAbove = 50;
+constexpr double kNoneOfTheAboveBelow = 0.2;
+
 Text DrawDigits(Random& rng, int count)
 {
     Text digits;
@@ -83,7 +88,7 @@ MultiplyingQuestion MultiplyingGenerator::buildChoices(const MultiplyingProblem&
         const int ten = Draw(rng) < 0.5 ? -1 : 1;
         value[2] = Times(answer, ten);
         value[5] = Times(answer, -ten);
-        value[3] = answer - (DrawBelow(rng, 102) - 50) * kMicrosPerUnit;
+        value[3] = answer - (DrawBelow(rng, kNearbyValues) - kNearbyAbove) * kMicrosPerUnit;
         const Micros step = Draw(rng) < 0.5 ? kMicrosPerUnit / 10 : -kMicrosPerUnit / 10;
         value[4] = (factor1 + step) * factor2Digits / Pow10(p.Factor2Places);
 
@@ -101,7 +106,7 @@ MultiplyingQuestion MultiplyingGenerator::buildChoices(const MultiplyingProblem&
             break;
     }
 
-    if (Draw(rng) < 0.2) {
+    if (Draw(rng) < kNoneOfTheAboveBelow) {
         c.ChoiceText[1] = c.ChoiceText[5];
         c.CorrectChoice = 5;
     }

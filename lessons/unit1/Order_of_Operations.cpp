@@ -21,6 +21,12 @@ constexpr int kLeastQuotient = 2, kLargestQuotient = 8;
 constexpr int kLargestFirstAddend = 4, kLargestSecondAddend = 5;
 constexpr int kLargestSubtrahend = 4, kLeastDifference = 2, kLargestDifference = 5;
 
+// A wrong answer is one of the 100 whole numbers from 50 below the right
+// one (or below box A's); at most a fifth of the questions have none of the
+// above right.
+constexpr int kWrongValues = 100, kWrongBelow = 50;
+constexpr double kNoneOfTheAboveAtMost = 0.2;
+
 const Text kOperators = {'+', '-', kTimesChar, kDivisionChar};
 
 int Power(int base, int exponent)
@@ -184,11 +190,11 @@ OrderOfOperationsQuestion OrderOfOperationsGenerator::buildChoices(const OrderOf
     const long long value = static_cast<long long>(TextMicros(correct) / kMicrosPerUnit);
     text[1] = correct;
     for (int k = 2; k <= 5; ++k)
-        text[k] = WholeNumberText(DrawBelow(rng, 100) + value - 50);
+        text[k] = WholeNumberText(DrawBelow(rng, kWrongValues) + value - kWrongBelow);
 
     q.choices.ChoiceKind = 2;
     q.choices.CorrectChoice = 1;
-    const bool noneOfTheAbove = Draw(rng) <= 0.2;
+    const bool noneOfTheAbove = Draw(rng) <= kNoneOfTheAboveAtMost;
     if (noneOfTheAbove) {
         q.choices.CorrectChoice = 5;
         // No shown box may hold the correct value when box E is right.
@@ -210,7 +216,7 @@ OrderOfOperationsQuestion OrderOfOperationsGenerator::buildChoices(const OrderOf
             if (!clash)
                 break;
             guard.nextTry();
-            text[k] = WholeNumberText(DrawBelow(rng, 100) + entry1 - 50);
+            text[k] = WholeNumberText(DrawBelow(rng, kWrongValues) + entry1 - kWrongBelow);
         }
     }
     return q;

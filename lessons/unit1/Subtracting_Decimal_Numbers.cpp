@@ -11,6 +11,9 @@ namespace {
 // drawn from.
 constexpr int kFewestDigits = 2, kDigitCountValues = 2;
 
+// A nearby wrong difference is up to 10 above the right one or 11 below.
+constexpr int kNearbyValues = 22, kNearbyAbove = 10;
+
 Text DrawDigits(Random& rng, int count)
 {
     Text digits;
@@ -45,7 +48,7 @@ Entry MisplacePoint(Random& rng, const Text& digits)
 
 Text NearbyNumber(Random& rng, std::int64_t differenceValue)
 {
-    return NumToStr(static_cast<double>(differenceValue - DrawBelow(rng, 22) + 10));
+    return NumToStr(static_cast<double>(differenceValue - DrawBelow(rng, kNearbyValues) + kNearbyAbove));
 }
 
 }  // namespace
