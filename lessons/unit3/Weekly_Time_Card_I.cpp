@@ -6,7 +6,8 @@
 namespace corvanta::unit3 {
 namespace {
 
-// A wrong total is off by 1 to 59 minutes besides an hour.
+// Two kinds of problem; the wrong totals are drawn 1 to 59 minutes off the
+// right one.
 constexpr int kProblemKinds = 2;
 constexpr int kMostMinutesOff = 59;
 
