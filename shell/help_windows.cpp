@@ -334,6 +334,12 @@ void ShowFrmLogo()
     LogoWindow& w = frmLogo();
     w.setModal(true);
     CenterForm(&w);
+    // The window places its captions without a layout, so nothing has measured
+    // their text yet: measured here, the fonts are found and loaded before the
+    // window maps, and its first picture does not wait for them.
+    for (const QLabel* caption : w.findChildren<QLabel*>())
+        caption->sizeHint();
+    w.Command1->sizeHint();
     w.exec();
     unloadFrmLogo();
 }
