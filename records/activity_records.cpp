@@ -13,7 +13,6 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdio>
-#include <utility>
 
 namespace corvanta {
 namespace {
@@ -281,14 +280,6 @@ void ForgetPendingRecords(int studentNum, int mode)
     });
 }
 
-namespace {
-bool& sessionEnded()
-{
-    static bool flag = false;
-    return flag;
-}
-}  // namespace
-
 void EndStudentSession()
 {
     EngineState& e = engine();
@@ -298,10 +289,7 @@ void EndStudentSession()
     e.gClassNum = 0;
     progressGrid().clear();
     notifyProgressChanged();
-    sessionEnded() = true;
 }
-
-bool TakeEndedSession() { return std::exchange(sessionEnded(), false); }
 
 const std::vector<std::string>& sessionEntries()
 {
@@ -323,7 +311,6 @@ void resetRecordsState()
     sessions().clear();
     pending().clear();
     toldNotOnRoster().clear();
-    sessionEnded() = false;
     ending() = false;
     progressGrid().clear();
     dateSource() = {};

@@ -43,9 +43,6 @@ void ForgetPendingRecords(int studentNum, int mode);
 // of program start (no student) and the progress marks are cleared, so no
 // later save is theirs and no later student inherits them.
 void EndStudentSession();
-// Whether a student's session was ended since the last call; the caller
-// then asks who signs in.
-bool TakeEndedSession();
 
 // The session entries of this run, oldest first: the 25-character record,
 // "P" or "T", and the save's whole seconds since midnight in five digits.

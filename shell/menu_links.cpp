@@ -1,10 +1,10 @@
 #include "shell/menu_links.h"
 
+#include "lesson_window/engine_state.h"
 #include "lesson_window/lesson_window_links.h"
 #include "panels/rules_and_hints.h"
 #include "records/diag_windows.h"
 #include "records/progress_draw.h"
-#include "records/activity_records.h"
 #include "records/progress_marks.h"
 #include "records/records_links.h"
 #include "records/records_window.h"
@@ -36,8 +36,10 @@ void InstallRecordsMenuLinks()
             DrawProgressMarks(*menu.picProgress2, *menu.picProgress1, unit);
     };
     links.showStudents = [] {
+        const bool signedIn = !engine().gStudentName.empty();
         ShowStudents();
-        if (TakeEndedSession()) {
+        // Deleting or clearing the signed-in student ended their session.
+        if (signedIn && engine().gStudentName.empty()) {
             SignInAgain();
             if (frmMenuLoaded())
                 frmMenu().ShowSignedInStudent();
