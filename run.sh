@@ -7,7 +7,7 @@
 #   CORVANTA_HOME=/some/folder ./run.sh     # another program folder
 #
 # The program folder is $CORVANTA_HOME, by default $HOME/corvanta. Only the
-# program file is replaced there; data files (STUDENTS.DAT, RECORDS.DAT,
+# program file and its print module are replaced there; data files (STUDENTS.DAT, RECORDS.DAT,
 # Diag.dat, corvanta.ini, ...) are never overwritten.
 set -euo pipefail
 cd "$(dirname "$0")"
@@ -50,8 +50,11 @@ echo "Built in $((SECONDS - start))s."
 # folder left beside the old program are moved over when the program folder
 # has none of its own.
 mkdir -p "$home"
-install -m 755 "$build/app/corvanta" "$home/.corvanta.new"
-mv -f "$home/.corvanta.new" "$home/corvanta"
+# The print module (loaded when the first document is printed) goes beside it.
+for file in libcorvanta_printing.so corvanta; do
+  install -m 755 "$build/app/$file" "$home/.$file.new"
+  mv -f "$home/.$file.new" "$home/$file"
+done
 for old in "$build"/app/*.DAT "$build"/app/*.dat "$build"/app/corvanta.ini; do
   [ -f "$old" ] || continue
   name=$(basename "$old")

@@ -1,13 +1,17 @@
 #include "platform/printer.h"
 
+#include "platform/dialogs.h"
 #include "platform/fonts.h"
+#include "platform/print_device.h"
 
+#include <QCoreApplication>
+#include <QDir>
+#include <QFileInfo>
 #include <QFontMetricsF>
+#include <QLibrary>
 #include <QPageLayout>
-#include <QPageSize>
+#include <QPagedPaintDevice>
 #include <QPainter>
-#include <QPrintDialog>
-#include <QPrinter>
 #include <cmath>
 
 namespace corvanta {
@@ -131,14 +135,55 @@ void FakePrinter::deviceAbort() { aborted = true; }
 
 PrinterError FakePrinter::deviceSetOrientation(int) { return check(Fault::Orientation); }
 
+// ---- The print module ----
+
+const PrintModule* printModule(QString* problem)
+{
+    static const PrintModule* module = nullptr;
+    static QString why;
+    static bool tried = false;
+    if (!tried) {
+        tried = true;
+        // Beside the program first (an installed program), then where the
+        // build put it (the build's own programs and tests).
+        const QStringList places{
+            QDir(QCoreApplication::applicationDirPath()).absoluteFilePath(QStringLiteral(CV_PRINT_MODULE_NAME)),
+            QStringLiteral(CV_PRINT_MODULE_BUILT)};
+        QStringList failures;
+        for (const QString& place : places) {
+            if (!QFileInfo::exists(place))
+                continue;
+            QLibrary library(place);
+            const auto entry = reinterpret_cast<const PrintModule* (*)()>(library.resolve(kPrintModuleEntry));
+            if (entry) {
+                module = entry();
+                break;
+            }
+            failures << library.errorString();
+        }
+        if (!module)
+            why = failures.isEmpty()
+                      ? QStringLiteral("%1 is not in the program's folder (%2)")
+                            .arg(QStringLiteral(CV_PRINT_MODULE_NAME), QCoreApplication::applicationDirPath())
+                      : failures.join(QStringLiteral("; "));
+    }
+    if (!module && problem)
+        *problem = why;
+    return module;
+}
+
+std::unique_ptr<PrintDevice> makePdfDevice(const QString& path, QString* problem)
+{
+    const PrintModule* module = printModule(problem);
+    return std::unique_ptr<PrintDevice>(module ? module->pdfFile(path) : nullptr);
+}
+
 // ---- QtPrinter ----
 
-QtPrinter::QtPrinter(std::unique_ptr<QPrinter> printer) : printer_(std::move(printer))
+QtPrinter::QtPrinter(std::unique_ptr<PrintDevice> printer) : printer_(std::move(printer))
 {
-    printer_->setPageSize(QPageSize(QPageSize::Letter));
-    printer_->setFullPage(true);
-    printer_->setPageMargins(QMarginsF(0, 0, 0, 0), QPageLayout::Inch);
-    orientation_ = printer_->pageLayout().orientation() == QPageLayout::Landscape ? kLandscape : kPortrait;
+    orientation_ = printer_->paintDevice().pageLayout().orientation() == QPageLayout::Landscape ? kLandscape
+                                                                                               : kPortrait;
 }
 
 QtPrinter::~QtPrinter()
@@ -161,32 +206,34 @@ PrinterError QtPrinter::deviceSetOrientation(int orientation)
 {
     if (painter_ && painter_->isActive())
         return {};  // the document's pages keep the orientation they began with
-    printer_->setPageOrientation(orientation == kLandscape ? QPageLayout::Landscape : QPageLayout::Portrait);
+    printer_->paintDevice().setPageOrientation(orientation == kLandscape ? QPageLayout::Landscape
+                                                                         : QPageLayout::Portrait);
     return {};
 }
 
 double QtPrinter::deviceLineHeight(const QFont& font) const
 {
-    return QFontMetricsF(font, printer_.get()).lineSpacing() / printer_->resolution();
+    return QFontMetricsF(font, &printer_->paintDevice()).lineSpacing() / printer_->resolution();
 }
 
 PrinterError QtPrinter::deviceDraw(double x, double y, const QString& text, bool startPage)
 {
+    QPagedPaintDevice& device = printer_->paintDevice();
     if (!painter_) {
         painter_ = std::make_unique<QPainter>();
-        if (!painter_->begin(printer_.get())) {
+        if (!painter_->begin(&device)) {
             painter_.reset();
             return failure(QStringLiteral("The printer could not start the document"));
         }
-    } else if (startPage && !printer_->newPage()) {
+    } else if (startPage && !device.newPage()) {
         return failure(QStringLiteral("The printer could not start a new page"));
     }
-    if (printer_->printerState() == QPrinter::Error)
+    if (printer_->failed())
         return failure(QStringLiteral("The printer reported an error"));
     const double dpi = printer_->resolution();
     painter_->setFont(font_);
     painter_->setPen(Qt::black);
-    const QFontMetricsF metrics(font_, printer_.get());
+    const QFontMetricsF metrics(font_, &device);
     painter_->drawText(QPointF(x * dpi, y * dpi + metrics.ascent()), text);
     return {};
 }
@@ -197,7 +244,7 @@ PrinterError QtPrinter::deviceEnd()
         return {};  // nothing was printed: no document to send
     const bool ok = painter_->end();
     painter_.reset();
-    if (!ok || printer_->printerState() == QPrinter::Error)
+    if (!ok || printer_->failed())
         return failure(QStringLiteral("The printer could not finish the document"));
     return {};
 }
@@ -212,23 +259,27 @@ void QtPrinter::deviceAbort()
 
 std::unique_ptr<Printer> makePdfPrinter(const QString& path)
 {
-    auto printer = std::make_unique<QPrinter>(QPrinter::HighResolution);
-    printer->setOutputFormat(QPrinter::PdfFormat);
-    printer->setOutputFileName(path);
-    return std::make_unique<QtPrinter>(std::move(printer));
+    std::unique_ptr<PrintDevice> device = makePdfDevice(path);
+    if (!device)
+        return nullptr;
+    return std::make_unique<QtPrinter>(std::move(device));
 }
 
 std::unique_ptr<Printer> choosePrinter(const QString& documentName)
 {
     if (factory())
         return factory()(documentName);
-    auto printer = std::make_unique<QPrinter>(QPrinter::HighResolution);
-    printer->setDocName(documentName);
-    QPrintDialog dialog(printer.get());
-    dialog.setWindowTitle(documentName);
-    if (dialog.exec() != QDialog::Accepted)
+    QString problem;
+    const PrintModule* module = printModule(&problem);
+    if (!module) {
+        Dialogs::instance().message(QStringLiteral("Printing is not available: %1.").arg(problem), MsgButtons::Ok,
+                                    MsgIcon::Exclamation, documentName);
         return nullptr;
-    return std::make_unique<QtPrinter>(std::move(printer));
+    }
+    std::unique_ptr<PrintDevice> device(module->chosenPrinter(documentName));
+    if (!device)
+        return nullptr;
+    return std::make_unique<QtPrinter>(std::move(device));
 }
 
 void setPrinterFactory(std::function<std::unique_ptr<Printer>(const QString&)> f) { factory() = std::move(f); }

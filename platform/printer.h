@@ -5,7 +5,6 @@
 #include <memory>
 #include <vector>
 
-class QPrinter;
 class QPainter;
 
 // The printer as the reports use it: a page device in inches with a font, a
@@ -120,11 +119,13 @@ private:
     int forcedOrientation_ = 0;
 };
 
-// Prints on a QPrinter (a real printer, or a PDF file), letter paper, the
-// whole sheet addressable.
+class PrintDevice;
+
+// Prints on a device of the print module (a real printer, or a PDF file),
+// letter paper, the whole sheet addressable.
 class QtPrinter : public Printer {
 public:
-    explicit QtPrinter(std::unique_ptr<QPrinter> printer);
+    explicit QtPrinter(std::unique_ptr<PrintDevice> printer);
     ~QtPrinter() override;
 
 protected:
@@ -136,15 +137,17 @@ protected:
 
 private:
     PrinterError failure(const QString& what) const;
-    std::unique_ptr<QPrinter> printer_;
+    std::unique_ptr<PrintDevice> printer_;
     std::unique_ptr<QPainter> painter_;
 };
 
-// A printer that writes a PDF file.
+// A printer that writes a PDF file; null when the print module cannot be
+// loaded.
 std::unique_ptr<Printer> makePdfPrinter(const QString& path);
 
 // The printer for a report: the user chooses it in the print dialog.
-// Returns null when the user cancels. Tests install a factory instead.
+// Returns null when the user cancels, and when the print module cannot be
+// loaded (after telling the user why). Tests install a factory instead.
 std::unique_ptr<Printer> choosePrinter(const QString& documentName);
 void setPrinterFactory(std::function<std::unique_ptr<Printer>(const QString& documentName)> factory);
 

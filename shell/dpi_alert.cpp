@@ -4,6 +4,7 @@
 #include "lesson_window/helpers.h"
 #include "platform/dialogs.h"
 #include "platform/fonts.h"
+#include "platform/print_device.h"
 #include "platform/surface.h"
 #include "shell/small_windows.h"
 
@@ -11,13 +12,13 @@
 #include <QGroupBox>
 #include <QLabel>
 #include <QPainter>
-#include <QPrinter>
+#include <QPagedPaintDevice>
 #include <QPushButton>
 #include <QRadioButton>
 
 namespace corvanta {
 namespace {
-std::function<std::unique_ptr<QPrinter>()> printerFactory;
+std::function<std::unique_ptr<PrintDevice>()> printerFactory;
 
 const char* const kVersionNames[4] = {"", "Windows XP", "Windows Vista", "Windows 7"};
 
@@ -119,13 +120,13 @@ std::vector<PrintedLine> dpiInstructionLines(int option)
     return lines;
 }
 
-bool printDpiInstructions(QPrinter& printer, int option)
+bool printDpiInstructions(PrintDevice& printer, int option)
 {
-    printer.setFullPage(true);
-    printer.setPageOrientation(QPageLayout::Portrait);
-    printer.setPageSize(QPageSize(QPageSize::Letter));
+    QPagedPaintDevice& device = printer.paintDevice();
+    device.setPageOrientation(QPageLayout::Portrait);
+    device.setPageSize(QPageSize(QPageSize::Letter));
     QPainter painter;
-    if (!painter.begin(&printer))
+    if (!painter.begin(&device))
         return false;
     const double dotsPerInch = printer.resolution();
     double y = 1.0 * dotsPerInch;
@@ -134,14 +135,14 @@ bool printDpiInstructions(QPrinter& printer, int option)
         font.setPointSize(line.points);
         font.setBold(true);
         painter.setFont(font);
-        const QFontMetricsF metrics(font, &printer);
+        const QFontMetricsF metrics(font, &device);
         painter.drawText(QPointF(0.5 * dotsPerInch, y + metrics.ascent()), line.text);
         y += metrics.height();
     }
     return painter.end();
 }
 
-void setDpiPrinterFactoryForTest(std::function<std::unique_ptr<QPrinter>()> factory)
+void setDpiPrinterFactoryForTest(std::function<std::unique_ptr<PrintDevice>()> factory)
 {
     printerFactory = std::move(factory);
 }
@@ -224,13 +225,11 @@ void DpiAlertWindow::cmdPrint_Click()
 {
     Dialogs::instance().message(QStringLiteral("Turn printer on, then click OK"), MsgButtons::Ok, MsgIcon::None,
                                 QStringLiteral("Change DPI Setting"));
-    std::unique_ptr<QPrinter> printer;
+    std::unique_ptr<PrintDevice> printer;
     if (printerFactory) {
         printer = printerFactory();
-    } else {
-        printer = std::make_unique<QPrinter>(QPrinter::HighResolution);
-        if (printer->printerName().isEmpty())
-            printer.reset();
+    } else if (const PrintModule* module = printModule()) {
+        printer.reset(module->defaultPrinter());
     }
     if (!printer || !printDpiInstructions(*printer, selectedOption()))
         Dialogs::instance().message(QStringLiteral("The instructions could not be printed: no printer is ready."),

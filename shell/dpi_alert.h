@@ -6,11 +6,10 @@
 #include <memory>
 
 #include "lesson_window/engine_state.h"
+#include "platform/print_device.h"
 
 class QGroupBox;
 class QLabel;
-class QPagedPaintDevice;
-class QPrinter;
 class QPushButton;
 class QRadioButton;
 
@@ -29,7 +28,7 @@ struct PrintedLine {
 std::vector<PrintedLine> dpiInstructionLines(int option);
 // Prints the lines on a letter page in Courier New bold, each 0.5 inch from
 // the left, the first 1 inch from the top; ends the page and the job.
-bool printDpiInstructions(QPrinter& printer, int option);
+bool printDpiInstructions(PrintDevice& printer, int option);
 
 // "Screen Display Warning": why more than 100 dots per inch is a problem and
 // how to set the screen back to 96, for the chosen Windows version.
@@ -60,6 +59,6 @@ void ShowFrmDPIAlert();
 
 // The printer the alert prints on; tests give a PDF printer. Returning null
 // means no printer is available.
-void setDpiPrinterFactoryForTest(std::function<std::unique_ptr<QPrinter>()> factory);
+void setDpiPrinterFactoryForTest(std::function<std::unique_ptr<PrintDevice>()> factory);
 
 }  // namespace corvanta

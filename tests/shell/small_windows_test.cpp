@@ -9,7 +9,6 @@
 
 #include <QLabel>
 #include <QLineEdit>
-#include <QPrinter>
 #include <QProcess>
 #include <QPushButton>
 #include <QRadioButton>
@@ -112,12 +111,7 @@ TEST(DpiAlert, OpensOnTheSystemsVersionAndPrintsItsSteps)
               QStringLiteral("       Pendrel program again.  It should run successfully."));
 
     const QString pdf = QDir(testOutputDir()).absoluteFilePath(QStringLiteral("dpi_instructions.pdf"));
-    setDpiPrinterFactoryForTest([pdf] {
-        auto printer = std::make_unique<QPrinter>(QPrinter::HighResolution);
-        printer->setOutputFormat(QPrinter::PdfFormat);
-        printer->setOutputFileName(pdf);
-        return printer;
-    });
+    setDpiPrinterFactoryForTest([pdf] { return makePdfDevice(pdf); });
     alert.optWinVersion[3]->click();
     alert.cmdPrint_Click();
     setDpiPrinterFactoryForTest({});
