@@ -243,10 +243,11 @@ NetworkLoginWindow::NetworkLoginWindow()
     connect(cmdSkip, &QPushButton::clicked, this, [this] { cmdSkip_Click(); });
 }
 
-void NetworkLoginWindow::load()
+void NetworkLoginWindow::load(bool withLogo)
 {
     CenterForm(this);
-    showSignInLogo();
+    if (withLogo)
+        showSignInLogo();
     ReadClasses();
     FillClassList();
 }

@@ -42,7 +42,8 @@ class NetworkLoginWindow : public QDialog {
     Q_OBJECT
 public:
     NetworkLoginWindow();
-    void load();
+    // withLogo: the logo window comes first, as at start-up.
+    void load(bool withLogo = true);
     void ReadClasses();
     void FillClassList();
     void lstClasses_Click();

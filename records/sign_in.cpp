@@ -25,13 +25,16 @@ void ShowSignIn()
 {
     RemoveStaleDataCopies();
     progressGrid().clear();
+    // The logo is the first window: it comes before the sign-in window is
+    // built, so that start-up's first picture waits for nothing else.
+    showSignInLogo();
     if (networkMode()) {
         NetworkLoginWindow window;
-        window.load();
+        window.load(false);
         runModal(window);
     } else {
         LoginWindow window;
-        window.load();
+        window.load(false);
         runModal(window);
     }
 }

@@ -7,6 +7,7 @@
 #include "records/roster_window.h"
 #include "records/sign_in.h"
 
+#include <QApplication>
 #include <QLabel>
 #include <QListWidget>
 #include <QPushButton>
@@ -84,7 +85,14 @@ TEST_F(SignInTest, SingleUserLoginSetsTheIdentityFromTheSortedList)
 {
     write("STUDENTS.DAT", MakeStudentRecord("zoe", 1) + MakeStudentRecord("Bob", 2) + MakeStudentRecord("anna", 12));
     int logos = 0;
-    setSignInNotices([&] { ++logos; }, [] { ADD_FAILURE() << "welcome for a filled roster"; });
+    setSignInNotices(
+        [&] {
+            ++logos;
+            // The logo is start-up's first picture: nothing else is built before it.
+            for (QWidget* window : QApplication::topLevelWidgets())
+                EXPECT_EQ(qobject_cast<LoginWindow*>(window), nullptr) << "the sign-in window came before the logo";
+        },
+        [] { ADD_FAILURE() << "welcome for a filled roster"; });
     login = [](LoginWindow& w) {
         EXPECT_EQ((std::vector<QString>{"anna", "Bob", "zoe"}), items(w.lstStudents));
         EXPECT_FALSE(w.cmdLogin->isEnabled());
