@@ -159,11 +159,9 @@ LoginWindow::LoginWindow()
     connect(cmdSkip, &QPushButton::clicked, this, [this] { cmdSkip_Click(); });
 }
 
-void LoginWindow::load(bool withLogo)
+void LoginWindow::load()
 {
     CenterForm(this);
-    if (withLogo)
-        showSignInLogo();
     const auto roster = readOrEnd<RosterEntry>(kStudentsShown, ReadRoster);
     if (roster.empty()) {
         showSignInWelcome();
@@ -243,11 +241,9 @@ NetworkLoginWindow::NetworkLoginWindow()
     connect(cmdSkip, &QPushButton::clicked, this, [this] { cmdSkip_Click(); });
 }
 
-void NetworkLoginWindow::load(bool withLogo)
+void NetworkLoginWindow::load()
 {
     CenterForm(this);
-    if (withLogo)
-        showSignInLogo();
     ReadClasses();
     FillClassList();
 }

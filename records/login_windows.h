@@ -17,8 +17,8 @@ class LoginWindow : public QDialog {
     Q_OBJECT
 public:
     LoginWindow();
-    // withLogo: the logo window comes first, as at start-up.
-    void load(bool withLogo = true);
+    // The window's load step; the logo before it is the sign-in's (ShowSignIn).
+    void load();
     void ReadStudents();
     void FillStudentList();
     void lstStudents_Click();
@@ -42,8 +42,8 @@ class NetworkLoginWindow : public QDialog {
     Q_OBJECT
 public:
     NetworkLoginWindow();
-    // withLogo: the logo window comes first, as at start-up.
-    void load(bool withLogo = true);
+    // The window's load step; the logo before it is the sign-in's (ShowSignIn).
+    void load();
     void ReadClasses();
     void FillClassList();
     void lstClasses_Click();

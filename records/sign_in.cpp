@@ -30,11 +30,11 @@ void ShowSignIn()
     showSignInLogo();
     if (networkMode()) {
         NetworkLoginWindow window;
-        window.load(false);
+        window.load();
         runModal(window);
     } else {
         LoginWindow window;
-        window.load(false);
+        window.load();
         runModal(window);
     }
 }
@@ -43,7 +43,7 @@ void SignInAgain()
 {
     progressGrid().clear();
     LoginWindow window;
-    window.load(false);
+    window.load();
     runModal(window);
 }
 
