@@ -44,6 +44,9 @@ constexpr char kPrintModuleEntry[] = "corvantaPrintModule";
 // The module, loaded on first use. Null, with `problem` saying why, when it
 // cannot be loaded.
 const PrintModule* printModule(QString* problem = nullptr);
+// The module; when it cannot be loaded, a message box titled `title` tells
+// the user why, and null is returned.
+const PrintModule* printModuleOrTell(const QString& title);
 
 // A device that writes a PDF file; null (with `problem` set) when the print
 // module cannot be loaded.

@@ -172,6 +172,16 @@ const PrintModule* printModule(QString* problem)
     return module;
 }
 
+const PrintModule* printModuleOrTell(const QString& title)
+{
+    QString problem;
+    const PrintModule* module = printModule(&problem);
+    if (!module)
+        Dialogs::instance().message(QStringLiteral("Printing is not available: %1.").arg(problem), MsgButtons::Ok,
+                                    MsgIcon::Exclamation, title);
+    return module;
+}
+
 std::unique_ptr<PrintDevice> makePdfDevice(const QString& path, QString* problem)
 {
     const PrintModule* module = printModule(problem);
@@ -269,13 +279,9 @@ std::unique_ptr<Printer> choosePrinter(const QString& documentName)
 {
     if (factory())
         return factory()(documentName);
-    QString problem;
-    const PrintModule* module = printModule(&problem);
-    if (!module) {
-        Dialogs::instance().message(QStringLiteral("Printing is not available: %1.").arg(problem), MsgButtons::Ok,
-                                    MsgIcon::Exclamation, documentName);
+    const PrintModule* module = printModuleOrTell(documentName);
+    if (!module)
         return nullptr;
-    }
     std::unique_ptr<PrintDevice> device(module->chosenPrinter(documentName));
     if (!device)
         return nullptr;

@@ -223,17 +223,19 @@ int DpiAlertWindow::selectedOption() const
 
 void DpiAlertWindow::cmdPrint_Click()
 {
-    Dialogs::instance().message(QStringLiteral("Turn printer on, then click OK"), MsgButtons::Ok, MsgIcon::None,
-                                QStringLiteral("Change DPI Setting"));
+    const QString title = QStringLiteral("Change DPI Setting");
+    Dialogs::instance().message(QStringLiteral("Turn printer on, then click OK"), MsgButtons::Ok, MsgIcon::None, title);
     std::unique_ptr<PrintDevice> printer;
     if (printerFactory) {
         printer = printerFactory();
-    } else if (const PrintModule* module = printModule()) {
+    } else if (const PrintModule* module = printModuleOrTell(title)) {
         printer.reset(module->defaultPrinter());
+    } else {
+        return;  // the user was told why
     }
     if (!printer || !printDpiInstructions(*printer, selectedOption()))
         Dialogs::instance().message(QStringLiteral("The instructions could not be printed: no printer is ready."),
-                                    MsgButtons::Ok, MsgIcon::Exclamation, QStringLiteral("Change DPI Setting"));
+                                    MsgButtons::Ok, MsgIcon::Exclamation, title);
 }
 
 void ShowFrmDPIAlert() { showModal(new DpiAlertWindow); }

@@ -1,6 +1,5 @@
 // Qt's print support comes with the print module when the first document is
 // printed: the engine does not link it, so start-up does not load it.
-#include "platform/print_device.h"
 #include "platform/printer.h"
 #include "../support/test_support.h"
 
