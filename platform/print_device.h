@@ -41,9 +41,14 @@ struct PrintModule {
 // The name of the function the module exports; it returns its PrintModule.
 constexpr char kPrintModuleEntry[] = "corvantaPrintModule";
 
-// The module, loaded on first use. Null, with `problem` saying why, when it
-// cannot be loaded.
+// The module, loaded from the program's folder on first use and kept from
+// then on. Null, with `problem` saying why, when it cannot be loaded; the
+// next call looks for it again.
 const PrintModule* printModule(QString* problem = nullptr);
+// The test programs' module is where the build put it, not beside them: the
+// module is looked for in `folder` from now on (empty: the program's folder),
+// and one loaded from another folder is no longer used.
+void setPrintModuleFolderForTest(const QString& folder);
 // The module; when it cannot be loaded, a message box titled `title` tells
 // the user why, and null is returned.
 const PrintModule* printModuleOrTell(const QString& title);

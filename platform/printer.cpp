@@ -137,39 +137,50 @@ PrinterError FakePrinter::deviceSetOrientation(int) { return check(Fault::Orient
 
 // ---- The print module ----
 
+namespace {
+// The module once it has loaded; it then stays loaded for the rest of the run.
+const PrintModule* loadedModule = nullptr;
+// Where the test programs find the module; empty: the program's folder.
+QString& folderForTest()
+{
+    static QString folder;
+    return folder;
+}
+}  // namespace
+
+void setPrintModuleFolderForTest(const QString& folder)
+{
+    if (folder != folderForTest())
+        loadedModule = nullptr;
+    folderForTest() = folder;
+}
+
 const PrintModule* printModule(QString* problem)
 {
-    static const PrintModule* module = nullptr;
-    static QString why;
-    static bool tried = false;
-    if (!tried) {
-        tried = true;
-        // Beside the program first (an installed program), then where the
-        // build put it (the build's own programs and tests).
-        const QStringList places{
-            QDir(QCoreApplication::applicationDirPath()).absoluteFilePath(QStringLiteral(CV_PRINT_MODULE_NAME)),
-            QStringLiteral(CV_PRINT_MODULE_BUILT)};
-        QStringList failures;
-        for (const QString& place : places) {
-            if (!QFileInfo::exists(place))
-                continue;
-            QLibrary library(place);
-            const auto entry = reinterpret_cast<const PrintModule* (*)()>(library.resolve(kPrintModuleEntry));
-            if (entry) {
-                module = entry();
-                break;
-            }
-            failures << library.errorString();
+    if (loadedModule)
+        return loadedModule;
+    // Code is loaded from the program's own folder only, never from a place
+    // the program was not installed to. A module that is missing or does not
+    // load is looked for again at the next print, so putting it back needs no
+    // restart.
+    const QString folder = folderForTest().isEmpty() ? QCoreApplication::applicationDirPath() : folderForTest();
+    const QString place = QDir(folder).absoluteFilePath(QStringLiteral(CV_PRINT_MODULE_NAME));
+    QString why;
+    if (!QFileInfo::exists(place)) {
+        why = QStringLiteral("%1 is not in the program's folder (%2)")
+                  .arg(QStringLiteral(CV_PRINT_MODULE_NAME), folder);
+    } else {
+        QLibrary library(place);
+        if (const auto entry = reinterpret_cast<const PrintModule* (*)()>(library.resolve(kPrintModuleEntry))) {
+            loadedModule = entry();
+        } else {
+            why = library.errorString();
+            library.unload();  // only a module that works is kept
         }
-        if (!module)
-            why = failures.isEmpty()
-                      ? QStringLiteral("%1 is not in the program's folder (%2)")
-                            .arg(QStringLiteral(CV_PRINT_MODULE_NAME), QCoreApplication::applicationDirPath())
-                      : failures.join(QStringLiteral("; "));
     }
-    if (!module && problem)
+    if (!loadedModule && problem)
         *problem = why;
-    return module;
+    return loadedModule;
 }
 
 const PrintModule* printModuleOrTell(const QString& title)

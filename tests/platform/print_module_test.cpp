@@ -6,6 +6,8 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QProcess>
+#include <QTemporaryDir>
 #include <gtest/gtest.h>
 
 using namespace corvanta;
@@ -15,6 +17,13 @@ bool printSupportLoaded()
 {
     QFile maps(QStringLiteral("/proc/self/maps"));
     return maps.open(QIODevice::ReadOnly) && maps.readAll().contains("libQt6PrintSupport");
+}
+
+// The files a running process has mapped, one a line.
+QString mappedFiles(qint64 pid)
+{
+    QFile maps(QStringLiteral("/proc/%1/maps").arg(pid));
+    return maps.open(QIODevice::ReadOnly) ? QString::fromUtf8(maps.readAll()) : QString();
 }
 }  // namespace
 
@@ -30,4 +39,54 @@ TEST(PrintModule, PrintSupportIsLoadedWithTheFirstDocumentOnly)
     EXPECT_FALSE(printer->print(QStringLiteral("Printed through the print module")));
     EXPECT_FALSE(printer->endDoc());
     EXPECT_GT(QFileInfo(pdf).size(), 0);
+}
+
+// A program installed without its print module says printing is not
+// available and loads nothing from the build folder; once the module is put
+// beside it, its next print works, in the same run.
+TEST(PrintModule, IsLoadedFromTheProgramsFolderOnlyAndLookedForAgainAfterAFailure)
+{
+    QTemporaryDir temporary;
+    ASSERT_TRUE(temporary.isValid());
+    const QDir home(QFileInfo(temporary.path()).canonicalFilePath());  // as the program sees its folder
+    const QString program = home.filePath(QStringLiteral("corvanta"));
+    ASSERT_TRUE(QFile::copy(QStringLiteral(CV_TEST_PRINT_PROBE), program));
+    const QString built = QStringLiteral(CV_TEST_PRINT_MODULE);
+    const QString buildFolder = QFileInfo(QFileInfo(built).absolutePath()).absolutePath() + QLatin1Char('/');
+
+    QProcess probe;
+    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+    env.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
+    probe.setProcessEnvironment(env);
+    probe.setProcessChannelMode(QProcess::ForwardedErrorChannel);
+    probe.start(program, {});
+    ASSERT_TRUE(probe.waitForStarted(10000));
+    const auto print = [&](const QString& pdf) {
+        probe.write((pdf + QLatin1Char('\n')).toUtf8());
+        while (!probe.canReadLine() && probe.waitForReadyRead(30000)) {
+        }
+        return QString::fromUtf8(probe.readLine()).trimmed();
+    };
+
+    const QString first = home.filePath(QStringLiteral("first.pdf"));
+    EXPECT_EQ(print(first), QStringLiteral("not available: libcorvanta_printing.so is not in the program's folder (%1)")
+                                .arg(home.path()));
+    QString mapped = mappedFiles(probe.processId());
+    ASSERT_FALSE(mapped.isEmpty());
+    EXPECT_FALSE(mapped.contains(buildFolder)) << "a file of the build folder was loaded";
+    EXPECT_FALSE(mapped.contains(QStringLiteral("libcorvanta_printing"))) << qPrintable(mapped);
+    EXPECT_FALSE(QFileInfo::exists(first));
+
+    ASSERT_TRUE(QFile::copy(built, home.filePath(QStringLiteral("libcorvanta_printing.so"))));
+    const QString second = home.filePath(QStringLiteral("second.pdf"));
+    EXPECT_EQ(print(second), QStringLiteral("printed"));
+    EXPECT_GT(QFileInfo(second).size(), 0);
+    mapped = mappedFiles(probe.processId());
+    EXPECT_TRUE(mapped.contains(home.filePath(QStringLiteral("libcorvanta_printing.so"))));
+    EXPECT_FALSE(mapped.contains(buildFolder)) << "a file of the build folder was loaded";
+
+    probe.closeWriteChannel();
+    ASSERT_TRUE(probe.waitForFinished(10000));
+    EXPECT_EQ(probe.exitStatus(), QProcess::NormalExit);
+    EXPECT_EQ(probe.exitCode(), 0);
 }

@@ -5,6 +5,7 @@
 
 #include "platform/dialogs.h"
 #include "platform/fatal.h"
+#include "platform/print_device.h"
 #include "platform/random.h"
 
 int main(int argc, char** argv)
@@ -14,8 +15,10 @@ int main(int argc, char** argv)
     QApplication app(argc, argv);
     corvanta::installFatalEndMessageBox();
     corvanta::setFatalEndThrows(true);
+    corvanta::setPrintModuleFolderForTest(QStringLiteral(CV_TEST_PRINT_MODULE_DIR));
     corvanta::setExtraTestReset([] {
         corvanta::Dialogs::install(nullptr);
+        corvanta::setPrintModuleFolderForTest(QStringLiteral(CV_TEST_PRINT_MODULE_DIR));
         // Pictures of two builds compare only when the lessons draw the same
         // problems: every test then starts from the same scripted entropy.
         if (!qEnvironmentVariableIsEmpty("CORVANTA_PAUSE_DIR"))
