@@ -3,6 +3,7 @@
 #include "lesson_window/engine_state.h"
 #include "platform/dialogs.h"
 #include "platform/fatal.h"
+#include "platform/print_device.h"
 #include "records/activity_record.h"
 #include "platform/cp1252.h"
 #include "records/records_display.h"
@@ -180,9 +181,13 @@ void PrintStudentRecords(int studentNumber)
     std::vector<std::string> keys = entries;
     SortRecordList(keys, entries, recordsDisplay().sortDirection);
 
-    dialogs.message(QStringLiteral("Turn printer on, then click OK"), MsgButtons::Ok, MsgIcon::None,
-                    QStringLiteral("Printing Student Records"));
-    std::unique_ptr<Printer> owned = choosePrinter(QStringLiteral("Printing Student Records"));
+    const QString title = QStringLiteral("Printing Student Records");
+    // Without the print module there is no printer to turn on: the user is
+    // told why and asked nothing.
+    if (!printModuleOrTell(title))
+        return;
+    dialogs.message(QStringLiteral("Turn printer on, then click OK"), MsgButtons::Ok, MsgIcon::None, title);
+    std::unique_ptr<Printer> owned = choosePrinter(title);
     if (!owned)
         return;
     Printer& printer = *owned;

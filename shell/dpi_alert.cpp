@@ -224,15 +224,14 @@ int DpiAlertWindow::selectedOption() const
 void DpiAlertWindow::cmdPrint_Click()
 {
     const QString title = QStringLiteral("Change DPI Setting");
+    // Without the print module there is no printer to turn on: the user is
+    // told why and asked nothing.
+    const PrintModule* module = printModuleOrTell(title);
+    if (!module)
+        return;
     Dialogs::instance().message(QStringLiteral("Turn printer on, then click OK"), MsgButtons::Ok, MsgIcon::None, title);
-    std::unique_ptr<PrintDevice> printer;
-    if (printerFactory) {
-        printer = printerFactory();
-    } else if (const PrintModule* module = printModuleOrTell(title)) {
-        printer.reset(module->defaultPrinter());
-    } else {
-        return;  // the user was told why
-    }
+    std::unique_ptr<PrintDevice> printer =
+        printerFactory ? printerFactory() : std::unique_ptr<PrintDevice>(module->defaultPrinter());
     if (!printer || !printDpiInstructions(*printer, selectedOption()))
         Dialogs::instance().message(QStringLiteral("The instructions could not be printed: no printer is ready."),
                                     MsgButtons::Ok, MsgIcon::Exclamation, title);

@@ -2,6 +2,7 @@
 // back with pdftotext, and the answers to printer errors.
 #include "report_fixture.h"
 
+#include "platform/print_device.h"
 #include "records/records_report.h"
 
 #include <QFile>
@@ -203,6 +204,20 @@ TEST_F(ReportTest, APdfThatCannotBeWrittenIsReported)
     pdfPath = tmp.filePath("no-such-folder/records.pdf");
     PrintStudentRecords(1);
     EXPECT_TRUE(texts().back().startsWith(QStringLiteral("The report could not be printed.")));
+}
+
+TEST_F(ReportTest, WithoutThePrintModuleTheUserIsToldWhyAndNotAskedToTurnThePrinterOn)
+{
+    roster({{"Ann Able", 1}});
+    write("RECORDS.DAT", record({1}));
+    setPrintModuleFolderForTest(tmp.path());  // a folder without the module
+    PrintStudentRecords(1);
+    ASSERT_EQ(1u, dialogs.shown.size());
+    EXPECT_EQ(QStringLiteral("Printing is not available: libcorvanta_printing.so is not in the program's folder (%1).")
+                  .arg(tmp.path()),
+              dialogs.shown[0].text);
+    EXPECT_EQ(QStringLiteral("Printing Student Records"), dialogs.shown[0].title);
+    EXPECT_EQ(0, printersChosen);
 }
 
 }  // namespace

@@ -129,6 +129,26 @@ TEST(DpiAlert, OpensOnTheSystemsVersionAndPrintsItsSteps)
     Dialogs::install(nullptr);
 }
 
+TEST(DpiAlert, WithoutThePrintModuleTheUserIsToldWhyAndNotAskedToTurnThePrinterOn)
+{
+    resetForTest();
+    ScriptedDialogs dialogs;
+    Dialogs::install(&dialogs);
+    QTemporaryDir folder;  // without the module
+    ASSERT_TRUE(folder.isValid());
+    setPrintModuleFolderForTest(folder.path());
+    DpiAlertWindow alert;
+    alert.optWinVersion[1]->click();
+    alert.cmdPrint_Click();
+    ASSERT_EQ(dialogs.shown.size(), 1u);
+    EXPECT_EQ(dialogs.shown[0].text,
+              QStringLiteral("Printing is not available: libcorvanta_printing.so is not in the program's folder (%1).")
+                  .arg(folder.path()));
+    EXPECT_EQ(dialogs.shown[0].title, QStringLiteral("Change DPI Setting"));
+    Dialogs::install(nullptr);
+    resetForTest();
+}
+
 TEST(CharacterTable, EntriesFillTheColumnsWithTheirSizesAndOffsets)
 {
     const auto table = lorixCharTable();
