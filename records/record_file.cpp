@@ -34,7 +34,9 @@ bool fail(FileError& err, int code, bool locked = false)
     err.code = code;
     err.text = std::strerror(code);
     err.locked = locked;
-    err.lasting = false;
+    // No permission stays so however long we wait; a lock held by another
+    // copy (which some systems also report as EACCES) goes away.
+    err.lasting = !locked && (code == EACCES || code == EPERM);
     return false;
 }
 
@@ -389,8 +391,16 @@ int fieldInt(std::string_view field)
 bool readFile(const std::string& folder, const std::string& name, std::string& contents, FileError& err,
               std::size_t maxBytes, Links links)
 {
+    FileStamp stamp;
+    return readFileStamped(folder, name, contents, stamp, err, maxBytes, links);
+}
+
+bool readFileStamped(const std::string& folder, const std::string& name, std::string& contents, FileStamp& stamp,
+                     FileError& err, std::size_t maxBytes, Links links)
+{
     err = {};
     contents.clear();
+    stamp = {};
     Fd fd;
     std::string path;
     switch (openLocked(folder, name, Access::Read, fd, path, err, links)) {
@@ -398,6 +408,15 @@ bool readFile(const std::string& folder, const std::string& name, std::string& c
     case OpenResult::Failed: return false;
     case OpenResult::Opened: break;
     }
+    struct stat st {};
+    if (::fstat(fd.get(), &st) != 0)
+        return fail(err, errno);
+    stamp.exists = true;
+    stamp.device = static_cast<std::uint64_t>(st.st_dev);
+    stamp.inode = static_cast<std::uint64_t>(st.st_ino);
+    stamp.size = static_cast<std::int64_t>(st.st_size);
+    stamp.modifiedNs = static_cast<std::int64_t>(st.st_mtim.tv_sec) * 1000000000 + st.st_mtim.tv_nsec;
+    stamp.changedNs = static_cast<std::int64_t>(st.st_ctim.tv_sec) * 1000000000 + st.st_ctim.tv_nsec;
     return readAllFd(fd.get(), contents, maxBytes, err);
 }
 

@@ -1,5 +1,6 @@
 #pragma once
 #include <cstddef>
+#include <cstdint>
 #include <functional>
 #include <string>
 #include <string_view>
@@ -16,7 +17,17 @@ struct FileError {
     std::string text;   // its description
     bool locked = false;  // another holder has the lock: trying again may help
     bool lasting = false;  // the name is no data file we can use (not a regular
-                           // file, far too large): trying again cannot help
+                           // file, far too large, no permission): trying
+                           // again cannot help
+};
+
+// Which file a read found and its state then: two reads with equal stamps
+// and equal contents saw the same file, unchanged in between.
+struct FileStamp {
+    bool exists = false;
+    std::uint64_t device = 0, inode = 0;
+    std::int64_t size = 0, modifiedNs = 0, changedNs = 0;
+    bool operator==(const FileStamp&) const = default;
 };
 
 // Files read whole are refused above this size (far more than any of them holds).
@@ -57,6 +68,9 @@ inline std::string_view recordAt(std::string_view contents, std::size_t length, 
 enum class Links { Refuse, Follow };
 bool readFile(const std::string& folder, const std::string& name, std::string& contents, FileError& err,
               std::size_t maxBytes = kWholeReadLimit, Links links = Links::Refuse);
+// The same, with the stamp of the file read (exists is false for a missing one).
+bool readFileStamped(const std::string& folder, const std::string& name, std::string& contents, FileStamp& stamp,
+                     FileError& err, std::size_t maxBytes = kWholeReadLimit, Links links = Links::Refuse);
 
 // Passes the file's whole records of `length` bytes to `visit` in file order,
 // under a shared lock, one block at a time, so memory stays small whatever

@@ -6,6 +6,7 @@
 #include "records/erase_records.h"
 #include "records/record_file.h"
 #include "records/roster_file.h"
+#include "file_holds.h"
 #include "temp_folder.h"
 
 #include <QTemporaryDir>
@@ -14,10 +15,12 @@
 #include <csignal>
 #include <fcntl.h>
 #include <fstream>
+#include <functional>
 #include <gtest/gtest.h>
 
 #include <algorithm>
 #include <random>
+#include <vector>
 #include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -28,26 +31,6 @@ using namespace corvanta::recfile;
 namespace {
 
 class RecordFileTest : public ::testing::Test, protected TempFolder {};
-
-// An OFD lock held by a descriptor of our own, as another copy would hold it.
-struct HeldLock {
-    int fd;
-    HeldLock(const std::string& p, short type)
-    {
-        fd = ::open(p.c_str(), (type == F_WRLCK ? O_RDWR : O_RDONLY) | O_CREAT, 0666);
-        struct flock l {};
-        l.l_type = type;
-        l.l_whence = SEEK_SET;
-        EXPECT_EQ(0, ::fcntl(fd, F_OFD_SETLK, &l));
-    }
-    void release()
-    {
-        if (fd >= 0)
-            ::close(fd);
-        fd = -1;
-    }
-    ~HeldLock() { release(); }
-};
 
 std::string record(int student, int n)
 {
@@ -163,6 +146,33 @@ TEST_F(RecordFileTest, RetryWaitsForTheLockAndGivesUpAfterItsTime)
     RetryPolicy shortPolicy{0.05, {}};
     EXPECT_FALSE(retry(shortPolicy, [&](FileError& e) { return appendRecord(dir(), "RECORDS.DAT", "x", e); }, err));
     EXPECT_TRUE(err.locked);
+}
+
+// No wait mends a file we may not open: the retry gives up at once, and says why.
+TEST_F(RecordFileTest, AFileWeMayNotOpenIsNotWaitedFor)
+{
+    write("STUDENTS.DAT", std::string(25, ' '));
+    const std::vector<std::pair<const char*, std::function<bool(FileError&)>>> uses{
+        {"read", [&](FileError& e) {
+             std::string contents;
+             return readFile(dir(), "STUDENTS.DAT", contents, e);
+         }},
+        {"append", [&](FileError& e) { return appendRecord(dir(), "STUDENTS.DAT", std::string(25, 'x'), e); }},
+        {"rewrite", [&](FileError& e) { return rewriteFile(dir(), "STUDENTS.DAT", "", [](std::string&) { return true; }, e); }},
+    };
+    for (const auto& [what, use] : uses) {
+        FileError err;
+        const auto t0 = std::chrono::steady_clock::now();
+        {
+            NoPermission denied(path("STUDENTS.DAT"));
+            EXPECT_FALSE(retry(RetryPolicy{5.0, {}}, use, err)) << what;
+        }
+        EXPECT_LT(std::chrono::duration<double>(std::chrono::steady_clock::now() - t0).count(), 1.0) << what;
+        EXPECT_TRUE(err.lasting) << what;
+        EXPECT_FALSE(err.locked) << what;
+        EXPECT_EQ(EACCES, err.code) << what;
+    }
+    EXPECT_EQ(std::string(25, ' '), read("STUDENTS.DAT"));
 }
 
 TEST_F(RecordFileTest, RewriteWritesTheWorkFileAndReplacesTheDataFile)
