@@ -7,6 +7,7 @@
 #include "records/activity_record.h"
 #include "records/progress_marks.h"
 #include "records/records_io.h"
+#include "records/roster_check.h"
 #include "records/roster_file.h"
 #include "records/settings.h"
 
@@ -22,9 +23,17 @@ std::vector<std::string>& sessions()
     return list;
 }
 
-std::vector<std::string>& pending()
+// A record kept back by a failed save, with the name field of the student it
+// was saved for: the roster must still carry that name at its number when
+// it is written.
+struct PendingRecord {
+    std::string record;
+    std::string nameField;
+};
+
+std::vector<PendingRecord>& pending()
 {
-    static std::vector<std::string> list;
+    static std::vector<PendingRecord> list;
     return list;
 }
 
@@ -161,44 +170,6 @@ bool& ending()
     return flag;
 }
 
-// The class and student fields of the student who was last told that their
-// work is no longer saved; empty when no one was.
-std::string& toldNotOnRoster()
-{
-    static std::string key;
-    return key;
-}
-
-std::string studentKey(std::string_view record) { return std::string(record.substr(2, 4)); }
-
-// Whether the record's student is on the roster now (in network mode, among
-// the students of the record's class). A roster that cannot be read keeps
-// the record: a failed read must not throw away a student's work.
-bool studentOnRoster(const std::string& folder, std::string_view record)
-{
-    const int classNum = recfile::fieldInt(record.substr(2, 2));
-    const int studentNum = recfile::fieldInt(record.substr(4, 2));
-    std::vector<RosterEntry> roster;
-    recfile::FileError err;
-    const bool read = networkMode() ? ReadNetworkRoster(folder, classNum, roster, err)
-                                    : ReadRoster(folder, roster, err);
-    return !read || std::any_of(roster.begin(), roster.end(),
-                                [studentNum](const RosterEntry& r) { return r.number() == studentNum; });
-}
-
-// A record of a student who has left the roster is not written; the student
-// hears of it once.
-void dropNotOnRoster(const std::string& record)
-{
-    if (toldNotOnRoster() == studentKey(record))
-        return;
-    toldNotOnRoster() = studentKey(record);
-    Dialogs::instance().message(QStringLiteral("Your work was not saved: your name is no longer on the student list "
-                                               "(STUDENTS.DAT).\r\n\r\nWork is saved again once you sign in with a "
-                                               "name that is on the list."),
-                                MsgButtons::Ok, MsgIcon::Exclamation);
-}
-
 // Writes the kept records, oldest first. When they still cannot be written
 // the user may try again; while the program runs Cancel keeps them for the
 // next save, when it ends Cancel gives them up and says so.
@@ -214,10 +185,11 @@ void writePendingRecords()
     for (;;) {
         recfile::FileError err;
         while (!pending().empty()) {
-            const std::string record = pending().front();
-            if (!studentOnRoster(folder, record)) {
+            const PendingRecord kept = pending().front();
+            const std::string_view record(kept.record);
+            if (KeepOutStudentWhoLeft(recfile::fieldInt(record.substr(2, 2)), recfile::fieldInt(record.substr(4, 2)),
+                                      kept.nameField)) {
                 pending().erase(pending().begin());
-                dropNotOnRoster(record);
                 continue;
             }
             if (!withRetry([&](recfile::FileError& e) {
@@ -225,8 +197,6 @@ void writePendingRecords()
                 }, err))
                 break;
             pending().erase(pending().begin());
-            if (toldNotOnRoster() == studentKey(record))
-                toldNotOnRoster().clear();
         }
         if (pending().empty())
             break;
@@ -234,9 +204,7 @@ void writePendingRecords()
             ending() ? QStringLiteral("Choose Retry to try again, or Cancel to end the program without saving it.")
                      : QStringLiteral("Choose Retry to try again, or Cancel to go on: the record is kept and saved "
                                       "with the next one.");
-        const QString text = QStringLiteral("We have tried to save your data, \r\nbut after 45 seconds it is still not "
-                                            "possible.\r\n\r\nError message: ") +
-                             fileErrorText(err) + QStringLiteral("\r\n\r\n") + choice;
+        const QString text = saveFailedText(err) + QStringLiteral("\r\n\r\n") + choice;
         if (Dialogs::instance().message(text, MsgButtons::RetryCancel, MsgIcon::Exclamation) == MsgResult::Retry)
             continue;
         if (ending()) {
@@ -257,7 +225,7 @@ void writePendingRecords()
 
 void AppendRecord(const std::string& record)
 {
-    pending().push_back(record);
+    pending().push_back({record, engine().gStudentName});
     writePendingRecords();
 }
 
@@ -269,15 +237,31 @@ void SaveKeptRecordsBeforeEnd()
     writePendingRecords();
 }
 
-const std::vector<std::string>& pendingRecords() { return pending(); }
+std::vector<std::string> pendingRecords()
+{
+    std::vector<std::string> records;
+    for (const PendingRecord& kept : pending())
+        records.push_back(kept.record);
+    return records;
+}
 
 void ForgetPendingRecords(int studentNum, int mode)
 {
     if (mode != 1 && mode != 2)
         return;
-    std::erase_if(pending(), [&](const std::string& record) {
-        return mode == 2 || recfile::fieldInt(std::string_view(record).substr(4, 2)) == studentNum;
+    std::erase_if(pending(), [&](const PendingRecord& kept) {
+        return mode == 2 || recfile::fieldInt(std::string_view(kept.record).substr(4, 2)) == studentNum;
     });
+}
+
+void StudentRenamed(int studentNum, const std::string& nameField)
+{
+    EngineState& e = engine();
+    if (!e.gStudentName.empty() && e.gStudentNum == studentNum)
+        e.gStudentName = nameField;
+    for (PendingRecord& kept : pending())
+        if (recfile::fieldInt(std::string_view(kept.record).substr(4, 2)) == studentNum)
+            kept.nameField = nameField;
 }
 
 void EndStudentSession()
@@ -310,7 +294,7 @@ void resetRecordsState()
 {
     sessions().clear();
     pending().clear();
-    toldNotOnRoster().clear();
+    resetRosterCheck();
     ending() = false;
     progressGrid().clear();
     dateSource() = {};

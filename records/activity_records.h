@@ -20,11 +20,12 @@ bool SaveGateOpen();
 // The day written into records.
 QDate RecordDate();
 
-// Appends one activity record to RECORDS.DAT, retrying for 45 seconds. When
-// it still cannot be written the user is told and may try again; otherwise
-// the record is kept and written before the next one, so nothing is lost.
-// A record whose student is no longer on the roster when it is written is
-// not written, and the student is told once.
+// Appends one activity record of the signed-in student to RECORDS.DAT,
+// retrying for 45 seconds. When it still cannot be written the user is told
+// and may try again; otherwise the record is kept and written before the
+// next one, so nothing is lost. A record whose student has left the roster
+// when it is written (roster_check.h) is not written, and the student is told
+// once.
 void AppendRecord(const std::string& record);
 // The program is ending: from now on a record that cannot be written is not
 // kept for a later save; the user is asked to try again or told it is lost.
@@ -34,10 +35,15 @@ void RecordsEnding();
 // tells the user plainly that the records were not saved.
 void SaveKeptRecordsBeforeEnd();
 // Records kept back by a failed save, oldest first.
-const std::vector<std::string>& pendingRecords();
+std::vector<std::string> pendingRecords();
 // Drops the kept records of a student number (mode 1) or of everyone
 // (mode 2), as erasing their records in RECORDS.DAT does.
 void ForgetPendingRecords(int studentNum, int mode);
+
+// The roster gave the student of the number a new name field: the signed-in
+// student of that number and the records kept for it follow, so that their
+// work goes on being saved.
+void StudentRenamed(int studentNum, const std::string& nameField);
 
 // The signed-in student has left the roster: the identity goes back to that
 // of program start (no student) and the progress marks are cleared, so no

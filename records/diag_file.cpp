@@ -4,6 +4,7 @@
 #include "platform/fatal.h"
 #include "records/activity_records.h"
 #include "records/records_io.h"
+#include "records/roster_check.h"
 #include "records/settings.h"
 
 #include <cstdio>
@@ -73,9 +74,7 @@ void WriteDiagnosticRecord(const std::string& record, int& position)
     const std::string folder = dataFolder();
     if (withRetry([&](recfile::FileError& e) { return WriteDiagnosticFile(folder, record, position, e); }, err))
         return;
-    fatalEnd(QStringLiteral("We have tried to save your data, \r\nbut after 45 seconds it is still not "
-                            "possible.\r\n\r\nError message: ") +
-             fileErrorText(err));
+    fatalEnd(saveFailedText(err));
 }
 
 void SaveDiagnosticRecord(int& position)
@@ -90,7 +89,8 @@ void SaveDiagnosticRecord(int& position)
     const auto record = MakeDiagnosticRecord(e.gClassNum, e.gStudentNum, d.month(), d.day(), d.year(), chosen, correct);
     if (!record)
         fatalEnd(QStringLiteral("Incorrect Record Length."));
-    if (SaveGateOpen())
+    // A result is written only for a student who is still on the roster.
+    if (SaveGateOpen() && !KeepOutStudentWhoLeft(e.gClassNum, e.gStudentNum, e.gStudentName))
         WriteDiagnosticRecord(*record, position);
     e.gProblemsAttempted = 0;
     e.gProblemsCorrect = 0;

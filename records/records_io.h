@@ -14,8 +14,29 @@ namespace corvanta {
 recfile::RetryPolicy& recordsRetryPolicy();
 // gDataPath of the engine state.
 std::string dataFolder();
-// Runs a file operation until it succeeds or the retry time is over.
-bool withRetry(const std::function<bool(recfile::FileError&)>& op, recfile::FileError& err);
+// Runs a file operation until it succeeds or the retry time is over; a
+// failure that waiting cannot mend (no permission, not a regular file, too
+// large) ends it at once. While it waits, a FileWait holds, and `waiting`,
+// when given, runs once before the first pause (a window not yet shown can
+// show itself, so that the wait has a picture).
+bool withRetry(const std::function<bool(recfile::FileError&)>& op, recfile::FileError& err,
+               const std::function<void()>& waiting = {});
+
+// While a data file is waited for, the windows keep painting under the busy
+// pointer, and clicks, keys and the frames' close buttons do nothing, so that
+// no window acts or closes under the wait. Waits inside waits hold once.
+class FileWait {
+public:
+    FileWait();
+    ~FileWait();
+    FileWait(const FileWait&) = delete;
+    FileWait& operator=(const FileWait&) = delete;
+};
+
+// "We have tried to save your data, " and why it is still not possible: after
+// the 45 seconds of trying, or at once for a failure no wait could mend;
+// then the failure's number and description.
+QString saveFailedText(const recfile::FileError& err);
 // "<number> - <description>" of a failure.
 QString fileErrorText(const recfile::FileError& err);
 // Passes the whole records of a data file of the data folder to `visit`,

@@ -1,5 +1,7 @@
 #include "records/roster_file.h"
 
+#include "platform/cp1252.h"
+
 #include <algorithm>
 
 namespace corvanta {
@@ -56,6 +58,93 @@ std::string ClassEntry::line() const
     return nameField + std::string(kListPad, ' ') + percentField + numberField;
 }
 
+namespace {
+// A number field: digits and blanks only (blanks on either side, as the
+// numeric-value rule reads them), with a value of 1 to 99.
+bool soundNumber(std::string_view field, int most = 99)
+{
+    bool digit = false;
+    for (const char c : field) {
+        if (c >= '0' && c <= '9')
+            digit = true;
+        else if (c != ' ')
+            return false;
+    }
+    const int v = recfile::fieldInt(field);
+    return digit && v >= 1 && v <= most;
+}
+
+bool noControls(std::string_view record)
+{
+    return std::none_of(record.begin(), record.end(), [](char c) {
+        const auto b = static_cast<unsigned char>(c);
+        return b < 0x20 || b == 0x7F;
+    });
+}
+
+template <typename SoundRecord>
+bool wholeSoundRecords(std::string_view contents, std::size_t length, SoundRecord sound)
+{
+    if (contents.size() % length != 0)
+        return false;
+    for (std::size_t at = 0; at < contents.size(); at += length) {
+        const std::string_view r = contents.substr(at, length);
+        if (!noControls(r) || !sound(r))
+            return false;
+    }
+    return true;
+}
+
+QString blanksTrimmedUpper(std::string_view field)
+{
+    const auto first = field.find_first_not_of(' ');
+    if (first == std::string_view::npos)
+        return {};
+    return FromCp1252(field.substr(first, field.find_last_not_of(' ') - first + 1)).toUpper();
+}
+}  // namespace
+
+bool RosterParses(std::string_view contents, bool network)
+{
+    if (network)
+        return wholeSoundRecords(contents, kNetworkRosterRecordLength, [](std::string_view r) {
+            return soundNumber(r.substr(21, 2)) && soundNumber(r.substr(23, 2), kMaxClasses);
+        });
+    return wholeSoundRecords(contents, kRosterRecordLength, [](std::string_view r) {
+        return soundNumber(r.substr(21, 2)) && recfile::fieldInt(r.substr(23, 2)) == 99 && soundNumber(r.substr(23, 2));
+    });
+}
+
+bool ClassListParses(std::string_view contents)
+{
+    return wholeSoundRecords(contents, kClassRecordLength,
+                             [](std::string_view r) { return soundNumber(r.substr(30, 2), kMaxClasses); });
+}
+
+ListFile ListFileOf(std::string_view contents, bool parses)
+{
+    if (contents.empty())
+        return ListFile::Empty;
+    return parses ? ListFile::Records : ListFile::Unparsed;
+}
+
+bool SameStudentName(std::string_view a, std::string_view b) { return blanksTrimmedUpper(a) == blanksTrimmedUpper(b); }
+
+bool RosterHoldsStudent(std::string_view contents, bool network, int classNum, int studentNum,
+                        std::string_view nameField)
+{
+    const std::size_t length = network ? kNetworkRosterRecordLength : kRosterRecordLength;
+    const std::size_t count = recfile::recordCount(contents, length);
+    for (std::size_t n = 1; n <= count; ++n) {
+        const auto r = recfile::recordAt(contents, length, n);
+        if (recfile::fieldInt(r.substr(21, 2)) == studentNum &&
+            (!network || recfile::fieldInt(r.substr(23, 2)) == classNum) &&
+            SameStudentName(r.substr(0, kNameWidth), nameField))
+            return true;
+    }
+    return false;
+}
+
 bool ReadRoster(const std::string& folder, std::vector<RosterEntry>& out, FileError& err)
 {
     out.clear();
@@ -70,12 +159,39 @@ bool ReadRoster(const std::string& folder, std::vector<RosterEntry>& out, FileEr
     return true;
 }
 
-bool ReadClasses(const std::string& folder, std::vector<ClassEntry>& out, FileError& err)
+namespace {
+// Reads a list file whole and tells what it held; false when it could not be read.
+bool readList(const std::string& folder, const char* name, std::size_t maxBytes, bool (*parses)(std::string_view),
+              std::string& contents, ListFile& state, FileError& err)
+{
+    recfile::FileStamp stamp;
+    if (!recfile::readFileStamped(folder, name, contents, stamp, err, maxBytes))
+        return false;
+    state = stamp.exists ? ListFileOf(contents, parses(contents)) : ListFile::Missing;
+    return true;
+}
+
+bool networkRosterParses(std::string_view contents) { return RosterParses(contents, true); }
+}  // namespace
+
+bool ReadRosterFile(const std::string& folder, bool network, std::string& contents, recfile::FileStamp& stamp,
+                    FileError& err)
+{
+    return recfile::readFileStamped(folder, kRosterFileName, contents, stamp, err,
+                                    network ? kNetworkRosterMaxBytes : kRosterMaxBytes);
+}
+
+bool ReadClasses(const std::string& folder, std::vector<ClassEntry>& out, FileError& err, ListFile* state)
 {
     out.clear();
     std::string contents;
-    if (!recfile::readFile(folder, kClassFileName, contents, err, kClassesMaxBytes))
+    ListFile read = ListFile::Missing;
+    if (!readList(folder, kClassFileName, kClassesMaxBytes, ClassListParses, contents, read, err))
         return false;
+    if (state)
+        *state = read;
+    if (read == ListFile::Unparsed)
+        return true;
     const std::size_t count = recfile::recordCount(contents, kClassRecordLength);
     for (std::size_t n = 1; n <= count; ++n) {
         const auto r = recfile::recordAt(contents, kClassRecordLength, n);
@@ -84,12 +200,18 @@ bool ReadClasses(const std::string& folder, std::vector<ClassEntry>& out, FileEr
     return true;
 }
 
-bool ReadNetworkRoster(const std::string& folder, int classNum, std::vector<RosterEntry>& out, FileError& err)
+bool ReadNetworkRoster(const std::string& folder, int classNum, std::vector<RosterEntry>& out, FileError& err,
+                       ListFile* state)
 {
     out.clear();
     std::string contents;
-    if (!recfile::readFile(folder, kRosterFileName, contents, err, kNetworkRosterMaxBytes))
+    ListFile read = ListFile::Missing;
+    if (!readList(folder, kRosterFileName, kNetworkRosterMaxBytes, networkRosterParses, contents, read, err))
         return false;
+    if (state)
+        *state = read;
+    if (read == ListFile::Unparsed)
+        return true;
     const std::size_t count = recfile::recordCount(contents, kNetworkRosterRecordLength);
     for (std::size_t n = 1; n <= count; ++n) {
         const auto r = recfile::recordAt(contents, kNetworkRosterRecordLength, n);

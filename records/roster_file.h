@@ -48,11 +48,41 @@ struct ClassEntry {
 };
 constexpr int kListPad = 100;
 
+// What a list file that was read held, so that a reader can say why a list
+// is empty: records, no file, an empty file, or contents that are not
+// records of the list's form (a cut or garbled file, the other roster form).
+enum class ListFile { Records, Missing, Empty, Unparsed };
+
 bool ReadRoster(const std::string& folder, std::vector<RosterEntry>& out, recfile::FileError& err);
-bool ReadClasses(const std::string& folder, std::vector<ClassEntry>& out, recfile::FileError& err);
-// Students of one class from the network roster.
+// A class list that does not parse lists no class.
+bool ReadClasses(const std::string& folder, std::vector<ClassEntry>& out, recfile::FileError& err,
+                 ListFile* state = nullptr);
+// Students of one class from the network roster; a roster that does not
+// parse lists no student.
 bool ReadNetworkRoster(const std::string& folder, int classNum, std::vector<RosterEntry>& out,
-                       recfile::FileError& err);
+                       recfile::FileError& err, ListFile* state = nullptr);
+
+// The roster whole, in the form of the mode, with the stamp of the file read
+// (a missing roster reads as empty); a roster longer than its most records is refused.
+bool ReadRosterFile(const std::string& folder, bool network, std::string& contents, recfile::FileStamp& stamp,
+                    recfile::FileError& err);
+
+// Whether the contents are whole records of the roster's form (single-user
+// or network) and every record is sound: a number 1-99, a class 1-99 (99 in
+// single-user mode), no control characters. Anything else is a roster that
+// cannot be read, not a list of students.
+bool RosterParses(std::string_view contents, bool network);
+// The same for the class list: whole records, class numbers 1-99, no control characters.
+bool ClassListParses(std::string_view contents);
+// The state of a roster's or class list's contents (the file was there).
+ListFile ListFileOf(std::string_view contents, bool parses);
+
+// Two name fields name the same student: blanks at the ends and capitals do not count.
+bool SameStudentName(std::string_view a, std::string_view b);
+// Whether a roster that parses holds the student: a record with the number
+// (in network mode, with the class too) that carries the name.
+bool RosterHoldsStudent(std::string_view contents, bool network, int classNum, int studentNum,
+                        std::string_view nameField);
 
 enum class AddResult { Added, Full, Failed };
 // Appends a student with the lowest free number 1-99, finding the number and

@@ -161,9 +161,11 @@ void RosterWindow::EditStudent()
     if (e.gDialogAccepted == 0 || e.gEnteredName.empty())
         return;
     const std::string name = e.gEnteredName;
-    changeRoster([&](const std::string& folder, recfile::FileError& err) {
-        return FileEditStudent(folder, number, name, err);
-    });
+    // A signed-in student whose name is corrected stays signed in under the new name.
+    if (changeRoster([&](const std::string& folder, recfile::FileError& err) {
+            return FileEditStudent(folder, number, name, err);
+        }))
+        StudentRenamed(number, PadString(name, kNameWidth));
     UpdateStudentList();
 }
 
@@ -247,12 +249,11 @@ void AddStudentDialog::cmdOK_Click()
         return;
     }
     engine().gEnteredName = *bytes;
-    const QString upper = entered.toUpper();
     for (int row = 0; row < roster_->count(); ++row) {
         const std::string line = LineAt(roster_, row);
         if (ownNumber_ > 0 && lineNumber(line) == ownNumber_)
             continue;
-        if (trimBlanks(lineName(line)).toUpper() == upper) {
+        if (SameStudentName(*bytes, std::string_view(line).substr(0, kNameWidth))) {
             Dialogs::instance().message(QStringLiteral("Another student already has the name \"") + entered +
                                             QStringLiteral("\".\r\n\r\nPlease try another name."),
                                         MsgButtons::Ok, MsgIcon::Exclamation);

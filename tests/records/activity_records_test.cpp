@@ -2,6 +2,8 @@
 // the saves, counts beyond the fields, and a file that cannot be written.
 #include "records_fixture.h"
 
+#include "file_holds.h"
+
 #include "platform/clock.h"
 #include "platform/fatal.h"
 #include "records/activity_record.h"
@@ -157,8 +159,8 @@ TEST_F(SaveTest, AStudentWhoLeftTheRosterGetsNoRecordAndIsToldOnce)
         EXPECT_EQ(25u, read("RECORDS.DAT").size()) << "nothing written for a student not on the roster";
         EXPECT_TRUE(pendingRecords().empty()) << "nor kept for later";
         ASSERT_EQ(1u, dialogs.shown.size()) << "told once";
-        EXPECT_TRUE(dialogs.shown[0].text.startsWith("Your work was not saved: your name is no longer on the student "
-                                                     "list (STUDENTS.DAT)."));
+        EXPECT_TRUE(dialogs.shown[0].text.startsWith("Your work was not saved: the student list (STUDENTS.DAT) no "
+                                                     "longer has your name, Dana, at your number, 7"));
         EXPECT_EQ(3u, sessionEntries().size()) << "the session still lists the work";
 
         // Back on the roster, the work is saved again.
@@ -243,8 +245,8 @@ TEST_F(SaveTest, ATestSaveMustKnowWhichTestItIs)
 
 TEST_F(SaveTest, ARecordThatCannotBeWrittenIsKeptAndWrittenWithTheNextOne)
 {
-    QDir(tmp.path()).mkdir("RECORDS.DAT");  // cannot be opened as a file
-    setMonotonicSource({});                 // the retry waits on the real clock
+    auto lock = std::make_unique<HeldLock>(path("RECORDS.DAT"), F_WRLCK);  // another copy holds it
+    setMonotonicSource({});                                                 // the retry waits on the real clock
     engine().gActivityStartMono = -1;
     dialogs.answers = {MsgResult::Retry, MsgResult::Cancel};
     attempt(2, 1);
@@ -256,14 +258,28 @@ TEST_F(SaveTest, ARecordThatCannotBeWrittenIsKeptAndWrittenWithTheNextOne)
     EXPECT_EQ(1u, pendingRecords().size());
     EXPECT_EQ(1u, sessionEntries().size());
 
+    // A failure no wait can mend is told at once, without the 45 seconds.
+    lock.reset();
+    ::unlink(path("RECORDS.DAT").c_str());
+    QDir(tmp.path()).mkdir("RECORDS.DAT");
+    dialogs.shown.clear();
+    dialogs.answers = {MsgResult::Cancel};
+    attempt(4, 4);
+    SavePracticeRecord();
+    ASSERT_EQ(1u, dialogs.shown.size());
+    EXPECT_TRUE(dialogs.shown[0].text.startsWith("We have tried to save your data, \r\nbut it is not possible."))
+        << dialogs.shown[0].text.toStdString();
+    EXPECT_EQ(2u, pendingRecords().size());
+
     QDir(tmp.path()).rmdir("RECORDS.DAT");
     attempt(3, 3);
     SavePracticeRecord();
     EXPECT_TRUE(pendingRecords().empty());
     const std::string file = read("RECORDS.DAT");
-    ASSERT_EQ(50u, file.size());
+    ASSERT_EQ(75u, file.size());
     EXPECT_EQ("002001", file.substr(16, 6));
-    EXPECT_EQ("003003", file.substr(25 + 16, 6));
+    EXPECT_EQ("004004", file.substr(25 + 16, 6));
+    EXPECT_EQ("003003", file.substr(50 + 16, 6));
 }
 
 TEST_F(SaveTest, AtTheEndCancelSaysPlainlyThatTheRecordsWereNotSaved)

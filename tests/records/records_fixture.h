@@ -8,6 +8,7 @@
 #include "records/login_windows.h"
 #include "records/modal.h"
 #include "records/records_io.h"
+#include "records/roster_check.h"
 #include "records/settings.h"
 #include "lesson_window/helpers.h"
 #include "temp_folder.h"
@@ -33,6 +34,8 @@ protected:
         setRecordKeepingMode(RecordKeepingMode::SingleUser);
         setPasswordOffset(kDefaultPasswordOffset);
         recordsRetryPolicy().limitSeconds = 0.2;
+        // A roster that seems to lack the student is looked at again at once.
+        setRosterSecondLookPause([] {});
         Dialogs::install(&dialogs);
         setRecordDateSource([] { return QDate(2009, 3, 4); });
         auto& e = engine();
@@ -45,6 +48,7 @@ protected:
         setModalHandler({});
         setSignInNotices({}, {});
         recordsRetryPolicy().limitSeconds = 45;
+        setRosterSecondLookPause({});
         setRecordKeepingMode(RecordKeepingMode::SingleUser);
         resetRecordsState();
         resetForTest();

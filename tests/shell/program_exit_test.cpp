@@ -204,8 +204,11 @@ TEST_F(ProgramExitTest, ClosingTheMenuWritesTheRecordsAFailedSaveKeptBack)
     const QString records = QDir(programDir).filePath(QStringLiteral("RECORDS.DAT"));
     QFile roster(QDir(programDir).filePath(QStringLiteral("STUDENTS.DAT")));
     ASSERT_TRUE(roster.open(QIODevice::WriteOnly));
-    roster.write(QByteArray("Dana                 7 99"));  // the record's student
+    roster.write(QByteArray("Dana                 7 99"));  // the record's student, signed in
     roster.close();
+    engine().gStudentName = "Dana                 ";
+    engine().gStudentNum = 7;
+    engine().gClassNum = 99;
     QDir().mkdir(records);  // cannot be written for now
     dialogs.answers = {MsgResult::Cancel};
     const std::string record = "K19907030409030500500401";

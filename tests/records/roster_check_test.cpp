@@ -1,0 +1,327 @@
+// The roster check of every save: a record is kept out only when the roster,
+// read whole and looked at twice, shows its student gone (the student is the
+// name and the number); a roster that cannot be read, does not parse, is
+// locked for a while or is rewritten in place by another program costs no
+// save. Savers and the rewriter of the last test are forked processes.
+#include "records_fixture.h"
+
+#include "file_holds.h"
+#include "records/activity_record.h"
+#include "records/diag_file.h"
+#include "records/roster_check.h"
+#include "records/roster_file.h"
+
+#include <QTimer>
+#include <chrono>
+#include <csignal>
+#include <fcntl.h>
+#include <random>
+#include <sys/stat.h>
+#include <sys/wait.h>
+#include <thread>
+#include <unistd.h>
+
+using namespace corvanta;
+
+namespace {
+
+constexpr int kClass = 4;
+
+// A roster record in the form of the mode (class kClass in network mode).
+std::string student(bool network, const std::string& name, int number, int cls = kClass)
+{
+    if (!network)
+        return MakeStudentRecord(name, number);
+    return PadString(name, 21) + PadString(std::to_string(number), 2) + PadString(std::to_string(cls), 2) +
+           std::string(6, ' ');
+}
+
+const QString kLeftMessage = QStringLiteral(
+    "Your work was not saved: the student list (STUDENTS.DAT) no longer has your name, Dana, at your number, 7");
+
+class RosterCheckTest : public RecordsTest {
+protected:
+    void SetUp() override
+    {
+        RecordsTest::SetUp();
+        signIn(false, "Dana", 7);
+        engine().gUnitNum = 3;
+        engine().gLessonNum = 2;
+        engine().gActivityStartMono = -1;
+    }
+    void signIn(bool network, const std::string& name, int number)
+    {
+        setRecordKeepingMode(network ? RecordKeepingMode::Network : RecordKeepingMode::SingleUser);
+        auto& e = engine();
+        e.gClassNum = network ? kClass : 99;
+        e.gClassName = network ? PadString("Period 4", 25) : "Non-Network";
+        e.gStudentName = PadString(name, 21);
+        e.gStudentNum = number;
+    }
+    void save()
+    {
+        engine().gProblemsAttempted = 3;
+        engine().gProblemsCorrect = 2;
+        SavePracticeRecord();
+    }
+    std::size_t recordsWritten() const { return read(kRecordsFileName).size() / kActivityRecordLength; }
+};
+
+// What the roster is at the moment of a save, and what it becomes between
+// the check's two looks when it only seemed to lack the student.
+struct OddRoster {
+    const char* what;
+    std::function<void(bool network)> before, between;
+    bool written;
+};
+
+TEST_F(RosterCheckTest, OnlyARosterThatShowsTheStudentGoneKeepsTheRecordOut)
+{
+    const auto sound = [](bool n) { return student(n, "Eli", 8) + student(n, "Dana", 7); };
+    const auto roster = [this](std::function<std::string(bool)> contents) {
+        return [this, contents](bool n) { write("STUDENTS.DAT", contents(n)); };
+    };
+    const auto remove = [this](bool) { ::unlink(path("STUDENTS.DAT").c_str()); };
+    std::unique_ptr<HeldLock> lock;
+    // Held by "another copy" for half a second, while the save waits for it.
+    const auto lockedForAWhile = [&](std::function<std::string(bool)> contents) {
+        return [this, &lock, contents](bool n) {
+            write("STUDENTS.DAT", contents(n));
+            lock = std::make_unique<HeldLock>(path("STUDENTS.DAT"), F_WRLCK);
+            QTimer::singleShot(500, [&lock] { lock.reset(); });
+        };
+    };
+    const OddRoster cases[] = {
+        {"cut inside the student's record", roster([](bool n) { return student(n, "Eli", 8) + student(n, "Dana", 7).substr(0, 12); }), {}, true},
+        {"cut after it", roster([&](bool n) { return sound(n) + student(n, "Fay", 9).substr(0, 9); }), {}, true},
+        {"a garbage tail", roster([&](bool n) { return sound(n) + "\x01\x02" + std::string(23, 'z'); }), {}, true},
+        {"NUL bytes", roster([](bool n) { return std::string(n ? 62 : 50, '\0'); }), {}, true},
+        {"the other form's records", roster([](bool n) { return student(!n, "Eli", 8) + student(!n, "Dana", 7); }), {}, true},
+        {"a number out of range", roster([](bool n) { return student(n, "Eli", 0) + student(n, "Ann", 1); }), {}, true},
+        {"a folder in its place", [this](bool) { ::mkdir(path("STUDENTS.DAT").c_str(), 0755); }, {}, true},
+        {"locked for a while", lockedForAWhile(sound), {}, true},
+        {"missing for a moment", remove, roster(sound), true},
+        {"empty for a moment", roster([](bool) { return std::string(); }), roster(sound), true},
+        {"without the student for a moment", roster([](bool n) { return student(n, "Eli", 8); }), roster(sound), true},
+        {"missing for good", remove, {}, false},
+        {"empty for good", roster([](bool) { return std::string(); }), {}, false},
+        {"read whole without the student", roster([](bool n) { return student(n, "Eli", 8); }), {}, false},
+        {"the number given to another name",
+         roster([](bool n) { return student(n, "Eli", 8) + student(n, "Dave", 7); }), {}, false},
+        {"in another class", roster([](bool n) { return student(n, "Dana", 7, n ? 5 : 99); }), {}, false},
+        {"locked for a while, then without the student",
+         lockedForAWhile([](bool n) { return student(n, "Eli", 8); }), {}, false},
+    };
+    recordsRetryPolicy().limitSeconds = 5;
+    for (const bool network : {false, true}) {
+        for (const OddRoster& c : cases) {
+            if (!network && std::string(c.what) == "in another class")
+                continue;  // single-user students have no class of their own
+            const std::string what = std::string(network ? "network: " : "single-user: ") + c.what;
+            resetRecordsState();
+            setRecordDateSource([] { return QDate(2009, 3, 4); });
+            dialogs = {};
+            signIn(network, "Dana", 7);
+            write(kRecordsFileName, "");
+            ::rmdir(path("STUDENTS.DAT").c_str());
+            c.before(network);
+            int looks = 0;
+            setRosterSecondLookPause([&] {
+                ++looks;
+                if (c.between)
+                    c.between(network);
+            });
+            save();
+            lock.reset();
+            EXPECT_EQ(c.written ? 1u : 0u, recordsWritten()) << what;
+            EXPECT_TRUE(pendingRecords().empty()) << what;
+            if (c.written) {
+                EXPECT_TRUE(dialogs.shown.empty()) << what << ": " << dialogs.shown.front().text.toStdString();
+            } else {
+                ASSERT_EQ(1u, dialogs.shown.size()) << what;
+                EXPECT_TRUE(dialogs.shown[0].text.startsWith(kLeftMessage)) << what;
+                EXPECT_EQ(1, looks) << what << ": looked at twice";
+            }
+            EXPECT_EQ(1u, sessionEntries().size()) << what << ": the session lists the work either way";
+            EXPECT_FALSE(dialogs.waitCursor) << what;
+        }
+    }
+}
+
+// Copy A has Dana (7) signed in; copy B (or the teacher's program) gives 7 to
+// Dave. Nothing of Dana's is filed as Dave's; Dana hears of it once in the
+// run, in words for her mode; with her name back at 7 her work is saved
+// again, in network mode without a new sign-in.
+TEST_F(RosterCheckTest, WorkIsNeverFiledUnderAnotherStudentAndTheStudentIsToldOnce)
+{
+    for (const bool network : {false, true}) {
+        SCOPED_TRACE(network ? "network" : "single-user");
+        resetRecordsState();
+        setRecordDateSource([] { return QDate(2009, 3, 4); });
+        dialogs = {};
+        signIn(network, "Dana", 7);
+        write(kRecordsFileName, "");
+        const std::string dana = student(network, "Dana", 7), dave = student(network, "Dave", 7);
+        write("STUDENTS.DAT", dana);
+        save();
+        ASSERT_EQ(1u, recordsWritten());
+
+        write("STUDENTS.DAT", dave);
+        save();
+        save();
+        EXPECT_EQ(1u, recordsWritten()) << "nothing under Dave's number";
+        ASSERT_EQ(1u, dialogs.shown.size()) << "told once";
+        const QString& told = dialogs.shown[0].text;
+        EXPECT_TRUE(told.startsWith(kLeftMessage)) << told.toStdString();
+        EXPECT_EQ(network, told.contains(QStringLiteral("with no new sign-in"))) << told.toStdString();
+        EXPECT_EQ(!network, told.contains(QStringLiteral("To have your work saved, start the program again and sign "
+                                                         "in"))) << told.toStdString();
+
+        // Back on the list (the name in other capitals and blanks is the same name).
+        write("STUDENTS.DAT", student(network, "  DANA", 7));
+        save();
+        EXPECT_EQ(2u, recordsWritten());
+        write("STUDENTS.DAT", dave);
+        save();
+        EXPECT_EQ(2u, recordsWritten());
+        EXPECT_EQ(1u, dialogs.shown.size()) << "told once in the run, not once for each run of drops";
+        EXPECT_EQ(5u, sessionEntries().size());
+    }
+}
+
+// A record kept back by a file that could not be written goes by the same
+// rule when it is written later: a roster missing for a moment costs it
+// nothing; a student who left for good does not get it.
+TEST_F(RosterCheckTest, KeptRecordsFollowTheSameRule)
+{
+    write("STUDENTS.DAT", student(false, "Dana", 7));
+    ::mkdir(path(kRecordsFileName).c_str(), 0755);
+    dialogs.answers = {MsgResult::Cancel, MsgResult::Cancel};
+    save();
+    ASSERT_EQ(1u, pendingRecords().size());
+    ::rmdir(path(kRecordsFileName).c_str());
+
+    ::unlink(path("STUDENTS.DAT").c_str());
+    setRosterSecondLookPause([this] { write("STUDENTS.DAT", student(false, "Dana", 7)); });
+    save();
+    EXPECT_EQ(2u, recordsWritten()) << "the kept record and the new one";
+
+    ::rename(path(kRecordsFileName).c_str(), path("OLD.DAT").c_str());
+    ::mkdir(path(kRecordsFileName).c_str(), 0755);
+    save();
+    ASSERT_EQ(1u, pendingRecords().size());
+    ::rmdir(path(kRecordsFileName).c_str());
+    write("STUDENTS.DAT", student(false, "Dave", 7));
+    setRosterSecondLookPause([] {});
+    dialogs.shown.clear();
+    SaveKeptRecordsBeforeEnd();
+    EXPECT_TRUE(pendingRecords().empty());
+    EXPECT_FALSE(QFile::exists(QString::fromStdString(path(kRecordsFileName))));
+    ASSERT_EQ(1u, dialogs.shown.size());
+    EXPECT_TRUE(dialogs.shown[0].text.startsWith(kLeftMessage));
+}
+
+// The diagnostic result of a student who left is not written either, and the
+// student is told once for both kinds of work.
+TEST_F(RosterCheckTest, ADiagnosticResultOfAStudentWhoLeftIsNotWritten)
+{
+    auto& e = engine();
+    for (int i = 1; i <= 30; ++i) {
+        e.gDiagnosticTable(i, 3) = "A";
+        e.gDiagnosticTable(i, 4) = "B";
+    }
+    write("STUDENTS.DAT", student(false, "Dave", 7));
+    int pos = -1;
+    SaveDiagnosticRecord(pos);
+    save();
+    EXPECT_FALSE(QFile::exists(QString::fromStdString(path(kDiagFileName))));
+    EXPECT_EQ(0u, recordsWritten());
+    ASSERT_EQ(1u, dialogs.shown.size());
+    EXPECT_TRUE(dialogs.shown[0].text.startsWith(kLeftMessage));
+
+    write("STUDENTS.DAT", student(false, "Dana", 7));
+    SaveDiagnosticRecord(pos);
+    EXPECT_EQ(kDiagRecordLength, read(kDiagFileName).size());
+}
+
+// Another program rewrites the network roster in place, again and again
+// (empty it, then write it back record by record, no lock), while four
+// copies save for students who stay on it: none of their saves is lost.
+// Once the rewrites stop, a save for the student the rewrites left out is
+// kept out.
+TEST_F(RosterCheckTest, ARosterRewrittenInPlaceByAnotherProgramCostsNoSave)
+{
+    constexpr int kSavers = 4, kSaves = 60;
+    const char* names[kSavers] = {"Ann", "Ben", "Cal", "Dee"};
+    std::vector<std::string> records;
+    for (int cls = 1; cls <= 3; ++cls)
+        for (int n = 1; n <= 6; ++n)
+            records.push_back(student(true, "Other " + std::to_string(cls * 10 + n), 10 + n, cls));
+    for (int i = 0; i < kSavers; ++i)
+        records.push_back(student(true, names[i], i + 1));
+    std::string whole;
+    for (const std::string& r : records)
+        whole += r;
+    write("STUDENTS.DAT", whole + student(true, "Zed", 9));
+    write(kRecordsFileName, "");
+    const std::string roster = path("STUDENTS.DAT"), stop = path("STOP");
+
+    const pid_t rewriter = ::fork();
+    if (rewriter == 0) {
+        std::mt19937 gen(7);
+        while (::access(stop.c_str(), F_OK) != 0) {
+            std::shuffle(records.begin(), records.end(), gen);
+            const int fd = ::open(roster.c_str(), O_WRONLY | O_TRUNC);
+            for (const std::string& r : records) {
+                if (::write(fd, r.data(), r.size()) != static_cast<ssize_t>(r.size()))
+                    ::_exit(2);
+                ::usleep(150);
+            }
+            ::close(fd);
+            ::usleep(std::uniform_int_distribution<useconds_t>(500, 3000)(gen));
+        }
+        ::_exit(0);
+    }
+    std::vector<pid_t> savers;
+    for (int i = 0; i < kSavers; ++i) {
+        const pid_t pid = ::fork();
+        if (pid == 0) {
+            // No event loop in a child: its pauses are plain sleeps.
+            recordsRetryPolicy().pause = [] { std::this_thread::sleep_for(std::chrono::milliseconds(2)); };
+            setRosterSecondLookPause([] { std::this_thread::sleep_for(std::chrono::milliseconds(20)); });
+            signIn(true, names[i], i + 1);
+            for (int k = 0; k < kSaves; ++k)
+                save();
+            ::_exit(dialogs.shown.empty() ? 0 : 1);
+        }
+        savers.push_back(pid);
+    }
+    for (const pid_t pid : savers) {
+        int status = 0;
+        ::waitpid(pid, &status, 0);
+        EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << "a saver was told its work was not saved";
+    }
+    write("STOP", "");
+    int status = 0;
+    ::waitpid(rewriter, &status, 0);
+    EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0);
+
+    const std::string file = read(kRecordsFileName);
+    ASSERT_EQ(std::size_t{kSavers * kSaves} * kActivityRecordLength, file.size()) << "no save lost";
+    int counts[kSavers + 1] = {};
+    for (std::size_t at = 0; at < file.size(); at += kActivityRecordLength) {
+        const int number = recfile::fieldInt(std::string_view(file).substr(at + 4, 2));
+        ASSERT_TRUE(number >= 1 && number <= kSavers) << file.substr(at, kActivityRecordLength);
+        ++counts[number];
+    }
+    for (int i = 1; i <= kSavers; ++i)
+        EXPECT_EQ(kSaves, counts[i]) << names[i - 1];
+
+    signIn(true, "Zed", 9);
+    save();
+    EXPECT_EQ(file, read(kRecordsFileName)) << "Zed left the roster";
+    ASSERT_EQ(1u, dialogs.shown.size());
+    EXPECT_TRUE(dialogs.shown[0].text.startsWith(QStringLiteral("Your work was not saved")));
+}
+
+}  // namespace
