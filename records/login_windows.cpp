@@ -12,6 +12,7 @@
 #include "records/roster_window.h"
 #include "records/settings.h"
 
+#include <QDir>
 #include <QFrame>
 #include <QKeyEvent>
 #include <QLabel>
@@ -27,16 +28,58 @@ constexpr int px(int twips) { return twips / 15; }
 
 const QString kStudentsShown = QStringLiteral("STUDENTS.DAT");
 
-// Reads a list file of the data folder; a file that cannot be read ends the run.
+// Reads a list file of the data folder; a file that cannot be read ends the
+// run, at once unless another copy holds it locked. While that lock is waited
+// for, the sign-in window shows (empty until the list is read).
 template <typename Entry, typename ReadFn>
-std::vector<Entry> readOrEnd(const QString& shownName, ReadFn read)
+std::vector<Entry> readOrEnd(QDialog* window, const QString& shownName, ReadFn read)
 {
     std::vector<Entry> entries;
     recfile::FileError err;
     const std::string folder = dataFolder();
-    if (!withRetry([&](recfile::FileError& e) { return read(folder, entries, e); }, err))
+    const auto showWindow = [window] {
+        if (window->isVisible())
+            return;
+        window->setModal(true);
+        CenterForm(window);
+        window->show();
+    };
+    if (!withRetry([&](recfile::FileError& e) { return read(folder, entries, e); }, err, showWindow))
         fatalEnd(QStringLiteral("Failed in attempt to read file ") + shownName);
     return entries;
+}
+
+// A network list that came out empty because of its file, not its contents:
+// the student hears which file it is and that the teacher keeps it, once for
+// as long as the file stays so (a click reads the roster twice, and other
+// classes read the same file). Nothing is created or changed.
+void tellWhyListIsEmpty(const QString& listName, const QString& shownName, ListFile state,
+                        std::map<QString, ListFile>& told)
+{
+    if (state == ListFile::Records) {
+        told.erase(shownName);
+        return;
+    }
+    if (const auto it = told.find(shownName); it != told.end() && it->second == state)
+        return;
+    told[shownName] = state;
+    QString why;
+    switch (state) {
+    case ListFile::Records: return;
+    case ListFile::Missing:
+        why = QStringLiteral("is not in the folder %1").arg(QDir::toNativeSeparators(QString::fromStdString(dataFolder())));
+        break;
+    case ListFile::Empty: why = QStringLiteral("is empty"); break;
+    case ListFile::Unparsed:
+        why = QStringLiteral("cannot be read as a %1 list: it is cut short, damaged or of another form").arg(listName);
+        break;
+    }
+    Dialogs::instance().message(QStringLiteral("The %1 list cannot be shown: %2 %3.\r\n\r\nYour teacher keeps this "
+                                               "file with the teacher's program; please tell your teacher. Until "
+                                               "then you can use the course with Skip Login, but your work is not "
+                                               "saved.")
+                                    .arg(listName, shownName, why),
+                                MsgButtons::Ok, MsgIcon::Exclamation);
 }
 
 std::string trimBlanks(std::string_view s)
@@ -162,7 +205,7 @@ LoginWindow::LoginWindow()
 void LoginWindow::load()
 {
     CenterForm(this);
-    const auto roster = readOrEnd<RosterEntry>(kStudentsShown, ReadRoster);
+    const auto roster = readOrEnd<RosterEntry>(this, kStudentsShown, ReadRoster);
     if (roster.empty()) {
         showSignInWelcome();
         RosterWindow names;
@@ -177,7 +220,7 @@ void LoginWindow::ReadStudents()
 {
     EngineState& e = engine();
     e.gStudentList.clear();
-    studentCount = keepLines(readOrEnd<RosterEntry>(kStudentsShown, ReadRoster), kStudentsShown, e.gStudentList);
+    studentCount = keepLines(readOrEnd<RosterEntry>(this, kStudentsShown, ReadRoster), kStudentsShown, e.gStudentList);
 }
 
 void LoginWindow::FillStudentList() { fillFromTable(lstStudents, engine().gStudentList, studentCount, kNameWidth); }
@@ -255,7 +298,14 @@ void NetworkLoginWindow::ReadClasses()
     e.gClassNum = 0;
     e.gClassList.clear();
     const QString shown = QStringLiteral("CLASSES.DAT");
-    classCount = keepLines(readOrEnd<ClassEntry>(shown, &corvanta::ReadClasses), shown, e.gClassList);
+    ListFile state = ListFile::Records;
+    classCount = keepLines(readOrEnd<ClassEntry>(this, shown,
+                                                 [&state](const std::string& folder, std::vector<ClassEntry>& out,
+                                                          recfile::FileError& err) {
+                                                     return corvanta::ReadClasses(folder, out, err, &state);
+                                                 }),
+                           shown, e.gClassList);
+    tellWhyListIsEmpty(QStringLiteral("class"), shown, state, toldLists_);
 }
 
 void NetworkLoginWindow::FillClassList()
@@ -282,12 +332,14 @@ void NetworkLoginWindow::ReadStudents(int classNum)
     e.gStudentName.clear();
     e.gStudentNum = 0;
     e.gStudentList.clear();
-    const auto students = readOrEnd<RosterEntry>(kStudentsShown, [classNum](const std::string& folder,
-                                                                            std::vector<RosterEntry>& out,
-                                                                            recfile::FileError& err) {
-        return ReadNetworkRoster(folder, classNum, out, err);
+    ListFile state = ListFile::Records;
+    const auto students = readOrEnd<RosterEntry>(this, kStudentsShown, [classNum, &state](const std::string& folder,
+                                                                                          std::vector<RosterEntry>& out,
+                                                                                          recfile::FileError& err) {
+        return ReadNetworkRoster(folder, classNum, out, err, &state);
     });
     studentCount = keepLines(students, kStudentsShown, e.gStudentList);
+    tellWhyListIsEmpty(QStringLiteral("student"), kStudentsShown, state, toldLists_);
 }
 
 void NetworkLoginWindow::FillStudentList()

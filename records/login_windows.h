@@ -3,6 +3,8 @@
 
 #include <QDialog>
 #include <QLineEdit>
+#include <QString>
+#include <map>
 #include <string>
 
 class QLabel;
@@ -11,6 +13,8 @@ class QPushButton;
 class QFrame;
 
 namespace corvanta {
+
+enum class ListFile;
 
 // frmLogin: the single-user sign-in. load() runs the window's load step.
 class LoginWindow : public QDialog {
@@ -65,6 +69,10 @@ public:
     int studentCount = 0;
 
     void reject() override;
+
+private:
+    // The list files whose state was told while the window is open.
+    std::map<QString, ListFile> toldLists_;
 };
 
 // The password box: only A-Z and 0-9 (small letters become capitals), at

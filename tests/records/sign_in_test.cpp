@@ -2,12 +2,19 @@
 // single-user outcomes, network classes and passwords, the password box.
 #include "records_fixture.h"
 
+#include "file_holds.h"
+
 #include "platform/fatal.h"
 #include "records/roster_file.h"
 #include "records/roster_window.h"
 #include "records/sign_in.h"
 
 #include <QApplication>
+#include <QFile>
+#include <QMouseEvent>
+#include <QTimer>
+#include <chrono>
+#include <optional>
 #include <QLabel>
 #include <QListWidget>
 #include <QPushButton>
@@ -277,6 +284,149 @@ TEST_F(NetworkSignInTest, ThreeWrongPasswordsInTheRunCloseTheDialog)
               texts());
     EXPECT_EQ("Password", dialogs.shown[2].title);
     EXPECT_EQ(3, passwordOkClicks());
+}
+
+// A list that comes out empty because of its file says so, once, naming the
+// file and who keeps it; nothing is created or changed.
+TEST_F(NetworkSignInTest, AListEmptyBecauseOfItsFileSaysWhyAndChangesNothing)
+{
+    const std::string classes = read("CLASSES.DAT"), students = read("STUDENTS.DAT");
+    std::string garbage;
+    for (int i = 0; i < 6 * 32; ++i)
+        garbage += static_cast<char>(i * 7);
+    struct State {
+        const char* what;
+        std::optional<std::string> contents;  // nothing: missing
+        std::string otherForm;
+    };
+    const State states[] = {
+        {"missing", std::nullopt, {}},
+        {"empty", std::string(), {}},
+        {"of the other form", std::string(), "other"},
+        {"garbage", garbage, {}},
+    };
+    for (const bool classList : {true, false}) {
+        const std::string file = classList ? "CLASSES.DAT" : "STUDENTS.DAT";
+        for (const State& state : states) {
+            const std::string what = file + " " + state.what;
+            write("CLASSES.DAT", classes);
+            write("STUDENTS.DAT", students);
+            std::optional<std::string> contents = state.contents;
+            if (!state.otherForm.empty())
+                contents = classList ? students : MakeStudentRecord("Maya", 3) + MakeStudentRecord("Leo", 5);
+            if (contents)
+                write(file, *contents);
+            else
+                ::unlink(path(file).c_str());
+            dialogs.shown.clear();
+            network = [&](NetworkLoginWindow& w) {
+                if (classList) {
+                    EXPECT_EQ(0, w.lstClasses->count()) << what;
+                } else {
+                    click(w.lstClasses, "Period 3");
+                    EXPECT_EQ(0, w.lstStudents->count()) << what;
+                }
+                w.cmdSkip->click();
+            };
+            ShowSignIn();
+            ASSERT_EQ(1u, dialogs.shown.size()) << what;
+            const QString& told = dialogs.shown[0].text;
+            EXPECT_TRUE(told.startsWith(QString::fromStdString(std::string("The ") + (classList ? "class" : "student") +
+                                                               " list cannot be shown: " + file + " ")))
+                << what << ": " << told.toStdString();
+            EXPECT_TRUE(told.contains(QStringLiteral("Your teacher keeps this file"))) << what;
+            EXPECT_EQ(contents.has_value(), QFile::exists(QString::fromStdString(path(file)))) << what;
+            if (contents) {
+                EXPECT_EQ(*contents, read(file)) << what;
+            }
+        }
+    }
+}
+
+// No wait mends a list that cannot be opened: the run ends at once with the
+// message of its file.
+TEST_F(NetworkSignInTest, AListThatCannotBeOpenedIsReportedAtOnce)
+{
+    recordsRetryPolicy().limitSeconds = 45;
+    for (const bool classList : {true, false}) {
+        for (const bool folder : {false, true}) {
+            const std::string file = classList ? "CLASSES.DAT" : "STUDENTS.DAT";
+            const std::string what = file + (folder ? " a folder" : " not ours to read");
+            write("STUDENTS.DAT", networkStudent("Leo", 5, 12, ""));
+            NetworkLoginWindow w;
+            if (!classList)
+                w.load();
+            if (folder) {
+                ::unlink(path(file).c_str());
+                ::mkdir(path(file).c_str(), 0755);
+            }
+            QString ended;
+            const auto t0 = std::chrono::steady_clock::now();
+            {
+                std::optional<NoPermission> denied;
+                if (!folder)
+                    denied.emplace(path(file));
+                try {
+                    classList ? w.load() : w.ReadStudents(12);
+                } catch (const FatalEndError& e) {
+                    ended = e.message;
+                }
+            }
+            EXPECT_LT(std::chrono::duration<double>(std::chrono::steady_clock::now() - t0).count(), 1.0) << what;
+            EXPECT_EQ(QString::fromStdString("Failed in attempt to read file " + file), ended) << what;
+            ::rmdir(path(file).c_str());
+            write("CLASSES.DAT", classRecord("Period 3", "75 ", 12));
+        }
+    }
+}
+
+// A list another copy holds locked is waited for: the window shows with the
+// busy pointer meanwhile, a click on Skip Login does nothing, and the list
+// fills when the lock goes.
+TEST_F(NetworkSignInTest, ALockedListIsWaitedForUnderTheBusyPointer)
+{
+    recordsRetryPolicy().limitSeconds = 10;
+    NetworkLoginWindow w;
+    const auto clickSkip = [&w] {
+        const QPoint at = w.cmdSkip->rect().center();
+        QMouseEvent press(QEvent::MouseButtonPress, at, w.cmdSkip->mapToGlobal(at), Qt::LeftButton, Qt::LeftButton,
+                          Qt::NoModifier);
+        QMouseEvent release(QEvent::MouseButtonRelease, at, w.cmdSkip->mapToGlobal(at), Qt::LeftButton,
+                            Qt::NoButton, Qt::NoModifier);
+        QCoreApplication::sendEvent(w.cmdSkip, &press);
+        QCoreApplication::sendEvent(w.cmdSkip, &release);
+    };
+    for (const bool classList : {true, false}) {
+        const std::string file = classList ? "CLASSES.DAT" : "STUDENTS.DAT";
+        if (!classList)
+            w.load();
+        auto lock = std::make_unique<HeldLock>(path(file), F_WRLCK);
+        bool shown = false, busy = false;
+        QTimer::singleShot(300, [&] {
+            shown = w.isVisible();
+            busy = dialogs.waitCursor;
+            clickSkip();
+        });
+        QTimer::singleShot(700, [&] { lock.reset(); });
+        const auto t0 = std::chrono::steady_clock::now();
+        if (classList) {
+            w.load();
+            EXPECT_EQ(2, w.lstClasses->count());
+        } else {
+            w.ReadStudents(12);
+            w.FillStudentList();
+            EXPECT_EQ(2, w.lstStudents->count());
+        }
+        EXPECT_GE(std::chrono::duration<double>(std::chrono::steady_clock::now() - t0).count(), 0.6) << file;
+        EXPECT_TRUE(shown) << file;
+        EXPECT_TRUE(busy) << file;
+        EXPECT_FALSE(dialogs.waitCursor) << file;
+        EXPECT_TRUE(w.isVisible()) << file << ": the click under the wait did nothing";
+        EXPECT_TRUE(dialogs.shown.empty()) << file;
+    }
+    clickSkip();  // the same click once the wait is over
+    EXPECT_FALSE(w.isVisible());
+    EXPECT_EQ(0, engine().gRecordKeepingEnabled);
 }
 
 TEST(PasswordBoxTest, TakesOnlyCapitalsAndDigitsUpToSix)
