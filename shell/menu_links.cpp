@@ -36,13 +36,21 @@ void InstallRecordsMenuLinks()
             DrawProgressMarks(*menu.picProgress2, *menu.picProgress1, unit);
     };
     links.showStudents = [] {
-        const bool signedIn = !engine().gStudentName.empty();
+        const std::string before = engine().gStudentName;
         ShowStudents();
-        // Deleting or clearing the signed-in student ended their session.
-        if (signedIn && engine().gStudentName.empty()) {
-            SignInAgain();
+        if (engine().gStudentName == before)
+            return;
+        // The signed-in student's name was corrected, or deleting or clearing
+        // them ended their session: the menu shows the name, or no one while
+        // the sign-in asks who signs in next.
+        const auto showStudent = [] {
             if (frmMenuLoaded())
                 frmMenu().ShowSignedInStudent();
+        };
+        showStudent();
+        if (engine().gStudentName.empty()) {
+            SignInAgain();
+            showStudent();
         }
     };
     links.showSessionRecords = [] { ShowSessionRecords(); };

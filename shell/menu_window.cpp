@@ -347,7 +347,9 @@ void MenuWindow::Form_Load()
 void MenuWindow::showStudent()
 {
     const auto& e = engine();
-    if (e.gRecordKeepingEnabled == 1) {
+    // A student whose session ended (deleted from the roster) leaves no one
+    // signed in until the sign-in names the next.
+    if (e.gRecordKeepingEnabled == 1 && !e.gStudentName.empty()) {
         if (const auto& load = menuLinks().loadLessonProgress)
             load(e.gClassNum, e.gStudentNum);
         if (const auto& summarize = menuLinks().summarizeUnitProgress)

@@ -194,7 +194,11 @@ TEST_F(RosterSessionTest, ADeletedStudentsNumberPassesNoWorkToTheNextStudent)
                      w.DeleteStudent();
                  }),
                  // The list is empty: as at start-up, names may be added before anyone signs in.
-                 roster({}), skipSignIn()};
+                 roster({}),
+                 [&menu](QDialog& d) {
+                     EXPECT_FALSE(menu.lblStudent->isVisible()) << "no student shown while the sign-in asks";
+                     skipSignIn()(d);
+                 }};
         menu.mnuRecordsStudents->trigger();
         EXPECT_TRUE(steps.empty()) << "the sign-in asked who signs in";
         EXPECT_EQ("", engine().gStudentName);
@@ -226,6 +230,34 @@ TEST_F(RosterSessionTest, ADeletedStudentsNumberPassesNoWorkToTheNextStudent)
         resetRecordsState();
         setRecordDateSource([] { return QDate(2009, 3, 4); });
     }
+}
+
+// The teacher corrects the signed-in student's name: the student stays
+// signed in under the new name, the menu shows it, and the work goes on
+// being saved.
+TEST_F(RosterSessionTest, CorrectingTheSignedInStudentsNameKeepsTheirWorkSaved)
+{
+    write("STUDENTS.DAT", MakeStudentRecord("Alice", 1) + MakeStudentRecord("Bob", 2));
+    write("RECORDS.DAT", "");
+    steps = {signIn(QStringLiteral("Alice"))};
+    MenuWindow& menu = frmMenu();
+    menu.show();
+    practise();
+    ASSERT_EQ(25u, read("RECORDS.DAT").size());
+
+    steps = {roster([](RosterWindow& w) {
+                 w.lstStudents->setCurrentRow(FindNameRow(w.lstStudents, QStringLiteral("Alice")));
+                 w.EditStudent();
+             }),
+             typeName(QStringLiteral("Alicia"))};
+    menu.mnuRecordsStudents->trigger();
+    EXPECT_TRUE(steps.empty());
+    EXPECT_EQ(PadString("Alicia", 21), engine().gStudentName);
+    EXPECT_EQ(1, engine().gStudentNum);
+    EXPECT_TRUE(menu.lblStudent->text().contains(QStringLiteral("Alicia")));
+    practise();
+    EXPECT_EQ(50u, read("RECORDS.DAT").size());
+    EXPECT_TRUE(dialogs.shown.empty());
 }
 
 }  // namespace
