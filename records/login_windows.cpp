@@ -67,7 +67,8 @@ void tellWhyListIsEmpty(const QString& listName, const QString& shownName, ListF
     switch (state) {
     case ListFile::Records: return;
     case ListFile::Missing:
-        why = QStringLiteral("is not in the folder %1").arg(QDir::toNativeSeparators(QString::fromStdString(dataFolder())));
+        why = QStringLiteral("is not in the folder %1")
+                  .arg(QDir::toNativeSeparators(QDir::cleanPath(QString::fromStdString(dataFolder()))));
         break;
     case ListFile::Empty: why = QStringLiteral("is empty"); break;
     case ListFile::Unparsed:
