@@ -13,18 +13,7 @@
 using namespace corvanta;
 
 namespace {
-bool printSupportLoaded()
-{
-    QFile maps(QStringLiteral("/proc/self/maps"));
-    return maps.open(QIODevice::ReadOnly) && maps.readAll().contains("libQt6PrintSupport");
-}
-
-// The files a running process has mapped, one a line.
-QString mappedFiles(qint64 pid)
-{
-    QFile maps(QStringLiteral("/proc/%1/maps").arg(pid));
-    return maps.open(QIODevice::ReadOnly) ? QString::fromUtf8(maps.readAll()) : QString();
-}
+bool printSupportLoaded() { return mappedFiles().contains(QStringLiteral("libQt6PrintSupport")); }
 }  // namespace
 
 TEST(PrintModule, PrintSupportIsLoadedWithTheFirstDocumentOnly)

@@ -17,11 +17,7 @@ using namespace corvanta;
 namespace {
 
 // Whether an image-format plugin is mapped into this process.
-bool imagePluginLoaded()
-{
-    QFile maps(QStringLiteral("/proc/self/maps"));
-    return maps.open(QIODevice::ReadOnly) && maps.readAll().contains("/imageformats/");
-}
+bool imagePluginLoaded() { return mappedFiles().contains(QStringLiteral("/imageformats/")); }
 
 // Builds a menu bar, as the menu window does, in a process of its own (no
 // plugin loaded before), and ends it with 0 when no plugin got loaded.

@@ -3,6 +3,7 @@
 #include "platform/surface.h"
 
 #include <QDir>
+#include <QFile>
 
 namespace corvanta {
 
@@ -20,6 +21,12 @@ QString savePicture(const Surface& surface, const QString& name)
     const QString path = QDir(testOutputDir()).absoluteFilePath(name + QStringLiteral(".png"));
     surface.savePng(path);
     return path;
+}
+
+QString mappedFiles(long long pid)
+{
+    QFile maps(pid ? QStringLiteral("/proc/%1/maps").arg(pid) : QStringLiteral("/proc/self/maps"));
+    return maps.open(QIODevice::ReadOnly) ? QString::fromUtf8(maps.readAll()) : QString();
 }
 
 }  // namespace corvanta
