@@ -121,13 +121,6 @@ bool ClassListParses(std::string_view contents)
                              [](std::string_view r) { return soundNumber(r.substr(30, 2), kMaxClasses); });
 }
 
-ListFile ListFileOf(std::string_view contents, bool parses)
-{
-    if (contents.empty())
-        return ListFile::Empty;
-    return parses ? ListFile::Records : ListFile::Unparsed;
-}
-
 bool SameStudentName(std::string_view a, std::string_view b) { return blanksTrimmedUpper(a) == blanksTrimmedUpper(b); }
 
 bool RosterHoldsStudent(std::string_view contents, bool network, int classNum, int studentNum,
@@ -167,7 +160,10 @@ bool readList(const std::string& folder, const char* name, std::size_t maxBytes,
     recfile::FileStamp stamp;
     if (!recfile::readFileStamped(folder, name, contents, stamp, err, maxBytes))
         return false;
-    state = stamp.exists ? ListFileOf(contents, parses(contents)) : ListFile::Missing;
+    state = !stamp.exists      ? ListFile::Missing
+            : contents.empty() ? ListFile::Empty
+            : parses(contents) ? ListFile::Records
+                               : ListFile::Unparsed;
     return true;
 }
 

@@ -74,8 +74,6 @@ bool ReadRosterFile(const std::string& folder, bool network, std::string& conten
 bool RosterParses(std::string_view contents, bool network);
 // The same for the class list: whole records, class numbers 1-99, no control characters.
 bool ClassListParses(std::string_view contents);
-// The state of a roster's or class list's contents (the file was there).
-ListFile ListFileOf(std::string_view contents, bool parses);
 
 // Two name fields name the same student: blanks at the ends and capitals do not count.
 bool SameStudentName(std::string_view a, std::string_view b);
