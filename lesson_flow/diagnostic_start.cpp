@@ -4,6 +4,7 @@
 #include "lesson_window/frmQM.h"
 #include "platform/dialogs.h"
 #include "platform/fatal.h"
+#include "records/diag_file.h"
 #include "records/record_file.h"
 #include "records/settings.h"
 
@@ -11,8 +12,6 @@
 
 namespace corvanta {
 namespace {
-
-constexpr std::size_t kDiagRecordLength = 72;
 
 QString introduction()
 {
@@ -43,7 +42,7 @@ bool StartDiagnosticTest()
 
     std::string contents;
     recfile::FileError err;
-    if (!recfile::readFile(e.gDataPath, "Diag.dat", contents, err)) {
+    if (!recfile::readFile(e.gDataPath, kDiagFileName, contents, err)) {
         dialogs.message(QStringLiteral("Failed in attempt to read file Diag.dat\r\n%1")
                             .arg(QString::fromLocal8Bit(err.text.c_str())),
                         MsgButtons::Ok, MsgIcon::Exclamation);
@@ -80,11 +79,15 @@ bool StartDiagnosticTest()
 void EndDiagnosticTest()
 {
     auto& e = engine();
+    // A result kept out of Diag.dat (its student has left the roster) was
+    // not saved: the closing words do not say the teacher can print it.
     if (e.gDiagnosticEndedEarly != 1)
-        Dialogs::instance().message(QStringLiteral("You have completed the Corvanta Diagnostic Test.\r\n\r\n"
-                                                  "Your teacher will be able to print out the results\r\n"
-                                                  "and review them with you."),
-                                   MsgButtons::Ok, MsgIcon::Information);
+        Dialogs::instance().message(DiagnosticResultKeptOut()
+                                        ? QStringLiteral("You have completed the Corvanta Diagnostic Test.")
+                                        : QStringLiteral("You have completed the Corvanta Diagnostic Test.\r\n\r\n"
+                                                         "Your teacher will be able to print out the results\r\n"
+                                                         "and review them with you."),
+                                    MsgButtons::Ok, MsgIcon::Information);
     e.gDiagnostic.Active = 0;
     e.gNavBarHidden = 0;
     frmQM().cmdNavigate[3]->setText(QStringLiteral("Return to Menu"));

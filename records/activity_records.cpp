@@ -27,9 +27,11 @@ std::vector<std::string>& sessions()
 // was saved for: the roster must still carry that name at its number when
 // it is written.
 struct PendingRecord {
+    std::uint64_t id;  // which kept record this is, whatever the list does meanwhile
     std::string record;
     std::string nameField;
 };
+std::uint64_t lastPendingId = 0;
 
 std::vector<PendingRecord>& pending()
 {
@@ -182,21 +184,25 @@ void writePendingRecords()
         return;
     busy = true;
     const std::string folder = dataFolder();
+    const auto find = [](std::uint64_t id) {
+        return std::find_if(pending().begin(), pending().end(), [id](const PendingRecord& p) { return p.id == id; });
+    };
     for (;;) {
         recfile::FileError err;
         while (!pending().empty()) {
+            // A copy: the check and the waits serve events, and anything may
+            // change the list meanwhile (records erased, a kept record added).
             const PendingRecord kept = pending().front();
             const std::string_view record(kept.record);
-            if (KeepOutStudentWhoLeft(recfile::fieldInt(record.substr(2, 2)), recfile::fieldInt(record.substr(4, 2)),
-                                      kept.nameField)) {
-                pending().erase(pending().begin());
-                continue;
-            }
-            if (!withRetry([&](recfile::FileError& e) {
-                    return recfile::appendRecord(folder, kRecordsFileName, record, e);
-                }, err))
+            const RecordOwner owner{recfile::fieldInt(record.substr(2, 2)), recfile::fieldInt(record.substr(4, 2)),
+                                    kept.nameField};
+            const CheckedWrite outcome = WriteForStudent(owner, [&](recfile::FileError& e, const std::function<bool()>& mayWrite) {
+                return recfile::appendRecord(folder, kRecordsFileName, record, e, mayWrite);
+            }, err, [&] { return find(kept.id) != pending().end(); });
+            if (outcome == CheckedWrite::Failed && find(kept.id) != pending().end())
                 break;
-            pending().erase(pending().begin());
+            if (const auto it = find(kept.id); it != pending().end())
+                pending().erase(it);
         }
         if (pending().empty())
             break;
@@ -225,7 +231,7 @@ void writePendingRecords()
 
 void AppendRecord(const std::string& record)
 {
-    pending().push_back({record, engine().gStudentName});
+    pending().push_back({++lastPendingId, record, engine().gStudentName});
     writePendingRecords();
 }
 

@@ -32,12 +32,15 @@ std::optional<std::string> MakeDiagnosticRecord(int classNum, int studentNum, in
     return record;
 }
 
-bool WriteDiagnosticFile(const std::string& folder, std::string_view record, int& position, recfile::FileError& err)
+bool WriteDiagnosticFile(const std::string& folder, std::string_view record, int& position, recfile::FileError& err,
+                         const std::function<bool()>& mayWrite)
 {
     const int classNum = recfile::fieldInt(record.substr(2, 2));
     const int studentNum = recfile::fieldInt(record.substr(4, 2));
     int written = -1;
     const bool ok = recfile::rewriteFile(folder, kDiagFileName, {}, [&](std::string& contents) {
+        if (mayWrite && !mayWrite())
+            return false;
         const std::size_t count = recfile::recordCount(contents, kDiagRecordLength);
         contents.resize(count * kDiagRecordLength);  // a trailing partial record is not kept
         for (std::size_t n = 1; n <= count; ++n)
@@ -68,14 +71,30 @@ bool EraseDiagnosticFile(const std::string& folder, int studentNum, int classNum
                                 err);
 }
 
-void WriteDiagnosticRecord(const std::string& record, int& position)
+namespace {
+bool keptOut = false;
+}  // namespace
+
+bool WriteDiagnosticRecord(const std::string& record, int& position)
 {
     recfile::FileError err;
     const std::string folder = dataFolder();
-    if (withRetry([&](recfile::FileError& e) { return WriteDiagnosticFile(folder, record, position, e); }, err))
-        return;
-    fatalEnd(saveFailedText(err));
+    const std::string_view r(record);
+    const RecordOwner owner{recfile::fieldInt(r.substr(2, 2)), recfile::fieldInt(r.substr(4, 2)),
+                            engine().gStudentName};
+    int written = position;
+    switch (WriteForStudent(owner, [&](recfile::FileError& e, const std::function<bool()>& mayWrite) {
+        return WriteDiagnosticFile(folder, record, written, e, mayWrite);
+    }, err)) {
+    case CheckedWrite::Written: position = written; return true;
+    case CheckedWrite::Failed: fatalEnd(saveFailedText(err));
+    case CheckedWrite::KeptOut:
+    case CheckedWrite::NotWanted: break;
+    }
+    return false;
 }
+
+bool DiagnosticResultKeptOut() { return keptOut; }
 
 void SaveDiagnosticRecord(int& position)
 {
@@ -90,8 +109,7 @@ void SaveDiagnosticRecord(int& position)
     if (!record)
         fatalEnd(QStringLiteral("Incorrect Record Length."));
     // A result is written only for a student who is still on the roster.
-    if (SaveGateOpen() && !KeepOutStudentWhoLeft(e.gClassNum, e.gStudentNum, e.gStudentName))
-        WriteDiagnosticRecord(*record, position);
+    keptOut = SaveGateOpen() && !WriteDiagnosticRecord(*record, position);
     e.gProblemsAttempted = 0;
     e.gProblemsCorrect = 0;
 }

@@ -1,6 +1,7 @@
 #pragma once
 #include "records/record_file.h"
 
+#include <functional>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -20,17 +21,26 @@ std::optional<std::string> MakeDiagnosticRecord(int classNum, int studentNum, in
 
 // Writes the record over this course's record of the same class and student,
 // looked up under the file's lock when writing, or appends it when there is
-// none. `position` becomes the record number written.
-bool WriteDiagnosticFile(const std::string& folder, std::string_view record, int& position, recfile::FileError& err);
+// none. `position` becomes the record number written. `mayWrite`, when
+// given, is asked under the lock: when it says no, nothing is written.
+bool WriteDiagnosticFile(const std::string& folder, std::string_view record, int& position, recfile::FileError& err,
+                         const std::function<bool()>& mayWrite = {});
 
 // Keeps every record except those of the student (-1: keeps none); with
 // classNum >= 0 only the student's records of that class go. The kept records
 // are written whole to Diag.TMP first and replace Diag.dat atomically.
 bool EraseDiagnosticFile(const std::string& folder, int studentNum, int classNum, recfile::FileError& err);
 
-// WriteDiagnosticFile on the data folder with the 45-second retry; a record
-// that still cannot be written ends the program with the failure's number and text.
-void WriteDiagnosticRecord(const std::string& record, int& position);
+// WriteDiagnosticFile on the data folder with the 45-second retry, for the
+// signed-in student while the roster still has them (roster_check.h); a
+// record that still cannot be written ends the program with the failure's
+// number and text. False when the student has left the roster and nothing
+// was written.
+bool WriteDiagnosticRecord(const std::string& record, int& position);
+
+// Whether the last diagnostic result was kept out of Diag.dat because its
+// student had left the roster (the closing words must not say it was saved).
+bool DiagnosticResultKeptOut();
 
 // Erases the results of one student (the selected entry's class too in
 // network mode) or of all (-1); any other number ends the program. A failed

@@ -434,13 +434,16 @@ bool forEachRecord(const std::string& folder, const std::string& name, std::size
     return visitRecords(fd.get(), length, maxBytes, visit, err);
 }
 
-bool appendRecord(const std::string& folder, const std::string& name, std::string_view record, FileError& err)
+bool appendRecord(const std::string& folder, const std::string& name, std::string_view record, FileError& err,
+                  const std::function<bool()>& mayWrite)
 {
     err = {};
     Fd fd;
     std::string path;
     if (openLocked(folder, name, Access::Write, fd, path, err) != OpenResult::Opened)
         return false;
+    if (mayWrite && !mayWrite())
+        return true;
     struct stat st {};
     if (::fstat(fd.get(), &st) != 0)
         return fail(err, errno);

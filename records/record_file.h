@@ -84,8 +84,10 @@ bool forEachRecord(const std::string& folder, const std::string& name, std::size
 // Appends one record under an exclusive lock as record number
 // (length / record size) + 1, so a trailing partial record is overwritten;
 // the file is created when missing and synced before the lock is released.
+// `mayWrite`, when given, is asked once the lock is held: when it says no,
+// nothing is written and the call still succeeds.
 bool appendRecord(const std::string& folder, const std::string& name, std::string_view record,
-                  FileError& err);
+                  FileError& err, const std::function<bool()>& mayWrite = {});
 
 // Reads the file under an exclusive lock and passes its contents to
 // `change`. When `change` returns true, the new contents are written first

@@ -81,9 +81,11 @@ FileWait::~FileWait()
 }
 
 bool withRetry(const std::function<bool(recfile::FileError&)>& op, recfile::FileError& err,
-               const std::function<void()>& waiting)
+               const std::function<void()>& waiting, double limitSeconds)
 {
     recfile::RetryPolicy policy = recordsRetryPolicy();
+    if (limitSeconds >= 0)
+        policy.limitSeconds = limitSeconds;
     std::optional<FileWait> wait;
     const std::function<void()> pause = policy.pause;
     policy.pause = [&] {

@@ -18,9 +18,10 @@ std::string dataFolder();
 // failure that waiting cannot mend (no permission, not a regular file, too
 // large) ends it at once. While it waits, a FileWait holds, and `waiting`,
 // when given, runs once before the first pause (a window not yet shown can
-// show itself, so that the wait has a picture).
+// show itself, so that the wait has a picture). A `limitSeconds` of 0 or
+// more replaces the retry time (0: one attempt, no wait).
 bool withRetry(const std::function<bool(recfile::FileError&)>& op, recfile::FileError& err,
-               const std::function<void()>& waiting = {});
+               const std::function<void()>& waiting = {}, double limitSeconds = -1);
 
 // While a data file is waited for, the windows keep painting under the busy
 // pointer, and clicks, keys and the frames' close buttons do nothing, so that

@@ -1,15 +1,16 @@
 #include "records/roster_check.h"
 
-#include "lesson_window/helpers.h"
+#include "platform/clock.h"
 #include "platform/cp1252.h"
 #include "platform/dialogs.h"
+#include "platform/event_wait.h"
 #include "records/records_io.h"
 #include "records/roster_file.h"
 #include "records/settings.h"
 
 #include <set>
-#include <string>
 #include <tuple>
+#include <utility>
 
 namespace corvanta {
 namespace {
@@ -24,7 +25,8 @@ std::function<void()>& secondLookPause()
     return pause;
 }
 
-// The students told in this run that their work is no longer saved.
+// The students told that their work is no longer saved, until a record of
+// theirs is written again: each departure is told once.
 using StudentKey = std::tuple<int, int, QString>;
 std::set<StudentKey>& told()
 {
@@ -32,78 +34,120 @@ std::set<StudentKey>& told()
     return students;
 }
 
-struct Look {
-    bool read = false;  // read whole and parsed
-    bool holds = false;
-    std::string contents;
-    recfile::FileStamp stamp;
-};
-
-Look lookAtRoster(bool network, int classNum, int studentNum, std::string_view nameField)
-{
-    Look look;
-    recfile::FileError err;
-    const std::string folder = dataFolder();
-    if (!withRetry([&](recfile::FileError& e) { return ReadRosterFile(folder, network, look.contents, look.stamp, e); },
-                   err))
-        return look;
-    look.read = RosterParses(look.contents, network);
-    look.holds = look.read && RosterHoldsStudent(look.contents, network, classNum, studentNum, nameField);
-    return look;
-}
-
 QString shownName(std::string_view nameField) { return FromCp1252(nameField).trimmed(); }
 
-void tellLeft(int classNum, int studentNum, std::string_view nameField)
+StudentKey keyOf(const RecordOwner& owner)
 {
-    const StudentKey key{classNum, studentNum, shownName(nameField).toUpper()};
-    if (!told().insert(key).second)
+    return {owner.classNum, owner.studentNum, shownName(owner.nameField).toUpper()};
+}
+
+void tellLeft(const RecordOwner& owner)
+{
+    if (!told().insert(keyOf(owner)).second)
         return;
     const QString text =
         networkMode()
             ? QStringLiteral("Your work was not saved: the student list (STUDENTS.DAT) no longer has your name, %1, "
                              "at your number, %2, in your class.\r\n\r\nYour work is saved again, with no new sign-in, "
-                             "as soon as your name is back on the list at that number. If your teacher gave you "
-                             "another number, start the program again and sign in.")
+                             "as soon as your name is back on the list at that number in your class. If your teacher "
+                             "changed your name or gave you another number or class, start the program again and "
+                             "sign in.")
             : QStringLiteral("Your work was not saved: the student list (STUDENTS.DAT) no longer has your name, %1, "
-                             "at your number, %2.\r\n\r\nTo have your work saved, start the program again and sign "
-                             "in with your name from the list.");
-    Dialogs::instance().message(text.arg(shownName(nameField)).arg(studentNum), MsgButtons::Ok, MsgIcon::Exclamation);
+                             "at your number, %2.\r\n\r\nYour work is saved again, with no new sign-in, as soon as "
+                             "your name is back on the list at that number. If your name was changed or you were "
+                             "given another number, start the program again and sign in with your name as the list "
+                             "now shows it.");
+    Dialogs::instance().message(text.arg(shownName(owner.nameField)).arg(owner.studentNum), MsgButtons::Ok,
+                                MsgIcon::Exclamation);
 }
 
-}  // namespace
+// One look at the roster of the data folder, read whole in the form of the
+// mode. A roster that could not be read, or is not there, proves nothing.
+struct Look {
+    RosterShows shows = RosterShows::Nothing;
+    std::string contents;
+    recfile::FileStamp stamp;
+};
 
-RosterStanding StudentStanding(int classNum, int studentNum, std::string_view nameField)
+Look lookAtRoster(const RecordOwner& owner, double waitSeconds)
 {
+    Look look;
     const bool network = networkMode();
-    const Look first = lookAtRoster(network, classNum, studentNum, nameField);
-    if (!first.read)
-        return RosterStanding::Unknown;
-    if (first.holds)
-        return RosterStanding::OnRoster;
+    const std::string folder = dataFolder();
+    recfile::FileError err;
+    if (!withRetry([&](recfile::FileError& e) { return ReadRosterFile(folder, network, look.contents, look.stamp, e); },
+                   err, {}, std::max(waitSeconds, 0.0)) ||
+        !look.stamp.exists)
+        return look;
+    look.shows = WhatRosterShows(look.contents, network, owner.classNum, owner.studentNum, owner.nameField);
+    return look;
+}
+
+bool showsGone(RosterShows shows) { return shows == RosterShows::OtherName || shows == RosterShows::Absent; }
+
+// Whether the owner has left the roster: two looks a short pause apart agree
+// that the number now carries another name, or that a sound roster that did
+// not change in between lacks it. Roster locks are waited for until `deadline`.
+bool hasLeft(const RecordOwner& owner, double deadline)
+{
+    const Look first = lookAtRoster(owner, deadline - monotonicSeconds());
+    if (!showsGone(first.shows))
+        return false;
     {
         const FileWait wait;
         if (secondLookPause())
             secondLookPause()();
         else
-            Delay(kSecondLookSeconds);
+            sleepServingEvents(kSecondLookSeconds);
     }
-    const Look second = lookAtRoster(network, classNum, studentNum, nameField);
-    if (!second.read)
-        return RosterStanding::Unknown;
-    if (second.holds)
-        return RosterStanding::OnRoster;
-    if (second.stamp != first.stamp || second.contents != first.contents)
-        return RosterStanding::Unknown;
-    return RosterStanding::Left;
+    const Look second = lookAtRoster(owner, deadline - monotonicSeconds());
+    // Another name at the number in the latest look: a write now would file
+    // the record under that student.
+    if (second.shows == RosterShows::OtherName)
+        return true;
+    return first.shows == RosterShows::Absent && second.shows == RosterShows::Absent && first.stamp == second.stamp &&
+           first.contents == second.contents;
 }
 
-bool KeepOutStudentWhoLeft(int classNum, int studentNum, std::string_view nameField)
+}  // namespace
+
+CheckedWrite WriteForStudent(const RecordOwner& owner, const WriteTry& write, recfile::FileError& err,
+                             const std::function<bool()>& stillWanted)
 {
-    if (StudentStanding(classNum, studentNum, nameField) != RosterStanding::Left)
-        return false;
-    tellLeft(classNum, studentNum, nameField);
-    return true;
+    // Roster locks are waited for as long as one file wait lasts, all looks together.
+    const double deadline = monotonicSeconds() + recordsRetryPolicy().limitSeconds;
+    for (;;) {
+        if (hasLeft(owner, deadline)) {
+            tellLeft(owner);
+            return CheckedWrite::KeptOut;
+        }
+        bool tried = false, forgotten = false, lookAgain = false;
+        const bool ok = withRetry([&](recfile::FileError& e) {
+            const bool afterWait = std::exchange(tried, true);
+            return write(e, [&] {
+                if (stillWanted && !stillWanted()) {
+                    forgotten = true;
+                    return false;
+                }
+                // The roster may have changed while this try waited: one more
+                // look, under the lock, before the record goes in. A look that
+                // shows the owner gone is confirmed as above, the lock released.
+                if (!afterWait || monotonicSeconds() >= deadline || !showsGone(lookAtRoster(owner, 0).shows))
+                    return true;
+                lookAgain = true;
+                return false;
+            });
+        }, err);
+        if (!ok)
+            return CheckedWrite::Failed;
+        if (forgotten)
+            return CheckedWrite::NotWanted;
+        if (lookAgain)
+            continue;
+        // Saved again: a later departure is told again.
+        told().erase(keyOf(owner));
+        return CheckedWrite::Written;
+    }
 }
 
 void setRosterSecondLookPause(std::function<void()> pause) { secondLookPause() = std::move(pause); }

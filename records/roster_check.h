@@ -1,34 +1,53 @@
 #pragma once
+#include "records/record_file.h"
+
 #include <functional>
-#include <string_view>
+#include <string>
 
 // Whether a record may still go to the data files for the student it was
 // saved for. The student is the name and the number (in network mode, the
 // class too): a number that now carries another name belongs to someone
 // else, whose work must never be counted with theirs. A check never costs a
-// save: only a roster read whole that shows the student gone keeps a record
-// out, and only when a second look after a short pause agrees and the file
-// did not change in between (another program may be rewriting it in place,
-// or a shared folder may not show it for a moment).
+// save: a roster that cannot be read (missing, locked past the wait, in a
+// folder that cannot be reached) or that is cut or damaged proves nothing,
+// and the record goes on to its write. A record is kept out only when two
+// looks a short pause apart both show the number carrying another name, or
+// both show a sound roster without the number and the file did not change in
+// between (another program may be rewriting it in place, or a shared folder
+// may not show it for a moment).
 namespace corvanta {
 
-enum class RosterStanding {
-    OnRoster,  // a roster record with the number carries the name
-    Left,      // two looks at the same, unchanged roster do not show the student
-    Unknown,   // the roster could not be read or does not parse
+struct RecordOwner {
+    int classNum = 0;
+    int studentNum = 0;
+    std::string nameField;
 };
 
-// The standing of the student on the roster of the data folder, read in the
-// form of the record-keeping mode; a roster locked by another copy is waited
-// for, as every roster reader does.
-RosterStanding StudentStanding(int classNum, int studentNum, std::string_view nameField);
+enum class CheckedWrite {
+    Written,
+    KeptOut,    // the student has left the roster; they have been told
+    NotWanted,  // `stillWanted` said no (the record was forgotten meanwhile)
+    Failed,     // the file could not be written within the retry time
+};
 
-// True when a record of this student must be kept out of the data files:
-// the student has left the roster. The student is told the first time in
-// the run, in words that say what happens next in the mode.
-bool KeepOutStudentWhoLeft(int classNum, int studentNum, std::string_view nameField);
+// One try at writing a record under the data file's lock; `mayWrite` is
+// asked once the lock is held, and when it says no nothing is written and
+// the try succeeds.
+using WriteTry = std::function<bool(recfile::FileError& err, const std::function<bool()>& mayWrite)>;
 
-// The pause before the second look (about 0.3 s, serving events); tests
+// Writes a record of the owner through `write`, with the 45-second retry,
+// unless the owner has left the roster. When a try had to wait (a lock held
+// by another copy, a share reconnecting), the roster is looked at again
+// under the lock before the record goes in, so a number given to someone
+// else meanwhile does not get the record. `stillWanted`, when given, is asked
+// before every write: the check and the waits serve events, and whatever
+// the record came from may have dropped it meanwhile. The owner is told of a
+// departure once, until a record of theirs is written again; roster locks
+// are waited for 45 seconds at most in all.
+CheckedWrite WriteForStudent(const RecordOwner& owner, const WriteTry& write, recfile::FileError& err,
+                             const std::function<bool()>& stillWanted = {});
+
+// The pause between the two looks (about 0.3 s, serving events); tests
 // replace it (empty restores it).
 void setRosterSecondLookPause(std::function<void()> pause);
 

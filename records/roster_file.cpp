@@ -3,6 +3,7 @@
 #include "platform/cp1252.h"
 
 #include <algorithm>
+#include <functional>
 
 namespace corvanta {
 namespace {
@@ -74,25 +75,39 @@ bool soundNumber(std::string_view field, int most = 99)
     return digit && v >= 1 && v <= most;
 }
 
-bool noControls(std::string_view record)
+bool noControls(std::string_view field)
 {
-    return std::none_of(record.begin(), record.end(), [](char c) {
+    return std::none_of(field.begin(), field.end(), [](char c) {
         const auto b = static_cast<unsigned char>(c);
         return b < 0x20 || b == 0x7F;
     });
 }
 
-template <typename SoundRecord>
-bool wholeSoundRecords(std::string_view contents, std::size_t length, SoundRecord sound)
+// What may follow the last whole record of a list file that another
+// program wrote: end-of-file marks and line ends.
+bool onlyFileEnds(std::string_view tail)
 {
-    if (contents.size() % length != 0)
-        return false;
-    for (std::size_t at = 0; at < contents.size(); at += length) {
-        const std::string_view r = contents.substr(at, length);
-        if (!noControls(r) || !sound(r))
+    return tail.find_first_not_of("\x1A\r\n") == std::string_view::npos;
+}
+
+// The contents without the file ends after the last record. No record ends
+// in one: the last field of each form is a number or a password raised past
+// the control characters.
+std::string_view withoutFileEnds(std::string_view contents)
+{
+    const auto last = contents.find_last_not_of("\x1A\r\n");
+    return contents.substr(0, last == std::string_view::npos ? 0 : last + 1);
+}
+
+// Whether every whole record is sound and the tail holds only file ends.
+template <typename Sound>
+bool wholeAndSound(std::string_view contents, std::size_t length, Sound sound)
+{
+    const std::size_t count = recfile::recordCount(contents, length);
+    for (std::size_t n = 1; n <= count; ++n)
+        if (!sound(recfile::recordAt(contents, length, n)))
             return false;
-    }
-    return true;
+    return onlyFileEnds(contents.substr(count * length));
 }
 
 QString blanksTrimmedUpper(std::string_view field)
@@ -104,38 +119,43 @@ QString blanksTrimmedUpper(std::string_view field)
 }
 }  // namespace
 
-bool RosterParses(std::string_view contents, bool network)
+bool SoundRosterRecord(std::string_view r, bool network)
 {
-    if (network)
-        return wholeSoundRecords(contents, kNetworkRosterRecordLength, [](std::string_view r) {
-            return soundNumber(r.substr(21, 2)) && soundNumber(r.substr(23, 2), kMaxClasses);
-        });
-    return wholeSoundRecords(contents, kRosterRecordLength, [](std::string_view r) {
-        return soundNumber(r.substr(21, 2)) && recfile::fieldInt(r.substr(23, 2)) == 99 && soundNumber(r.substr(23, 2));
-    });
+    if (r.size() != (network ? kNetworkRosterRecordLength : kRosterRecordLength))
+        return false;
+    const std::string_view classField = r.substr(23, 2);
+    return noControls(r.substr(0, kNameWidth)) && soundNumber(r.substr(21, 2)) &&
+           soundNumber(classField, kMaxClasses) && (network || recfile::fieldInt(classField) == 99);
 }
 
-bool ClassListParses(std::string_view contents)
+bool SoundClassRecord(std::string_view r)
 {
-    return wholeSoundRecords(contents, kClassRecordLength,
-                             [](std::string_view r) { return soundNumber(r.substr(30, 2), kMaxClasses); });
+    return r.size() == kClassRecordLength && noControls(r.substr(0, kClassNameWidth)) &&
+           soundNumber(r.substr(30, 2), kMaxClasses);
 }
 
 bool SameStudentName(std::string_view a, std::string_view b) { return blanksTrimmedUpper(a) == blanksTrimmedUpper(b); }
 
-bool RosterHoldsStudent(std::string_view contents, bool network, int classNum, int studentNum,
-                        std::string_view nameField)
+RosterShows WhatRosterShows(std::string_view contents, bool network, int classNum, int studentNum,
+                            std::string_view nameField)
 {
     const std::size_t length = network ? kNetworkRosterRecordLength : kRosterRecordLength;
     const std::size_t count = recfile::recordCount(contents, length);
+    bool otherName = false;
     for (std::size_t n = 1; n <= count; ++n) {
         const auto r = recfile::recordAt(contents, length, n);
-        if (recfile::fieldInt(r.substr(21, 2)) == studentNum &&
-            (!network || recfile::fieldInt(r.substr(23, 2)) == classNum) &&
-            SameStudentName(r.substr(0, kNameWidth), nameField))
-            return true;
+        if (!SoundRosterRecord(r, network) || recfile::fieldInt(r.substr(21, 2)) != studentNum ||
+            (network && recfile::fieldInt(r.substr(23, 2)) != classNum))
+            continue;
+        if (SameStudentName(r.substr(0, kNameWidth), nameField))
+            return RosterShows::Student;
+        otherName = true;
     }
-    return false;
+    if (otherName)
+        return RosterShows::OtherName;
+    return wholeAndSound(contents, length, [network](std::string_view r) { return SoundRosterRecord(r, network); })
+               ? RosterShows::Absent
+               : RosterShows::Nothing;
 }
 
 bool ReadRoster(const std::string& folder, std::vector<RosterEntry>& out, FileError& err)
@@ -153,21 +173,36 @@ bool ReadRoster(const std::string& folder, std::vector<RosterEntry>& out, FileEr
 }
 
 namespace {
-// Reads a list file whole and tells what it held; false when it could not be read.
-bool readList(const std::string& folder, const char* name, std::size_t maxBytes, bool (*parses)(std::string_view),
-              std::string& contents, ListFile& state, FileError& err)
+// Reads a list file whole and passes its sound records to `keep`, in file
+// order; tells what the file held. A file of whole records of `otherLength`
+// (the other roster form) and not of its own lists nothing, even where a
+// record of it happens to read as one of ours. False when it could not be read.
+bool readList(const std::string& folder, const char* name, std::size_t maxBytes, std::size_t length,
+              std::size_t otherLength, const std::function<bool(std::string_view)>& sound,
+              const std::function<void(std::string_view)>& keep, ListFile* state, FileError& err)
 {
+    std::string contents;
     recfile::FileStamp stamp;
     if (!recfile::readFileStamped(folder, name, contents, stamp, err, maxBytes))
         return false;
-    state = !stamp.exists      ? ListFile::Missing
-            : contents.empty() ? ListFile::Empty
-            : parses(contents) ? ListFile::Records
+    const std::size_t body = withoutFileEnds(contents).size();
+    const bool otherForm = otherLength > 0 && body % otherLength == 0 && body % length != 0;
+    bool anySound = false;
+    const std::size_t count = otherForm ? 0 : recfile::recordCount(contents, length);
+    for (std::size_t n = 1; n <= count; ++n) {
+        const auto r = recfile::recordAt(contents, length, n);
+        if (!sound(r))
+            continue;
+        anySound = true;
+        keep(r);
+    }
+    if (state)
+        *state = !stamp.exists ? ListFile::Missing
+                 : body == 0   ? ListFile::Empty
+                 : anySound    ? ListFile::Records
                                : ListFile::Unparsed;
     return true;
 }
-
-bool networkRosterParses(std::string_view contents) { return RosterParses(contents, true); }
 }  // namespace
 
 bool ReadRosterFile(const std::string& folder, bool network, std::string& contents, recfile::FileStamp& stamp,
@@ -180,41 +215,22 @@ bool ReadRosterFile(const std::string& folder, bool network, std::string& conten
 bool ReadClasses(const std::string& folder, std::vector<ClassEntry>& out, FileError& err, ListFile* state)
 {
     out.clear();
-    std::string contents;
-    ListFile read = ListFile::Missing;
-    if (!readList(folder, kClassFileName, kClassesMaxBytes, ClassListParses, contents, read, err))
-        return false;
-    if (state)
-        *state = read;
-    if (read == ListFile::Unparsed)
-        return true;
-    const std::size_t count = recfile::recordCount(contents, kClassRecordLength);
-    for (std::size_t n = 1; n <= count; ++n) {
-        const auto r = recfile::recordAt(contents, kClassRecordLength, n);
-        out.push_back({fieldAt(r, 0, 25), fieldAt(r, 27, 3), fieldAt(r, 30, 2)});
-    }
-    return true;
+    return readList(folder, kClassFileName, kClassesMaxBytes, kClassRecordLength, 0, SoundClassRecord,
+                    [&out](std::string_view r) { out.push_back({fieldAt(r, 0, 25), fieldAt(r, 27, 3), fieldAt(r, 30, 2)}); },
+                    state, err);
 }
 
 bool ReadNetworkRoster(const std::string& folder, int classNum, std::vector<RosterEntry>& out, FileError& err,
                        ListFile* state)
 {
     out.clear();
-    std::string contents;
-    ListFile read = ListFile::Missing;
-    if (!readList(folder, kRosterFileName, kNetworkRosterMaxBytes, networkRosterParses, contents, read, err))
-        return false;
-    if (state)
-        *state = read;
-    if (read == ListFile::Unparsed)
-        return true;
-    const std::size_t count = recfile::recordCount(contents, kNetworkRosterRecordLength);
-    for (std::size_t n = 1; n <= count; ++n) {
-        const auto r = recfile::recordAt(contents, kNetworkRosterRecordLength, n);
-        if (recfile::fieldInt(r.substr(23, 2)) == classNum)
-            out.push_back({fieldAt(r, 0, 21), fieldAt(r, 21, 2), fieldAt(r, 25, 6)});
-    }
-    return true;
+    return readList(folder, kRosterFileName, kNetworkRosterMaxBytes, kNetworkRosterRecordLength,
+                    kRosterRecordLength, [](std::string_view r) { return SoundRosterRecord(r, true); },
+                    [&out, classNum](std::string_view r) {
+                        if (recfile::fieldInt(r.substr(23, 2)) == classNum)
+                            out.push_back({fieldAt(r, 0, 21), fieldAt(r, 21, 2), fieldAt(r, 25, 6)});
+                    },
+                    state, err);
 }
 
 AddResult FileAddStudent(const std::string& folder, std::string_view name, int& number, FileError& err)

@@ -49,16 +49,16 @@ struct ClassEntry {
 constexpr int kListPad = 100;
 
 // What a list file that was read held, so that a reader can say why a list
-// is empty: records, no file, an empty file, or contents that are not
-// records of the list's form (a cut or garbled file, the other roster form).
+// is empty: records, no file, an empty file (or one of end-of-file marks and
+// line ends only), or no record of the list's form at all (garbage, the
+// other roster form).
 enum class ListFile { Records, Missing, Empty, Unparsed };
 
 bool ReadRoster(const std::string& folder, std::vector<RosterEntry>& out, recfile::FileError& err);
-// A class list that does not parse lists no class.
+// The sound records of the class list (see SoundClassRecord); others are skipped.
 bool ReadClasses(const std::string& folder, std::vector<ClassEntry>& out, recfile::FileError& err,
                  ListFile* state = nullptr);
-// Students of one class from the network roster; a roster that does not
-// parse lists no student.
+// The sound students of one class from the network roster; others are skipped.
 bool ReadNetworkRoster(const std::string& folder, int classNum, std::vector<RosterEntry>& out,
                        recfile::FileError& err, ListFile* state = nullptr);
 
@@ -67,20 +67,27 @@ bool ReadNetworkRoster(const std::string& folder, int classNum, std::vector<Rost
 bool ReadRosterFile(const std::string& folder, bool network, std::string& contents, recfile::FileStamp& stamp,
                     recfile::FileError& err);
 
-// Whether the contents are whole records of the roster's form (single-user
-// or network) and every record is sound: a number 1-99, a class 1-99 (99 in
-// single-user mode), no control characters. Anything else is a roster that
-// cannot be read, not a list of students.
-bool RosterParses(std::string_view contents, bool network);
-// The same for the class list: whole records, class numbers 1-99, no control characters.
-bool ClassListParses(std::string_view contents);
+// A roster record that reads as the sign-in reads it: a name without control
+// characters, a number 1-99 and a class 1-99 (99 in single-user mode). The
+// password field of a network record may hold any byte: the scrambling
+// raises its characters past the printable ones.
+bool SoundRosterRecord(std::string_view record, bool network);
+// A class record with a name without control characters and a class number 1-99.
+bool SoundClassRecord(std::string_view record);
 
 // Two name fields name the same student: blanks at the ends and capitals do not count.
 bool SameStudentName(std::string_view a, std::string_view b);
-// Whether a roster that parses holds the student: a record with the number
-// (in network mode, with the class too) that carries the name.
-bool RosterHoldsStudent(std::string_view contents, bool network, int classNum, int studentNum,
-                        std::string_view nameField);
+
+// What a roster read whole says of one student (in network mode the class
+// is part of who they are).
+enum class RosterShows {
+    Student,    // a sound record of the number carries the name, whatever else the file holds
+    OtherName,  // a sound record of the number carries another name
+    Absent,     // no record of the number, in a roster all of whose records are sound
+    Nothing,    // no record of the number in a roster that is cut or damaged: no proof
+};
+RosterShows WhatRosterShows(std::string_view contents, bool network, int classNum, int studentNum,
+                            std::string_view nameField);
 
 enum class AddResult { Added, Full, Failed };
 // Appends a student with the lowest free number 1-99, finding the number and

@@ -1,8 +1,10 @@
-// The roster check of every save: a record is kept out only when the roster,
-// read whole and looked at twice, shows its student gone (the student is the
-// name and the number); a roster that cannot be read, does not parse, is
-// locked for a while or is rewritten in place by another program costs no
-// save. Savers and the rewriter of the last test are forked processes.
+// The roster check of every save: a record is kept out only when two looks
+// at the roster a short pause apart show its student gone (the student is
+// the name and the number): the number carrying another name, or a sound
+// roster that did not change without it. A roster that cannot be read, is
+// missing, cut, damaged, locked for a while or rewritten by another program
+// costs no save; each departure is told once. Savers and the rewriter of the
+// last test are forked processes.
 #include "records_fixture.h"
 
 #include "file_holds.h"
@@ -11,6 +13,7 @@
 #include "records/roster_check.h"
 #include "records/roster_file.h"
 
+#include <QElapsedTimer>
 #include <QTimer>
 #include <chrono>
 #include <csignal>
@@ -103,11 +106,20 @@ TEST_F(RosterCheckTest, OnlyARosterThatShowsTheStudentGoneKeepsTheRecordOut)
         {"missing for a moment", remove, roster(sound), true},
         {"empty for a moment", roster([](bool) { return std::string(); }), roster(sound), true},
         {"without the student for a moment", roster([](bool n) { return student(n, "Eli", 8); }), roster(sound), true},
-        {"missing for good", remove, {}, false},
+        {"missing for good (no proof: the write goes on)", remove, {}, true},
+        {"the number given to another name in one look only",
+         roster([](bool n) { return student(n, "Eli", 8) + student(n, "Dave", 7); }), roster(sound), true},
         {"empty for good", roster([](bool) { return std::string(); }), {}, false},
         {"read whole without the student", roster([](bool n) { return student(n, "Eli", 8); }), {}, false},
+        {"without the student, an end-of-file mark and a line end after the last record",
+         roster([](bool n) { return student(n, "Eli", 8) + "\x1A\r\n"; }), {}, false},
         {"the number given to another name",
          roster([](bool n) { return student(n, "Eli", 8) + student(n, "Dave", 7); }), {}, false},
+        {"the number given to another name, and a student added between the looks",
+         roster([](bool n) { return student(n, "Eli", 8) + student(n, "Dave", 7); }),
+         roster([](bool n) { return student(n, "Eli", 8) + student(n, "Dave", 7) + student(n, "Fay", 9); }), false},
+        {"the number given to another name in a roster cut in another record",
+         roster([](bool n) { return student(n, "Dave", 7) + student(n, "Eli", 8).substr(0, 10); }), {}, false},
         {"in another class", roster([](bool n) { return student(n, "Dana", 7, n ? 5 : 99); }), {}, false},
         {"locked for a while, then without the student",
          lockedForAWhile([](bool n) { return student(n, "Eli", 8); }), {}, false},
@@ -149,11 +161,18 @@ TEST_F(RosterCheckTest, OnlyARosterThatShowsTheStudentGoneKeepsTheRecordOut)
 }
 
 // Copy A has Dana (7) signed in; copy B (or the teacher's program) gives 7 to
-// Dave. Nothing of Dana's is filed as Dave's; Dana hears of it once in the
-// run, in words for her mode; with her name back at 7 her work is saved
-// again, in network mode without a new sign-in.
-TEST_F(RosterCheckTest, WorkIsNeverFiledUnderAnotherStudentAndTheStudentIsToldOnce)
+// Dave. Nothing of Dana's is filed as Dave's; Dana hears of it once for each
+// departure, in words for her mode; with her name back at 7 her work is
+// saved again with no new sign-in, and a later departure is told again. A
+// record kept back by a failed write and a diagnostic result go by the same
+// marks.
+TEST_F(RosterCheckTest, WorkIsNeverFiledUnderAnotherStudentAndEachDepartureIsTold)
 {
+    auto& e = engine();
+    for (int i = 1; i <= 30; ++i) {
+        e.gDiagnosticTable(i, 3) = "A";
+        e.gDiagnosticTable(i, 4) = "B";
+    }
     for (const bool network : {false, true}) {
         SCOPED_TRACE(network ? "network" : "single-user");
         resetRecordsState();
@@ -161,6 +180,7 @@ TEST_F(RosterCheckTest, WorkIsNeverFiledUnderAnotherStudentAndTheStudentIsToldOn
         dialogs = {};
         signIn(network, "Dana", 7);
         write(kRecordsFileName, "");
+        ::unlink(path(kDiagFileName).c_str());
         const std::string dana = student(network, "Dana", 7), dave = student(network, "Dave", 7);
         write("STUDENTS.DAT", dana);
         save();
@@ -173,9 +193,14 @@ TEST_F(RosterCheckTest, WorkIsNeverFiledUnderAnotherStudentAndTheStudentIsToldOn
         ASSERT_EQ(1u, dialogs.shown.size()) << "told once";
         const QString& told = dialogs.shown[0].text;
         EXPECT_TRUE(told.startsWith(kLeftMessage)) << told.toStdString();
-        EXPECT_EQ(network, told.contains(QStringLiteral("with no new sign-in"))) << told.toStdString();
-        EXPECT_EQ(!network, told.contains(QStringLiteral("To have your work saved, start the program again and sign "
-                                                         "in"))) << told.toStdString();
+        EXPECT_TRUE(told.contains(QStringLiteral("Your work is saved again, with no new sign-in, as soon as your name "
+                                                 "is back on the list at that number")))
+            << told.toStdString();
+        EXPECT_TRUE(told.contains(network ? QStringLiteral("changed your name or gave you another number or class, "
+                                                           "start the program again and sign in.")
+                                          : QStringLiteral("If your name was changed or you were given another "
+                                                           "number, start the program again and sign in")))
+            << told.toStdString();
 
         // Back on the list (the name in other capitals and blanks is the same name).
         write("STUDENTS.DAT", student(network, "  DANA", 7));
@@ -184,8 +209,43 @@ TEST_F(RosterCheckTest, WorkIsNeverFiledUnderAnotherStudentAndTheStudentIsToldOn
         write("STUDENTS.DAT", dave);
         save();
         EXPECT_EQ(2u, recordsWritten());
-        EXPECT_EQ(1u, dialogs.shown.size()) << "told once in the run, not once for each run of drops";
+        ASSERT_EQ(2u, dialogs.shown.size()) << "the second departure is told too";
+        EXPECT_TRUE(dialogs.shown[1].text.startsWith(kLeftMessage));
         EXPECT_EQ(5u, sessionEntries().size());
+
+        // A kept record: back on the list (a save written), then a save that
+        // RECORDS.DAT cannot take, gone again when it is written.
+        write("STUDENTS.DAT", dana);
+        save();
+        EXPECT_EQ(3u, recordsWritten());
+        ::unlink(path(kRecordsFileName).c_str());
+        ::mkdir(path(kRecordsFileName).c_str(), 0755);
+        dialogs.answers = {MsgResult::Cancel};
+        save();
+        ASSERT_EQ(1u, pendingRecords().size());
+        ::rmdir(path(kRecordsFileName).c_str());
+        write(kRecordsFileName, "");
+        write("STUDENTS.DAT", dave);
+        dialogs.shown.clear();
+        SaveKeptRecordsBeforeEnd();
+        EXPECT_TRUE(pendingRecords().empty());
+        EXPECT_EQ(0u, recordsWritten());
+        ASSERT_EQ(1u, dialogs.shown.size()) << "a kept record of a departed student is told";
+        EXPECT_TRUE(dialogs.shown[0].text.startsWith(kLeftMessage));
+
+        // A diagnostic result: written while on the list, and telling again
+        // after it when the name goes.
+        write("STUDENTS.DAT", dana);
+        int pos = -1;
+        SaveDiagnosticRecord(pos);
+        EXPECT_EQ(kDiagRecordLength, read(kDiagFileName).size());
+        EXPECT_FALSE(DiagnosticResultKeptOut());
+        write("STUDENTS.DAT", dave);
+        dialogs.shown.clear();
+        SaveDiagnosticRecord(pos);
+        EXPECT_TRUE(DiagnosticResultKeptOut());
+        ASSERT_EQ(1u, dialogs.shown.size()) << "told again after the result was saved";
+        EXPECT_TRUE(dialogs.shown[0].text.startsWith(kLeftMessage));
     }
 }
 
@@ -244,12 +304,109 @@ TEST_F(RosterCheckTest, ADiagnosticResultOfAStudentWhoLeftIsNotWritten)
     EXPECT_EQ(kDiagRecordLength, read(kDiagFileName).size());
 }
 
+// The append waits for another copy's lock on RECORDS.DAT, and meanwhile the
+// teacher gives Dana's number to Dave: the roster is looked at again before
+// the record goes in, and nothing is filed under Dave's number.
+TEST_F(RosterCheckTest, ANumberGivenToAnotherNameWhileTheAppendWaitsGetsNoRecord)
+{
+    recordsRetryPolicy().limitSeconds = 5;
+    for (const bool network : {false, true}) {
+        SCOPED_TRACE(network ? "network" : "single-user");
+        resetRecordsState();
+        dialogs = {};
+        signIn(network, "Dana", 7);
+        write(kRecordsFileName, "");
+        write("STUDENTS.DAT", student(network, "Dana", 7));
+        auto lock = std::make_unique<HeldLock>(path(kRecordsFileName), F_WRLCK);
+        QTimer::singleShot(100, [&] { write("STUDENTS.DAT", student(network, "Dave", 7)); });
+        QTimer::singleShot(250, [&] { lock.reset(); });
+        save();
+        EXPECT_EQ(nullptr, lock) << "the append waited for the lock";
+        EXPECT_EQ(0u, recordsWritten());
+        EXPECT_TRUE(pendingRecords().empty());
+        ASSERT_EQ(1u, dialogs.shown.size());
+        EXPECT_TRUE(dialogs.shown[0].text.startsWith(kLeftMessage));
+    }
+}
+
+// A data folder that cannot be reached (a share's mount point empty for a
+// while) proves nothing about the roster: the record is kept, as for any
+// write that fails, and written with the next save once the folder is back.
+TEST_F(RosterCheckTest, ADataFolderThatIsGoneKeepsTheRecordForTheNextSave)
+{
+    const std::string data = path("share"), away = path("away");
+    ::mkdir(data.c_str(), 0755);
+    engine().gDataPath = data + "/";
+    write("share/STUDENTS.DAT", student(false, "Dana", 7));
+    save();
+    ASSERT_EQ(std::size_t{kActivityRecordLength}, read("share/" + std::string(kRecordsFileName)).size());
+
+    ASSERT_EQ(0, ::rename(data.c_str(), away.c_str()));
+    dialogs.answers = {MsgResult::Cancel};
+    save();
+    EXPECT_EQ(1u, pendingRecords().size()) << "kept for the next save";
+    ASSERT_EQ(1u, dialogs.shown.size());
+    EXPECT_TRUE(dialogs.shown[0].text.startsWith(QStringLiteral("We have tried to save your data")))
+        << dialogs.shown[0].text.toStdString();
+
+    ASSERT_EQ(0, ::rename(away.c_str(), data.c_str()));
+    save();
+    EXPECT_TRUE(pendingRecords().empty());
+    EXPECT_EQ(std::size_t{3} * kActivityRecordLength, read("share/" + std::string(kRecordsFileName)).size());
+    EXPECT_EQ(1u, dialogs.shown.size()) << "nobody was told they left";
+}
+
+// A roster locked by another copy is waited for 45 seconds (here 3) in all,
+// both looks together; what could not be read proves nothing.
+TEST_F(RosterCheckTest, ALockedRosterIsWaitedForOnceForBothLooks)
+{
+    recordsRetryPolicy().limitSeconds = 3;
+    write("STUDENTS.DAT", student(false, "Eli", 8));
+    auto lock = std::make_unique<HeldLock>(path("STUDENTS.DAT"), F_WRLCK);
+    QTimer::singleShot(2000, [&] { lock.reset(); });
+    setRosterSecondLookPause([&] { lock = std::make_unique<HeldLock>(path("STUDENTS.DAT"), F_WRLCK); });
+    QElapsedTimer took;
+    took.start();
+    save();
+    EXPECT_LT(took.elapsed(), 4200) << "the second look waited a whole retry time of its own";
+    EXPECT_GE(took.elapsed(), 2900);
+    EXPECT_EQ(1u, recordsWritten());
+    EXPECT_TRUE(dialogs.shown.empty());
+}
+
+// The check serves events between its looks; when the kept records are
+// erased meanwhile (the teacher erased the student's records), the record
+// that was being checked is not written, and nothing else goes wrong.
+TEST_F(RosterCheckTest, KeptRecordsErasedDuringTheCheckAreNotWritten)
+{
+    write("STUDENTS.DAT", student(false, "Dana", 7));
+    ::mkdir(path(kRecordsFileName).c_str(), 0755);
+    dialogs.answers = {MsgResult::Cancel};
+    save();
+    ASSERT_EQ(1u, pendingRecords().size());
+    ::rmdir(path(kRecordsFileName).c_str());
+
+    // The first look finds the roster without Dana for a moment; during the
+    // pause her records are erased, and she is back for the second look.
+    write("STUDENTS.DAT", student(false, "Eli", 8));
+    setRosterSecondLookPause([this] {
+        ForgetPendingRecords(7, 1);
+        write("STUDENTS.DAT", student(false, "Dana", 7));
+    });
+    save();
+    EXPECT_TRUE(pendingRecords().empty());
+    EXPECT_EQ(0u, recordsWritten());
+    EXPECT_EQ(1u, dialogs.shown.size()) << "only the failed save was told";
+}
+
 // Another program rewrites the network roster in place, again and again
-// (empty it, then write it back record by record, no lock), while four
-// copies save for students who stay on it: none of their saves is lost.
-// Once the rewrites stop, a save for the student the rewrites left out is
-// kept out.
-TEST_F(RosterCheckTest, ARosterRewrittenInPlaceByAnotherProgramCostsNoSave)
+// (empty it, then write it back record by record), holding the lock every
+// writer of the data files takes, while four copies save for students who
+// stay on it: none of their saves is lost, however the processes are
+// scheduled. (A rewrite without the lock, caught half-way by both looks, is
+// the "without the student for a moment" row above.) Once the rewrites
+// stop, a save for the student the rewrites left out is kept out.
+TEST_F(RosterCheckTest, ARosterRewrittenByAnotherProgramCostsNoSave)
 {
     constexpr int kSavers = 4, kSaves = 60;
     const char* names[kSavers] = {"Ann", "Ben", "Cal", "Dee"};
@@ -271,7 +428,12 @@ TEST_F(RosterCheckTest, ARosterRewrittenInPlaceByAnotherProgramCostsNoSave)
         std::mt19937 gen(7);
         while (::access(stop.c_str(), F_OK) != 0) {
             std::shuffle(records.begin(), records.end(), gen);
-            const int fd = ::open(roster.c_str(), O_WRONLY | O_TRUNC);
+            const int fd = ::open(roster.c_str(), O_WRONLY);
+            struct flock lock {};
+            lock.l_type = F_WRLCK;
+            lock.l_whence = SEEK_SET;
+            if (fd < 0 || ::fcntl(fd, F_OFD_SETLKW, &lock) != 0 || ::ftruncate(fd, 0) != 0)
+                ::_exit(2);
             for (const std::string& r : records) {
                 if (::write(fd, r.data(), r.size()) != static_cast<ssize_t>(r.size()))
                     ::_exit(2);
@@ -286,8 +448,10 @@ TEST_F(RosterCheckTest, ARosterRewrittenInPlaceByAnotherProgramCostsNoSave)
     for (int i = 0; i < kSavers; ++i) {
         const pid_t pid = ::fork();
         if (pid == 0) {
-            // No event loop in a child: its pauses are plain sleeps.
+            // No event loop in a child: its pauses are plain sleeps. The
+            // whole retry time, so that no schedule makes a wait run out.
             recordsRetryPolicy().pause = [] { std::this_thread::sleep_for(std::chrono::milliseconds(2)); };
+            recordsRetryPolicy().limitSeconds = 45;
             setRosterSecondLookPause([] { std::this_thread::sleep_for(std::chrono::milliseconds(20)); });
             signIn(true, names[i], i + 1);
             for (int k = 0; k < kSaves; ++k)

@@ -48,11 +48,14 @@ std::vector<QString> items(QListWidget* list)
 }
 
 // Network roster record: name, number, class, password scrambled by the offset.
-std::string networkStudent(const std::string& name, int number, int cls, const std::string& password)
+std::string networkStudent(const std::string& name, int number, int cls, const std::string& password,
+                           int offset = kDefaultPasswordOffset);
+
+std::string networkStudent(const std::string& name, int number, int cls, const std::string& password, int offset)
 {
     std::string scrambled;
     for (const char c : password)
-        scrambled += static_cast<char>(c + kDefaultPasswordOffset);
+        scrambled += static_cast<char>(c + offset);
     return PadString(name, 21) + PadString(std::to_string(number), 2) + PadString(std::to_string(cls), 2) +
            PadString(scrambled, 6);
 }
@@ -340,6 +343,59 @@ TEST_F(NetworkSignInTest, AListEmptyBecauseOfItsFileSaysWhyAndChangesNothing)
                 EXPECT_EQ(*contents, read(file)) << what;
             }
         }
+    }
+}
+
+// The lists show every sound record of the class, as another program writes
+// the files: password bytes raised past the printable ones (offset 40: W is
+// stored as 0x7F, Z as 0x82), an end-of-file mark or a line end after the
+// last record, and records the sign-in cannot use (another class's student
+// numbered 0) skipped. The student with the W password signs in with it.
+TEST_F(NetworkSignInTest, EverySoundRecordOfTheClassIsListedAsOtherProgramsWriteThem)
+{
+    setPasswordOffset(40);
+    const std::string classes = classRecord("Period 3", "75 ", 12) + classRecord("Period 1", "   ", 4);
+    const std::string students = networkStudent("Maya", 3, 12, "W1", 40) + networkStudent("Leo", 5, 12, "", 40) +
+                                 networkStudent("Ivy", 9, 4, "ZZ9", 40);
+    struct Files {
+        const char* what;
+        std::string classes, students;
+    };
+    const Files cases[] = {
+        {"as written", classes, students},
+        {"an end-of-file mark after the students", classes, students + "\x1A"},
+        {"a line end after the students", classes, students + "\r\n"},
+        {"an end-of-file mark after the classes", classes + "\x1A", students},
+        {"a line end after the classes", classes + "\r\n", students},
+        {"another class's student numbered 0", classes, students + networkStudent("Zoe", 0, 4, "", 40)},
+    };
+    for (const Files& c : cases) {
+        SCOPED_TRACE(c.what);
+        write("CLASSES.DAT", c.classes);
+        write("STUDENTS.DAT", c.students);
+        dialogs.shown.clear();
+        resetPasswordOkClicks();
+        engine().gStudentName.clear();
+        engine().gStudentNum = 0;
+        network = [](NetworkLoginWindow& w) {
+            EXPECT_EQ((std::vector<QString>{"Period 1", "Period 3"}), items(w.lstClasses));
+            click(w.lstClasses, "Period 1");
+            EXPECT_EQ((std::vector<QString>{"Ivy"}), items(w.lstStudents));
+            click(w.lstClasses, "Period 3");
+            EXPECT_EQ((std::vector<QString>{"Leo", "Maya"}), items(w.lstStudents));
+            click(w.lstStudents, "Maya");
+            w.cmdLogin->click();
+        };
+        password = [](PasswordDialog& p) {
+            p.txtPassword->typeKey(Qt::Key_W, "w");
+            p.txtPassword->typeKey(Qt::Key_1, "1");
+            p.cmdOK->click();
+        };
+        ShowSignIn();
+        EXPECT_TRUE(dialogs.shown.empty()) << dialogs.shown.front().text.toStdString();
+        EXPECT_EQ(PadString("Maya", 21), engine().gStudentName);
+        EXPECT_EQ(3, engine().gStudentNum);
+        EXPECT_EQ(12, engine().gClassNum);
     }
 }
 
