@@ -243,6 +243,7 @@ void LoginWindow::cmdLogin_Click()
     e.gClassNum = 99;
     e.gStudentName = line.substr(0, kNameWidth);
     e.gStudentNum = recfile::fieldInt(std::string_view(line).substr(line.size() - 2));
+    e.gRecordKeepingEnabled = 1;  // off after Skip Login or a session that ended
     QDialog::done(Accepted);
 }
 
