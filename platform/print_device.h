@@ -42,8 +42,8 @@ struct PrintModule {
 constexpr char kPrintModuleEntry[] = "corvantaPrintModule";
 
 // The module, loaded from the program's folder on first use and kept from
-// then on. Null, with `problem` saying why, when it cannot be loaded; the
-// next call looks for it again.
+// then on. Null, with `problem` saying why, when it cannot be loaded (the
+// folder looked in ends it, after "\r\n"); the next call looks for it again.
 const PrintModule* printModule(QString* problem = nullptr);
 // The test programs' module is where the build put it, not beside them: the
 // module is looked for in `folder` from now on (empty: the program's folder),

@@ -165,21 +165,25 @@ const PrintModule* printModule(QString* problem)
     // restart.
     const QString folder = folderForTest().isEmpty() ? QCoreApplication::applicationDirPath() : folderForTest();
     const QString place = QDir(folder).absoluteFilePath(QStringLiteral(CV_PRINT_MODULE_NAME));
+    // The folder ends the text on a line of its own, so that a message box
+    // that wraps long lines never breaks it at a '/'. The loader's own text
+    // names the file's whole path, and says little a user can act on.
     QString why;
     if (!QFileInfo::exists(place)) {
-        why = QStringLiteral("%1 is not in the program's folder (%2)")
-                  .arg(QStringLiteral(CV_PRINT_MODULE_NAME), folder);
+        why = QStringLiteral("%1 is not in the program's folder").arg(QStringLiteral(CV_PRINT_MODULE_NAME));
     } else {
         QLibrary library(place);
         if (const auto entry = reinterpret_cast<const PrintModule* (*)()>(library.resolve(kPrintModuleEntry))) {
             loadedModule = entry();
         } else {
-            why = library.errorString();
+            why = QStringLiteral("the print module %1 in the program's folder could not be loaded (it is damaged or "
+                                 "was built for another system).")
+                      .arg(QStringLiteral(CV_PRINT_MODULE_NAME));
             library.unload();  // only a module that works is kept
         }
     }
     if (!loadedModule && problem)
-        *problem = why;
+        *problem = why + QStringLiteral("\r\n") + folder;
     return loadedModule;
 }
 
@@ -188,7 +192,7 @@ const PrintModule* printModuleOrTell(const QString& title)
     QString problem;
     const PrintModule* module = printModule(&problem);
     if (!module)
-        Dialogs::instance().message(QStringLiteral("Printing is not available: %1.").arg(problem), MsgButtons::Ok,
+        Dialogs::instance().message(QStringLiteral("Printing is not available: ") + problem, MsgButtons::Ok,
                                     MsgIcon::Exclamation, title);
     return module;
 }

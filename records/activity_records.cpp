@@ -277,6 +277,7 @@ void EndStudentSession()
     e.gClassName.clear();
     e.gStudentNum = 0;
     e.gClassNum = 0;
+    e.gRecordKeepingEnabled = 0;
     progressGrid().clear();
     notifyProgressChanged();
 }

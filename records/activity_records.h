@@ -45,9 +45,10 @@ void ForgetPendingRecords(int studentNum, int mode);
 // work goes on being saved.
 void StudentRenamed(int studentNum, const std::string& nameField);
 
-// The signed-in student has left the roster: the identity goes back to that
-// of program start (no student) and the progress marks are cleared, so no
-// later save is theirs and no later student inherits them.
+// The signed-in student has left the roster: no one is signed in and no
+// records are kept, as after Skip Login, until the next sign-in; the progress
+// marks are cleared, so no later save is theirs and no later student inherits
+// them.
 void EndStudentSession();
 
 // The session entries of this run, oldest first: the 25-character record,

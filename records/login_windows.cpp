@@ -67,15 +67,17 @@ void tellWhyListIsEmpty(const QString& listName, const QString& shownName, ListF
     switch (state) {
     case ListFile::Records: return;
     case ListFile::Missing:
-        why = QStringLiteral("is not in the folder %1")
+        // The folder stands on a line of its own: a box that wraps long lines
+        // would break it at a separator.
+        why = QStringLiteral("is not in the folder\r\n%1")
                   .arg(QDir::toNativeSeparators(QDir::cleanPath(QString::fromStdString(dataFolder()))));
         break;
-    case ListFile::Empty: why = QStringLiteral("is empty"); break;
+    case ListFile::Empty: why = QStringLiteral("is empty."); break;
     case ListFile::Unparsed:
-        why = QStringLiteral("cannot be read as a %1 list: it is cut short, damaged or of another form").arg(listName);
+        why = QStringLiteral("cannot be read as a %1 list: it is cut short, damaged or of another form.").arg(listName);
         break;
     }
-    Dialogs::instance().message(QStringLiteral("The %1 list cannot be shown: %2 %3.\r\n\r\nYour teacher keeps this "
+    Dialogs::instance().message(QStringLiteral("The %1 list cannot be shown: %2 %3\r\n\r\nYour teacher keeps this "
                                                "file with the teacher's program; please tell your teacher. Until "
                                                "then you can use the course with Skip Login, but your work is not "
                                                "saved.")
@@ -241,6 +243,7 @@ void LoginWindow::cmdLogin_Click()
     e.gClassNum = 99;
     e.gStudentName = line.substr(0, kNameWidth);
     e.gStudentNum = recfile::fieldInt(std::string_view(line).substr(line.size() - 2));
+    e.gRecordKeepingEnabled = 1;  // off after Skip Login or a session that ended
     QDialog::done(Accepted);
 }
 

@@ -347,9 +347,7 @@ void MenuWindow::Form_Load()
 void MenuWindow::showStudent()
 {
     const auto& e = engine();
-    // A student whose session ended (deleted from the roster) leaves no one
-    // signed in until the sign-in names the next.
-    if (e.gRecordKeepingEnabled == 1 && !e.gStudentName.empty()) {
+    if (e.gRecordKeepingEnabled == 1) {
         if (const auto& load = menuLinks().loadLessonProgress)
             load(e.gClassNum, e.gStudentNum);
         if (const auto& summarize = menuLinks().summarizeUnitProgress)

@@ -25,6 +25,7 @@
 #include <QLineEdit>
 #include <QListWidget>
 #include <QPushButton>
+#include <array>
 #include <deque>
 
 using namespace corvanta;
@@ -68,6 +69,14 @@ protected:
         StartLesson();
     }
 };
+
+// Which of the signed-in student's parts the menu shows: the name, the
+// passing percent and the legend of the progress marks.
+std::array<bool, 3> studentShown(const MenuWindow& menu)
+{
+    return {menu.lblStudent->isVisible(), menu.lblTestPassPercent->isVisible(), menu.picLegend->isVisible()};
+}
+constexpr std::array<bool, 3> kShown{true, true, true}, kNotShown{false, false, false};
 
 // Whether any pixel of the row's cell in the lesson progress column has the colour.
 bool rowHasColour(const Surface& s, int row, Colour c)
@@ -180,6 +189,7 @@ TEST_F(RosterSessionTest, ADeletedStudentsNumberPassesNoWorkToTheNextStudent)
         steps = {signIn(QStringLiteral("Alice"))};
         MenuWindow& menu = frmMenu();
         menu.show();
+        EXPECT_EQ(kShown, studentShown(menu));
         practise();
         ASSERT_EQ(25u, read("RECORDS.DAT").size());
         EXPECT_EQ(ProgressMark::Worked, LessonProgressMark(3, 1));
@@ -196,13 +206,13 @@ TEST_F(RosterSessionTest, ADeletedStudentsNumberPassesNoWorkToTheNextStudent)
                  // The list is empty: as at start-up, names may be added before anyone signs in.
                  roster({}),
                  [&menu](QDialog& d) {
-                     EXPECT_FALSE(menu.lblStudent->isVisible()) << "no student shown while the sign-in asks";
+                     EXPECT_EQ(kNotShown, studentShown(menu)) << "the menu shows a student while the sign-in asks";
                      skipSignIn()(d);
                  }};
         menu.mnuRecordsStudents->trigger();
         EXPECT_TRUE(steps.empty()) << "the sign-in asked who signs in";
         EXPECT_EQ("", engine().gStudentName);
-        EXPECT_FALSE(menu.lblStudent->isVisible());
+        EXPECT_EQ(kNotShown, studentShown(menu));
         EXPECT_EQ(ProgressMark::None, LessonProgressMark(3, 1));
         EXPECT_EQ("", read("RECORDS.DAT"));
 
@@ -258,6 +268,41 @@ TEST_F(RosterSessionTest, CorrectingTheSignedInStudentsNameKeepsTheirWorkSaved)
     practise();
     EXPECT_EQ(50u, read("RECORDS.DAT").size());
     EXPECT_TRUE(dialogs.shown.empty());
+}
+
+// Once the signed-in student is deleted, the menu shows what it shows after
+// Skip Login until someone signs in; the next student then shows, and their
+// work is saved.
+TEST_F(RosterSessionTest, TheMenuShowsNoStudentUntilTheNextSignsInAfterADeletion)
+{
+    write("STUDENTS.DAT", MakeStudentRecord("Alice", 1) + MakeStudentRecord("Carol", 2));
+    write("RECORDS.DAT", "");
+    steps = {signIn(QStringLiteral("Alice"))};
+    MenuWindow& menu = frmMenu();
+    menu.show();
+    ASSERT_EQ(kShown, studentShown(menu));
+
+    dialogs.answers = {MsgResult::Yes};
+    steps = {roster([](RosterWindow& w) {
+                 w.lstStudents->setCurrentRow(FindNameRow(w.lstStudents, QStringLiteral("Alice")));
+                 w.DeleteStudent();
+             }),
+             [&menu](QDialog& d) {
+                 EXPECT_EQ(kNotShown, studentShown(menu)) << "the menu shows a student while the sign-in asks";
+                 EXPECT_FALSE(menu.mnuRecordsProgress->isEnabled());
+                 menu.grab().save(testOutputDir() + "/records_menu_student_deleted.png");
+                 signIn(QStringLiteral("Carol"))(d);
+             }};
+    menu.mnuRecordsStudents->trigger();
+    EXPECT_TRUE(steps.empty()) << "the sign-in asked who signs in";
+    EXPECT_EQ(kShown, studentShown(menu));
+    EXPECT_TRUE(menu.lblStudent->text().contains(QStringLiteral("Carol")));
+    EXPECT_TRUE(menu.mnuRecordsProgress->isEnabled());
+
+    practise();
+    const std::string saved = read("RECORDS.DAT");
+    ASSERT_EQ(25u, saved.size()) << "Carol's work is saved";
+    EXPECT_EQ("02", saved.substr(4, 2));
 }
 
 }  // namespace

@@ -334,10 +334,23 @@ TEST_F(NetworkSignInTest, AListEmptyBecauseOfItsFileSaysWhyAndChangesNothing)
             ShowSignIn();
             ASSERT_EQ(1u, dialogs.shown.size()) << what;
             const QString& told = dialogs.shown[0].text;
-            EXPECT_TRUE(told.startsWith(QString::fromStdString(std::string("The ") + (classList ? "class" : "student") +
-                                                               " list cannot be shown: " + file + " ")))
-                << what << ": " << told.toStdString();
+            const QString head = QString::fromStdString(std::string("The ") + (classList ? "class" : "student") +
+                                                        " list cannot be shown: " + file + " ");
+            EXPECT_TRUE(told.startsWith(head)) << what << ": " << told.toStdString();
             EXPECT_TRUE(told.contains(QStringLiteral("Your teacher keeps this file"))) << what;
+            // The folder stands on a line of its own, so that a box that wraps
+            // long lines cannot break it at a '/'; every other reason is a
+            // sentence of its own.
+            if (contents) {
+                EXPECT_TRUE(told.contains(QStringLiteral(".\r\n\r\nYour teacher keeps this file"))) << what;
+            } else {
+                EXPECT_EQ(head + QStringLiteral("is not in the folder\r\n") + tmp.path() +
+                              QStringLiteral("\r\n\r\nYour teacher keeps this file with the teacher's program; "
+                                             "please tell your teacher. Until then you can use the course with Skip "
+                                             "Login, but your work is not saved."),
+                          told)
+                    << what;
+            }
             EXPECT_EQ(contents.has_value(), QFile::exists(QString::fromStdString(path(file)))) << what;
             if (contents) {
                 EXPECT_EQ(*contents, read(file)) << what;

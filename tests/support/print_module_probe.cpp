@@ -1,6 +1,7 @@
 // Finds the print module the way the program does, from its own folder and
 // nowhere else. For each line of its input, a PDF file's path, it prints one
-// line into that file and answers "printed", or "not available: " and why.
+// line into that file and answers "printed", or "not available: " and why
+// (its line breaks written as "\r\n", so that the answer stays one line).
 #include "platform/print_device.h"
 #include "platform/printer.h"
 
@@ -16,6 +17,7 @@ int main(int argc, char** argv)
         QString problem;
         std::unique_ptr<corvanta::PrintDevice> device = corvanta::makePdfDevice(QString::fromStdString(path), &problem);
         if (!device) {
+            problem.replace(QStringLiteral("\r\n"), QStringLiteral("\\r\\n"));
             std::cout << "not available: " << problem.toStdString() << std::endl;
             continue;
         }
