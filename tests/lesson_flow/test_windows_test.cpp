@@ -7,6 +7,9 @@
 #include "lesson_window/frmQM.h"
 #include "platform/dialogs.h"
 #include "platform/fatal.h"
+#include "records/activity_records.h"
+#include "records/roster_check.h"
+#include "records/roster_file.h"
 #include "../support/test_support.h"
 
 #include <QDir>
@@ -164,6 +167,52 @@ TEST_F(TestWindowsTest, DiagnosticStartLooksForTheFirstEarlierResult)
     EXPECT_TRUE(dialogs.shown[1].text.startsWith("You have already taken a Corvanta Diagnostic Test."));
     EXPECT_EQ(e.gDiagnostic.Active, 0);
     EXPECT_EQ(frmQM().cmdNavigate[3]->text(), "Return to Menu");
+}
+
+// The closing words of a diagnostic test say the teacher can print the
+// results only when they were saved: a result kept out because its student
+// has left the roster is not followed by them.
+TEST_F(TestWindowsTest, TheClosingWordsOfADiagnosticTestSayItWasSavedOnlyWhenItWas)
+{
+    auto& e = engine();
+    QTemporaryDir dir;
+    e.gDataPath = (dir.path() + "/").toStdString();
+    e.gRecordKeepingEnabled = 1;
+    e.gClassNum = 99;
+    e.gClassName = "Non-Network";
+    e.gStudentNum = 7;
+    e.gStudentName = PadString("Dana", 21);
+    for (int i = 1; i <= 30; ++i) {
+        e.gDiagnosticTable(i, 3) = "A";
+        e.gDiagnosticTable(i, 4) = "B";
+    }
+    setRosterSecondLookPause([] {});
+    const auto finish = [&](const std::string& roster) {
+        QFile f(dir.filePath("STUDENTS.DAT"));
+        EXPECT_TRUE(f.open(QIODevice::WriteOnly));
+        f.write(roster.data(), static_cast<qint64>(roster.size()));
+        f.close();
+        dialogs.shown.clear();
+        int pos = -1;
+        SaveDiagnosticRecord(pos);
+        EndDiagnosticTest();
+        std::vector<QString> texts;
+        for (const auto& shown : dialogs.shown)
+            texts.push_back(shown.text);
+        return texts;
+    };
+    const auto saved = finish(MakeStudentRecord("Dana", 7));
+    ASSERT_EQ(1u, saved.size());
+    EXPECT_EQ("You have completed the Corvanta Diagnostic Test.\r\n\r\nYour teacher will be able to print out the "
+              "results\r\nand review them with you.",
+              saved[0]);
+
+    const auto keptOut = finish(MakeStudentRecord("Dave", 7));
+    ASSERT_EQ(2u, keptOut.size());
+    EXPECT_TRUE(keptOut[0].startsWith("Your work was not saved")) << keptOut[0].toStdString();
+    EXPECT_EQ("You have completed the Corvanta Diagnostic Test.", keptOut[1]);
+    setRosterSecondLookPause({});
+    resetRecordsState();
 }
 
 // Names are read back from the window's pixels: a one-line name (with no
