@@ -1,4 +1,5 @@
 #pragma once
+#include "platform/busy_hold.h"
 #include "records/record_file.h"
 
 #include <QString>
@@ -22,16 +23,10 @@ std::string dataFolder();
 bool withRetry(const std::function<bool(recfile::FileError&)>& op, recfile::FileError& err,
                const std::function<void()>& waiting = {});
 
-// While a data file is waited for, the windows keep painting under the busy
-// pointer, and clicks, keys and the frames' close buttons do nothing, so that
-// no window acts or closes under the wait. Waits inside waits hold once.
-class FileWait {
-public:
-    FileWait();
-    ~FileWait();
-    FileWait(const FileWait&) = delete;
-    FileWait& operator=(const FileWait&) = delete;
-};
+// Held while a data file is waited for: the windows keep painting under the
+// busy pointer, and nothing the user does reaches them (busy_hold.h), so that
+// no window acts or closes under the wait.
+using FileWait = BusyHold;
 
 // "We have tried to save your data, " and why it is still not possible: after
 // the 45 seconds of trying, or at once for a failure no wait could mend;
