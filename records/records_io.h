@@ -16,10 +16,11 @@ recfile::RetryPolicy& recordsRetryPolicy();
 // gDataPath of the engine state.
 std::string dataFolder();
 // Runs a file operation until it succeeds or the retry time is over; a
-// failure that waiting cannot mend (no permission, not a regular file, too
-// large) ends it at once. While it waits, a FileWait holds, and `waiting`,
-// when given, runs once before the first pause (a window not yet shown can
-// show itself, so that the wait has a picture).
+// failure that waiting cannot mend (anything but a lock or a shared folder
+// that is briefly away: recfile::worthWaitingFor) ends it at once. While it
+// waits, a FileWait holds, and `waiting`, when given, runs once before the
+// first pause (a window not yet shown can show itself, so that the wait has
+// a picture).
 bool withRetry(const std::function<bool(recfile::FileError&)>& op, recfile::FileError& err,
                const std::function<void()>& waiting = {});
 
