@@ -29,14 +29,14 @@ constexpr std::size_t kBlockRecords = 4096;
 // a data file's name must not hold the program up.
 constexpr int kDataOpenFlags = O_CLOEXEC | O_NOFOLLOW | O_NONBLOCK | O_NOCTTY;
 
+// `locked`: the lock call failed because another holder has the lock (some
+// systems report that as EACCES, which elsewhere means no permission).
 bool fail(FileError& err, int code, bool locked = false)
 {
     err.code = code;
     err.text = std::strerror(code);
     err.locked = locked;
-    // No permission stays so however long we wait; a lock held by another
-    // copy (which some systems also report as EACCES) goes away.
-    err.lasting = !locked && (code == EACCES || code == EPERM);
+    err.lasting = !locked && !worthWaitingFor(code);
     return false;
 }
 
@@ -332,6 +332,46 @@ bool writeCopies(const RewriteTarget& t, const std::function<bool(FreshCopy& dat
 }
 
 }  // namespace
+
+bool worthWaitingFor(int code)
+{
+    switch (code) {
+    // Another copy holds the lock, or the lock call was cut short.
+    case EAGAIN:
+#if EWOULDBLOCK != EAGAIN
+    case EWOULDBLOCK:
+#endif
+    case EINTR:
+    // The lock service of a shared folder is short of locks, busy, or sees
+    // a deadlock that the other holder's release ends.
+    case ENOLCK:
+    case EDEADLK:
+    case EBUSY:
+    // A shared folder while its server restarts or the network comes back:
+    // failed transfers, handles gone stale, lost or refused connections.
+    case EIO:
+    case ESTALE:
+    case ETIMEDOUT:
+    case EHOSTDOWN:
+    case EHOSTUNREACH:
+    case ENETDOWN:
+    case ENETUNREACH:
+    case ENOTCONN:
+    case ECONNRESET:
+    case ECONNABORTED:
+    // A folder of the path missing for a moment, as a mount point is before
+    // its share is mounted again.
+    case ENOENT:
+        return true;
+    // Everything else stays however long we wait: no permission, a
+    // read-only file system, a full disk or quota, a path through something
+    // that is not a folder or a name too long, a program file in use, a
+    // folder or link under the name, a file too large, and requests the
+    // file system refuses (EINVAL, EBADF).
+    default:
+        return false;
+    }
+}
 
 std::string resolvePath(const std::string& folder, const std::string& name)
 {

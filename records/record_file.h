@@ -16,10 +16,15 @@ struct FileError {
     int code = 0;       // the system's error number (0 when none applies)
     std::string text;   // its description
     bool locked = false;  // another holder has the lock: trying again may help
-    bool lasting = false;  // the name is no data file we can use (not a regular
-                           // file, far too large, no permission): trying
-                           // again cannot help
+    bool lasting = false;  // no wait mends it (no permission, not a regular
+                           // file, far too large, a read-only file system, a
+                           // full disk...): trying again cannot help
 };
+
+// Whether a failure with this error number may go away while we wait: a
+// lock another copy holds, or a shared folder that is reconnecting or
+// briefly absent. Every other failure is lasting.
+bool worthWaitingFor(int code);
 
 // Which file a read found and its state then: two reads with equal stamps
 // and equal contents saw the same file, unchanged in between.

@@ -5,8 +5,6 @@
 #include "platform/dialogs.h"
 #include "platform/fatal.h"
 
-#include <QCoreApplication>
-#include <QEvent>
 #include <optional>
 
 namespace corvanta {
@@ -19,66 +17,6 @@ recfile::RetryPolicy& recordsRetryPolicy()
 }
 
 std::string dataFolder() { return engine().gDataPath; }
-
-namespace {
-// Swallows what the user does while a data file is waited for; painting and
-// timers go on.
-class InputHold : public QObject {
-public:
-    bool eventFilter(QObject* watched, QEvent* event) override
-    {
-        switch (event->type()) {
-        case QEvent::MouseButtonPress:
-        case QEvent::MouseButtonRelease:
-        case QEvent::MouseButtonDblClick:
-        case QEvent::Wheel:
-        case QEvent::KeyPress:
-        case QEvent::KeyRelease:
-        case QEvent::Shortcut:
-        case QEvent::ShortcutOverride:
-        case QEvent::TouchBegin:
-        case QEvent::TouchUpdate:
-        case QEvent::TouchEnd:
-            return true;
-        case QEvent::Close:
-            // The frame's close button; the program's own closes go on.
-            if (event->spontaneous()) {
-                event->ignore();
-                return true;
-            }
-            return false;
-        default:
-            return QObject::eventFilter(watched, event);
-        }
-    }
-};
-
-InputHold& inputHold()
-{
-    static InputHold hold;
-    return hold;
-}
-
-int fileWaits = 0;
-}  // namespace
-
-FileWait::FileWait()
-{
-    if (fileWaits++ > 0)
-        return;
-    Dialogs::instance().setWaitCursor(true);
-    if (QCoreApplication* app = QCoreApplication::instance())
-        app->installEventFilter(&inputHold());
-}
-
-FileWait::~FileWait()
-{
-    if (--fileWaits > 0)
-        return;
-    if (QCoreApplication* app = QCoreApplication::instance())
-        app->removeEventFilter(&inputHold());
-    Dialogs::instance().setWaitCursor(false);
-}
 
 bool withRetry(const std::function<bool(recfile::FileError&)>& op, recfile::FileError& err,
                const std::function<void()>& waiting, double limitSeconds)

@@ -1,4 +1,5 @@
 #pragma once
+#include "platform/busy_hold.h"
 #include "records/record_file.h"
 
 #include <QString>
@@ -15,24 +16,19 @@ recfile::RetryPolicy& recordsRetryPolicy();
 // gDataPath of the engine state.
 std::string dataFolder();
 // Runs a file operation until it succeeds or the retry time is over; a
-// failure that waiting cannot mend (no permission, not a regular file, too
-// large) ends it at once. While it waits, a FileWait holds, and `waiting`,
-// when given, runs once before the first pause (a window not yet shown can
-// show itself, so that the wait has a picture). A `limitSeconds` of 0 or
-// more replaces the retry time (0: one attempt, no wait).
+// failure that waiting cannot mend (anything but a lock or a shared folder
+// that is briefly away: recfile::worthWaitingFor) ends it at once. While it
+// waits, a FileWait holds, and `waiting`, when given, runs once before the
+// first pause (a window not yet shown can show itself, so that the wait has
+// a picture). A `limitSeconds` of 0 or more replaces the retry time (0: one
+// attempt, no wait).
 bool withRetry(const std::function<bool(recfile::FileError&)>& op, recfile::FileError& err,
                const std::function<void()>& waiting = {}, double limitSeconds = -1);
 
-// While a data file is waited for, the windows keep painting under the busy
-// pointer, and clicks, keys and the frames' close buttons do nothing, so that
-// no window acts or closes under the wait. Waits inside waits hold once.
-class FileWait {
-public:
-    FileWait();
-    ~FileWait();
-    FileWait(const FileWait&) = delete;
-    FileWait& operator=(const FileWait&) = delete;
-};
+// Held while a data file is waited for: the windows keep painting under the
+// busy pointer, and nothing the user does reaches them (busy_hold.h), so that
+// no window acts or closes under the wait.
+using FileWait = BusyHold;
 
 // "We have tried to save your data, " and why it is still not possible: after
 // the 45 seconds of trying, or at once for a failure no wait could mend;

@@ -13,7 +13,9 @@
 #include <cerrno>
 #include <chrono>
 #include <csignal>
+#include <cstring>
 #include <fcntl.h>
+#include <filesystem>
 #include <fstream>
 #include <functional>
 #include <gtest/gtest.h>
@@ -21,6 +23,8 @@
 #include <algorithm>
 #include <random>
 #include <vector>
+#include <sched.h>
+#include <sys/mount.h>
 #include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -173,6 +177,161 @@ TEST_F(RecordFileTest, AFileWeMayNotOpenIsNotWaitedFor)
         EXPECT_EQ(EACCES, err.code) << what;
     }
     EXPECT_EQ(std::string(25, ' '), read("STUDENTS.DAT"));
+}
+
+// Which failures the retry waits out: a lock, or a shared folder that is
+// reconnecting or briefly absent. Everything else is lasting.
+TEST(WorthWaitingFor, OnlyALockOrASharedFolderThatIsAwayIsWaitedFor)
+{
+    for (const int code : {EAGAIN, EWOULDBLOCK, EINTR, ENOLCK, EDEADLK, EBUSY, EIO, ESTALE, ETIMEDOUT, EHOSTDOWN,
+                           EHOSTUNREACH, ENETDOWN, ENETUNREACH, ENOTCONN, ECONNRESET, ECONNABORTED, ENOENT})
+        EXPECT_TRUE(worthWaitingFor(code)) << std::strerror(code);
+    for (const int code : {EACCES, EPERM, EROFS, ENOSPC, EDQUOT, ENOTDIR, ENAMETOOLONG, ETXTBSY, EISDIR, ELOOP,
+                           EFBIG, EINVAL, EBADF, ENXIO, EMFILE})
+        EXPECT_FALSE(worthWaitingFor(code)) << std::strerror(code);
+}
+
+// The retry limit of the tests below: a lasting failure ends well before it.
+constexpr double kShortRetry = 1.0;
+
+// What an append of a record to RECORDS.DAT of a folder, with the retry, gave.
+struct RetriedAppend {
+    int ok = 0;
+    int code = 0;
+    int lasting = 0;
+    int locked = 0;
+    double seconds = 0;
+};
+
+RetriedAppend appendWithRetry(const std::string& folder)
+{
+    RetriedAppend r;
+    FileError err;
+    const auto t0 = std::chrono::steady_clock::now();
+    r.ok = retry(RetryPolicy{kShortRetry, {}},
+                 [&](FileError& e) { return appendRecord(folder, "RECORDS.DAT", record(1, 1), e); }, err);
+    r.seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - t0).count();
+    r.code = err.code;
+    r.lasting = err.lasting;
+    r.locked = err.locked;
+    return r;
+}
+
+// A copy of a system program, run from `path` for as long as this lives:
+// the file is then a program in use, which the system lets no one write.
+class RunningProgram {
+public:
+    explicit RunningProgram(const std::string& path)
+    {
+        std::filesystem::copy_file("/bin/sleep", path, std::filesystem::copy_options::overwrite_existing);
+        ::chmod(path.c_str(), 0755);
+        int started[2];
+        if (::pipe2(started, O_CLOEXEC) != 0)
+            return;
+        pid_ = ::fork();
+        if (pid_ == 0) {
+            ::execl(path.c_str(), "sleep", "60", static_cast<char*>(nullptr));
+            ::_exit(127);  // the pipe closes on exec only: its reader sees a byte
+        }
+        ::close(started[1]);
+        char byte = 0;
+        running_ = pid_ > 0 && ::read(started[0], &byte, 1) == 0;
+        ::close(started[0]);
+    }
+    RunningProgram(const RunningProgram&) = delete;
+    RunningProgram& operator=(const RunningProgram&) = delete;
+    ~RunningProgram()
+    {
+        if (pid_ > 0) {
+            ::kill(pid_, SIGKILL);
+            ::waitpid(pid_, nullptr, 0);
+        }
+    }
+    bool running() const { return running_; }
+
+private:
+    pid_t pid_ = -1;
+    bool running_ = false;
+};
+
+// A write that no wait mends is reported at once; a folder of the path that
+// is not there is waited for, as a share that is being mounted again.
+TEST_F(RecordFileTest, AWriteNoWaitMendsIsReportedAtOnceAndAnAbsentFolderIsWaitedFor)
+{
+    const RunningProgram program(path("RECORDS.DAT"));
+    ASSERT_TRUE(program.running()) << "no program could be run from the test folder";
+    write("plain-file", "x");
+    const struct {
+        const char* what;
+        std::string folder;
+        int code;
+        bool lasting;
+    } cases[] = {
+        {"a program file in use", dir(), ETXTBSY, true},
+        {"a path through a file", path("plain-file"), ENOTDIR, true},
+        {"a folder name too long", path(std::string(300, 'f')), ENAMETOOLONG, true},
+        {"a folder that is not there", path("share"), ENOENT, false},
+    };
+    for (const auto& c : cases) {
+        const RetriedAppend r = appendWithRetry(c.folder);
+        EXPECT_FALSE(r.ok) << c.what;
+        EXPECT_EQ(c.code, r.code) << c.what;
+        EXPECT_EQ(c.lasting, r.lasting != 0) << c.what;
+        EXPECT_FALSE(r.locked) << c.what;
+        if (c.lasting)
+            EXPECT_LT(r.seconds, kShortRetry / 4) << c.what;
+        else
+            EXPECT_GE(r.seconds, kShortRetry) << c.what;
+    }
+}
+
+// A read-only file system and a full one are reported at once. Each is a
+// small memory file system that a child process mounts over a folder in a
+// mount namespace of its own (none of it is seen outside); where the system
+// allows no such mount, the test is skipped.
+TEST_F(RecordFileTest, AReadOnlyOrFullFileSystemIsReportedAtOnce)
+{
+    const struct {
+        const char* what;
+        unsigned long flags;
+        int code;
+    } cases[] = {
+        {"a read-only file system", MS_RDONLY, EROFS},
+        {"a full file system", 0, ENOSPC},
+    };
+    for (const auto& c : cases) {
+        const std::string share = path(c.what);
+        ASSERT_EQ(0, ::mkdir(share.c_str(), 0755));
+        int result[2];
+        ASSERT_EQ(0, ::pipe(result));
+        const pid_t pid = ::fork();
+        if (pid == 0) {
+            ::close(result[0]);
+            if (::unshare(CLONE_NEWNS) != 0 || ::mount(nullptr, "/", nullptr, MS_REC | MS_PRIVATE, nullptr) != 0 ||
+                ::mount("tmpfs", share.c_str(), "tmpfs", c.flags, "size=16k") != 0)
+                ::_exit(2);
+            if (!(c.flags & MS_RDONLY)) {
+                std::ofstream filler(share + "/filler", std::ios::binary);
+                while (filler << std::string(4096, 'x') << std::flush) {
+                }
+            }
+            const RetriedAppend r = appendWithRetry(share);
+            ::_exit(::write(result[1], &r, sizeof r) == sizeof r ? 0 : 3);
+        }
+        ::close(result[1]);
+        RetriedAppend r;
+        const bool got = ::read(result[0], &r, sizeof r) == sizeof r;
+        ::close(result[0]);
+        int status = 0;
+        ::waitpid(pid, &status, 0);
+        if (WIFEXITED(status) && WEXITSTATUS(status) == 2)
+            GTEST_SKIP() << "no file system can be mounted here";
+        ASSERT_TRUE(got) << c.what;
+        EXPECT_FALSE(r.ok) << c.what;
+        EXPECT_EQ(c.code, r.code) << c.what;
+        EXPECT_TRUE(r.lasting) << c.what;
+        EXPECT_LT(r.seconds, kShortRetry / 4) << c.what;
+    }
 }
 
 TEST_F(RecordFileTest, RewriteWritesTheWorkFileAndReplacesTheDataFile)
