@@ -189,6 +189,8 @@ void writePendingRecords()
     };
     for (;;) {
         recfile::FileError err;
+        // The roster is waited for once for all the records of this save.
+        const double rosterWaitEnd = RosterWaitEnd();
         while (!pending().empty()) {
             // A copy: the check and the waits serve events, and anything may
             // change the list meanwhile (records erased, a kept record added).
@@ -196,9 +198,11 @@ void writePendingRecords()
             const std::string_view record(kept.record);
             const RecordOwner owner{recfile::fieldInt(record.substr(2, 2)), recfile::fieldInt(record.substr(4, 2)),
                                     kept.nameField};
-            const CheckedWrite outcome = WriteForStudent(owner, [&](recfile::FileError& e, const std::function<bool()>& mayWrite) {
+            const auto append = [&](recfile::FileError& e, const std::function<bool()>& mayWrite) {
                 return recfile::appendRecord(folder, kRecordsFileName, record, e, mayWrite);
-            }, err, [&] { return find(kept.id) != pending().end(); });
+            };
+            const auto stillKept = [&] { return find(kept.id) != pending().end(); };
+            const CheckedWrite outcome = WriteForStudent(owner, append, err, stillKept, rosterWaitEnd);
             if (outcome == CheckedWrite::Failed && find(kept.id) != pending().end())
                 break;
             if (const auto it = find(kept.id); it != pending().end())

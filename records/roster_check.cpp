@@ -111,11 +111,13 @@ bool hasLeft(const RecordOwner& owner, double deadline)
 
 }  // namespace
 
+double RosterWaitEnd() { return monotonicSeconds() + recordsRetryPolicy().limitSeconds; }
+
 CheckedWrite WriteForStudent(const RecordOwner& owner, const WriteTry& write, recfile::FileError& err,
-                             const std::function<bool()>& stillWanted)
+                             const std::function<bool()>& stillWanted, double rosterWaitEnd)
 {
     // Roster locks are waited for as long as one file wait lasts, all looks together.
-    const double deadline = monotonicSeconds() + recordsRetryPolicy().limitSeconds;
+    const double deadline = rosterWaitEnd >= 0 ? rosterWaitEnd : RosterWaitEnd();
     for (;;) {
         if (hasLeft(owner, deadline)) {
             tellLeft(owner);

@@ -42,10 +42,14 @@ using WriteTry = std::function<bool(recfile::FileError& err, const std::function
 // else meanwhile does not get the record. `stillWanted`, when given, is asked
 // before every write: the check and the waits serve events, and whatever
 // the record came from may have dropped it meanwhile. The owner is told of a
-// departure once, until a record of theirs is written again; roster locks
-// are waited for 45 seconds at most in all.
+// departure once, until a record of theirs is written again. Roster locks
+// are waited for until `rosterWaitEnd` (monotonic seconds; by default the
+// retry time from now), all looks together: a save that writes several
+// records passes the same end to each.
 CheckedWrite WriteForStudent(const RecordOwner& owner, const WriteTry& write, recfile::FileError& err,
-                             const std::function<bool()>& stillWanted = {});
+                             const std::function<bool()>& stillWanted = {}, double rosterWaitEnd = -1);
+// The end of the roster waits of a save that starts now.
+double RosterWaitEnd();
 
 // The pause between the two looks (about 0.3 s, serving events); tests
 // replace it (empty restores it).

@@ -83,31 +83,14 @@ bool noControls(std::string_view field)
     });
 }
 
-// What may follow the last whole record of a list file that another
-// program wrote: end-of-file marks and line ends.
-bool onlyFileEnds(std::string_view tail)
-{
-    return tail.find_first_not_of("\x1A\r\n") == std::string_view::npos;
-}
-
-// The contents without the file ends after the last record. No record ends
-// in one: the last field of each form is a number or a password raised past
+// The contents without the file ends another program may leave after the
+// last record: end-of-file marks and line ends. No sound record ends in
+// one: the last field of each form is a number or a password raised past
 // the control characters.
 std::string_view withoutFileEnds(std::string_view contents)
 {
     const auto last = contents.find_last_not_of("\x1A\r\n");
     return contents.substr(0, last == std::string_view::npos ? 0 : last + 1);
-}
-
-// Whether every whole record is sound and the tail holds only file ends.
-template <typename Sound>
-bool wholeAndSound(std::string_view contents, std::size_t length, Sound sound)
-{
-    const std::size_t count = recfile::recordCount(contents, length);
-    for (std::size_t n = 1; n <= count; ++n)
-        if (!sound(recfile::recordAt(contents, length, n)))
-            return false;
-    return onlyFileEnds(contents.substr(count * length));
 }
 
 QString blanksTrimmedUpper(std::string_view field)
@@ -153,9 +136,14 @@ RosterShows WhatRosterShows(std::string_view contents, bool network, int classNu
     }
     if (otherName)
         return RosterShows::OtherName;
-    return wholeAndSound(contents, length, [network](std::string_view r) { return SoundRosterRecord(r, network); })
-               ? RosterShows::Absent
-               : RosterShows::Nothing;
+    // Absence is shown only by a roster of sound records and file ends: one
+    // cut or damaged (half rewritten, say) shows nothing.
+    if (withoutFileEnds(contents).size() != count * length)
+        return RosterShows::Nothing;
+    for (std::size_t n = 1; n <= count; ++n)
+        if (!SoundRosterRecord(recfile::recordAt(contents, length, n), network))
+            return RosterShows::Nothing;
+    return RosterShows::Absent;
 }
 
 bool ReadRoster(const std::string& folder, std::vector<RosterEntry>& out, FileError& err)
@@ -216,7 +204,9 @@ bool ReadClasses(const std::string& folder, std::vector<ClassEntry>& out, FileEr
 {
     out.clear();
     return readList(folder, kClassFileName, kClassesMaxBytes, kClassRecordLength, 0, SoundClassRecord,
-                    [&out](std::string_view r) { out.push_back({fieldAt(r, 0, 25), fieldAt(r, 27, 3), fieldAt(r, 30, 2)}); },
+                    [&out](std::string_view r) {
+                        out.push_back({fieldAt(r, 0, 25), fieldAt(r, 27, 3), fieldAt(r, 30, 2)});
+                    },
                     state, err);
 }
 
