@@ -118,7 +118,10 @@ CheckedWrite WriteForStudent(const RecordOwner& owner, const WriteTry& write, re
 {
     // Roster locks are waited for as long as one file wait lasts, all looks together.
     const double deadline = rosterWaitEnd >= 0 ? rosterWaitEnd : RosterWaitEnd();
-    for (;;) {
+    // A roster that keeps changing between the looks is looked at again a few
+    // times, not forever.
+    constexpr int kMostPasses = 3;
+    for (int pass = 1;; ++pass) {
         if (hasLeft(owner, deadline)) {
             tellLeft(owner);
             return CheckedWrite::KeptOut;
@@ -134,7 +137,7 @@ CheckedWrite WriteForStudent(const RecordOwner& owner, const WriteTry& write, re
                 // The roster may have changed while this try waited: one more
                 // look, under the lock, before the record goes in. A look that
                 // shows the owner gone is confirmed as above, the lock released.
-                if (!afterWait || monotonicSeconds() >= deadline || !showsGone(lookAtRoster(owner, 0).shows))
+                if (!afterWait || pass == kMostPasses || !showsGone(lookAtRoster(owner, 0).shows))
                     return true;
                 lookAgain = true;
                 return false;
