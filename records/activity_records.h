@@ -25,7 +25,7 @@ QDate RecordDate();
 // and may try again; otherwise the record is kept and written before the
 // next one, so nothing is lost. A record whose student has left the roster
 // when it is written (roster_check.h) is not written, and the student is told
-// once.
+// once for each departure.
 void AppendRecord(const std::string& record);
 // The program is ending: from now on a record that cannot be written is not
 // kept for a later save; the user is asked to try again or told it is lost.

@@ -282,7 +282,7 @@ TEST_F(RosterCheckTest, KeptRecordsFollowTheSameRule)
 }
 
 // The diagnostic result of a student who left is not written either, and the
-// student is told once for both kinds of work.
+// student is told once for both kinds of work of one departure.
 TEST_F(RosterCheckTest, ADiagnosticResultOfAStudentWhoLeftIsNotWritten)
 {
     auto& e = engine();
