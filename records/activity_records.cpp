@@ -11,6 +11,7 @@
 #include "records/roster_file.h"
 #include "records/settings.h"
 
+#include <QStringList>
 #include <algorithm>
 #include <cmath>
 #include <cstdio>
@@ -30,6 +31,7 @@ struct PendingRecord {
     std::uint64_t id;  // which kept record this is, whatever the list does meanwhile
     std::string record;
     std::string nameField;
+    recfile::Landing landing;  // where a failed try left its bytes, so they are not written twice
 };
 std::uint64_t lastPendingId = 0;
 
@@ -189,43 +191,66 @@ void writePendingRecords()
     };
     for (;;) {
         recfile::FileError err;
-        // The roster is waited for once for all the records of this save.
-        const double rosterWaitEnd = RosterWaitEnd();
+        bool landed = false;
+        // One wait for all the records of this save.
+        const double saveEnd = SaveWaitEnd();
         while (!pending().empty()) {
             // A copy: the check and the waits serve events, and anything may
             // change the list meanwhile (records erased, a kept record added).
-            const PendingRecord kept = pending().front();
+            PendingRecord kept = pending().front();
             const std::string_view record(kept.record);
             const RecordOwner owner{recfile::fieldInt(record.substr(2, 2)), recfile::fieldInt(record.substr(4, 2)),
                                     kept.nameField};
             const auto append = [&](recfile::FileError& e, const std::function<bool()>& mayWrite) {
-                return recfile::appendRecord(folder, kRecordsFileName, record, e, mayWrite);
+                return recfile::appendRecord(folder, kRecordsFileName, record, e, mayWrite, &kept.landing);
             };
             const auto stillKept = [&] { return find(kept.id) != pending().end(); };
-            const CheckedWrite outcome = WriteForStudent(owner, append, err, stillKept, rosterWaitEnd);
-            if (outcome == CheckedWrite::Failed && find(kept.id) != pending().end())
+            const CheckedWrite outcome = WriteForStudent(owner, append, err, stillKept, saveEnd);
+            const auto it = find(kept.id);
+            if (outcome == CheckedWrite::Failed && it != pending().end()) {
+                it->landing = kept.landing;
+                landed = kept.landing.set;
                 break;
-            if (const auto it = find(kept.id); it != pending().end())
+            }
+            if (it != pending().end())
                 pending().erase(it);
         }
         if (pending().empty())
             break;
+        // A record whose bytes went in before the failure is in the file;
+        // only its safe keeping is in doubt.
         const QString choice =
-            ending() ? QStringLiteral("Choose Retry to try again, or Cancel to end the program without saving it.")
-                     : QStringLiteral("Choose Retry to try again, or Cancel to go on: the record is kept and saved "
-                                      "with the next one.");
+            landed ? (ending() ? QStringLiteral("The record is in RECORDS.DAT, but the system could not confirm "
+                                                "that it is stored safely. Choose Retry to try again, or Cancel to "
+                                                "end the program.")
+                               : QStringLiteral("The record is in RECORDS.DAT, but the system could not confirm "
+                                                "that it is stored safely. Choose Retry to try again, or Cancel to "
+                                                "go on: it is checked again with the next save."))
+            : ending() ? QStringLiteral("Choose Retry to try again, or Cancel to end the program without saving it.")
+                       : QStringLiteral("Choose Retry to try again, or Cancel to go on: the record is kept and saved "
+                                        "with the next one.");
         const QString text = saveFailedText(err) + QStringLiteral("\r\n\r\n") + choice;
         if (Dialogs::instance().message(text, MsgButtons::RetryCancel, MsgIcon::Exclamation) == MsgResult::Retry)
             continue;
         if (ending()) {
-            const auto lost = static_cast<int>(pending().size());
+            const auto lost = static_cast<int>(std::count_if(pending().begin(), pending().end(),
+                                                             [](const PendingRecord& p) { return !p.landing.set; }));
+            const auto unsure = static_cast<int>(pending().size()) - lost;
             pending().clear();
-            Dialogs::instance().message(lost == 1 ? QStringLiteral("Your work was not saved: 1 record could not be "
-                                                                   "written to RECORDS.DAT.")
-                                                  : QStringLiteral("Your work was not saved: %1 records could not be "
-                                                                   "written to RECORDS.DAT.")
-                                                        .arg(lost),
-                                        MsgButtons::Ok, MsgIcon::Exclamation);
+            QStringList told;
+            if (lost > 0)
+                told << (lost == 1 ? QStringLiteral("Your work was not saved: 1 record could not be written to "
+                                                    "RECORDS.DAT.")
+                                   : QStringLiteral("Your work was not saved: %1 records could not be written to "
+                                                    "RECORDS.DAT.")
+                                         .arg(lost));
+            if (unsure > 0)
+                told << (unsure == 1 ? QStringLiteral("1 record is in RECORDS.DAT, but the system could not "
+                                                      "confirm that it is stored safely.")
+                                     : QStringLiteral("%1 records are in RECORDS.DAT, but the system could not "
+                                                      "confirm that they are stored safely.")
+                                           .arg(unsure));
+            Dialogs::instance().message(told.join(QStringLiteral("\r\n\r\n")), MsgButtons::Ok, MsgIcon::Exclamation);
         }
         break;
     }
@@ -235,7 +260,7 @@ void writePendingRecords()
 
 void AppendRecord(const std::string& record)
 {
-    pending().push_back({++lastPendingId, record, engine().gStudentName});
+    pending().push_back({++lastPendingId, record, engine().gStudentName, {}});
     writePendingRecords();
 }
 

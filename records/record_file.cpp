@@ -89,15 +89,23 @@ enum class Access { Read, Write, WriteExisting };
 
 // Opens and locks the file the name resolves to; checks that the path still
 // names the locked file (a writer may have renamed a new one into place).
+// `created`, when given, tells whether this call made the file.
 OpenResult openLocked(const std::string& folder, const std::string& name, Access access, Fd& out,
-                      std::string& path, FileError& err, Links links = Links::Refuse)
+                      std::string& path, FileError& err, Links links = Links::Refuse, bool* created = nullptr)
 {
     const bool write = access != Access::Read;
     for (int attempt = 0; attempt < kReopenLimit; ++attempt) {
         path = resolvePath(folder, name);
-        const int flags = (access == Access::Read ? O_RDONLY : access == Access::Write ? O_RDWR | O_CREAT : O_RDWR) |
+        const int flags = (write ? O_RDWR : O_RDONLY) |
                           (links == Links::Follow ? kDataOpenFlags & ~O_NOFOLLOW : kDataOpenFlags);
         Fd fd(::open(path.c_str(), flags, 0666));
+        bool made = false;
+        if (fd.get() < 0 && errno == ENOENT && access == Access::Write) {
+            fd.reset(::open(path.c_str(), flags | O_CREAT | O_EXCL, 0666));
+            if (fd.get() < 0 && errno == EEXIST)
+                continue;  // another copy made it meanwhile
+            made = fd.get() >= 0;
+        }
         if (fd.get() < 0) {
             const int e = errno;
             if (access != Access::Write && e == ENOENT)
@@ -131,6 +139,8 @@ OpenResult openLocked(const std::string& folder, const std::string& name, Access
         const int namedOk = links == Links::Follow ? ::stat(path.c_str(), &named) : ::lstat(path.c_str(), &named);
         if (namedOk == 0 && named.st_dev == opened.st_dev && named.st_ino == opened.st_ino) {
             out.reset(fd.release());
+            if (created)
+                *created = made;
             return OpenResult::Opened;
         }
     }
@@ -230,13 +240,13 @@ void syncFolder(const std::string& folder)
         ::fsync(dir.get());
 }
 
-std::function<int(const std::string&)>& rewriteFault()
+std::function<int(const std::string&)>& writeFault()
 {
     static std::function<int(const std::string&)> fault;
     return fault;
 }
 
-int injectedFault(const std::string& step) { return rewriteFault() ? rewriteFault()(step) : 0; }
+int injectedFault(const std::string& step) { return writeFault() ? writeFault()(step) : 0; }
 
 // A new hidden file beside a data file, named as a copy of that file's
 // rewrite. It is created exclusively, so no link or older file is followed,
@@ -270,6 +280,14 @@ public:
         return true;
     }
     bool sync(FileError& err) { return ::fsync(fd_.get()) == 0 || fail(err, errno); }
+    // Taken before the copy is put in place, so that it is born locked.
+    bool lock(FileError& err)
+    {
+        struct flock lock {};
+        lock.l_type = F_WRLCK;
+        lock.l_whence = SEEK_SET;
+        return ::fcntl(fd_.get(), F_OFD_SETLK, &lock) == 0 || fail(err, errno);
+    }
     bool renameOver(const std::string& target, FileError& err)
     {
         if (::rename(path_.c_str(), target.c_str()) != 0)
@@ -299,13 +317,14 @@ void removeStaleCopiesLocked(const std::string& folder, const std::string& name)
 
 // The two copies of a rewrite: the work file (when named) and the new data
 // file. `fill` writes the new contents to both; then the work file is put in
-// place, and the data file replaced, each by a rename.
+// place, and the data file replaced, each by a rename. `whileHeld` runs
+// after that with the new data file locked.
 struct RewriteTarget {
     std::string folder, name, workName, path;
     int oldFd;
 };
 bool writeCopies(const RewriteTarget& t, const std::function<bool(FreshCopy& data, FreshCopy* work)>& fill,
-                 FileError& err)
+                 FileError& err, const std::function<bool(FileError&)>& whileHeld = {})
 {
     struct stat st {};
     const mode_t mode = ::fstat(t.oldFd, &st) == 0 ? st.st_mode : 0644;
@@ -325,10 +344,36 @@ bool writeCopies(const RewriteTarget& t, const std::function<bool(FreshCopy& dat
     }
     if (const int fault = injectedFault("replace"))
         return fail(err, fault);
-    if (!data.sync(err) || !data.renameOver(t.path, err))
+    if (!data.sync(err) || (whileHeld && !data.lock(err)) || !data.renameOver(t.path, err))
         return false;
     syncFolder(folderOf(t.path));
-    return true;
+    return !whileHeld || whileHeld(err);
+}
+
+// Whether the place a failed try noted still holds the record: the same
+// file, long enough, with the record's bytes there.
+bool landedAt(int fd, const struct stat& st, const Landing& landing, std::string_view record)
+{
+    if (static_cast<std::uint64_t>(st.st_dev) != landing.device ||
+        static_cast<std::uint64_t>(st.st_ino) != landing.inode || landing.offset < 0 ||
+        st.st_size < landing.offset + static_cast<std::int64_t>(record.size()))
+        return false;
+    std::string there(record.size(), '\0');
+    std::size_t got = 0;
+    FileError ignored;
+    return readAt(fd, there.data(), there.size(), static_cast<off_t>(landing.offset), got, ignored) &&
+           got == record.size() && there == record;
+}
+
+// A write that made its file and then wrote nothing leaves no file behind.
+// Still under the lock: a copy that opened the file meanwhile finds, once it
+// has the lock, that the name no longer names it, and opens anew.
+void removeIfMadeEmpty(int fd, const std::string& path)
+{
+    struct stat opened {}, named {};
+    if (::fstat(fd, &opened) == 0 && opened.st_size == 0 && ::lstat(path.c_str(), &named) == 0 &&
+        named.st_dev == opened.st_dev && named.st_ino == opened.st_ino)
+        ::unlink(path.c_str());
 }
 
 }  // namespace
@@ -475,23 +520,47 @@ bool forEachRecord(const std::string& folder, const std::string& name, std::size
 }
 
 bool appendRecord(const std::string& folder, const std::string& name, std::string_view record, FileError& err,
-                  const std::function<bool()>& mayWrite)
+                  const std::function<bool()>& mayWrite, Landing* landing)
 {
     err = {};
     Fd fd;
     std::string path;
-    if (openLocked(folder, name, Access::Write, fd, path, err) != OpenResult::Opened)
+    bool created = false;
+    if (openLocked(folder, name, Access::Write, fd, path, err, Links::Refuse, &created) != OpenResult::Opened)
         return false;
-    if (mayWrite && !mayWrite())
-        return true;
     struct stat st {};
+    if (landing && landing->set) {
+        // An earlier try wrote the bytes and failed after: the record is in
+        // the file when they are still there; only the sync is left to do.
+        if (::fstat(fd.get(), &st) != 0)
+            return fail(err, errno);
+        if (landedAt(fd.get(), st, *landing, record)) {
+            if (::fsync(fd.get()) != 0)
+                return fail(err, errno);
+            landing->set = false;
+            return true;
+        }
+        landing->set = false;
+    }
+    if (mayWrite && !mayWrite()) {
+        if (created)
+            removeIfMadeEmpty(fd.get(), path);
+        return true;
+    }
     if (::fstat(fd.get(), &st) != 0)
         return fail(err, errno);
     const off_t whole = st.st_size / static_cast<off_t>(record.size()) * static_cast<off_t>(record.size());
+    if (landing)
+        *landing = {true, static_cast<std::uint64_t>(st.st_dev), static_cast<std::uint64_t>(st.st_ino),
+                    static_cast<std::int64_t>(whole)};
     if (!writeAllAt(fd.get(), record, whole, err))
         return false;
+    if (const int fault = injectedFault("append-sync"))
+        return fail(err, fault);
     if (::fsync(fd.get()) != 0)
         return fail(err, errno);
+    if (landing)
+        landing->set = false;
     return true;
 }
 
@@ -501,21 +570,26 @@ bool rewriteFile(const std::string& folder, const std::string& name, const std::
     err = {};
     Fd fd;
     std::string path;
-    if (openLocked(folder, name, Access::Write, fd, path, err) != OpenResult::Opened)
+    bool created = false;
+    if (openLocked(folder, name, Access::Write, fd, path, err, Links::Refuse, &created) != OpenResult::Opened)
         return false;
     removeStaleCopiesLocked(folder, name);
     std::string contents;
     if (!readAllFd(fd.get(), contents, kWholeReadLimit, err))
         return false;
-    if (!change(contents))
+    if (!change(contents)) {
+        if (created)
+            removeIfMadeEmpty(fd.get(), path);
         return true;
+    }
     return writeCopies({folder, name, workName, path, fd.get()}, [&](FreshCopy& data, FreshCopy* work) {
         return (!work || work->append(contents, err)) && data.append(contents, err);
     }, err);
 }
 
 bool keepRecords(const std::string& folder, const std::string& name, const std::string& workName,
-                 std::size_t length, const std::function<bool(std::string_view record)>& keep, FileError& err)
+                 std::size_t length, const std::function<bool(std::string_view record)>& keep, FileError& err,
+                 const std::function<bool(FileError&)>& whileHeld)
 {
     err = {};
     Fd fd;
@@ -541,13 +615,10 @@ bool keepRecords(const std::string& folder, const std::string& name, const std::
                 ok = flush();
         }, err);
         return read && ok && flush();
-    }, err);
+    }, err, whileHeld);
 }
 
-void setRewriteFaultForTest(std::function<int(const std::string& step)> fault)
-{
-    rewriteFault() = std::move(fault);
-}
+void setWriteFaultForTest(std::function<int(const std::string& step)> fault) { writeFault() = std::move(fault); }
 
 std::string copyPrefix(const std::string& name)
 {

@@ -86,20 +86,33 @@ using RecordVisitor = std::function<void(std::string_view record)>;
 bool forEachRecord(const std::string& folder, const std::string& name, std::size_t length, const RecordVisitor& visit,
                    FileError& err, std::size_t maxBytes = kStreamReadLimit);
 
+// Where a try of appendRecord wrote a record's bytes before it failed (the
+// sync failed, say): the caller keeps it for the next try, which counts the
+// record written when that place of the same file still holds it, so that a
+// record is never appended twice.
+struct Landing {
+    bool set = false;
+    std::uint64_t device = 0, inode = 0;
+    std::int64_t offset = 0;
+};
+
 // Appends one record under an exclusive lock as record number
 // (length / record size) + 1, so a trailing partial record is overwritten;
 // the file is created when missing and synced before the lock is released.
 // `mayWrite`, when given, is asked once the lock is held: when it says no,
-// nothing is written and the call still succeeds.
+// nothing is written (a file made for the record is removed again) and the
+// call still succeeds. `landing`, when given,
+// notes where the bytes went until the record is synced (see Landing).
 bool appendRecord(const std::string& folder, const std::string& name, std::string_view record,
-                  FileError& err, const std::function<bool()>& mayWrite = {});
+                  FileError& err, const std::function<bool()>& mayWrite = {}, Landing* landing = nullptr);
 
 // Reads the file under an exclusive lock and passes its contents to
 // `change`. When `change` returns true, the new contents are written first
 // to the work file `workName` (when not empty; it stays behind), synced, and
 // then replace the data file atomically, still under the lock: a crash at
 // any moment leaves the old file or the new one whole. When `change`
-// returns false nothing is written and the call still succeeds.
+// returns false nothing is written (a file made for it is removed again) and
+// the call still succeeds.
 // Both are written as fresh hidden copies beside the data file and renamed
 // into place, so a link placed under the work file's name is replaced, not
 // followed; copies that a killed rewrite left behind are removed first.
@@ -108,12 +121,18 @@ bool rewriteFile(const std::string& folder, const std::string& name, const std::
                  const Change& change, FileError& err);
 // Rewrites the file with only its whole records of `length` bytes for which
 // keep(record) holds, in order, as rewriteFile does, reading and writing a
-// block at a time.
+// block at a time. `whileHeld`, when given, runs once the new file is in
+// place and before its lock is released (it was locked before it was put in
+// place), so that no other writer reaches the file between the two; its
+// result is the call's.
 bool keepRecords(const std::string& folder, const std::string& name, const std::string& workName,
-                 std::size_t length, const std::function<bool(std::string_view record)>& keep, FileError& err);
-// Tests make a step of rewriteFile fail with an error number: "work" (the
-// work file) or "replace" (the new data file); returning 0 lets the step run.
-void setRewriteFaultForTest(std::function<int(const std::string& step)> fault);
+                 std::size_t length, const std::function<bool(std::string_view record)>& keep, FileError& err,
+                 const std::function<bool(FileError&)>& whileHeld = {});
+// Tests make a step of a write fail with an error number: "work" (the work
+// file of a rewrite), "replace" (the new data file of a rewrite) or
+// "append-sync" (the sync of an appended record, after its bytes were
+// written); returning 0 lets the step run.
+void setWriteFaultForTest(std::function<int(const std::string& step)> fault);
 
 // Removes the hidden copies that a rewrite of `name` killed part-way left
 // beside it. Only a holder of the file's exclusive lock can be rewriting it,

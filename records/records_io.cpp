@@ -1,8 +1,8 @@
 #include "records/records_io.h"
 
 #include "lesson_window/engine_state.h"
-#include "lesson_window/helpers.h"
 #include "platform/dialogs.h"
+#include "platform/event_wait.h"
 #include "platform/fatal.h"
 
 #include <optional>
@@ -11,8 +11,8 @@ namespace corvanta {
 
 recfile::RetryPolicy& recordsRetryPolicy()
 {
-    // Delay lengthens the 0.001 s to its minimum and lets window events run.
-    static recfile::RetryPolicy policy{45.0, [] { Delay(0.001); }};
+    // 2 ms between attempts, the windows' events served meanwhile.
+    static recfile::RetryPolicy policy{45.0, [] { sleepServingEvents(0.002); }};
     return policy;
 }
 

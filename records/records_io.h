@@ -11,7 +11,7 @@
 // the messages for files that cannot be read or written.
 namespace corvanta {
 
-// 45 seconds of attempts, pausing through Delay between them (tests shorten it).
+// 45 seconds of attempts, serving events in the pauses between them (tests shorten it).
 recfile::RetryPolicy& recordsRetryPolicy();
 // gDataPath of the engine state.
 std::string dataFolder();

@@ -8,9 +8,9 @@
 #include "records/roster_file.h"
 #include "records/settings.h"
 
+#include <algorithm>
 #include <set>
 #include <tuple>
-#include <utility>
 
 namespace corvanta {
 namespace {
@@ -62,9 +62,12 @@ void tellLeft(const RecordOwner& owner)
 }
 
 // One look at the roster of the data folder, read whole in the form of the
-// mode. A roster that could not be read, or is not there, proves nothing.
+// mode. A roster that could not be read, or is not there, proves nothing;
+// `locked` tells one another copy held locked past the wait. A look that
+// shows the student clears their told mark: a later departure is news.
 struct Look {
     RosterShows shows = RosterShows::Nothing;
+    bool locked = false;
     std::string contents;
     recfile::FileStamp stamp;
 };
@@ -76,21 +79,26 @@ Look lookAtRoster(const RecordOwner& owner, double waitSeconds)
     const std::string folder = dataFolder();
     recfile::FileError err;
     if (!withRetry([&](recfile::FileError& e) { return ReadRosterFile(folder, network, look.contents, look.stamp, e); },
-                   err, {}, std::max(waitSeconds, 0.0)) ||
-        !look.stamp.exists)
+                   err, {}, std::max(waitSeconds, 0.0))) {
+        look.locked = err.locked;
+        return look;
+    }
+    if (!look.stamp.exists)
         return look;
     look.shows = WhatRosterShows(look.contents, network, owner.classNum, owner.studentNum, owner.nameField);
+    if (look.shows == RosterShows::Student)
+        told().erase(keyOf(owner));
     return look;
 }
 
 bool showsGone(RosterShows shows) { return shows == RosterShows::OtherName || shows == RosterShows::Absent; }
 
 // Whether the owner has left the roster: two looks a short pause apart agree
-// that the number now carries another name, or that a sound roster that did
-// not change in between lacks it. Roster locks are waited for until `deadline`.
-bool hasLeft(const RecordOwner& owner, double deadline)
+// that the number now carries another name, or that a whole roster that did
+// not change in between lacks it. Roster locks are waited for until `end`.
+bool hasLeft(const RecordOwner& owner, double end)
 {
-    const Look first = lookAtRoster(owner, deadline - monotonicSeconds());
+    const Look first = lookAtRoster(owner, end - monotonicSeconds());
     if (!showsGone(first.shows))
         return false;
     {
@@ -100,7 +108,7 @@ bool hasLeft(const RecordOwner& owner, double deadline)
         else
             sleepServingEvents(kSecondLookSeconds);
     }
-    const Look second = lookAtRoster(owner, deadline - monotonicSeconds());
+    const Look second = lookAtRoster(owner, end - monotonicSeconds());
     // Another name at the number in the latest look: a write now would file
     // the record under that student.
     if (second.shows == RosterShows::OtherName)
@@ -109,49 +117,62 @@ bool hasLeft(const RecordOwner& owner, double deadline)
            first.contents == second.contents;
 }
 
+// What the look under the data file's lock decided.
+enum class Verdict { Write, LookAgain, KeptOut, NotWanted };
+
 }  // namespace
 
-double RosterWaitEnd() { return monotonicSeconds() + recordsRetryPolicy().limitSeconds; }
+double SaveWaitEnd() { return monotonicSeconds() + recordsRetryPolicy().limitSeconds; }
 
 CheckedWrite WriteForStudent(const RecordOwner& owner, const WriteTry& write, recfile::FileError& err,
-                             const std::function<bool()>& stillWanted, double rosterWaitEnd)
+                             const std::function<bool()>& stillWanted, double saveEnd)
 {
-    // Roster locks are waited for as long as one file wait lasts, all looks together.
-    const double deadline = rosterWaitEnd >= 0 ? rosterWaitEnd : RosterWaitEnd();
-    // A roster that keeps changing between the looks is looked at again a few
-    // times, not forever.
+    const double end = saveEnd >= 0 ? saveEnd : SaveWaitEnd();
+    // A roster that keeps changing between the looks is looked at again a
+    // few times, not forever.
     constexpr int kMostPasses = 3;
     for (int pass = 1;; ++pass) {
-        if (hasLeft(owner, deadline)) {
+        const bool lastPass = pass == kMostPasses;
+        Verdict verdict = Verdict::Write;
+        const auto underLock = [&] {
+            if (stillWanted && !stillWanted()) {
+                verdict = Verdict::NotWanted;
+                return false;
+            }
+            // The last pass waits here for a locked roster: it has no later
+            // pass to look in.
+            const Look look = lookAtRoster(owner, lastPass ? end - monotonicSeconds() : 0);
+            if (look.shows == RosterShows::Student)
+                verdict = Verdict::Write;
+            else if (look.locked)
+                verdict = lastPass || monotonicSeconds() >= end ? Verdict::Write : Verdict::LookAgain;
+            else if (!showsGone(look.shows))
+                verdict = Verdict::Write;
+            else if (!lastPass)
+                verdict = Verdict::LookAgain;
+            else
+                verdict = look.shows == RosterShows::OtherName ? Verdict::KeptOut : Verdict::Write;
+            return verdict == Verdict::Write;
+        };
+        const bool ok = withRetry([&](recfile::FileError& e) { return write(e, underLock); }, err, {},
+                                  std::max(end - monotonicSeconds(), 0.0));
+        if (!ok) {
+            // A try that failed before its look still tells whether the
+            // student is on the roster now (and so whether a later departure
+            // is news).
+            lookAtRoster(owner, 0);
+            return CheckedWrite::Failed;
+        }
+        switch (verdict) {
+        case Verdict::Write: told().erase(keyOf(owner)); return CheckedWrite::Written;
+        case Verdict::NotWanted: return CheckedWrite::NotWanted;
+        case Verdict::KeptOut: tellLeft(owner); return CheckedWrite::KeptOut;
+        case Verdict::LookAgain: break;
+        }
+        if (hasLeft(owner, end)) {
             tellLeft(owner);
             return CheckedWrite::KeptOut;
         }
-        bool tried = false, forgotten = false, lookAgain = false;
-        const bool ok = withRetry([&](recfile::FileError& e) {
-            const bool afterWait = std::exchange(tried, true);
-            return write(e, [&] {
-                if (stillWanted && !stillWanted()) {
-                    forgotten = true;
-                    return false;
-                }
-                // The roster may have changed while this try waited: one more
-                // look, under the lock, before the record goes in. A look that
-                // shows the owner gone is confirmed as above, the lock released.
-                if (!afterWait || pass == kMostPasses || !showsGone(lookAtRoster(owner, 0).shows))
-                    return true;
-                lookAgain = true;
-                return false;
-            });
-        }, err);
-        if (!ok)
-            return CheckedWrite::Failed;
-        if (forgotten)
-            return CheckedWrite::NotWanted;
-        if (lookAgain)
-            continue;
-        // Saved again: a later departure is told again.
-        told().erase(keyOf(owner));
-        return CheckedWrite::Written;
     }
 }
 

@@ -83,14 +83,49 @@ bool noControls(std::string_view field)
     });
 }
 
-// The contents without the file ends another program may leave after the
-// last record: end-of-file marks and line ends. No sound record ends in
-// one: the last field of each form is a number or a password raised past
-// the control characters.
+// File ends another program may leave after the last record: end-of-file
+// marks and line ends.
 std::string_view withoutFileEnds(std::string_view contents)
 {
     const auto last = contents.find_last_not_of("\x1A\r\n");
     return contents.substr(0, last == std::string_view::npos ? 0 : last + 1);
+}
+
+// How the contents divide into records of `length`: the records run up to the
+// end of the record that holds the last byte other than a file end (a
+// password may end in such a byte), and what follows them is the tail, of
+// file ends only, however long. `whole` is false when that record is cut.
+struct RecordsRun {
+    std::size_t count = 0;  // records before the tail (when cut, the whole ones)
+    bool whole = true;
+};
+RecordsRun recordsRun(std::string_view contents, std::size_t length)
+{
+    const std::size_t body = withoutFileEnds(contents).size();
+    const std::size_t count = (body + length - 1) / length;
+    if (count * length <= contents.size())
+        return {count, true};
+    return {contents.size() / length, false};
+}
+
+// A number or class field as the roster's writers write it: digits, with
+// blanks on either side, whatever value they read as.
+bool digitsField(std::string_view field)
+{
+    const auto first = field.find_first_not_of(' ');
+    if (first == std::string_view::npos)
+        return false;
+    const auto last = field.find_last_not_of(' ');
+    return std::all_of(field.begin() + first, field.begin() + last + 1, [](char c) { return c >= '0' && c <= '9'; });
+}
+
+// A record of the roster as far as a save's check is concerned: a name
+// without control bytes, and number and class fields of digits, whatever
+// class or number they carry.
+bool rosterRecordForm(std::string_view r, bool network)
+{
+    return r.size() == (network ? kNetworkRosterRecordLength : kRosterRecordLength) &&
+           noControls(r.substr(0, kNameWidth)) && digitsField(r.substr(21, 2)) && digitsField(r.substr(23, 2));
 }
 
 QString blanksTrimmedUpper(std::string_view field)
@@ -127,7 +162,7 @@ RosterShows WhatRosterShows(std::string_view contents, bool network, int classNu
     bool otherName = false;
     for (std::size_t n = 1; n <= count; ++n) {
         const auto r = recfile::recordAt(contents, length, n);
-        if (!SoundRosterRecord(r, network) || recfile::fieldInt(r.substr(21, 2)) != studentNum ||
+        if (!rosterRecordForm(r, network) || recfile::fieldInt(r.substr(21, 2)) != studentNum ||
             (network && recfile::fieldInt(r.substr(23, 2)) != classNum))
             continue;
         if (SameStudentName(r.substr(0, kNameWidth), nameField))
@@ -136,12 +171,13 @@ RosterShows WhatRosterShows(std::string_view contents, bool network, int classNu
     }
     if (otherName)
         return RosterShows::OtherName;
-    // Absence is shown only by a roster of sound records and file ends: one
+    // Absence is shown only by a roster of whole records and file ends: one
     // cut or damaged (half rewritten, say) shows nothing.
-    if (withoutFileEnds(contents).size() != count * length)
+    const RecordsRun run = recordsRun(contents, length);
+    if (!run.whole)
         return RosterShows::Nothing;
-    for (std::size_t n = 1; n <= count; ++n)
-        if (!SoundRosterRecord(recfile::recordAt(contents, length, n), network))
+    for (std::size_t n = 1; n <= run.count; ++n)
+        if (!rosterRecordForm(recfile::recordAt(contents, length, n), network))
             return RosterShows::Nothing;
     return RosterShows::Absent;
 }
@@ -162,11 +198,14 @@ bool ReadRoster(const std::string& folder, std::vector<RosterEntry>& out, FileEr
 
 namespace {
 // Reads a list file whole and passes its sound records to `keep`, in file
-// order; tells what the file held. A file of whole records of `otherLength`
-// (the other roster form) and not of its own lists nothing, even where a
-// record of it happens to read as one of ours. False when it could not be read.
+// order; tells what the file held. A file that reads whole as sound records
+// of the other roster form (`otherSound`) and not whole as records of its
+// own lists nothing, even where a record of it happens to read as one of
+// ours; one cut or damaged in its own form lists its sound records. False
+// when it could not be read.
 bool readList(const std::string& folder, const char* name, std::size_t maxBytes, std::size_t length,
               std::size_t otherLength, const std::function<bool(std::string_view)>& sound,
+              const std::function<bool(std::string_view)>& otherSound,
               const std::function<void(std::string_view)>& keep, ListFile* state, FileError& err)
 {
     std::string contents;
@@ -174,7 +213,13 @@ bool readList(const std::string& folder, const char* name, std::size_t maxBytes,
     if (!recfile::readFileStamped(folder, name, contents, stamp, err, maxBytes))
         return false;
     const std::size_t body = withoutFileEnds(contents).size();
-    const bool otherForm = otherLength > 0 && body % otherLength == 0 && body % length != 0;
+    bool otherForm = false;
+    if (otherLength > 0 && body > 0 && !recordsRun(contents, length).whole) {
+        const RecordsRun other = recordsRun(contents, otherLength);
+        otherForm = other.whole;
+        for (std::size_t n = 1; otherForm && n <= other.count; ++n)
+            otherForm = otherSound(recfile::recordAt(contents, otherLength, n));
+    }
     bool anySound = false;
     const std::size_t count = otherForm ? 0 : recfile::recordCount(contents, length);
     for (std::size_t n = 1; n <= count; ++n) {
@@ -203,7 +248,7 @@ bool ReadRosterFile(const std::string& folder, bool network, std::string& conten
 bool ReadClasses(const std::string& folder, std::vector<ClassEntry>& out, FileError& err, ListFile* state)
 {
     out.clear();
-    return readList(folder, kClassFileName, kClassesMaxBytes, kClassRecordLength, 0, SoundClassRecord,
+    return readList(folder, kClassFileName, kClassesMaxBytes, kClassRecordLength, 0, SoundClassRecord, {},
                     [&out](std::string_view r) {
                         out.push_back({fieldAt(r, 0, 25), fieldAt(r, 27, 3), fieldAt(r, 30, 2)});
                     },
@@ -216,6 +261,7 @@ bool ReadNetworkRoster(const std::string& folder, int classNum, std::vector<Rost
     out.clear();
     return readList(folder, kRosterFileName, kNetworkRosterMaxBytes, kNetworkRosterRecordLength,
                     kRosterRecordLength, [](std::string_view r) { return SoundRosterRecord(r, true); },
+                    [](std::string_view r) { return SoundRosterRecord(r, false); },
                     [&out, classNum](std::string_view r) {
                         if (recfile::fieldInt(r.substr(23, 2)) == classNum)
                             out.push_back({fieldAt(r, 0, 21), fieldAt(r, 21, 2), fieldAt(r, 25, 6)});

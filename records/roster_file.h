@@ -79,11 +79,14 @@ bool SoundClassRecord(std::string_view record);
 bool SameStudentName(std::string_view a, std::string_view b);
 
 // What a roster read whole says of one student (in network mode the class
-// is part of who they are).
+// is part of who they are). A record counts when its name holds no control
+// byte and its number and class fields are digits, whatever class or number
+// they carry; after the last record only end-of-file marks and line ends may
+// follow.
 enum class RosterShows {
-    Student,    // a sound record of the number carries the name, whatever else the file holds
-    OtherName,  // a sound record of the number carries another name
-    Absent,     // no record of the number, in a roster all of whose records are sound
+    Student,    // a record of the number carries the name, whatever else the file holds
+    OtherName,  // a record of the number carries another name
+    Absent,     // no record of the number, in a roster of whole records that all count
     Nothing,    // no record of the number in a roster that is cut or damaged: no proof
 };
 RosterShows WhatRosterShows(std::string_view contents, bool network, int classNum, int studentNum,

@@ -184,11 +184,7 @@ void RosterWindow::DeleteStudent()
         return;
     }
     const int number = lineNumber(line);
-    // The roster line goes only when the student's records are gone too.
-    const bool deleted = EraseStudentRecords(number, 1) &&
-                         changeRoster([&](const std::string& folder, recfile::FileError& err) {
-                             return FileDeleteStudent(folder, number, 1, err);
-                         });
+    const bool deleted = DeleteStudentAndRecords(number, 1);
     // A signed-in student who leaves the roster ends their session.
     if (deleted && !engine().gStudentName.empty() && engine().gStudentNum == number)
         EndStudentSession();
@@ -200,9 +196,7 @@ void RosterWindow::EraseAllStudents()
     if (Dialogs::instance().message(QStringLiteral("Are you sure you want to clear ALL student names?"),
                                     MsgButtons::YesNo, MsgIcon::Exclamation) != MsgResult::Yes)
         return;
-    if (EraseStudentRecords(0, 2) && changeRoster([](const std::string& folder, recfile::FileError& err) {
-            return FileDeleteStudent(folder, 0, 2, err);
-        })) {
+    if (DeleteStudentAndRecords(0, 2)) {
         if (!engine().gStudentName.empty())
             EndStudentSession();
         lstStudents->clear();

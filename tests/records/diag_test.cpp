@@ -89,9 +89,9 @@ TEST_F(DiagTest, ErasingByStudentByClassOrAll)
     EXPECT_THROW(EraseDiagnosticRecords(0), FatalEndError);
 
     write("Diag.dat", a + c);
-    recfile::setRewriteFaultForTest([](const std::string& step) { return step == "replace" ? EIO : 0; });
+    recfile::setWriteFaultForTest([](const std::string& step) { return step == "replace" ? EIO : 0; });
     EXPECT_FALSE(EraseDiagnosticRecords(1));
-    recfile::setRewriteFaultForTest({});
+    recfile::setWriteFaultForTest({});
     EXPECT_EQ(a + c, read("Diag.dat"));
     EXPECT_TRUE(texts().back().contains(QStringLiteral("Diag.dat")));
 }

@@ -26,7 +26,7 @@ protected:
     }
     void TearDown() override
     {
-        recfile::setRewriteFaultForTest({});
+        recfile::setWriteFaultForTest({});
         ReportTest::TearDown();
     }
 };
@@ -75,7 +75,7 @@ TEST_F(EraseTest, AFailedWriteLeavesTheFileAsItWas)
     for (const char* step : {"work", "replace"}) {
         write("RECORDS.DAT", before);
         dialogs.shown.clear();
-        recfile::setRewriteFaultForTest([step](const std::string& s) { return s == step ? ENOSPC : 0; });
+        recfile::setWriteFaultForTest([step](const std::string& s) { return s == step ? ENOSPC : 0; });
         EXPECT_FALSE(EraseStudentRecords(1, 1)) << step;
         EXPECT_EQ(before, read("RECORDS.DAT")) << step;
         ASSERT_EQ(1u, texts().size());
@@ -144,7 +144,7 @@ TEST_F(EraseTest, ACopyLeftByAKillJustBeforeTheReplaceIsRemovedByTheNextStart)
     const pid_t pid = ::fork();
     if (pid == 0) {
         // Killed with the new file written whole and not yet in place.
-        recfile::setRewriteFaultForTest([](const std::string& step) {
+        recfile::setWriteFaultForTest([](const std::string& step) {
             if (step == "replace")
                 ::raise(SIGKILL);
             return 0;

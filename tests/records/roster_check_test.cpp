@@ -100,7 +100,8 @@ TEST_F(RosterCheckTest, OnlyARosterThatShowsTheStudentGoneKeepsTheRecordOut)
         {"a garbage tail", roster([&](bool n) { return sound(n) + "\x01\x02" + std::string(23, 'z'); }), {}, true},
         {"NUL bytes", roster([](bool n) { return std::string(n ? 62 : 50, '\0'); }), {}, true},
         {"the other form's records", roster([](bool n) { return student(!n, "Eli", 8) + student(!n, "Dana", 7); }), {}, true},
-        {"a number out of range", roster([](bool n) { return student(n, "Eli", 0) + student(n, "Ann", 1); }), {}, true},
+        {"a number out of range beside the student",
+         roster([](bool n) { return student(n, "Eli", 0) + student(n, "Dana", 7); }), {}, true},
         {"a folder in its place", [this](bool) { ::mkdir(path("STUDENTS.DAT").c_str(), 0755); }, {}, true},
         {"locked for a while", lockedForAWhile(sound), {}, true},
         {"missing for a moment", remove, roster(sound), true},
@@ -135,6 +136,7 @@ TEST_F(RosterCheckTest, OnlyARosterThatShowsTheStudentGoneKeepsTheRecordOut)
             dialogs = {};
             signIn(network, "Dana", 7);
             write(kRecordsFileName, "");
+            ::unlink(path("STUDENTS.DAT").c_str());
             ::rmdir(path("STUDENTS.DAT").c_str());
             c.before(network);
             int looks = 0;
