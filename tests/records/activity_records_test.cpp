@@ -11,6 +11,10 @@
 #include "records/roster_file.h"
 #include "records/progress_marks.h"
 
+#include <QScopeGuard>
+#include <cerrno>
+#include <cstring>
+
 using namespace corvanta;
 
 namespace {
@@ -280,6 +284,49 @@ TEST_F(SaveTest, ARecordThatCannotBeWrittenIsKeptAndWrittenWithTheNextOne)
     EXPECT_EQ("002001", file.substr(16, 6));
     EXPECT_EQ("004004", file.substr(25 + 16, 6));
     EXPECT_EQ("003003", file.substr(50 + 16, 6));
+}
+
+// The sync of an appended record fails once after its bytes went in (an I/O
+// error, a share's handle gone stale, a full disk): the record is in the
+// file once, whether the save's next try finds it there or, after the
+// failure was told, the next save does.
+TEST_F(SaveTest, ARecordWhoseSyncFailedAfterItsBytesWentInIsNotWrittenAgain)
+{
+    setMonotonicSource({});
+    engine().gActivityStartMono = -1;
+    const auto restore = qScopeGuard([] { recfile::setWriteFaultForTest({}); });
+    for (const int code : {EIO, ESTALE, ENOSPC}) {
+        SCOPED_TRACE(std::strerror(code));
+        resetRecordsState();
+        dialogs = {};
+        write("RECORDS.DAT", "");
+        int faults = 1;
+        recfile::setWriteFaultForTest(
+            [&](const std::string& step) { return step == "append-sync" && faults-- > 0 ? code : 0; });
+        dialogs.answers = {MsgResult::Cancel};
+        attempt(2, 1);
+        SavePracticeRecord();
+        EXPECT_EQ(25u, read("RECORDS.DAT").size());
+        if (code == ENOSPC) {
+            // No wait mends a full disk: told at once, and the words say the record is on file.
+            ASSERT_EQ(1u, dialogs.shown.size());
+            EXPECT_TRUE(dialogs.shown[0].text.endsWith(
+                "The record is in RECORDS.DAT, but the system could not confirm that it is stored safely. Choose "
+                "Retry to try again, or Cancel to go on: it is checked again with the next save."))
+                << dialogs.shown[0].text.toStdString();
+            EXPECT_EQ(1u, pendingRecords().size());
+        } else {
+            EXPECT_TRUE(dialogs.shown.empty());
+            EXPECT_TRUE(pendingRecords().empty());
+        }
+        attempt(3, 3);
+        SavePracticeRecord();
+        const std::string file = read("RECORDS.DAT");
+        ASSERT_EQ(50u, file.size()) << "the next save adds its own record only";
+        EXPECT_EQ("002001", file.substr(16, 6));
+        EXPECT_EQ("003003", file.substr(25 + 16, 6));
+        EXPECT_TRUE(pendingRecords().empty());
+    }
 }
 
 TEST_F(SaveTest, AtTheEndCancelSaysPlainlyThatTheRecordsWereNotSaved)

@@ -10,6 +10,7 @@
 #include "file_holds.h"
 #include "records/activity_record.h"
 #include "records/diag_file.h"
+#include "records/erase_records.h"
 #include "records/roster_check.h"
 #include "records/roster_file.h"
 
@@ -122,14 +123,31 @@ TEST_F(RosterCheckTest, OnlyARosterThatShowsTheStudentGoneKeepsTheRecordOut)
         {"the number given to another name in a roster cut in another record",
          roster([](bool n) { return student(n, "Dave", 7) + student(n, "Eli", 8).substr(0, 10); }), {}, false},
         {"in another class", roster([](bool n) { return student(n, "Dana", 7, n ? 5 : 99); }), {}, false},
+        // Every record counts, whatever class or number it carries; only
+        // file ends after the last record are a tail, however long.
+        {"without the student, beside a record of class 00",
+         roster([](bool n) { return student(n, "Eli", 8) + student(n, "Zed", 3, 0); }), {}, false},
+        {"without the student, beside a record numbered 0",
+         roster([](bool n) { return student(n, "Eli", 8) + student(n, "Zed", 0); }), {}, false},
+        {"without the student, 28 end-of-file marks after four records", roster([](bool n) {
+             return student(n, "Eli", 8) + student(n, "Fay", 9) + student(n, "Gus", 10) + student(n, "Hal", 11) +
+                    std::string(28, '\x1A');
+         }), {}, false},
+        {"without the student, the last password ending in an end-of-file mark", roster([](bool n) {
+             std::string last = student(n, "Eli", 8);
+             last.back() = '\x1A';
+             return student(n, "Fay", 9) + last + "\r\n";
+         }), {}, false},
         {"locked for a while, then without the student",
          lockedForAWhile([](bool n) { return student(n, "Eli", 8); }), {}, false},
     };
     recordsRetryPolicy().limitSeconds = 5;
     for (const bool network : {false, true}) {
         for (const OddRoster& c : cases) {
-            if (!network && std::string(c.what) == "in another class")
-                continue;  // single-user students have no class of their own
+            // Single-user students have no class or password of their own.
+            const std::string_view name(c.what);
+            if (!network && (name.find("class") != name.npos || name.find("password") != name.npos))
+                continue;
             const std::string what = std::string(network ? "network: " : "single-user: ") + c.what;
             resetRecordsState();
             setRecordDateSource([] { return QDate(2009, 3, 4); });
@@ -488,6 +506,175 @@ TEST_F(RosterCheckTest, ARosterRewrittenByAnotherProgramCostsNoSave)
     EXPECT_EQ(file, read(kRecordsFileName)) << "Zed left the roster";
     ASSERT_EQ(1u, dialogs.shown.size());
     EXPECT_TRUE(dialogs.shown[0].text.startsWith(QStringLiteral("Your work was not saved")));
+}
+
+// The look that lets a record in is taken while RECORDS.DAT is held. The
+// save waits for RECORDS.DAT (another copy is erasing); when it gets it,
+// that copy holds STUDENTS.DAT and gives Dana's number to Dave: nothing goes
+// in under it. And when the roster flips between Dave and Dana so that two
+// passes end unconfirmed, the last pass still looks before it writes.
+TEST_F(RosterCheckTest, TheLookThatLetsARecordInIsTakenUnderTheDataFilesLock)
+{
+    recordsRetryPolicy().limitSeconds = 5;
+    for (const bool network : {false, true}) {
+        SCOPED_TRACE(network ? "network" : "single-user");
+        const std::string dana = student(network, "Dana", 7), dave = student(network, "Dave", 7);
+        std::unique_ptr<HeldLock> records, roster;
+
+        resetRecordsState();
+        dialogs = {};
+        signIn(network, "Dana", 7);
+        write(kRecordsFileName, "");
+        write("STUDENTS.DAT", dana);
+        records = std::make_unique<HeldLock>(path(kRecordsFileName), F_WRLCK);
+        QTimer::singleShot(100, [&] {
+            roster = std::make_unique<HeldLock>(path("STUDENTS.DAT"), F_WRLCK);
+            records.reset();
+        });
+        QTimer::singleShot(400, [&] {
+            write("STUDENTS.DAT", dave);
+            roster.reset();
+        });
+        save();
+        EXPECT_EQ(nullptr, roster) << "the save waited for the roster";
+        EXPECT_EQ(0u, recordsWritten()) << "locked roster";
+        ASSERT_EQ(1u, dialogs.shown.size());
+        EXPECT_TRUE(dialogs.shown[0].text.startsWith(kLeftMessage));
+
+        // Each pass: the look under the lock shows Dave, the first of the two
+        // looks shows Dave, the second Dana; the next pass waits for
+        // RECORDS.DAT while Dave comes back.
+        resetRecordsState();
+        dialogs = {};
+        write("STUDENTS.DAT", dave);
+        int passes = 0;
+        setRosterSecondLookPause([&] {
+            ++passes;
+            write("STUDENTS.DAT", dana);
+            records = std::make_unique<HeldLock>(path(kRecordsFileName), F_WRLCK);
+            QTimer::singleShot(50, [&] {
+                write("STUDENTS.DAT", dave);
+                records.reset();
+            });
+        });
+        save();
+        setRosterSecondLookPause([] {});
+        EXPECT_EQ(2, passes);
+        EXPECT_EQ(0u, recordsWritten()) << "the last pass";
+        ASSERT_EQ(1u, dialogs.shown.size());
+        EXPECT_TRUE(dialogs.shown[0].text.startsWith(kLeftMessage));
+    }
+}
+
+// Copy B deletes Dana (7), or clears the list, while copy A (a forked
+// process) saves for her: A's save meets B's deletion at RECORDS.DAT, and B
+// finds the roster held by a third party for a while, so that the deletion
+// takes time. Eve, added next, gets number 7 (or 1) and no record at all.
+TEST_F(RosterCheckTest, ADeletionLeavesNoRecordForTheNextStudentGivenTheNumber)
+{
+    recordsRetryPolicy().limitSeconds = 10;
+    for (const int mode : {1, 2}) {
+        SCOPED_TRACE(mode == 1 ? "deleting Dana" : "clearing the list");
+        resetRecordsState();
+        dialogs = {};
+        std::string others;
+        for (int n = 1; n <= 6; ++n)
+            others += student(false, "Other " + std::to_string(n), n);
+        write("STUDENTS.DAT", others + student(false, "Dana", 7));
+        write(kRecordsFileName, "");
+        auto roster = std::make_unique<HeldLock>(path("STUDENTS.DAT"), F_RDLCK);
+        const pid_t copyA = ::fork();
+        if (copyA == 0) {
+            roster->release();  // the lock stays with the parent's descriptor
+            recordsRetryPolicy().pause = [] { std::this_thread::sleep_for(std::chrono::milliseconds(2)); };
+            setRosterSecondLookPause([] { std::this_thread::sleep_for(std::chrono::milliseconds(20)); });
+            std::this_thread::sleep_for(std::chrono::milliseconds(150));
+            save();
+            ::_exit(0);
+        }
+        QTimer::singleShot(500, [&] { roster.reset(); });
+        EXPECT_TRUE(DeleteStudentAndRecords(mode == 1 ? 7 : 0, mode));
+        int status = 0;
+        ::waitpid(copyA, &status, 0);
+        EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0);
+        EXPECT_EQ(nullptr, roster) << "the deletion waited for the roster";
+
+        int number = 0;
+        recfile::FileError err;
+        ASSERT_EQ(AddResult::Added, FileAddStudent(dir(), "Eve", number, err));
+        EXPECT_EQ(mode == 1 ? 7 : 1, number);
+        const std::string records = read(kRecordsFileName);
+        for (std::size_t at = 0; at + kActivityRecordLength <= records.size(); at += kActivityRecordLength)
+            EXPECT_NE(number, recfile::fieldInt(std::string_view(records).substr(at + 4, 2)))
+                << "Eve has a record: " << records.substr(at, kActivityRecordLength);
+        EXPECT_TRUE(dialogs.shown.empty());
+    }
+}
+
+// Every wait of one save shares one end, whatever holds it up: with the
+// roster and RECORDS.DAT both locked for good, each save (with the records
+// kept from the ones before) ends at the retry time (here 1 s) and says so;
+// with RECORDS.DAT back, the kept records and the new one go in within it.
+TEST_F(RosterCheckTest, EveryWaitOfASaveEndsAtOneLimit)
+{
+    recordsRetryPolicy().limitSeconds = 1;
+    write("STUDENTS.DAT", student(false, "Dana", 7));
+    write(kRecordsFileName, "");
+    auto records = std::make_unique<HeldLock>(path(kRecordsFileName), F_WRLCK);
+    const HeldLock roster(path("STUDENTS.DAT"), F_WRLCK);
+    QElapsedTimer took;
+    for (std::size_t kept = 1; kept <= 3; ++kept) {
+        dialogs = {};
+        dialogs.answers = {MsgResult::Cancel};
+        took.start();
+        save();
+        EXPECT_LT(took.elapsed(), 1600) << kept;
+        ASSERT_EQ(1u, dialogs.shown.size());
+        EXPECT_TRUE(dialogs.shown[0].text.startsWith(
+            QStringLiteral("We have tried to save your data, \r\nbut after 45 seconds it is still not possible.")));
+        EXPECT_EQ(kept, pendingRecords().size());
+    }
+    records.reset();
+    dialogs = {};
+    took.start();
+    save();
+    EXPECT_LT(took.elapsed(), 1600);
+    EXPECT_TRUE(pendingRecords().empty());
+    EXPECT_EQ(4u, recordsWritten()) << "a roster locked to the end of the wait proves nothing";
+    EXPECT_TRUE(dialogs.shown.empty());
+}
+
+// Told, back on the list, a save that fails, removed again: the second
+// departure is told too, though nothing was written while she was back.
+TEST_F(RosterCheckTest, ADepartureAfterAFailedSaveIsToldToo)
+{
+    for (const bool network : {false, true}) {
+        SCOPED_TRACE(network ? "network" : "single-user");
+        resetRecordsState();
+        dialogs = {};
+        signIn(network, "Dana", 7);
+        write(kRecordsFileName, "");
+        write("STUDENTS.DAT", student(network, "Dave", 7));
+        save();
+        ASSERT_EQ(1u, dialogs.shown.size());
+
+        write("STUDENTS.DAT", student(network, "Dana", 7));
+        ::unlink(path(kRecordsFileName).c_str());
+        ::mkdir(path(kRecordsFileName).c_str(), 0755);
+        dialogs.answers = {MsgResult::Cancel};
+        save();
+        ASSERT_EQ(2u, dialogs.shown.size());
+        EXPECT_EQ(1u, pendingRecords().size());
+
+        ::rmdir(path(kRecordsFileName).c_str());
+        write(kRecordsFileName, "");
+        write("STUDENTS.DAT", student(network, "Dave", 7));
+        save();
+        EXPECT_EQ(0u, recordsWritten());
+        EXPECT_TRUE(pendingRecords().empty());
+        ASSERT_EQ(3u, dialogs.shown.size()) << "the second departure is told";
+        EXPECT_TRUE(dialogs.shown[2].text.startsWith(kLeftMessage));
+    }
 }
 
 }  // namespace

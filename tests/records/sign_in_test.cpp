@@ -381,6 +381,12 @@ TEST_F(NetworkSignInTest, EverySoundRecordOfTheClassIsListedAsOtherProgramsWrite
         {"an end-of-file mark after the classes", classes + "\x1A", students},
         {"a line end after the classes", classes + "\r\n", students},
         {"another class's student numbered 0", classes, students + networkStudent("Zoe", 0, 4, "", 40)},
+        // Cut or damaged so that the length divides by the single-user
+        // record's: still read as the network list it is.
+        {"five students and 20 bytes of a sixth", classes,
+         students + networkStudent("Zoe", 6, 7, "", 40) + networkStudent("Zed", 8, 7, "", 40) +
+             networkStudent("Ray", 9, 7, "", 40).substr(0, 20)},
+        {"four students and one stray byte", classes, students + networkStudent("Zoe", 6, 7, "", 40) + "x"},
     };
     for (const Files& c : cases) {
         SCOPED_TRACE(c.what);
