@@ -209,7 +209,7 @@ void writePendingRecords()
             const auto it = find(kept.id);
             if (outcome == CheckedWrite::Failed && it != pending().end()) {
                 it->landing = kept.landing;
-                landed = kept.landing.set;
+                landed = kept.landing.written;
                 break;
             }
             if (it != pending().end())
@@ -234,7 +234,7 @@ void writePendingRecords()
             continue;
         if (ending()) {
             const auto lost = static_cast<int>(std::count_if(pending().begin(), pending().end(),
-                                                             [](const PendingRecord& p) { return !p.landing.set; }));
+                                                             [](const PendingRecord& p) { return !p.landing.written; }));
             const auto unsure = static_cast<int>(pending().size()) - lost;
             pending().clear();
             QStringList told;

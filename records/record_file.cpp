@@ -537,10 +537,10 @@ bool appendRecord(const std::string& folder, const std::string& name, std::strin
         if (landedAt(fd.get(), st, *landing, record)) {
             if (::fsync(fd.get()) != 0)
                 return fail(err, errno);
-            landing->set = false;
+            *landing = {};
             return true;
         }
-        landing->set = false;
+        *landing = {};
     }
     if (mayWrite && !mayWrite()) {
         if (created)
@@ -550,17 +550,21 @@ bool appendRecord(const std::string& folder, const std::string& name, std::strin
     if (::fstat(fd.get(), &st) != 0)
         return fail(err, errno);
     const off_t whole = st.st_size / static_cast<off_t>(record.size()) * static_cast<off_t>(record.size());
+    // Noted before the write: a write that reports a failure may still have
+    // put the bytes there.
     if (landing)
-        *landing = {true, static_cast<std::uint64_t>(st.st_dev), static_cast<std::uint64_t>(st.st_ino),
+        *landing = {true, false, static_cast<std::uint64_t>(st.st_dev), static_cast<std::uint64_t>(st.st_ino),
                     static_cast<std::int64_t>(whole)};
     if (!writeAllAt(fd.get(), record, whole, err))
         return false;
+    if (landing)
+        landing->written = true;
     if (const int fault = injectedFault("append-sync"))
         return fail(err, fault);
     if (::fsync(fd.get()) != 0)
         return fail(err, errno);
     if (landing)
-        landing->set = false;
+        *landing = {};
     return true;
 }
 

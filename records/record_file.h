@@ -92,6 +92,7 @@ bool forEachRecord(const std::string& folder, const std::string& name, std::size
 // record is never appended twice.
 struct Landing {
     bool set = false;
+    bool written = false;  // every byte was written; only the sync failed
     std::uint64_t device = 0, inode = 0;
     std::int64_t offset = 0;
 };

@@ -103,10 +103,11 @@ bool hasLeft(const RecordOwner& owner, double end)
         return false;
     {
         const FileWait wait;
+        // Past the save's end the second look follows at once: the wait is over.
         if (secondLookPause())
             secondLookPause()();
         else
-            sleepServingEvents(kSecondLookSeconds);
+            sleepServingEvents(std::clamp(end - monotonicSeconds(), 0.0, kSecondLookSeconds));
     }
     const Look second = lookAtRoster(owner, end - monotonicSeconds());
     // Another name at the number in the latest look: a write now would file
