@@ -25,15 +25,25 @@ MenuLinks& menuLinks()
     return links;
 }
 
+namespace {
+// What the records change is shown only on a menu that has its controls: the
+// sign-in's windows come before they are built, and the rest of the menu's
+// start-up shows what they left.
+void showSignedInStudent()
+{
+    if (frmMenuBuilt())
+        frmMenu().ShowSignedInStudent();
+}
+}  // namespace
+
 void InstallRecordsMenuLinks()
 {
     MenuLinks& links = menuLinks();
     links.loadLessonProgress = [](int classNum, int studentNum) { LoadLessonProgress(classNum, studentNum); };
     links.summarizeUnitProgress = [] { SummarizeUnitProgress(); };
     links.drawProgressMarks = [](int unit) {
-        MenuWindow& menu = frmMenu();
-        if (menu.picProgress1 && menu.picProgress2)
-            DrawProgressMarks(*menu.picProgress2, *menu.picProgress1, unit);
+        if (frmMenuBuilt())
+            DrawProgressMarks(*frmMenu().picProgress2, *frmMenu().picProgress1, unit);
     };
     links.showStudents = [] {
         const std::string before = engine().gStudentName;
@@ -43,14 +53,10 @@ void InstallRecordsMenuLinks()
         // The signed-in student's name was corrected, or deleting or clearing
         // them ended their session: the menu shows the name, or no one while
         // the sign-in asks who signs in next.
-        const auto showStudent = [] {
-            if (frmMenuLoaded())
-                frmMenu().ShowSignedInStudent();
-        };
-        showStudent();
+        showSignedInStudent();
         if (engine().gStudentName.empty()) {
             SignInAgain();
-            showStudent();
+            showSignedInStudent();
         }
     };
     links.showSessionRecords = [] { ShowSessionRecords(); };
@@ -58,7 +64,7 @@ void InstallRecordsMenuLinks()
     links.showDiagnosticResults = [] { ShowDiagnosticResults(); };
     links.startDiagnosticTest = [] { RunDiagnosticTest(); };
     setProgressChangedHandler([] {
-        if (frmMenuLoaded())
+        if (frmMenuBuilt())
             frmMenu().DisplayLessonData();
     });
 
@@ -66,7 +72,7 @@ void InstallRecordsMenuLinks()
     records.showLogo = [] { ShowFrmLogo(); };
     records.showWelcome = [] { ShowFrmWelcome(); };
     records.testPassPercentChanged = [] {
-        if (frmMenuLoaded() && frmMenu().lblTestPassPercent)
+        if (frmMenuBuilt())
             frmMenu().lblTestPassPercent->setText(
                 QStringLiteral("Test Passing Percent: %1%").arg(engine().gTestPassingPercent));
     };

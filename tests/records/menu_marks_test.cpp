@@ -305,4 +305,44 @@ TEST_F(RosterSessionTest, TheMenuShowsNoStudentUntilTheNextSignsInAfterADeletion
     EXPECT_EQ("02", saved.substr(4, 2));
 }
 
+// The first start with no student list: the welcome notice and the roster
+// window come before the menu has built its controls. A mistyped name added
+// and deleted, then the list cleared: each takes the student's records with
+// the name, and the menu, once built, shows what Skip Login leaves.
+TEST_F(RosterSessionTest, AtTheFirstStartNamesAreDeletedAndClearedBeforeTheMenuIsBuilt)
+{
+    // Records left by an earlier list, at the numbers the new names get.
+    const auto recordOf = [](int number) {
+        return std::string("K1") + "99" + (number < 10 ? "0" : "") + std::to_string(number) + "010209" + "03" + "52" +
+               "005" + "005" + "004";
+    };
+    write("RECORDS.DAT", recordOf(1) + recordOf(2));
+    dialogs.answers = {MsgResult::Yes, MsgResult::Yes};
+    steps = {roster([this, &recordOf](RosterWindow& w) {
+                 EXPECT_EQ(nullptr, frmMenu().lstChapter) << "the menu's controls are built before the sign-in";
+                 w.AddStudent();
+                 w.AddStudent();
+                 ASSERT_EQ(MakeStudentRecord("Dana", 1) + MakeStudentRecord("Eli", 2), read("STUDENTS.DAT"));
+                 w.lstStudents->setCurrentRow(FindNameRow(w.lstStudents, QStringLiteral("Dana")));
+                 w.DeleteStudent();
+                 EXPECT_EQ(MakeStudentRecord("Eli", 2), read("STUDENTS.DAT"));
+                 EXPECT_EQ(recordOf(2), read("RECORDS.DAT"));
+                 EXPECT_EQ(1, w.lstStudents->count());
+                 w.EraseAllStudents();
+                 EXPECT_EQ("", read("STUDENTS.DAT"));
+                 EXPECT_EQ("", read("RECORDS.DAT"));
+                 EXPECT_EQ(0, w.lstStudents->count());
+             }),
+             typeName(QStringLiteral("Dana")), typeName(QStringLiteral("Eli")), skipSignIn()};
+    MenuWindow& menu = frmMenu();
+    EXPECT_TRUE(steps.empty());
+    EXPECT_TRUE(dialogs.answers.empty()) << "both questions were asked";
+    menu.show();
+    EXPECT_EQ(kNotShown, studentShown(menu));
+    EXPECT_FALSE(menu.mnuRecordsProgress->isEnabled());
+    EXPECT_EQ(1, menu.lstChapter->currentRow() + 1);
+    EXPECT_GT(menu.lstLesson->count(), 0);
+    menu.grab().save(testOutputDir() + "/records_menu_after_first_start_deletions.png");
+}
+
 }  // namespace
