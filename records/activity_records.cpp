@@ -7,6 +7,7 @@
 #include "records/activity_record.h"
 #include "records/progress_marks.h"
 #include "records/records_io.h"
+#include "records/records_links.h"
 #include "records/roster_check.h"
 #include "records/roster_file.h"
 #include "records/settings.h"
@@ -284,6 +285,8 @@ void EndStudentSession()
     e.gRecordKeepingEnabled = 0;
     progressGrid().clear();
     notifyProgressChanged();
+    if (const auto& signedOut = recordsLinks().studentSignedOut)
+        signedOut();
 }
 
 const std::vector<std::string>& sessionEntries()

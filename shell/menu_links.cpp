@@ -48,16 +48,12 @@ void InstallRecordsMenuLinks()
     links.showStudents = [] {
         const std::string before = engine().gStudentName;
         ShowStudents();
-        if (engine().gStudentName == before)
+        const std::string& now = engine().gStudentName;
+        if (!before.empty() && now.empty())
+            SignInAgain();  // the signed-in student was deleted; the menu already shows no one
+        else if (now == before)
             return;
-        // The signed-in student's name was corrected, or deleting or clearing
-        // them ended their session: the menu shows the name, or no one while
-        // the sign-in asks who signs in next.
-        showSignedInStudent();
-        if (engine().gStudentName.empty()) {
-            SignInAgain();
-            showSignedInStudent();
-        }
+        showSignedInStudent();  // a corrected name, or who signed in next
     };
     links.showSessionRecords = [] { ShowSessionRecords(); };
     links.showRecords = [] { ShowRecords(); };
@@ -76,6 +72,7 @@ void InstallRecordsMenuLinks()
             frmMenu().lblTestPassPercent->setText(
                 QStringLiteral("Test Passing Percent: %1%").arg(engine().gTestPassingPercent));
     };
+    records.studentSignedOut = [] { showSignedInStudent(); };
 }
 
 void InstallLessonWindowLinks()

@@ -270,39 +270,56 @@ TEST_F(RosterSessionTest, CorrectingTheSignedInStudentsNameKeepsTheirWorkSaved)
     EXPECT_TRUE(dialogs.shown.empty());
 }
 
-// Once the signed-in student is deleted, the menu shows what it shows after
-// Skip Login until someone signs in; the next student then shows, and their
-// work is saved.
+// Once the signed-in student is deleted (or the list cleared), the menu shows
+// what it shows after Skip Login, behind the roster window already and until
+// someone signs in; the next student then shows, and their work is saved.
 TEST_F(RosterSessionTest, TheMenuShowsNoStudentUntilTheNextSignsInAfterADeletion)
 {
-    write("STUDENTS.DAT", MakeStudentRecord("Alice", 1) + MakeStudentRecord("Carol", 2));
-    write("RECORDS.DAT", "");
-    steps = {signIn(QStringLiteral("Alice"))};
-    MenuWindow& menu = frmMenu();
-    menu.show();
-    ASSERT_EQ(kShown, studentShown(menu));
+    for (const bool clearAll : {false, true}) {
+        SCOPED_TRACE(clearAll ? "the list cleared" : "the student deleted");
+        write("STUDENTS.DAT", MakeStudentRecord("Alice", 1) + MakeStudentRecord("Carol", 2));
+        write("RECORDS.DAT", "");
+        steps = {signIn(QStringLiteral("Alice"))};
+        MenuWindow& menu = frmMenu();
+        menu.show();
+        ASSERT_EQ(kShown, studentShown(menu));
 
-    dialogs.answers = {MsgResult::Yes};
-    steps = {roster([](RosterWindow& w) {
-                 w.lstStudents->setCurrentRow(FindNameRow(w.lstStudents, QStringLiteral("Alice")));
-                 w.DeleteStudent();
-             }),
-             [&menu](QDialog& d) {
-                 EXPECT_EQ(kNotShown, studentShown(menu)) << "the menu shows a student while the sign-in asks";
-                 EXPECT_FALSE(menu.mnuRecordsProgress->isEnabled());
-                 menu.grab().save(testOutputDir() + "/records_menu_student_deleted.png");
-                 signIn(QStringLiteral("Carol"))(d);
-             }};
-    menu.mnuRecordsStudents->trigger();
-    EXPECT_TRUE(steps.empty()) << "the sign-in asked who signs in";
-    EXPECT_EQ(kShown, studentShown(menu));
-    EXPECT_TRUE(menu.lblStudent->text().contains(QStringLiteral("Carol")));
-    EXPECT_TRUE(menu.mnuRecordsProgress->isEnabled());
+        dialogs.answers = {MsgResult::Yes};
+        steps = {roster([&menu, clearAll](RosterWindow& w) {
+            if (clearAll) {
+                w.EraseAllStudents();
+            } else {
+                w.lstStudents->setCurrentRow(FindNameRow(w.lstStudents, QStringLiteral("Alice")));
+                w.DeleteStudent();
+            }
+            EXPECT_EQ(kNotShown, studentShown(menu)) << "the menu behind the roster window shows a student";
+            EXPECT_FALSE(menu.mnuRecordsProgress->isEnabled());
+        })};
+        // A cleared list is empty: Carol is added again before she signs in.
+        if (clearAll) {
+            steps.push_back(roster([](RosterWindow& w) { w.AddStudent(); }));
+            steps.push_back(typeName(QStringLiteral("Carol")));
+        }
+        steps.push_back([&menu](QDialog& d) {
+            EXPECT_EQ(kNotShown, studentShown(menu)) << "the menu shows a student while the sign-in asks";
+            EXPECT_FALSE(menu.mnuRecordsProgress->isEnabled());
+            menu.grab().save(testOutputDir() + "/records_menu_student_deleted.png");
+            signIn(QStringLiteral("Carol"))(d);
+        });
+        menu.mnuRecordsStudents->trigger();
+        EXPECT_TRUE(steps.empty()) << "the sign-in asked who signs in";
+        EXPECT_EQ(kShown, studentShown(menu));
+        EXPECT_TRUE(menu.lblStudent->text().contains(QStringLiteral("Carol")));
+        EXPECT_TRUE(menu.mnuRecordsProgress->isEnabled());
 
-    practise();
-    const std::string saved = read("RECORDS.DAT");
-    ASSERT_EQ(25u, saved.size()) << "Carol's work is saved";
-    EXPECT_EQ("02", saved.substr(4, 2));
+        practise();
+        const std::string saved = read("RECORDS.DAT");
+        ASSERT_EQ(25u, saved.size()) << "Carol's work is saved";
+        EXPECT_EQ(clearAll ? "01" : "02", saved.substr(4, 2));
+        unloadFrmMenu();
+        resetRecordsState();
+        setRecordDateSource([] { return QDate(2009, 3, 4); });
+    }
 }
 
 // The first start with no student list: the welcome notice and the roster
