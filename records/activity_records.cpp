@@ -275,7 +275,7 @@ void StudentRenamed(int studentNum, const std::string& nameField)
             kept.nameField = nameField;
 }
 
-void EndStudentSession()
+void SignOutStudent()
 {
     EngineState& e = engine();
     e.gStudentName.clear();
@@ -283,6 +283,11 @@ void EndStudentSession()
     e.gStudentNum = 0;
     e.gClassNum = 0;
     e.gRecordKeepingEnabled = 0;
+}
+
+void EndStudentSession()
+{
+    SignOutStudent();
     progressGrid().clear();
     notifyProgressChanged();
     if (const auto& signedOut = recordsLinks().studentSignedOut)
