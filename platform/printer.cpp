@@ -165,19 +165,24 @@ const PrintModule* printModule(QString* problem)
     // restart.
     const QString folder = folderForTest().isEmpty() ? QCoreApplication::applicationDirPath() : folderForTest();
     const QString place = QDir(folder).absoluteFilePath(QStringLiteral(CV_PRINT_MODULE_NAME));
-    // The folder ends the text on a line of its own, so that a message box
-    // that wraps long lines never breaks it at a '/'. The loader's own text
-    // names the file's whole path, and says little a user can act on.
+    // The sentence ends before the folder, which stands on a line of its own:
+    // a message box that wraps long lines then never breaks the path at a '/'.
+    // The words are chosen so that the box's wrap leaves no word alone above
+    // the path. The loader's own text names the file's whole path, and says
+    // little a user can act on.
     QString why;
     if (!QFileInfo::exists(place)) {
-        why = QStringLiteral("%1 is not in the program's folder").arg(QStringLiteral(CV_PRINT_MODULE_NAME));
+        why = QStringLiteral("the print module %1 is not in the program's folder.")
+                  .arg(QStringLiteral(CV_PRINT_MODULE_NAME));
     } else {
         QLibrary library(place);
         if (const auto entry = reinterpret_cast<const PrintModule* (*)()>(library.resolve(kPrintModuleEntry))) {
             loadedModule = entry();
         } else {
-            why = QStringLiteral("the print module %1 in the program's folder could not be loaded (it is damaged or "
-                                 "was built for another system).")
+            // A module that is there but does not load most often lacks a
+            // library of the system that it needs.
+            why = QStringLiteral("the print module %1 in the program's folder could not be loaded (a library it "
+                                 "needs may be missing, or the module is damaged or was built for another system).")
                       .arg(QStringLiteral(CV_PRINT_MODULE_NAME));
             library.unload();  // only a module that works is kept
         }

@@ -7,6 +7,7 @@
 #include "records/activity_record.h"
 #include "records/progress_marks.h"
 #include "records/records_io.h"
+#include "records/records_links.h"
 #include "records/roster_check.h"
 #include "records/roster_file.h"
 #include "records/settings.h"
@@ -299,7 +300,7 @@ void StudentRenamed(int studentNum, const std::string& nameField)
             kept.nameField = nameField;
 }
 
-void EndStudentSession()
+void SignOutStudent()
 {
     EngineState& e = engine();
     e.gStudentName.clear();
@@ -307,8 +308,15 @@ void EndStudentSession()
     e.gStudentNum = 0;
     e.gClassNum = 0;
     e.gRecordKeepingEnabled = 0;
+}
+
+void EndStudentSession()
+{
+    SignOutStudent();
     progressGrid().clear();
     notifyProgressChanged();
+    if (const auto& signedOut = recordsLinks().studentSignedOut)
+        signedOut();
 }
 
 const std::vector<std::string>& sessionEntries()

@@ -45,10 +45,12 @@ void ForgetPendingRecords(int studentNum, int mode);
 // work goes on being saved.
 void StudentRenamed(int studentNum, const std::string& nameField);
 
-// The signed-in student has left the roster: no one is signed in and no
-// records are kept, as after Skip Login, until the next sign-in; the progress
-// marks are cleared, so no later save is theirs and no later student inherits
-// them.
+// No one is signed in and no records are kept: the identity is emptied and
+// record keeping turned off. Skip Login on either sign-in window.
+void SignOutStudent();
+// The signed-in student has left the roster: signed out as by Skip Login
+// until the next sign-in, and the menu shows it at once; the progress marks
+// are cleared, so no later save is theirs and no later student inherits them.
 void EndStudentSession();
 
 // The session entries of this run, oldest first: the 25-character record,

@@ -5,6 +5,7 @@
 #include "platform/dialogs.h"
 #include "platform/fatal.h"
 #include "platform/cp1252.h"
+#include "records/activity_records.h"
 #include "records/list_lines.h"
 #include "records/modal.h"
 #include "records/records_io.h"
@@ -249,7 +250,7 @@ void LoginWindow::cmdLogin_Click()
 
 void LoginWindow::cmdSkip_Click()
 {
-    engine().gRecordKeepingEnabled = 0;
+    SignOutStudent();
     QDialog::done(Rejected);
 }
 
@@ -391,12 +392,7 @@ void NetworkLoginWindow::cmdLogin_Click()
 
 void NetworkLoginWindow::cmdSkip_Click()
 {
-    EngineState& e = engine();
-    e.gClassName.clear();
-    e.gStudentName.clear();
-    e.gClassNum = 0;
-    e.gStudentNum = 0;
-    e.gRecordKeepingEnabled = 0;
+    SignOutStudent();
     QDialog::done(Rejected);
 }
 

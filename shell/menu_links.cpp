@@ -25,40 +25,42 @@ MenuLinks& menuLinks()
     return links;
 }
 
+namespace {
+// What the records change is shown only on a menu that has its controls: the
+// sign-in's windows come before they are built, and the rest of the menu's
+// start-up shows what they left.
+void showSignedInStudent()
+{
+    if (frmMenuBuilt())
+        frmMenu().ShowSignedInStudent();
+}
+}  // namespace
+
 void InstallRecordsMenuLinks()
 {
     MenuLinks& links = menuLinks();
     links.loadLessonProgress = [](int classNum, int studentNum) { LoadLessonProgress(classNum, studentNum); };
     links.summarizeUnitProgress = [] { SummarizeUnitProgress(); };
     links.drawProgressMarks = [](int unit) {
-        MenuWindow& menu = frmMenu();
-        if (menu.picProgress1 && menu.picProgress2)
-            DrawProgressMarks(*menu.picProgress2, *menu.picProgress1, unit);
+        if (frmMenuBuilt())
+            DrawProgressMarks(*frmMenu().picProgress2, *frmMenu().picProgress1, unit);
     };
     links.showStudents = [] {
         const std::string before = engine().gStudentName;
         ShowStudents();
-        if (engine().gStudentName == before)
+        const std::string& now = engine().gStudentName;
+        if (!before.empty() && now.empty())
+            SignInAgain();  // the signed-in student was deleted; the menu already shows no one
+        else if (now == before)
             return;
-        // The signed-in student's name was corrected, or deleting or clearing
-        // them ended their session: the menu shows the name, or no one while
-        // the sign-in asks who signs in next.
-        const auto showStudent = [] {
-            if (frmMenuLoaded())
-                frmMenu().ShowSignedInStudent();
-        };
-        showStudent();
-        if (engine().gStudentName.empty()) {
-            SignInAgain();
-            showStudent();
-        }
+        showSignedInStudent();  // a corrected name, or who signed in next
     };
     links.showSessionRecords = [] { ShowSessionRecords(); };
     links.showRecords = [] { ShowRecords(); };
     links.showDiagnosticResults = [] { ShowDiagnosticResults(); };
     links.startDiagnosticTest = [] { RunDiagnosticTest(); };
     setProgressChangedHandler([] {
-        if (frmMenuLoaded())
+        if (frmMenuBuilt())
             frmMenu().DisplayLessonData();
     });
 
@@ -66,10 +68,11 @@ void InstallRecordsMenuLinks()
     records.showLogo = [] { ShowFrmLogo(); };
     records.showWelcome = [] { ShowFrmWelcome(); };
     records.testPassPercentChanged = [] {
-        if (frmMenuLoaded() && frmMenu().lblTestPassPercent)
+        if (frmMenuBuilt())
             frmMenu().lblTestPassPercent->setText(
                 QStringLiteral("Test Passing Percent: %1%").arg(engine().gTestPassingPercent));
     };
+    records.studentSignedOut = [] { showSignedInStudent(); };
 }
 
 void InstallLessonWindowLinks()

@@ -307,6 +307,7 @@ void MenuWindow::Form_Load()
     releaseFreedMemory();
     createControls();
     createMenus();
+    controlsBuilt_ = true;
 
     // The outer size holds the menu bar and the whole client area below it;
     // fixed, so that no blank area can open beside the content.
@@ -417,6 +418,8 @@ void MenuWindow::DisplayLessonData()
 
 void ShowProgressControls()
 {
+    if (!frmMenuBuilt())
+        return;
     MenuWindow& m = frmMenu();
     const auto& e = engine();
     const bool show = e.gRecordKeepingEnabled != 0 && e.gShowProgressCodes != 0;
@@ -532,6 +535,8 @@ MenuWindow& frmMenu()
 }
 
 bool frmMenuLoaded() { return loaded != nullptr; }
+
+bool frmMenuBuilt() { return loaded && loaded->controlsBuilt(); }
 
 void unloadFrmMenu()
 {

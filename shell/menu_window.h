@@ -69,6 +69,9 @@ public:
     // Shows who is signed in now: the name, the progress marks and their
     // controls (after a new sign-in).
     void ShowSignedInStudent();
+    // The controls and menus exist. The sign-in runs in the middle of the
+    // start-up, before they are built.
+    bool controlsBuilt() const { return controlsBuilt_; }
 
     // The menu's handlers, callable as a click would call them.
     void cmdStart_Click();
@@ -85,6 +88,7 @@ protected:
 
 private:
     QMenuBar* menuBar_ = nullptr;
+    bool controlsBuilt_ = false;
 
     void createControls();
     void createMenus();
@@ -98,6 +102,9 @@ private:
 // The menu window, created (running the start-up) on first use.
 MenuWindow& frmMenu();
 bool frmMenuLoaded();
+// The menu window is there with its controls: what the records change may
+// be shown on it. Until then its start-up shows the state it finds.
+bool frmMenuBuilt();
 // Destroys the menu window without ending the program (tests).
 void unloadFrmMenu();
 

@@ -161,7 +161,10 @@ TEST(BusyHold, PointerPenTouchMenuAndDropsAreHeldButHoveringIsNot)
          },
          true},
         {"the menu key", QEvent::ContextMenu,
-         [&](EventRecorder& w) { deliver<QContextMenuEvent>(&w, QContextMenuEvent::Keyboard, at.toPoint()); }, true},
+         [&](EventRecorder& w) {
+             deliver<QContextMenuEvent>(&w, QContextMenuEvent::Keyboard, at.toPoint(), at.toPoint());
+         },
+         true},
         {"a press on the frame", QEvent::NonClientAreaMouseButtonPress,
          [&](EventRecorder& w) {
              deliver<QMouseEvent>(&w, QEvent::NonClientAreaMouseButtonPress, at, at, Qt::LeftButton, Qt::LeftButton,

@@ -68,7 +68,8 @@ TEST(PrintModule, IsLoadedFromTheProgramsFolderOnlyAndLookedForAgainAfterAFailur
     };
 
     const QString first = home.filePath(QStringLiteral("first.pdf"));
-    const QString missing = QStringLiteral("not available: libcorvanta_printing.so is not in the program's folder");
+    const QString missing =
+        QStringLiteral("not available: the print module libcorvanta_printing.so is not in the program's folder.");
     EXPECT_EQ(print(first), missing + QStringLiteral("\\r\\n") + home.path());
     QString mapped = mappedFiles(probe.processId());
     ASSERT_FALSE(mapped.isEmpty());
@@ -79,7 +80,8 @@ TEST(PrintModule, IsLoadedFromTheProgramsFolderOnlyAndLookedForAgainAfterAFailur
     // A damaged module is not kept either: the good one put in its place loads.
     const QString module = home.filePath(QStringLiteral("libcorvanta_printing.so"));
     writeFile(module, "not a module");
-    EXPECT_TRUE(print(first).startsWith(QStringLiteral("not available: the print module")));
+    EXPECT_TRUE(print(first).startsWith(
+        QStringLiteral("not available: the print module libcorvanta_printing.so in the program's folder could not")));
     EXPECT_FALSE(QFileInfo::exists(first));
     ASSERT_TRUE(QFile::remove(module));
     ASSERT_TRUE(QFile::copy(built, module));
@@ -107,10 +109,12 @@ TEST(PrintModule, AModuleThatDoesNotLoadIsToldInPlainWordsWithTheFolderOnALineOf
         QString told;
     } cases[] = {
         {"missing", nullptr,
-         QStringLiteral("Printing is not available: libcorvanta_printing.so is not in the program's folder\r\n")},
+         QStringLiteral("Printing is not available: the print module libcorvanta_printing.so is not in the "
+                        "program's folder.\r\n")},
         {"damaged", "\x7f" "ELF garbage",
          QStringLiteral("Printing is not available: the print module libcorvanta_printing.so in the program's folder "
-                        "could not be loaded (it is damaged or was built for another system).\r\n")},
+                        "could not be loaded (a library it needs may be missing, or the module is damaged or was "
+                        "built for another system).\r\n")},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.what);

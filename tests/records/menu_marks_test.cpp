@@ -270,39 +270,96 @@ TEST_F(RosterSessionTest, CorrectingTheSignedInStudentsNameKeepsTheirWorkSaved)
     EXPECT_TRUE(dialogs.shown.empty());
 }
 
-// Once the signed-in student is deleted, the menu shows what it shows after
-// Skip Login until someone signs in; the next student then shows, and their
-// work is saved.
+// Once the signed-in student is deleted (or the list cleared), the menu shows
+// what it shows after Skip Login, behind the roster window already and until
+// someone signs in; the next student then shows, and their work is saved.
 TEST_F(RosterSessionTest, TheMenuShowsNoStudentUntilTheNextSignsInAfterADeletion)
 {
-    write("STUDENTS.DAT", MakeStudentRecord("Alice", 1) + MakeStudentRecord("Carol", 2));
-    write("RECORDS.DAT", "");
-    steps = {signIn(QStringLiteral("Alice"))};
-    MenuWindow& menu = frmMenu();
-    menu.show();
-    ASSERT_EQ(kShown, studentShown(menu));
+    for (const bool clearAll : {false, true}) {
+        SCOPED_TRACE(clearAll ? "the list cleared" : "the student deleted");
+        write("STUDENTS.DAT", MakeStudentRecord("Alice", 1) + MakeStudentRecord("Carol", 2));
+        write("RECORDS.DAT", "");
+        steps = {signIn(QStringLiteral("Alice"))};
+        MenuWindow& menu = frmMenu();
+        menu.show();
+        ASSERT_EQ(kShown, studentShown(menu));
 
-    dialogs.answers = {MsgResult::Yes};
-    steps = {roster([](RosterWindow& w) {
-                 w.lstStudents->setCurrentRow(FindNameRow(w.lstStudents, QStringLiteral("Alice")));
+        dialogs.answers = {MsgResult::Yes};
+        steps = {roster([&menu, clearAll](RosterWindow& w) {
+            if (clearAll) {
+                w.EraseAllStudents();
+            } else {
+                w.lstStudents->setCurrentRow(FindNameRow(w.lstStudents, QStringLiteral("Alice")));
+                w.DeleteStudent();
+            }
+            EXPECT_EQ(kNotShown, studentShown(menu)) << "the menu behind the roster window shows a student";
+            EXPECT_FALSE(menu.mnuRecordsProgress->isEnabled());
+        })};
+        // A cleared list is empty: Carol is added again before she signs in.
+        if (clearAll) {
+            steps.push_back(roster([](RosterWindow& w) { w.AddStudent(); }));
+            steps.push_back(typeName(QStringLiteral("Carol")));
+        }
+        steps.push_back([&menu](QDialog& d) {
+            EXPECT_EQ(kNotShown, studentShown(menu)) << "the menu shows a student while the sign-in asks";
+            EXPECT_FALSE(menu.mnuRecordsProgress->isEnabled());
+            menu.grab().save(testOutputDir() + "/records_menu_student_deleted.png");
+            signIn(QStringLiteral("Carol"))(d);
+        });
+        menu.mnuRecordsStudents->trigger();
+        EXPECT_TRUE(steps.empty()) << "the sign-in asked who signs in";
+        EXPECT_EQ(kShown, studentShown(menu));
+        EXPECT_TRUE(menu.lblStudent->text().contains(QStringLiteral("Carol")));
+        EXPECT_TRUE(menu.mnuRecordsProgress->isEnabled());
+
+        practise();
+        const std::string saved = read("RECORDS.DAT");
+        ASSERT_EQ(25u, saved.size()) << "Carol's work is saved";
+        EXPECT_EQ(clearAll ? "01" : "02", saved.substr(4, 2));
+        unloadFrmMenu();
+        resetRecordsState();
+        setRecordDateSource([] { return QDate(2009, 3, 4); });
+    }
+}
+
+// The first start with no student list: the welcome notice and the roster
+// window come before the menu has built its controls. A mistyped name added
+// and deleted, then the list cleared: each takes the student's records with
+// the name, and the menu, once built, shows what Skip Login leaves.
+TEST_F(RosterSessionTest, AtTheFirstStartNamesAreDeletedAndClearedBeforeTheMenuIsBuilt)
+{
+    // Records left by an earlier list, at the numbers the new names get.
+    const auto recordOf = [](int number) {
+        return std::string("K1") + "99" + (number < 10 ? "0" : "") + std::to_string(number) + "010209" + "03" + "52" +
+               "005" + "005" + "004";
+    };
+    write("RECORDS.DAT", recordOf(1) + recordOf(2));
+    dialogs.answers = {MsgResult::Yes, MsgResult::Yes};
+    steps = {roster([this, &recordOf](RosterWindow& w) {
+                 EXPECT_EQ(nullptr, frmMenu().lstChapter) << "the menu's controls are built before the sign-in";
+                 w.AddStudent();
+                 w.AddStudent();
+                 ASSERT_EQ(MakeStudentRecord("Dana", 1) + MakeStudentRecord("Eli", 2), read("STUDENTS.DAT"));
+                 w.lstStudents->setCurrentRow(FindNameRow(w.lstStudents, QStringLiteral("Dana")));
                  w.DeleteStudent();
+                 EXPECT_EQ(MakeStudentRecord("Eli", 2), read("STUDENTS.DAT"));
+                 EXPECT_EQ(recordOf(2), read("RECORDS.DAT"));
+                 EXPECT_EQ(1, w.lstStudents->count());
+                 w.EraseAllStudents();
+                 EXPECT_EQ("", read("STUDENTS.DAT"));
+                 EXPECT_EQ("", read("RECORDS.DAT"));
+                 EXPECT_EQ(0, w.lstStudents->count());
              }),
-             [&menu](QDialog& d) {
-                 EXPECT_EQ(kNotShown, studentShown(menu)) << "the menu shows a student while the sign-in asks";
-                 EXPECT_FALSE(menu.mnuRecordsProgress->isEnabled());
-                 menu.grab().save(testOutputDir() + "/records_menu_student_deleted.png");
-                 signIn(QStringLiteral("Carol"))(d);
-             }};
-    menu.mnuRecordsStudents->trigger();
-    EXPECT_TRUE(steps.empty()) << "the sign-in asked who signs in";
-    EXPECT_EQ(kShown, studentShown(menu));
-    EXPECT_TRUE(menu.lblStudent->text().contains(QStringLiteral("Carol")));
-    EXPECT_TRUE(menu.mnuRecordsProgress->isEnabled());
-
-    practise();
-    const std::string saved = read("RECORDS.DAT");
-    ASSERT_EQ(25u, saved.size()) << "Carol's work is saved";
-    EXPECT_EQ("02", saved.substr(4, 2));
+             typeName(QStringLiteral("Dana")), typeName(QStringLiteral("Eli")), skipSignIn()};
+    MenuWindow& menu = frmMenu();
+    EXPECT_TRUE(steps.empty());
+    EXPECT_TRUE(dialogs.answers.empty()) << "both questions were asked";
+    menu.show();
+    EXPECT_EQ(kNotShown, studentShown(menu));
+    EXPECT_FALSE(menu.mnuRecordsProgress->isEnabled());
+    EXPECT_EQ(1, menu.lstChapter->currentRow() + 1);
+    EXPECT_GT(menu.lstLesson->count(), 0);
+    menu.grab().save(testOutputDir() + "/records_menu_after_first_start_deletions.png");
 }
 
 }  // namespace

@@ -213,7 +213,8 @@ TEST_F(ReportTest, WithoutThePrintModuleTheUserIsToldWhyAndNotAskedToTurnThePrin
     setPrintModuleFolderForTest(tmp.path());  // a folder without the module
     PrintStudentRecords(1);
     ASSERT_EQ(1u, dialogs.shown.size());
-    EXPECT_EQ(QStringLiteral("Printing is not available: libcorvanta_printing.so is not in the program's folder\r\n") +
+    EXPECT_EQ(QStringLiteral("Printing is not available: the print module libcorvanta_printing.so is not in the "
+                             "program's folder.\r\n") +
                   tmp.path(),
               dialogs.shown[0].text);
     EXPECT_EQ(QStringLiteral("Printing Student Records"), dialogs.shown[0].title);

@@ -142,7 +142,8 @@ TEST(DpiAlert, WithoutThePrintModuleTheUserIsToldWhyAndNotAskedToTurnThePrinterO
     alert.cmdPrint_Click();
     ASSERT_EQ(dialogs.shown.size(), 1u);
     EXPECT_EQ(dialogs.shown[0].text,
-              QStringLiteral("Printing is not available: libcorvanta_printing.so is not in the program's folder\r\n") +
+              QStringLiteral("Printing is not available: the print module libcorvanta_printing.so is not in the "
+                             "program's folder.\r\n") +
                   folder.path());
     EXPECT_EQ(dialogs.shown[0].title, QStringLiteral("Change DPI Setting"));
     Dialogs::install(nullptr);
