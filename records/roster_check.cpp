@@ -26,7 +26,8 @@ std::function<void()>& secondLookPause()
 }
 
 // The students told that their work is no longer saved, until a record of
-// theirs is written again: each departure is told once.
+// theirs is written or a look shows them on the roster again: each
+// departure is told once.
 using StudentKey = std::tuple<int, int, QString>;
 std::set<StudentKey>& told()
 {

@@ -69,6 +69,14 @@ protected:
         SavePracticeRecord();
     }
     std::size_t recordsWritten() const { return read(kRecordsFileName).size() / kActivityRecordLength; }
+    // A fresh run for Dana (7) in the mode, with an empty RECORDS.DAT.
+    void startOver(bool network)
+    {
+        resetRecordsState();
+        dialogs = {};
+        signIn(network, "Dana", 7);
+        write(kRecordsFileName, "");
+    }
 };
 
 // What the roster is at the moment of a save, and what it becomes between
@@ -332,10 +340,7 @@ TEST_F(RosterCheckTest, ANumberGivenToAnotherNameWhileTheAppendWaitsGetsNoRecord
     recordsRetryPolicy().limitSeconds = 5;
     for (const bool network : {false, true}) {
         SCOPED_TRACE(network ? "network" : "single-user");
-        resetRecordsState();
-        dialogs = {};
-        signIn(network, "Dana", 7);
-        write(kRecordsFileName, "");
+        startOver(network);
         write("STUDENTS.DAT", student(network, "Dana", 7));
         auto lock = std::make_unique<HeldLock>(path(kRecordsFileName), F_WRLCK);
         QTimer::singleShot(100, [&] { write("STUDENTS.DAT", student(network, "Dave", 7)); });
@@ -521,10 +526,7 @@ TEST_F(RosterCheckTest, TheLookThatLetsARecordInIsTakenUnderTheDataFilesLock)
         const std::string dana = student(network, "Dana", 7), dave = student(network, "Dave", 7);
         std::unique_ptr<HeldLock> records, roster;
 
-        resetRecordsState();
-        dialogs = {};
-        signIn(network, "Dana", 7);
-        write(kRecordsFileName, "");
+        startOver(network);
         write("STUDENTS.DAT", dana);
         records = std::make_unique<HeldLock>(path(kRecordsFileName), F_WRLCK);
         QTimer::singleShot(100, [&] {
@@ -650,10 +652,7 @@ TEST_F(RosterCheckTest, ADepartureAfterAFailedSaveIsToldToo)
 {
     for (const bool network : {false, true}) {
         SCOPED_TRACE(network ? "network" : "single-user");
-        resetRecordsState();
-        dialogs = {};
-        signIn(network, "Dana", 7);
-        write(kRecordsFileName, "");
+        startOver(network);
         write("STUDENTS.DAT", student(network, "Dave", 7));
         save();
         ASSERT_EQ(1u, dialogs.shown.size());
