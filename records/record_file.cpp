@@ -87,6 +87,19 @@ private:
 enum class OpenResult { Opened, Missing, Failed };
 enum class Access { Read, Write, WriteExisting };
 
+// Takes a lock of the whole file, without waiting, held by the open file
+// itself (not the process), so that every descriptor is a holder of its own.
+bool lockWhole(int fd, short type)
+{
+    struct flock lock {};
+    lock.l_type = type;
+    lock.l_whence = SEEK_SET;
+    return ::fcntl(fd, F_OFD_SETLK, &lock) == 0;
+}
+
+// Whether a name and an open file are one file.
+bool sameFile(const struct stat& a, const struct stat& b) { return a.st_dev == b.st_dev && a.st_ino == b.st_ino; }
+
 // Opens and locks the file the name resolves to; checks that the path still
 // names the locked file (a writer may have renamed a new one into place).
 // `created`, when given, tells whether this call made the file.
@@ -127,17 +140,14 @@ OpenResult openLocked(const std::string& folder, const std::string& name, Access
             notRegular(err, S_ISDIR(opened.st_mode) ? EISDIR : EINVAL);
             return OpenResult::Failed;
         }
-        struct flock lock {};
-        lock.l_type = write ? F_WRLCK : F_RDLCK;
-        lock.l_whence = SEEK_SET;
-        if (::fcntl(fd.get(), F_OFD_SETLK, &lock) != 0) {
+        if (!lockWhole(fd.get(), write ? F_WRLCK : F_RDLCK)) {
             const int e = errno;
             fail(err, e, e == EAGAIN || e == EACCES);
             return OpenResult::Failed;
         }
         struct stat named {};
         const int namedOk = links == Links::Follow ? ::stat(path.c_str(), &named) : ::lstat(path.c_str(), &named);
-        if (namedOk == 0 && named.st_dev == opened.st_dev && named.st_ino == opened.st_ino) {
+        if (namedOk == 0 && sameFile(named, opened)) {
             out.reset(fd.release());
             if (created)
                 *created = made;
@@ -283,10 +293,7 @@ public:
     // Taken before the copy is put in place, so that it is born locked.
     bool lock(FileError& err)
     {
-        struct flock lock {};
-        lock.l_type = F_WRLCK;
-        lock.l_whence = SEEK_SET;
-        return ::fcntl(fd_.get(), F_OFD_SETLK, &lock) == 0 || fail(err, errno);
+        return lockWhole(fd_.get(), F_WRLCK) || fail(err, errno);
     }
     bool renameOver(const std::string& target, FileError& err)
     {
@@ -372,7 +379,7 @@ void removeIfMadeEmpty(int fd, const std::string& path)
 {
     struct stat opened {}, named {};
     if (::fstat(fd, &opened) == 0 && opened.st_size == 0 && ::lstat(path.c_str(), &named) == 0 &&
-        named.st_dev == opened.st_dev && named.st_ino == opened.st_ino)
+        sameFile(named, opened))
         ::unlink(path.c_str());
 }
 

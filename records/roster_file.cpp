@@ -60,9 +60,10 @@ std::string ClassEntry::line() const
 }
 
 namespace {
-// A number field: digits and blanks only (blanks on either side, as the
-// numeric-value rule reads them), with a value of 1 to 99.
-bool soundNumber(std::string_view field, int most = 99)
+// A number field as the roster's writers write it: digits and blanks only
+// (blanks on either side, as the numeric-value rule reads them), whatever
+// value it reads as.
+bool digitsField(std::string_view field)
 {
     bool digit = false;
     for (const char c : field) {
@@ -71,8 +72,14 @@ bool soundNumber(std::string_view field, int most = 99)
         else if (c != ' ')
             return false;
     }
+    return digit;
+}
+
+// A number field with a value of 1 to `most`.
+bool soundNumber(std::string_view field, int most = 99)
+{
     const int v = recfile::fieldInt(field);
-    return digit && v >= 1 && v <= most;
+    return digitsField(field) && v >= 1 && v <= most;
 }
 
 bool noControls(std::string_view field)
@@ -108,15 +115,18 @@ RecordsRun recordsRun(std::string_view contents, std::size_t length)
     return {contents.size() / length, false};
 }
 
-// A number or class field as the roster's writers write it: digits, with
-// blanks on either side, whatever value they read as.
-bool digitsField(std::string_view field)
+// Whether the contents run whole in records of `length` (file ends after
+// them) and every one of them passes `form`.
+template <typename Form>
+bool wholeRunOf(std::string_view contents, std::size_t length, Form form)
 {
-    const auto first = field.find_first_not_of(' ');
-    if (first == std::string_view::npos)
+    const RecordsRun run = recordsRun(contents, length);
+    if (!run.whole)
         return false;
-    const auto last = field.find_last_not_of(' ');
-    return std::all_of(field.begin() + first, field.begin() + last + 1, [](char c) { return c >= '0' && c <= '9'; });
+    for (std::size_t n = 1; n <= run.count; ++n)
+        if (!form(recfile::recordAt(contents, length, n)))
+            return false;
+    return true;
 }
 
 // A record of the roster as far as a save's check is concerned: a name
@@ -173,13 +183,9 @@ RosterShows WhatRosterShows(std::string_view contents, bool network, int classNu
         return RosterShows::OtherName;
     // Absence is shown only by a roster of whole records and file ends: one
     // cut or damaged (half rewritten, say) shows nothing.
-    const RecordsRun run = recordsRun(contents, length);
-    if (!run.whole)
-        return RosterShows::Nothing;
-    for (std::size_t n = 1; n <= run.count; ++n)
-        if (!rosterRecordForm(recfile::recordAt(contents, length, n), network))
-            return RosterShows::Nothing;
-    return RosterShows::Absent;
+    return wholeRunOf(contents, length, [network](std::string_view r) { return rosterRecordForm(r, network); })
+               ? RosterShows::Absent
+               : RosterShows::Nothing;
 }
 
 bool ReadRoster(const std::string& folder, std::vector<RosterEntry>& out, FileError& err)
@@ -213,13 +219,8 @@ bool readList(const std::string& folder, const char* name, std::size_t maxBytes,
     if (!recfile::readFileStamped(folder, name, contents, stamp, err, maxBytes))
         return false;
     const std::size_t body = withoutFileEnds(contents).size();
-    bool otherForm = false;
-    if (otherLength > 0 && body > 0 && !recordsRun(contents, length).whole) {
-        const RecordsRun other = recordsRun(contents, otherLength);
-        otherForm = other.whole;
-        for (std::size_t n = 1; otherForm && n <= other.count; ++n)
-            otherForm = otherSound(recfile::recordAt(contents, otherLength, n));
-    }
+    const bool otherForm = otherLength > 0 && body > 0 && !recordsRun(contents, length).whole &&
+                           wholeRunOf(contents, otherLength, otherSound);
     bool anySound = false;
     const std::size_t count = otherForm ? 0 : recfile::recordCount(contents, length);
     for (std::size_t n = 1; n <= count; ++n) {
