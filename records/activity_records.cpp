@@ -177,7 +177,9 @@ bool& ending()
 
 // Writes the kept records, oldest first. When they still cannot be written
 // the user may try again; while the program runs Cancel keeps them for the
-// next save, when it ends Cancel gives them up and says so.
+// next save, when it ends Cancel gives them up and says so. A record whose
+// student the roster did not show (roster_check.h) stays kept, with the
+// records after it, untold; at the end it is given up and counted.
 void writePendingRecords()
 {
     // The pauses between attempts serve events, and an event may end the
@@ -192,7 +194,7 @@ void writePendingRecords()
     };
     for (;;) {
         recfile::FileError err;
-        bool landed = false;
+        bool landed = false, keptBack = false;
         // One wait for all the records of this save.
         const double saveEnd = SaveWaitEnd();
         while (!pending().empty()) {
@@ -208,9 +210,10 @@ void writePendingRecords()
             const auto stillKept = [&] { return find(kept.id) != pending().end(); };
             const CheckedWrite outcome = WriteForStudent(owner, append, err, stillKept, saveEnd);
             const auto it = find(kept.id);
-            if (outcome == CheckedWrite::Failed && it != pending().end()) {
+            if ((outcome == CheckedWrite::Failed || outcome == CheckedWrite::KeptBack) && it != pending().end()) {
                 it->landing = kept.landing;
                 landed = kept.landing.written;
+                keptBack = outcome == CheckedWrite::KeptBack;
                 break;
             }
             if (it != pending().end())
@@ -218,19 +221,36 @@ void writePendingRecords()
         }
         if (pending().empty())
             break;
+        if (keptBack) {
+            if (ending()) {
+                const auto count = static_cast<int>(pending().size());
+                pending().clear();
+                Dialogs::instance().message(
+                    count == 1 ? QStringLiteral("Your work was not saved: 1 record was not written to RECORDS.DAT, "
+                                                "because the student list (STUDENTS.DAT) did not show your name at "
+                                                "your number as the program ended.")
+                               : QStringLiteral("Your work was not saved: %1 records were not written to "
+                                                "RECORDS.DAT, because the student list (STUDENTS.DAT) did not show "
+                                                "your name at your number as the program ended.")
+                                     .arg(count),
+                    MsgButtons::Ok, MsgIcon::Exclamation);
+            }
+            break;
+        }
         // A record whose bytes went in before the failure is in the file;
-        // only its safe keeping is in doubt.
-        const QString choice =
-            landed ? (ending() ? QStringLiteral("The record is in RECORDS.DAT, but the system could not confirm "
-                                                "that it is stored safely. Choose Retry to try again, or Cancel to "
-                                                "end the program.")
-                               : QStringLiteral("The record is in RECORDS.DAT, but the system could not confirm "
-                                                "that it is stored safely. Choose Retry to try again, or Cancel to "
-                                                "go on: it is checked again with the next save."))
-            : ending() ? QStringLiteral("Choose Retry to try again, or Cancel to end the program without saving it.")
-                       : QStringLiteral("Choose Retry to try again, or Cancel to go on: the record is kept and saved "
-                                        "with the next one.");
-        const QString text = saveFailedText(err) + QStringLiteral("\r\n\r\n") + choice;
+        // only its safe keeping is in doubt, and the words say so.
+        const QString text =
+            landed ? QStringLiteral("The record is in RECORDS.DAT, but the system could not confirm that it is "
+                                    "stored safely.\r\n\r\nError message: ") +
+                         fileErrorText(err) + QStringLiteral("\r\n\r\n") +
+                         (ending() ? QStringLiteral("Choose Retry to try again, or Cancel to end the program.")
+                                   : QStringLiteral("Choose Retry to try again, or Cancel to go on: it is checked "
+                                                    "again with the next save."))
+                   : saveFailedText(err) + QStringLiteral("\r\n\r\n") +
+                         (ending() ? QStringLiteral("Choose Retry to try again, or Cancel to end the program without "
+                                                    "saving it.")
+                                   : QStringLiteral("Choose Retry to try again, or Cancel to go on: the record is kept "
+                                                    "and saved with the next one."));
         if (Dialogs::instance().message(text, MsgButtons::RetryCancel, MsgIcon::Exclamation) == MsgResult::Retry)
             continue;
         if (ending()) {

@@ -25,14 +25,16 @@ QDate RecordDate();
 // and may try again; otherwise the record is kept and written before the
 // next one, so nothing is lost. A record whose student has left the roster
 // when it is written (roster_check.h) is not written, and the student is told
-// once for each departure.
+// once for each departure; one whose student the roster does not show for
+// certain is kept back, untold, and tried again with the next save.
 void AppendRecord(const std::string& record);
 // The program is ending: from now on a record that cannot be written is not
 // kept for a later save; the user is asked to try again or told it is lost.
 void RecordsEnding();
 // Writes the records kept back by failed saves before the program ends
 // (RecordsEnding first), with the same Retry or Cancel question; Cancel
-// tells the user plainly that the records were not saved.
+// tells the user plainly that the records were not saved, as does the end
+// of a record still kept back by the roster check.
 void SaveKeptRecordsBeforeEnd();
 // Records kept back by a failed save, oldest first.
 std::vector<std::string> pendingRecords();

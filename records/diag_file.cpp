@@ -1,6 +1,7 @@
 #include "records/diag_file.h"
 
 #include "lesson_window/engine_state.h"
+#include "platform/clock.h"
 #include "platform/fatal.h"
 #include "records/activity_records.h"
 #include "records/records_io.h"
@@ -58,17 +59,20 @@ bool WriteDiagnosticFile(const std::string& folder, std::string_view record, int
     return ok;
 }
 
+bool KeepOthersResults(recfile::HeldFile& results, int studentNum, int classNum, recfile::FileError& err)
+{
+    return results.keep(kDiagRecordLength, [&](std::string_view r) {
+        const bool theirs = studentNum == -1 || (recfile::fieldInt(r.substr(4, 2)) == studentNum &&
+                                                 (classNum < 0 || recfile::fieldInt(r.substr(2, 2)) == classNum));
+        return !theirs;
+    }, kDiagWorkFileName, err);
+}
+
 bool EraseDiagnosticFile(const std::string& folder, int studentNum, int classNum, recfile::FileError& err)
 {
-    return recfile::keepRecords(folder, kDiagFileName, kDiagWorkFileName, kDiagRecordLength,
-                                [&](std::string_view r) {
-                                    const bool theirs =
-                                        studentNum == -1 ||
-                                        (recfile::fieldInt(r.substr(4, 2)) == studentNum &&
-                                         (classNum < 0 || recfile::fieldInt(r.substr(2, 2)) == classNum));
-                                    return !theirs;
-                                },
-                                err);
+    return recfile::holdFile(folder, kDiagFileName, [&](recfile::HeldFile& results, recfile::FileError& e) {
+        return KeepOthersResults(results, studentNum, classNum, e);
+    }, err);
 }
 
 namespace {
@@ -83,15 +87,24 @@ bool WriteDiagnosticRecord(const std::string& record, int& position)
     const RecordOwner owner{recfile::fieldInt(r.substr(2, 2)), recfile::fieldInt(r.substr(4, 2)),
                             engine().gStudentName};
     int written = position;
-    switch (WriteForStudent(owner, [&](recfile::FileError& e, const std::function<bool()>& mayWrite) {
-        return WriteDiagnosticFile(folder, record, written, e, mayWrite);
-    }, err)) {
-    case CheckedWrite::Written: position = written; return true;
-    case CheckedWrite::Failed: fatalEnd(saveFailedText(err));
-    case CheckedWrite::KeptOut:
-    case CheckedWrite::NotWanted: break;
+    // A result has no kept list to wait on: while the roster leaves its
+    // student in doubt, it is tried again until the save's wait ends.
+    const double saveEnd = SaveWaitEnd();
+    for (;;) {
+        switch (WriteForStudent(owner, [&](recfile::FileError& e, const std::function<bool()>& mayWrite) {
+            return WriteDiagnosticFile(folder, record, written, e, mayWrite);
+        }, err, {}, saveEnd)) {
+        case CheckedWrite::Written: position = written; return true;
+        case CheckedWrite::Failed: fatalEnd(saveFailedText(err));
+        case CheckedWrite::KeptBack:
+            if (monotonicSeconds() < saveEnd)
+                continue;
+            break;
+        case CheckedWrite::KeptOut:
+        case CheckedWrite::NotWanted: break;
+        }
+        return false;
     }
-    return false;
 }
 
 bool DiagnosticResultKeptOut() { return keptOut; }

@@ -26,16 +26,19 @@ std::optional<std::string> MakeDiagnosticRecord(int classNum, int studentNum, in
 bool WriteDiagnosticFile(const std::string& folder, std::string_view record, int& position, recfile::FileError& err,
                          const std::function<bool()>& mayWrite = {});
 
-// Keeps every record except those of the student (-1: keeps none); with
-// classNum >= 0 only the student's records of that class go. The kept records
-// are written whole to Diag.TMP first and replace Diag.dat atomically.
+// Keeps every record of the held Diag.dat except those of the student (-1:
+// keeps none); with classNum >= 0 only the student's records of that class
+// go. The kept records are written whole to Diag.TMP first and replace
+// Diag.dat atomically.
+bool KeepOthersResults(recfile::HeldFile& results, int studentNum, int classNum, recfile::FileError& err);
+// The same on the file in the folder.
 bool EraseDiagnosticFile(const std::string& folder, int studentNum, int classNum, recfile::FileError& err);
 
 // WriteDiagnosticFile on the data folder with the 45-second retry, for the
 // signed-in student while the roster still has them (roster_check.h); a
 // record that still cannot be written ends the program with the failure's
-// number and text. False when the student has left the roster and nothing
-// was written.
+// number and text. False when nothing was written: the student has left the
+// roster, or it did not show them for certain before the save's wait ended.
 bool WriteDiagnosticRecord(const std::string& record, int& position);
 
 // Whether the last diagnostic result was kept out of Diag.dat because its

@@ -1,68 +1,226 @@
 #include "records/erase_records.h"
 
 #include "lesson_window/engine_state.h"
-#include "records/activity_records.h"
+#include "platform/cp1252.h"
+#include "platform/dialogs.h"
 #include "records/activity_record.h"
+#include "records/activity_records.h"
+#include "records/diag_file.h"
 #include "records/progress_marks.h"
 #include "records/records_io.h"
-#include "records/roster_file.h"
 
 namespace corvanta {
-
-bool EraseRecordsFile(const std::string& folder, int studentNum, int mode, recfile::FileError& err,
-                      const std::function<bool(recfile::FileError&)>& whileHeld)
-{
-    if (mode == 2)
-        return recfile::keepRecords(folder, kRecordsFileName, {}, kActivityRecordLength,
-                                    [](std::string_view) { return false; }, err, whileHeld);
-    if (mode != 1)
-        return true;
-    return recfile::keepRecords(folder, kRecordsFileName, kRecordsWorkFileName, kActivityRecordLength,
-                                [&](std::string_view r) { return recfile::fieldInt(r.substr(4, 2)) != studentNum; },
-                                err, whileHeld);
-}
-
 namespace {
-// Erases with the retry; a failure is reported. The records kept back by a
-// failed save go with the rest, and the progress marks follow.
-bool eraseAndReport(int studentNum, int mode, const std::function<bool(recfile::FileError&)>& whileHeld)
+// The student number of an activity record or a diagnostic result.
+int studentOf(std::string_view record) { return recfile::fieldInt(record.substr(4, 2)); }
+
+// The progress marks follow what RECORDS.DAT now holds.
+void reloadMarks()
 {
-    recfile::FileError err;
-    const std::string folder = dataFolder();
-    const bool ok = withRetry(
-        [&](recfile::FileError& e) { return EraseRecordsFile(folder, studentNum, mode, e, whileHeld); }, err);
-    if (!ok)
-        reportWriteFailure(QStringLiteral("RECORDS.DAT"), err);
-    else
-        ForgetPendingRecords(studentNum, mode);
     EngineState& e = engine();
     if (e.gRecordKeepingEnabled == 1)
         LoadLessonProgress(e.gClassNum, e.gStudentNum);
     SummarizeUnitProgress();
     notifyProgressChanged();
-    return ok;
 }
+
+// Once records were erased: the records of those students kept back by a
+// failed save go too, and the progress marks follow.
+void afterErase(int studentNum, int mode)
+{
+    ForgetPendingRecords(studentNum, mode);
+    reloadMarks();
+}
+
+QString shownName(std::string_view nameField) { return FromCp1252(nameField).trimmed(); }
 }  // namespace
 
-bool EraseStudentRecords(int studentNum, int mode) { return eraseAndReport(studentNum, mode, {}); }
-
-bool DeleteStudentAndRecords(int studentNum, int mode)
+bool KeepOthersRecords(recfile::HeldFile& records, int studentNum, int mode, recfile::FileError& err)
 {
-    // The roster line goes while the new RECORDS.DAT is still locked: no save
-    // of another copy lands between the erase and the roster's change, and it
-    // finds the student gone once it gets the file. A crash leaves the
-    // student on the roster or nothing behind.
-    recfile::FileError rosterErr;
-    bool rosterChanged = false;
-    const bool erased = eraseAndReport(studentNum, mode, [&](recfile::FileError&) {
-        const std::string folder = dataFolder();
-        rosterChanged = withRetry(
-            [&](recfile::FileError& e) { return FileDeleteStudent(folder, studentNum, mode, e); }, rosterErr);
-        return true;  // the records are erased whatever the roster did
-    });
-    if (erased && !rosterChanged)
-        reportWriteFailure(QString::fromLatin1(kRosterFileName), rosterErr);
-    return erased && rosterChanged;
+    if (mode == 2)
+        return records.keep(kActivityRecordLength, [](std::string_view) { return false; }, {}, err);
+    if (mode != 1)
+        return true;
+    return records.keep(kActivityRecordLength, [&](std::string_view r) { return studentOf(r) != studentNum; },
+                        kRecordsWorkFileName, err);
+}
+
+bool EraseRecordsFile(const std::string& folder, int studentNum, int mode, recfile::FileError& err)
+{
+    return recfile::holdFile(folder, kRecordsFileName, [&](recfile::HeldFile& records, recfile::FileError& e) {
+        return KeepOthersRecords(records, studentNum, mode, e);
+    }, err);
+}
+
+bool EraseStudentRecords(int studentNum, int mode)
+{
+    recfile::FileError err;
+    const std::string folder = dataFolder();
+    const bool ok =
+        withRetry([&](recfile::FileError& e) { return EraseRecordsFile(folder, studentNum, mode, e); }, err);
+    if (ok) {
+        afterErase(studentNum, mode);
+        return true;
+    }
+    reportWriteFailure(QStringLiteral("RECORDS.DAT"), err);
+    reloadMarks();
+    return false;
+}
+
+bool DeleteStudentAndRecords(int studentNum, int mode, std::string_view nameField)
+{
+    if (mode != 1 && mode != 2)
+        return false;
+    const std::string folder = dataFolder();
+    // How far it came: each step runs while the files of the steps before it
+    // stay held, and a failure leaves the files of the later steps as they were.
+    enum class Step { Records, Results, Roster, Done };
+    Step reached = Step::Records;
+    bool listChanged = false, rosterRead = true;
+    recfile::FileError recordsErr, rosterReadErr, resultsErr, rosterErr;
+    withRetry([&](recfile::FileError& e) {
+        return recfile::holdFile(folder, kRecordsFileName, [&](recfile::HeldFile& records, recfile::FileError& e1) {
+            if (mode == 1) {
+                // Only the student the teacher confirmed: another copy may
+                // have deleted them and given the number to someone else.
+                std::string roster;
+                recfile::FileStamp stamp;
+                rosterRead = withRetry(
+                    [&](recfile::FileError& e2) { return ReadRosterFile(folder, false, roster, stamp, e2); },
+                    rosterReadErr);
+                listChanged = rosterRead && !RosterHasStudent(roster, studentNum, nameField);
+                if (!rosterRead || listChanged)
+                    return true;
+            }
+            if (records.existed() && !KeepOthersRecords(records, studentNum, mode, e1))
+                return false;
+            reached = Step::Results;
+            withRetry([&](recfile::FileError& e2) {
+                return recfile::holdFile(folder, kDiagFileName, [&](recfile::HeldFile& results, recfile::FileError& e3) {
+                    if (results.existed() && !KeepOthersResults(results, mode == 2 ? -1 : studentNum, -1, e3))
+                        return false;
+                    reached = Step::Roster;
+                    if (withRetry([&](recfile::FileError& e4) { return FileDeleteStudent(folder, studentNum, mode, e4); },
+                                  rosterErr))
+                        reached = Step::Done;
+                    return true;
+                }, e2);
+            }, resultsErr);
+            return true;
+        }, e);
+    }, recordsErr);
+
+    const QString name = shownName(nameField);
+    if (!rosterRead) {
+        reportFailure(QStringLiteral("read"), QString::fromLatin1(kRosterFileName), QStringLiteral("nothing was deleted"),
+                      rosterReadErr);
+        return false;
+    }
+    if (listChanged) {
+        Dialogs::instance().message(
+            QStringLiteral("The student list (STUDENTS.DAT) was changed meanwhile, by another copy of the program or "
+                           "another program: %1 is no longer on it as it was shown. Nothing was deleted.\r\n\r\nThe "
+                           "list now shows the students as they are.")
+                .arg(name),
+            MsgButtons::Ok, MsgIcon::Exclamation);
+        return false;
+    }
+    if (reached == Step::Records) {
+        reportWriteFailure(QStringLiteral("RECORDS.DAT"), recordsErr);
+        return false;
+    }
+    afterErase(studentNum, mode);
+    if (reached == Step::Done)
+        return true;
+    // The records are gone; the name stays, and the words say both.
+    const bool onResults = reached == Step::Results;
+    const recfile::FileError& err = onResults ? resultsErr : rosterErr;
+    const QString erased = mode == 1 ? QStringLiteral("The records of %1 were erased, but ").arg(name)
+                                     : QStringLiteral("All the records were erased, but ");
+    const QString stays =
+        onResults ? QStringLiteral("the diagnostic results file (Diag.dat) could not be changed, so %1 on the student "
+                                   "list (STUDENTS.DAT): ")
+                        .arg(mode == 1 ? QStringLiteral("the name stays") : QStringLiteral("the names stay"))
+        : mode == 1 ? QStringLiteral("the name could not be taken off the student list (STUDENTS.DAT): ")
+                    : QStringLiteral("the names could not be taken off the student list (STUDENTS.DAT): ");
+    const QString again = mode == 1 ? QStringLiteral("Try Delete again.") : QStringLiteral("Try clearing the list again.");
+    Dialogs::instance().message(erased + stays + whyNotWritten(err) + QStringLiteral(". ") + again +
+                                    QStringLiteral("\r\n\r\nError message: ") + fileErrorText(err),
+                                MsgButtons::Ok, MsgIcon::Exclamation);
+    return false;
+}
+
+AddResult AddStudentAtCleanNumber(std::string_view name, int& number)
+{
+    const std::string folder = dataFolder();
+    enum class Step { Records, Results, Roster };
+    Step reached = Step::Records;
+    AddResult result = AddResult::Failed;
+    int cleared = 0;                     // the number whose old work was erased
+    QString clearing;                    // the file an erase of old work failed on
+    recfile::FileError recordsErr, resultsErr, rosterErr;
+    number = 0;
+    const auto mark = [](NumbersHoldingWork& holding, std::string_view r) {
+        const int n = studentOf(r);
+        if (n >= 1 && n <= kMaxStudents)
+            holding.set(static_cast<std::size_t>(n));
+    };
+    withRetry([&](recfile::FileError& e) {
+        return recfile::holdFile(folder, kRecordsFileName, [&](recfile::HeldFile& records, recfile::FileError& e1) {
+            NumbersHoldingWork inRecords;
+            if (!records.visit(kActivityRecordLength, [&](std::string_view r) { mark(inRecords, r); }, e1))
+                return false;
+            reached = Step::Results;
+            withRetry([&](recfile::FileError& e2) {
+                return recfile::holdFile(folder, kDiagFileName, [&](recfile::HeldFile& results, recfile::FileError& e3) {
+                    NumbersHoldingWork holding = inRecords;
+                    if (!results.visit(kDiagRecordLength, [&](std::string_view r) { mark(holding, r); }, e3))
+                        return false;
+                    reached = Step::Roster;
+                    // A number that holds work is given out only with its old
+                    // records and result erased, as a deletion erases them.
+                    const auto clearFirst = [&](int n, recfile::FileError& e4) {
+                        clearing = QStringLiteral("RECORDS.DAT");
+                        if (records.existed() && !KeepOthersRecords(records, n, 1, e4))
+                            return false;
+                        cleared = n;
+                        clearing = QString::fromLatin1(kDiagFileName);
+                        if (results.existed() && !KeepOthersResults(results, n, -1, e4))
+                            return false;
+                        clearing.clear();
+                        return true;
+                    };
+                    withRetry([&](recfile::FileError& e4) {
+                        result = FileAddStudent(folder, name, number, e4, holding, clearFirst);
+                        return result != AddResult::Failed;
+                    }, rosterErr);
+                    return true;
+                }, e2);
+            }, resultsErr);
+            return true;
+        }, e);
+    }, recordsErr);
+
+    switch (reached) {
+    case Step::Records:
+        reportFailure(QStringLiteral("read"), QStringLiteral("RECORDS.DAT"), QStringLiteral("no student was added"),
+                      recordsErr);
+        break;
+    case Step::Results:
+        reportFailure(QStringLiteral("read"), QString::fromLatin1(kDiagFileName),
+                      QStringLiteral("no student was added"), resultsErr);
+        break;
+    case Step::Roster:
+        if (result == AddResult::Failed)
+            reportFailure(QStringLiteral("write"),
+                          clearing.isEmpty() ? QString::fromLatin1(kRosterFileName) : clearing,
+                          cleared != 0 ? QStringLiteral("no student was added") : QStringLiteral("nothing was changed"),
+                          rosterErr);
+        break;
+    }
+    if (cleared != 0)
+        afterErase(cleared, 1);
+    return result;
 }
 
 }  // namespace corvanta

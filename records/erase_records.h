@@ -1,18 +1,21 @@
 #pragma once
 #include "records/record_file.h"
+#include "records/roster_file.h"
 
 #include <functional>
 #include <string>
+#include <string_view>
 
 namespace corvanta {
 
 constexpr const char* kRecordsWorkFileName = "RECORDS.TMP";
 
-// Mode 1 removes the activity records of one student number (the kept
-// records go to RECORDS.TMP first), mode 2 removes all; other modes change
-// nothing. `whileHeld` as keepRecords runs it.
-bool EraseRecordsFile(const std::string& folder, int studentNum, int mode, recfile::FileError& err,
-                      const std::function<bool(recfile::FileError&)>& whileHeld = {});
+// Mode 1 removes the activity records of one student number from the held
+// RECORDS.DAT (the kept records go to RECORDS.TMP first), mode 2 removes all;
+// other modes change nothing.
+bool KeepOthersRecords(recfile::HeldFile& records, int studentNum, int mode, recfile::FileError& err);
+// The same on the file in the folder.
+bool EraseRecordsFile(const std::string& folder, int studentNum, int mode, recfile::FileError& err);
 
 // The same on the data folder, and the records of those students kept back
 // by a failed save go too; a failure is reported and leaves RECORDS.DAT
@@ -20,13 +23,24 @@ bool EraseRecordsFile(const std::string& folder, int studentNum, int mode, recfi
 // is on and the menu is told to redraw them. Returns whether it erased.
 bool EraseStudentRecords(int studentNum, int mode);
 
-// Deletes the student of the number from the roster with their records
-// (mode 1), or every student with all records (mode 2): the records are
-// erased, and the roster line or lines taken out before any other copy can
-// write to RECORDS.DAT again, so that no record of the number is left for
-// the next student given it. A failure is reported; when the roster could
-// not be changed the records are erased and the student stays on it.
-// Returns whether the student is gone.
-bool DeleteStudentAndRecords(int studentNum, int mode);
+// Deletes the student shown as `nameField` at the number from the roster,
+// with their activity records and diagnostic results (mode 1), or every
+// student with all records and results (mode 2). RECORDS.DAT, Diag.dat and
+// STUDENTS.DAT are held in that order and each is rewritten while the ones
+// before it stay held, so that no other copy can write a record for the
+// student between the erase and the roster's change. A student deleted (or
+// renamed) meanwhile by another copy is not deleted: when the number no
+// longer carries the name, nothing is changed and the user is told the list
+// changed. Every failure is reported in words that say what was done; when
+// the roster could not be changed the records are erased and the student
+// stays on it. Returns whether the student is gone.
+bool DeleteStudentAndRecords(int studentNum, int mode, std::string_view nameField = {});
+
+// Adds a student to the single-user roster at the lowest number that no
+// student has and that holds no activity record and no diagnostic result;
+// when every free number holds some, at the lowest free number, whose old
+// records and result are erased first, as a deletion erases them. Failures
+// are reported; Full is left to the caller to tell.
+AddResult AddStudentAtCleanNumber(std::string_view name, int& number);
 
 }  // namespace corvanta

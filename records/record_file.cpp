@@ -215,13 +215,15 @@ bool writeAllAt(int fd, std::string_view data, off_t offset, FileError& err)
     return true;
 }
 
-// Passes the whole records of an open file to `visit`, a block at a time.
-bool visitRecords(int fd, std::size_t length, std::size_t maxBytes, const RecordVisitor& visit, FileError& err)
+// Passes the whole records of an open file to `visit`, a block at a time;
+// `most` records at most.
+bool visitRecords(int fd, std::size_t length, std::size_t maxBytes, const RecordVisitor& visit, FileError& err,
+                  std::size_t most = SIZE_MAX)
 {
     std::size_t size = 0;
     if (!fileSize(fd, maxBytes, size, err))
         return false;
-    const std::size_t whole = size / length * length;
+    const std::size_t whole = std::min(size / length, most) * length;
     std::string block(kBlockRecords * length, '\0');
     for (std::size_t at = 0; at < whole;) {
         std::size_t got = 0;
@@ -302,6 +304,7 @@ public:
         path_.clear();
         return true;
     }
+    int releaseFd() { return fd_.release(); }
 
 private:
     Fd fd_;
@@ -324,14 +327,15 @@ void removeStaleCopiesLocked(const std::string& folder, const std::string& name)
 
 // The two copies of a rewrite: the work file (when named) and the new data
 // file. `fill` writes the new contents to both; then the work file is put in
-// place, and the data file replaced, each by a rename. `whileHeld` runs
-// after that with the new data file locked.
+// place, and the data file replaced, each by a rename. The new data file is
+// locked before it goes in place and handed to `held`, so that no other
+// writer reaches it before the holder lets it go.
 struct RewriteTarget {
     std::string folder, name, workName, path;
     int oldFd;
 };
 bool writeCopies(const RewriteTarget& t, const std::function<bool(FreshCopy& data, FreshCopy* work)>& fill,
-                 FileError& err, const std::function<bool(FileError&)>& whileHeld = {})
+                 FileError& err, Fd& held)
 {
     struct stat st {};
     const mode_t mode = ::fstat(t.oldFd, &st) == 0 ? st.st_mode : 0644;
@@ -351,25 +355,43 @@ bool writeCopies(const RewriteTarget& t, const std::function<bool(FreshCopy& dat
     }
     if (const int fault = injectedFault("replace"))
         return fail(err, fault);
-    if (!data.sync(err) || (whileHeld && !data.lock(err)) || !data.renameOver(t.path, err))
+    if (!data.sync(err) || !data.lock(err) || !data.renameOver(t.path, err))
         return false;
     syncFolder(folderOf(t.path));
-    return !whileHeld || whileHeld(err);
+    held.reset(data.releaseFd());
+    return true;
 }
 
-// Whether the place a failed try noted still holds the record: the same
-// file, long enough, with the record's bytes there.
-bool landedAt(int fd, const struct stat& st, const Landing& landing, std::string_view record)
+// How many copies of `record` the first `most` records of the file hold.
+bool countCopies(int fd, std::string_view record, std::size_t most, std::int64_t& count, FileError& err)
 {
-    if (static_cast<std::uint64_t>(st.st_dev) != landing.device ||
-        static_cast<std::uint64_t>(st.st_ino) != landing.inode || landing.offset < 0 ||
-        st.st_size < landing.offset + static_cast<std::int64_t>(record.size()))
+    count = 0;
+    return visitRecords(fd, record.size(), kStreamReadLimit, [&](std::string_view r) { count += r == record; }, err,
+                        most);
+}
+
+// Whether the record of a failed try (see Landing) is in the file now. When
+// its earlier copies could not be counted then, they are counted now if the
+// file is the one it went into (only appends, after it, can have changed
+// that file); in a file rewritten since, any copy up to its place counts.
+bool findLanding(int fd, const struct stat& st, Landing& landing, std::string_view record, bool& landed,
+                 FileError& err)
+{
+    landed = false;
+    const auto upTo = static_cast<std::size_t>(landing.index);
+    const bool sameFile = static_cast<std::uint64_t>(st.st_dev) == landing.device &&
+                          static_cast<std::uint64_t>(st.st_ino) == landing.inode;
+    if (landing.before < 0 && sameFile) {
+        std::int64_t before = 0;
+        if (!countCopies(fd, record, upTo, before, err))
+            return false;
+        landing.before = before;
+    }
+    std::int64_t copies = 0;
+    if (!countCopies(fd, record, upTo + 1, copies, err))
         return false;
-    std::string there(record.size(), '\0');
-    std::size_t got = 0;
-    FileError ignored;
-    return readAt(fd, there.data(), there.size(), static_cast<off_t>(landing.offset), got, ignored) &&
-           got == record.size() && there == record;
+    landed = copies > std::max<std::int64_t>(landing.before, 0);
+    return true;
 }
 
 // A write that made its file and then wrote nothing leaves no file behind.
@@ -536,12 +558,18 @@ bool appendRecord(const std::string& folder, const std::string& name, std::strin
     if (openLocked(folder, name, Access::Write, fd, path, err, Links::Refuse, &created) != OpenResult::Opened)
         return false;
     struct stat st {};
+    if (::fstat(fd.get(), &st) != 0)
+        return fail(err, errno);
     if (landing && landing->set) {
-        // An earlier try wrote the bytes and failed after: the record is in
-        // the file when they are still there; only the sync is left to do.
-        if (::fstat(fd.get(), &st) != 0)
-            return fail(err, errno);
-        if (landedAt(fd.get(), st, *landing, record)) {
+        // An earlier try may have put the bytes in and failed after: the
+        // record is in the file when they are still there; only the sync is
+        // left to do.
+        bool landed = false;
+        if (!findLanding(fd.get(), st, *landing, record, landed, err))
+            return false;
+        if (landed) {
+            if (const int fault = injectedFault("append-sync"))
+                return fail(err, fault);
             if (::fsync(fd.get()) != 0)
                 return fail(err, errno);
             *landing = {};
@@ -554,79 +582,143 @@ bool appendRecord(const std::string& folder, const std::string& name, std::strin
             removeIfMadeEmpty(fd.get(), path);
         return true;
     }
-    if (::fstat(fd.get(), &st) != 0)
-        return fail(err, errno);
-    const off_t whole = st.st_size / static_cast<off_t>(record.size()) * static_cast<off_t>(record.size());
+    const auto size = static_cast<std::int64_t>(record.size());
+    const std::int64_t index = st.st_size / size;
     // Noted before the write: a write that reports a failure may still have
-    // put the bytes there.
+    // put the bytes there. The copies before it are counted only when the
+    // try fails, still under the lock.
     if (landing)
-        *landing = {true, false, static_cast<std::uint64_t>(st.st_dev), static_cast<std::uint64_t>(st.st_ino),
-                    static_cast<std::int64_t>(whole)};
-    if (!writeAllAt(fd.get(), record, whole, err))
-        return false;
+        *landing = {true, false, index, -1, static_cast<std::uint64_t>(st.st_dev), static_cast<std::uint64_t>(st.st_ino)};
+    const auto failed = [&](int code) {
+        if (landing) {
+            std::int64_t before = 0;
+            FileError ignored;
+            if (countCopies(fd.get(), record, static_cast<std::size_t>(index), before, ignored))
+                landing->before = before;
+        }
+        return fail(err, code);
+    };
+    if (!writeAllAt(fd.get(), record, static_cast<off_t>(index * size), err))
+        return failed(err.code);
+    if (const int fault = injectedFault("append-write"))
+        return failed(fault);
     if (landing)
         landing->written = true;
     if (const int fault = injectedFault("append-sync"))
-        return fail(err, fault);
+        return failed(fault);
     if (::fsync(fd.get()) != 0)
-        return fail(err, errno);
+        return failed(errno);
     if (landing)
         *landing = {};
     return true;
 }
 
-bool rewriteFile(const std::string& folder, const std::string& name, const std::string& workName,
-                 const Change& change, FileError& err)
+HeldFile::HeldFile(std::string folder, std::string name, std::string path, int fd, bool made)
+    : folder_(std::move(folder)), name_(std::move(name)), path_(std::move(path)), fd_(fd), made_(made)
+{
+}
+
+HeldFile::~HeldFile()
+{
+    // A file made only to be held, and left empty, goes again (still under
+    // the lock: a copy that opened it meanwhile finds, once it has the lock,
+    // that the name no longer names it, and opens anew).
+    if (made_ && !replaced_)
+        removeIfMadeEmpty(fd_, path_);
+    ::close(fd_);
+}
+
+bool HeldFile::readAll(std::string& contents, FileError& err) const
+{
+    return readAllFd(fd_, contents, kWholeReadLimit, err);
+}
+
+bool HeldFile::visit(std::size_t length, const RecordVisitor& visit, FileError& err) const
+{
+    return visitRecords(fd_, length, kStreamReadLimit, visit, err);
+}
+
+namespace {
+// Puts a replacement of the held file in place and holds it instead.
+bool replaceHeld(int& heldFd, const RewriteTarget& target,
+                 const std::function<bool(FreshCopy& data, FreshCopy* work)>& fill, FileError& err)
+{
+    Fd replacement;
+    if (!writeCopies(target, fill, err, replacement))
+        return false;
+    ::close(heldFd);
+    heldFd = replacement.release();
+    return true;
+}
+}  // namespace
+
+bool HeldFile::replace(std::string_view contents, const std::string& workName, FileError& err)
+{
+    if (!replaceHeld(fd_, {folder_, name_, workName, path_, fd_}, [&](FreshCopy& data, FreshCopy* work) {
+            return (!work || work->append(contents, err)) && data.append(contents, err);
+        }, err))
+        return false;
+    replaced_ = true;
+    return true;
+}
+
+bool HeldFile::keep(std::size_t length, const std::function<bool(std::string_view record)>& keep,
+                    const std::string& workName, FileError& err)
+{
+    if (!replaceHeld(fd_, {folder_, name_, workName, path_, fd_}, [&](FreshCopy& data, FreshCopy* work) {
+            std::string kept;
+            kept.reserve(kBlockRecords * length);
+            // The kept records go out a block at a time.
+            auto flush = [&] {
+                const bool ok = (!work || work->append(kept, err)) && data.append(kept, err);
+                kept.clear();
+                return ok;
+            };
+            bool ok = true;
+            const bool read = visitRecords(fd_, length, kStreamReadLimit, [&](std::string_view r) {
+                if (!ok || !keep(r))
+                    return;
+                kept += r;
+                if (kept.size() >= kBlockRecords * length)
+                    ok = flush();
+            }, err);
+            return read && ok && flush();
+        }, err))
+        return false;
+    replaced_ = true;
+    return true;
+}
+
+bool holdFile(const std::string& folder, const std::string& name,
+              const std::function<bool(HeldFile& file, FileError& err)>& work, FileError& err)
 {
     err = {};
     Fd fd;
     std::string path;
-    bool created = false;
-    if (openLocked(folder, name, Access::Write, fd, path, err, Links::Refuse, &created) != OpenResult::Opened)
+    bool made = false;
+    if (openLocked(folder, name, Access::Write, fd, path, err, Links::Refuse, &made) != OpenResult::Opened)
         return false;
     removeStaleCopiesLocked(folder, name);
-    std::string contents;
-    if (!readAllFd(fd.get(), contents, kWholeReadLimit, err))
-        return false;
-    if (!change(contents)) {
-        if (created)
-            removeIfMadeEmpty(fd.get(), path);
-        return true;
-    }
-    return writeCopies({folder, name, workName, path, fd.get()}, [&](FreshCopy& data, FreshCopy* work) {
-        return (!work || work->append(contents, err)) && data.append(contents, err);
+    HeldFile held(folder, name, path, fd.release(), made);
+    return work(held, err);
+}
+
+bool rewriteFile(const std::string& folder, const std::string& name, const std::string& workName,
+                 const Change& change, FileError& err)
+{
+    return holdFile(folder, name, [&](HeldFile& file, FileError& e) {
+        std::string contents;
+        if (!file.readAll(contents, e))
+            return false;
+        return !change(contents) || file.replace(contents, workName, e);
     }, err);
 }
 
 bool keepRecords(const std::string& folder, const std::string& name, const std::string& workName,
-                 std::size_t length, const std::function<bool(std::string_view record)>& keep, FileError& err,
-                 const std::function<bool(FileError&)>& whileHeld)
+                 std::size_t length, const std::function<bool(std::string_view record)>& keep, FileError& err)
 {
-    err = {};
-    Fd fd;
-    std::string path;
-    if (openLocked(folder, name, Access::Write, fd, path, err) != OpenResult::Opened)
-        return false;
-    removeStaleCopiesLocked(folder, name);
-    return writeCopies({folder, name, workName, path, fd.get()}, [&](FreshCopy& data, FreshCopy* work) {
-        std::string kept;
-        kept.reserve(kBlockRecords * length);
-        // The kept records go out a block at a time.
-        auto flush = [&] {
-            const bool ok = (!work || work->append(kept, err)) && data.append(kept, err);
-            kept.clear();
-            return ok;
-        };
-        bool ok = true;
-        const bool read = visitRecords(fd.get(), length, kStreamReadLimit, [&](std::string_view r) {
-            if (!ok || !keep(r))
-                return;
-            kept += r;
-            if (kept.size() >= kBlockRecords * length)
-                ok = flush();
-        }, err);
-        return read && ok && flush();
-    }, err, whileHeld);
+    return holdFile(folder, name, [&](HeldFile& file, FileError& e) { return file.keep(length, keep, workName, e); },
+                    err);
 }
 
 void setWriteFaultForTest(std::function<int(const std::string& step)> fault) { writeFault() = std::move(fault); }

@@ -86,53 +86,93 @@ using RecordVisitor = std::function<void(std::string_view record)>;
 bool forEachRecord(const std::string& folder, const std::string& name, std::size_t length, const RecordVisitor& visit,
                    FileError& err, std::size_t maxBytes = kStreamReadLimit);
 
-// Where a try of appendRecord wrote a record's bytes before it failed (the
-// sync failed, say): the caller keeps it for the next try, which counts the
-// record written when that place of the same file still holds it, so that a
-// record is never appended twice.
+// Where a try of appendRecord put a record's bytes before it failed (the
+// sync failed, say), kept for the next try so that a record is never
+// appended twice. The file may be rewritten meanwhile (a deletion takes other
+// records out, moving the record towards the start) and others may append
+// after it, so the next try looks for the record by its bytes: it is in the
+// file when the file's first `index` + 1 records hold more copies of it than
+// the `before` copies that preceded it when it went in. A second record with
+// the same bytes saved after it is therefore written again, and one that a
+// deletion of its student took out is not found.
 struct Landing {
     bool set = false;
-    bool written = false;  // every byte was written; only the sync failed
-    std::uint64_t device = 0, inode = 0;
-    std::int64_t offset = 0;
+    bool written = false;      // every byte was written; only the sync failed
+    std::int64_t index = 0;    // the record number (from 0) it went to
+    std::int64_t before = -1;  // copies of it at lower numbers then; -1 when they could not be counted
+    std::uint64_t device = 0, inode = 0;  // the file it went into
 };
 
 // Appends one record under an exclusive lock as record number
 // (length / record size) + 1, so a trailing partial record is overwritten;
 // the file is created when missing and synced before the lock is released.
-// `mayWrite`, when given, is asked once the lock is held: when it says no,
-// nothing is written (a file made for the record is removed again) and the
-// call still succeeds. `landing`, when given,
-// notes where the bytes went until the record is synced (see Landing).
+// `mayWrite`, when given, is asked under the lock, before the write (a try
+// that finds the record of `landing` already in the file writes nothing and
+// does not ask): when it says no, nothing is written (a file made for the
+// record is removed again) and the call still succeeds. `landing`, when
+// given, notes where the bytes went until the record is synced (see Landing).
 bool appendRecord(const std::string& folder, const std::string& name, std::string_view record,
                   FileError& err, const std::function<bool()>& mayWrite = {}, Landing* landing = nullptr);
 
-// Reads the file under an exclusive lock and passes its contents to
-// `change`. When `change` returns true, the new contents are written first
-// to the work file `workName` (when not empty; it stays behind), synced, and
-// then replace the data file atomically, still under the lock: a crash at
-// any moment leaves the old file or the new one whole. When `change`
-// returns false nothing is written (a file made for it is removed again) and
-// the call still succeeds.
-// Both are written as fresh hidden copies beside the data file and renamed
-// into place, so a link placed under the work file's name is replaced, not
-// followed; copies that a killed rewrite left behind are removed first.
+// A data file held under its exclusive lock while a piece of work runs
+// (holdFile). The work may read the file and replace it; a replacement is
+// locked before it is put in place and stays held until the work ends, so
+// that no other writer reaches the file between the work's steps. Works
+// nest, each holding its own file: the program takes the data files in the
+// order RECORDS.DAT, Diag.dat, STUDENTS.DAT, so that no two copies wait for
+// each other.
+class HeldFile {
+public:
+    HeldFile(const HeldFile&) = delete;
+    HeldFile& operator=(const HeldFile&) = delete;
+    ~HeldFile();
+
+    // False when the file was missing: it was made empty to be held, and it
+    // is removed again at the end unless a replacement took its place.
+    bool existed() const { return !made_; }
+    bool readAll(std::string& contents, FileError& err) const;
+    // The whole records of `length` bytes, in file order, a block at a time.
+    bool visit(std::size_t length, const RecordVisitor& visit, FileError& err) const;
+    // Replaces the file with `contents`, written first to the work file
+    // `workName` (when not empty; it stays behind) and synced: a crash at any
+    // moment leaves the old file or the new one whole.
+    bool replace(std::string_view contents, const std::string& workName, FileError& err);
+    // The same with only the whole records of `length` bytes for which
+    // keep(record) holds, in order, read and written a block at a time.
+    bool keep(std::size_t length, const std::function<bool(std::string_view record)>& keep,
+              const std::string& workName, FileError& err);
+
+private:
+    friend bool holdFile(const std::string&, const std::string&,
+                         const std::function<bool(HeldFile&, FileError&)>&, FileError&);
+    HeldFile(std::string folder, std::string name, std::string path, int fd, bool made);
+    std::string folder_, name_, path_;
+    int fd_;
+    bool made_, replaced_ = false;
+};
+// Holds the file (made when missing) and runs `work` on it; its result is
+// the call's. Copies that a rewrite killed part-way left beside the file are
+// removed first. Fails without running `work` when the lock cannot be had.
+bool holdFile(const std::string& folder, const std::string& name,
+              const std::function<bool(HeldFile& file, FileError& err)>& work, FileError& err);
+
+// Holds the file and passes its contents to `change`. When `change` returns
+// true, the new contents replace the file (through the work file `workName`
+// when not empty), as HeldFile::replace does; when it returns false nothing
+// is written (a file made for it is removed again) and the call still
+// succeeds.
 using Change = std::function<bool(std::string& contents)>;
 bool rewriteFile(const std::string& folder, const std::string& name, const std::string& workName,
                  const Change& change, FileError& err);
-// Rewrites the file with only its whole records of `length` bytes for which
-// keep(record) holds, in order, as rewriteFile does, reading and writing a
-// block at a time. `whileHeld`, when given, runs once the new file is in
-// place and before its lock is released (it was locked before it was put in
-// place), so that no other writer reaches the file between the two; its
-// result is the call's.
+// Holds the file and keeps only its whole records for which keep(record)
+// holds, as HeldFile::keep does.
 bool keepRecords(const std::string& folder, const std::string& name, const std::string& workName,
-                 std::size_t length, const std::function<bool(std::string_view record)>& keep, FileError& err,
-                 const std::function<bool(FileError&)>& whileHeld = {});
+                 std::size_t length, const std::function<bool(std::string_view record)>& keep, FileError& err);
 // Tests make a step of a write fail with an error number: "work" (the work
-// file of a rewrite), "replace" (the new data file of a rewrite) or
-// "append-sync" (the sync of an appended record, after its bytes were
-// written); returning 0 lets the step run.
+// file of a rewrite), "replace" (the new data file of a rewrite),
+// "append-write" (the write of an appended record, reported failed after its
+// bytes went in) or "append-sync" (the sync of an appended record, after its
+// bytes were written); returning 0 lets the step run.
 void setWriteFaultForTest(std::function<int(const std::string& step)> fault);
 
 // Removes the hidden copies that a rewrite of `name` killed part-way left

@@ -61,12 +61,26 @@ bool visitDataRecords(const std::string& name, std::size_t length, const std::fu
     }, err);
 }
 
+void reportFailure(const QString& action, const QString& shownName, const QString& outcome,
+                   const recfile::FileError& err)
+{
+    Dialogs::instance().message(QStringLiteral("Failed in attempt to ") + action + QStringLiteral(" file ") +
+                                    shownName + QStringLiteral("; ") + outcome +
+                                    QStringLiteral(".\r\n\r\nError message: ") + fileErrorText(err),
+                                MsgButtons::Ok, MsgIcon::Exclamation);
+}
+
 void reportWriteFailure(const QString& shownName, const recfile::FileError& err)
 {
-    Dialogs::instance().message(QStringLiteral("Failed in attempt to write file ") + shownName +
-                                    QStringLiteral("; nothing was changed.\r\n\r\nError message: ") +
-                                    fileErrorText(err),
-                                MsgButtons::Ok, MsgIcon::Exclamation);
+    reportFailure(QStringLiteral("write"), shownName, QStringLiteral("nothing was changed"), err);
+}
+
+QString whyNotWritten(const recfile::FileError& err)
+{
+    if (err.lasting)
+        return QStringLiteral("it cannot be written");
+    return err.locked ? QStringLiteral("it was still in use after 45 seconds of waiting")
+                      : QStringLiteral("it could not be reached for 45 seconds");
 }
 
 void reportReadFailure(const QString& shownName, const recfile::FileError& err)

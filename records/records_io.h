@@ -43,6 +43,12 @@ bool visitDataRecords(const std::string& name, std::size_t length, const std::fu
                       const recfile::RecordVisitor& visit, recfile::FileError& err);
 // Tells the user that a file of the data folder could not be written; nothing was changed.
 void reportWriteFailure(const QString& shownName, const recfile::FileError& err);
+// "Failed in attempt to <action> file <name>; <outcome>." and the failure.
+void reportFailure(const QString& action, const QString& shownName, const QString& outcome,
+                   const recfile::FileError& err);
+// Why a file could not be written: in use past the retry time, out
+// of reach for that long, or not writable at all (no wait mends it).
+QString whyNotWritten(const recfile::FileError& err);
 // Tells the user that a file of the data folder could not be read.
 void reportReadFailure(const QString& shownName, const recfile::FileError& err);
 // Reads a data file of the data folder whole with the retry; a file that

@@ -103,12 +103,14 @@ bool hasLeft(const RecordOwner& owner, double end)
     if (!showsGone(first.shows))
         return false;
     {
+        // The pause is the proof that the roster stays so, and is never cut
+        // short: near the end of the save's wait the save ends up to a pause
+        // later.
         const FileWait wait;
-        // Past the save's end the second look follows at once: the wait is over.
         if (secondLookPause())
             secondLookPause()();
         else
-            sleepServingEvents(std::clamp(end - monotonicSeconds(), 0.0, kSecondLookSeconds));
+            sleepServingEvents(kSecondLookSeconds);
     }
     const Look second = lookAtRoster(owner, end - monotonicSeconds());
     // Another name at the number in the latest look: a write now would file
@@ -120,7 +122,7 @@ bool hasLeft(const RecordOwner& owner, double end)
 }
 
 // What the look under the data file's lock decided.
-enum class Verdict { Write, LookAgain, KeptOut, NotWanted };
+enum class Verdict { Write, LookAgain, KeptOut, KeptBack, NotWanted };
 
 }  // namespace
 
@@ -153,7 +155,11 @@ CheckedWrite WriteForStudent(const RecordOwner& owner, const WriteTry& write, re
             else if (!lastPass)
                 verdict = Verdict::LookAgain;
             else
-                verdict = look.shows == RosterShows::OtherName ? Verdict::KeptOut : Verdict::Write;
+                // A number that a whole roster shows free is never written
+                // at: the student may have been deleted and the number given
+                // to the next student added. Without two looks that agree,
+                // the record waits for a later save.
+                verdict = look.shows == RosterShows::OtherName ? Verdict::KeptOut : Verdict::KeptBack;
             return verdict == Verdict::Write;
         };
         const bool ok = withRetry([&](recfile::FileError& e) { return write(e, underLock); }, err, {},
@@ -169,6 +175,7 @@ CheckedWrite WriteForStudent(const RecordOwner& owner, const WriteTry& write, re
         case Verdict::Write: told().erase(keyOf(owner)); return CheckedWrite::Written;
         case Verdict::NotWanted: return CheckedWrite::NotWanted;
         case Verdict::KeptOut: tellLeft(owner); return CheckedWrite::KeptOut;
+        case Verdict::KeptBack: return CheckedWrite::KeptBack;
         case Verdict::LookAgain: break;
         }
         if (hasLeft(owner, end)) {

@@ -9,18 +9,26 @@
 // class too): a number that now carries another name belongs to someone
 // else, whose work must never be counted with theirs.
 //
-// The look that lets a record in is taken while the data file's lock is
-// held, so that nobody can delete the student and erase their records
-// between the look and the write. When that look shows the student, or
-// proves nothing (a roster missing, cut or damaged, or in a folder that
-// cannot be reached), the record goes in. When it shows the student gone,
-// or finds the roster locked, the data file is let go and two looks a short
-// pause apart decide: the record is kept out when both show the number
-// carrying another name, or both show a whole roster without the number
-// that did not change in between (another program may be rewriting it in
-// place, or a shared folder may not show it for a moment); otherwise the
-// write is tried again. A roster still locked when the save's wait ends
-// proves nothing.
+// A write goes in passes, three at most. Each pass takes the data file's
+// lock and looks at the roster under it, so that nobody can delete the
+// student and erase their records between the look and the write. When that
+// look shows the student, or proves nothing (a roster missing, cut or
+// damaged, or in a folder that cannot be reached), the record goes in. When
+// it shows the student gone, or finds the roster locked, the data file is
+// let go and two looks 0.3 s apart decide: the record is kept out, and the
+// student told, when both show the number carrying another name, or both
+// show a whole roster without the number that did not change in between
+// (another program may be rewriting it in place, or a shared folder may not
+// show it for a moment); otherwise the next pass begins. The last pass waits
+// under the lock for a locked roster; a roster still locked when the save's
+// wait ends proves nothing, and the record goes in. When the last pass's look
+// shows another name at the number the record is kept out; when it shows a
+// whole roster without the number, the record is kept back, unwritten and
+// untold: a number the roster shows free may be given to the next student
+// added, so a record is never written at it, and a later save tries again.
+// Every wait of a save (the data file's lock, a share that is away, the
+// roster's lock) ends at the save's end; the pause between the two looks is
+// never cut short, so a save may end up to that pause after its end.
 namespace corvanta {
 
 struct RecordOwner {
@@ -32,22 +40,24 @@ struct RecordOwner {
 enum class CheckedWrite {
     Written,
     KeptOut,    // the student has left the roster; they have been told
+    KeptBack,   // not written: the roster lacked the student on the last pass, unconfirmed; nobody told
     NotWanted,  // `stillWanted` said no (the record was forgotten meanwhile)
     Failed,     // the file could not be written within the save's wait
 };
 
 // One try at writing a record under the data file's lock; `mayWrite` is
-// asked once the lock is held, and when it says no nothing is written and
-// the try succeeds.
+// asked under the lock before the record is written (a try that finds its
+// record already in the file does not ask), and when it says no nothing is
+// written and the try succeeds.
 using WriteTry = std::function<bool(recfile::FileError& err, const std::function<bool()>& mayWrite)>;
 
 // Writes a record of the owner through `write` unless the owner has left the
-// roster, as above. Every wait (the data file's lock, a share that is away,
-// the roster's lock) ends at `saveEnd` (monotonic seconds; by default the
-// retry time from now): a save that writes several records passes the same
-// end to each, so that no save holds the user longer than that. `stillWanted`,
-// when given, is asked before every write: the check and the waits serve
-// events, and whatever the record came from may have dropped it meanwhile.
+// roster, as above. Every wait ends at `saveEnd` (monotonic seconds; by
+// default the retry time from now): a save that writes several records
+// passes the same end to each, so that no save holds the user much longer
+// than that. `stillWanted`, when given, is asked before every write: the
+// check and the waits serve events, and whatever the record came from may
+// have dropped it meanwhile.
 // The owner is told of a departure once, until a look shows them on the
 // roster again.
 CheckedWrite WriteForStudent(const RecordOwner& owner, const WriteTry& write, recfile::FileError& err,

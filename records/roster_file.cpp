@@ -270,26 +270,53 @@ bool ReadNetworkRoster(const std::string& folder, int classNum, std::vector<Rost
                     state, err);
 }
 
-AddResult FileAddStudent(const std::string& folder, std::string_view name, int& number, FileError& err)
+AddResult FileAddStudent(const std::string& folder, std::string_view name, int& number, FileError& err,
+                         const NumbersHoldingWork& holdingWork,
+                         const std::function<bool(int number, FileError& err)>& clearFirst)
 {
-    bool full = false;
+    bool full = false, cleared = true;
+    FileError clearErr;
     number = 0;
     const bool ok = recfile::rewriteFile(folder, kRosterFileName, {}, [&](std::string& contents) {
         contents.resize(recfile::recordCount(contents, kRosterRecordLength) * kRosterRecordLength);
-        int free = 1;
-        while (free <= kMaxStudents && StudentNumberExists(contents, free))
-            ++free;
-        if (free > kMaxStudents || recfile::recordCount(contents, kRosterRecordLength) >= kMaxStudents) {
+        int lowestFree = 0, clean = 0;
+        for (int n = 1; n <= kMaxStudents && clean == 0; ++n) {
+            if (StudentNumberExists(contents, n))
+                continue;
+            if (lowestFree == 0)
+                lowestFree = n;
+            if (!holdingWork.test(static_cast<std::size_t>(n)))
+                clean = n;
+        }
+        if (lowestFree == 0 || recfile::recordCount(contents, kRosterRecordLength) >= kMaxStudents) {
             full = true;
+            return false;
+        }
+        const int free = clean != 0 ? clean : lowestFree;
+        if (clean == 0 && clearFirst && !clearFirst(free, clearErr)) {
+            cleared = false;
             return false;
         }
         number = free;
         contents += MakeStudentRecord(name, free);
         return true;
     }, err);
-    if (!ok)
+    if (!cleared)
+        err = clearErr;
+    if (!ok || !cleared)
         return AddResult::Failed;
     return full ? AddResult::Full : AddResult::Added;
+}
+
+bool RosterHasStudent(std::string_view rosterContents, int number, std::string_view nameField)
+{
+    const std::size_t count = recfile::recordCount(rosterContents, kRosterRecordLength);
+    for (std::size_t n = 1; n <= count; ++n) {
+        const auto r = recfile::recordAt(rosterContents, kRosterRecordLength, n);
+        if (recfile::fieldInt(r.substr(21, 2)) == number && SameStudentName(r.substr(0, kNameWidth), nameField))
+            return true;
+    }
+    return false;
 }
 
 bool FileDeleteStudent(const std::string& folder, int number, int mode, FileError& err)

@@ -2,6 +2,8 @@
 #include "records/fixed_fields.h"
 #include "records/record_file.h"
 
+#include <bitset>
+#include <functional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -93,9 +95,20 @@ RosterShows WhatRosterShows(std::string_view contents, bool network, int classNu
                             std::string_view nameField);
 
 enum class AddResult { Added, Full, Failed };
-// Appends a student with the lowest free number 1-99, finding the number and
-// appending under one lock so two copies never give out the same number.
-AddResult FileAddStudent(const std::string& folder, std::string_view name, int& number, recfile::FileError& err);
+// The numbers 1-99 that still hold work of a student who had them (activity
+// records, a diagnostic result).
+using NumbersHoldingWork = std::bitset<kMaxStudents + 1>;
+// Appends a student with the lowest free number 1-99 that holds no work,
+// finding the number and appending under one lock so two copies never give
+// out the same number. When every free number holds work, the lowest free
+// one is taken once `clearFirst` has erased its work (still under the lock);
+// without it, the lowest free number is taken as it is.
+AddResult FileAddStudent(const std::string& folder, std::string_view name, int& number, recfile::FileError& err,
+                         const NumbersHoldingWork& holdingWork = {},
+                         const std::function<bool(int number, recfile::FileError& err)>& clearFirst = {});
+// Whether a record of the single-user roster carries the name at the number
+// (blanks at the ends and capitals do not count).
+bool RosterHasStudent(std::string_view rosterContents, int number, std::string_view nameField);
 // Mode 1 removes every record of the number (the survivors are written to
 // STUDENTS.TMP first), mode 2 empties the roster, other modes do nothing.
 bool FileDeleteStudent(const std::string& folder, int number, int mode, recfile::FileError& err);

@@ -130,14 +130,9 @@ void RosterWindow::AddStudent()
     runModal(dialog);
     if (e.gDialogAccepted == 0 || e.gEnteredName.empty())
         return;
-    AddResult result = AddResult::Failed;
     int number = 0;
-    const std::string name = e.gEnteredName;
-    if (changeRoster([&](const std::string& folder, recfile::FileError& err) {
-            result = FileAddStudent(folder, name, number, err);
-            return result != AddResult::Failed;
-        }) &&
-        result == AddResult::Full)
+    // A number is given out with nothing of anyone else's on it.
+    if (AddStudentAtCleanNumber(e.gEnteredName, number) == AddResult::Full)
         Dialogs::instance().message(QStringLiteral("The student list is full: it holds 99 students, the most it can "
                                                    "keep.\r\n\r\nDelete a student before adding another."),
                                     MsgButtons::Ok, MsgIcon::Exclamation);
@@ -184,7 +179,9 @@ void RosterWindow::DeleteStudent()
         return;
     }
     const int number = lineNumber(line);
-    const bool deleted = DeleteStudentAndRecords(number, 1);
+    // The student confirmed, by name: the number alone may belong to someone
+    // else by now.
+    const bool deleted = DeleteStudentAndRecords(number, 1, std::string_view(line).substr(0, kNameWidth));
     // A signed-in student who leaves the roster ends their session.
     if (deleted && !engine().gStudentName.empty() && engine().gStudentNum == number)
         EndStudentSession();

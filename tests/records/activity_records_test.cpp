@@ -12,6 +12,7 @@
 #include "records/progress_marks.h"
 
 #include <QScopeGuard>
+#include <QTimer>
 #include <cerrno>
 #include <cstring>
 
@@ -286,47 +287,144 @@ TEST_F(SaveTest, ARecordThatCannotBeWrittenIsKeptAndWrittenWithTheNextOne)
     EXPECT_EQ("003003", file.substr(50 + 16, 6));
 }
 
-// The sync of an appended record fails once after its bytes went in (an I/O
-// error, a share's handle gone stale, a full disk): the record is in the
-// file once, whether the save's next try finds it there or, after the
-// failure was told, the next save does.
-TEST_F(SaveTest, ARecordWhoseSyncFailedAfterItsBytesWentInIsNotWrittenAgain)
+// A try of an append fails after the record's bytes went in: its sync fails
+// (an I/O error or a share's handle gone stale, which the save's wait tries
+// again at once; a full disk, told at once), or the write itself reports a
+// failure after the bytes landed. Before the next try the file may be
+// rewritten (a deletion of another student, here or in another copy) or
+// appended to: the record is found by its bytes wherever the rewrite moved
+// it, and is in the file once, whether the save's next try, the next save or
+// the end of the program finds it. A second record with the same bytes is
+// still written.
+TEST_F(SaveTest, ARecordWhoseBytesWentInIsNotWrittenAgainWhateverHappensToTheFileMeanwhile)
 {
+    const auto restore = qScopeGuard([] { recfile::setWriteFaultForTest({}); });
+    // The retry's pauses run on the real clock; the minutes of the records
+    // come from the fixed time of day, so that two saves give the same bytes.
     setMonotonicSource({});
     engine().gActivityStartMono = -1;
-    const auto restore = qScopeGuard([] { recfile::setWriteFaultForTest({}); });
-    for (const int code : {EIO, ESTALE, ENOSPC}) {
-        SCOPED_TRACE(std::strerror(code));
+    const std::string eli = "K1990801020903010050050047", eliRecord = eli.substr(0, 25);
+    const auto deleteEli = [this] {
+        recfile::FileError err;
+        ASSERT_TRUE(EraseRecordsFile(dir(), 8, 1, err)) << err.text;
+    };
+    const auto eliAppends = [&] {
+        recfile::FileError err;
+        ASSERT_TRUE(recfile::appendRecord(dir(), "RECORDS.DAT", eliRecord, err));
+    };
+    struct Row {
+        const char* what;
+        const char* step;  // the step that fails
+        int code;
+        std::function<void()> between;  // before the next try
+        bool atEnd = false;              // the next try is the program's end
+        bool twice = false;              // the same record was saved once before, whole
+    };
+    const Row rows[] = {
+        {"the sync fails once with EIO, tried again at once", "append-sync", EIO, {}},
+        {"the sync fails once with ESTALE, tried again at once", "append-sync", ESTALE, {}},
+        {"a full disk at the sync, nothing between", "append-sync", ENOSPC, {}},
+        {"a full disk at the sync, then another copy deletes Eli", "append-sync", ENOSPC, deleteEli},
+        {"a full disk at the sync, then another copy appends", "append-sync", ENOSPC, eliAppends},
+        {"a full disk at the sync, then Eli's records are erased here and the program ends", "append-sync", ENOSPC,
+         [] { ASSERT_TRUE(EraseStudentRecords(8, 1)); }, true},
+        {"the write reports a full disk after its bytes went in, then another copy deletes Eli", "append-write",
+         ENOSPC, deleteEli},
+        {"a full disk at the sync of a record saved before with the same bytes, then a deletion", "append-sync",
+         ENOSPC, deleteEli, false, true},
+    };
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.what);
         resetRecordsState();
         dialogs = {};
-        write("RECORDS.DAT", "");
+        write("STUDENTS.DAT", MakeStudentRecord("Dana", 7) + MakeStudentRecord("Eli", 8));
+        write("RECORDS.DAT", eliRecord + eliRecord);
+        if (row.twice) {
+            attempt(2, 1);
+            SavePracticeRecord();
+        }
         int faults = 1;
         recfile::setWriteFaultForTest(
-            [&](const std::string& step) { return step == "append-sync" && faults-- > 0 ? code : 0; });
+            [&](const std::string& step) { return step == row.step && faults-- > 0 ? row.code : 0; });
         dialogs.answers = {MsgResult::Cancel};
         attempt(2, 1);
         SavePracticeRecord();
-        EXPECT_EQ(25u, read("RECORDS.DAT").size());
-        if (code == ENOSPC) {
-            // No wait mends a full disk: told at once, and the words say the record is on file.
+        if (row.code == ENOSPC) {
+            // No wait mends a full disk: told at once, in words that say
+            // whether the record is on file.
             ASSERT_EQ(1u, dialogs.shown.size());
-            EXPECT_TRUE(dialogs.shown[0].text.endsWith(
-                "The record is in RECORDS.DAT, but the system could not confirm that it is stored safely. Choose "
-                "Retry to try again, or Cancel to go on: it is checked again with the next save."))
-                << dialogs.shown[0].text.toStdString();
+            const QString& told = dialogs.shown[0].text;
+            if (std::string_view(row.step) == "append-sync") {
+                EXPECT_EQ(QStringLiteral("The record is in RECORDS.DAT, but the system could not confirm that it is "
+                                         "stored safely.\r\n\r\nError message: %1 - %2\r\n\r\nChoose Retry to "
+                                         "try again, or Cancel to go on: it is checked again with the next save.")
+                              .arg(ENOSPC)
+                              .arg(QString::fromLocal8Bit(std::strerror(ENOSPC))),
+                          told);
+            } else {
+                EXPECT_TRUE(told.startsWith("We have tried to save your data, \r\nbut it is not possible."))
+                    << told.toStdString();
+            }
             EXPECT_EQ(1u, pendingRecords().size());
         } else {
             EXPECT_TRUE(dialogs.shown.empty());
             EXPECT_TRUE(pendingRecords().empty());
         }
-        attempt(3, 3);
-        SavePracticeRecord();
+        if (row.between)
+            row.between();
+        if (row.atEnd) {
+            SaveKeptRecordsBeforeEnd();
+        } else {
+            attempt(3, 3);
+            SavePracticeRecord();
+        }
         const std::string file = read("RECORDS.DAT");
-        ASSERT_EQ(50u, file.size()) << "the next save adds its own record only";
-        EXPECT_EQ("002001", file.substr(16, 6));
-        EXPECT_EQ("003003", file.substr(25 + 16, 6));
+        int danas = 0, nexts = 0;
+        for (std::size_t at = 0; at + 25 <= file.size(); at += 25) {
+            danas += file.compare(at + 4, 2, "07") == 0 && file.compare(at + 16, 6, "002001") == 0;
+            nexts += file.compare(at + 16, 6, "003003") == 0;
+        }
+        EXPECT_EQ(row.twice ? 2 : 1, danas) << file;
+        EXPECT_EQ(row.atEnd ? 0 : 1, nexts) << "the next save adds its own record once";
         EXPECT_TRUE(pendingRecords().empty());
+        EXPECT_EQ(row.code == ENOSPC ? 1u : 0u, dialogs.shown.size()) << "nothing more told";
     }
+}
+
+// The sync fails with an I/O error again and again while, in the save's
+// pauses, another copy deletes Eli: once the sync goes through, the record
+// is in the file once, and nobody was told anything.
+TEST_F(SaveTest, ARecordWhoseSyncKeepsFailingWhileTheFileIsRewrittenGoesInOnce)
+{
+    const auto restore = qScopeGuard([] { recfile::setWriteFaultForTest({}); });
+    setMonotonicSource({});
+    engine().gActivityStartMono = -1;
+    // The failures end with the deletion, not with the retry's time.
+    recordsRetryPolicy().limitSeconds = 60;
+    write("STUDENTS.DAT", MakeStudentRecord("Dana", 7) + MakeStudentRecord("Eli", 8));
+    const std::string eli = std::string("K1990801020903010050050047").substr(0, 25);
+    write("RECORDS.DAT", eli + eli);
+    bool deleted = false;
+    int failures = 0;
+    recfile::setWriteFaultForTest([&](const std::string& step) {
+        if (step != "append-sync" || deleted)
+            return 0;
+        if (++failures == 3)
+            QTimer::singleShot(0, [&] {
+                recfile::FileError err;
+                deleted = EraseRecordsFile(dir(), 8, 1, err);
+            });
+        return EIO;
+    });
+    attempt(2, 1);
+    SavePracticeRecord();
+    EXPECT_TRUE(deleted);
+    EXPECT_GE(failures, 3);
+    const std::string file = read("RECORDS.DAT");
+    ASSERT_EQ(25u, file.size()) << file;
+    EXPECT_EQ("07", file.substr(4, 2));
+    EXPECT_TRUE(dialogs.shown.empty());
+    EXPECT_TRUE(pendingRecords().empty());
 }
 
 TEST_F(SaveTest, AtTheEndCancelSaysPlainlyThatTheRecordsWereNotSaved)

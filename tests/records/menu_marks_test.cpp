@@ -323,27 +323,30 @@ TEST_F(RosterSessionTest, TheMenuShowsNoStudentUntilTheNextSignsInAfterADeletion
 }
 
 // The first start with no student list: the welcome notice and the roster
-// window come before the menu has built its controls. A mistyped name added
-// and deleted, then the list cleared: each takes the student's records with
-// the name, and the menu, once built, shows what Skip Login leaves.
+// window come before the menu has built its controls. Two names added get
+// numbers that hold none of an earlier list's records; a mistyped one
+// deleted, then the list cleared: each takes the student's records with the
+// name, and the menu, once built, shows what Skip Login leaves.
 TEST_F(RosterSessionTest, AtTheFirstStartNamesAreDeletedAndClearedBeforeTheMenuIsBuilt)
 {
-    // Records left by an earlier list, at the numbers the new names get.
     const auto recordOf = [](int number) {
         return std::string("K1") + "99" + (number < 10 ? "0" : "") + std::to_string(number) + "010209" + "03" + "52" +
                "005" + "005" + "004";
     };
+    // Records left by an earlier list at numbers 1 and 2.
     write("RECORDS.DAT", recordOf(1) + recordOf(2));
     dialogs.answers = {MsgResult::Yes, MsgResult::Yes};
     steps = {roster([this, &recordOf](RosterWindow& w) {
                  EXPECT_EQ(nullptr, frmMenu().lstChapter) << "the menu's controls are built before the sign-in";
                  w.AddStudent();
                  w.AddStudent();
-                 ASSERT_EQ(MakeStudentRecord("Dana", 1) + MakeStudentRecord("Eli", 2), read("STUDENTS.DAT"));
+                 ASSERT_EQ(MakeStudentRecord("Dana", 3) + MakeStudentRecord("Eli", 4), read("STUDENTS.DAT"));
+                 // Both practise.
+                 write("RECORDS.DAT", recordOf(1) + recordOf(2) + recordOf(3) + recordOf(4));
                  w.lstStudents->setCurrentRow(FindNameRow(w.lstStudents, QStringLiteral("Dana")));
                  w.DeleteStudent();
-                 EXPECT_EQ(MakeStudentRecord("Eli", 2), read("STUDENTS.DAT"));
-                 EXPECT_EQ(recordOf(2), read("RECORDS.DAT"));
+                 EXPECT_EQ(MakeStudentRecord("Eli", 4), read("STUDENTS.DAT"));
+                 EXPECT_EQ(recordOf(1) + recordOf(2) + recordOf(4), read("RECORDS.DAT"));
                  EXPECT_EQ(1, w.lstStudents->count());
                  w.EraseAllStudents();
                  EXPECT_EQ("", read("STUDENTS.DAT"));

@@ -595,7 +595,7 @@ TEST_F(RosterCheckTest, ADeletionLeavesNoRecordForTheNextStudentGivenTheNumber)
             ::_exit(0);
         }
         QTimer::singleShot(500, [&] { roster.reset(); });
-        EXPECT_TRUE(DeleteStudentAndRecords(mode == 1 ? 7 : 0, mode));
+        EXPECT_TRUE(DeleteStudentAndRecords(mode == 1 ? 7 : 0, mode, PadString("Dana", 21)));
         int status = 0;
         ::waitpid(copyA, &status, 0);
         EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0);
