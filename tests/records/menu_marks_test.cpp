@@ -243,8 +243,8 @@ TEST_F(RosterSessionTest, ADeletedStudentsNumberPassesNoWorkToTheNextStudent)
 }
 
 // The teacher corrects the signed-in student's name: the student stays
-// signed in under the new name, the menu shows it, and the work goes on
-// being saved.
+// signed in under the new name, the menu behind the roster window shows it at
+// once, and the work goes on being saved.
 TEST_F(RosterSessionTest, CorrectingTheSignedInStudentsNameKeepsTheirWorkSaved)
 {
     write("STUDENTS.DAT", MakeStudentRecord("Alice", 1) + MakeStudentRecord("Bob", 2));
@@ -255,9 +255,12 @@ TEST_F(RosterSessionTest, CorrectingTheSignedInStudentsNameKeepsTheirWorkSaved)
     practise();
     ASSERT_EQ(25u, read("RECORDS.DAT").size());
 
-    steps = {roster([](RosterWindow& w) {
+    steps = {roster([&menu](RosterWindow& w) {
                  w.lstStudents->setCurrentRow(FindNameRow(w.lstStudents, QStringLiteral("Alice")));
                  w.EditStudent();
+                 EXPECT_TRUE(menu.lblStudent->isVisible());
+                 EXPECT_TRUE(menu.lblStudent->text().contains(QStringLiteral("Alicia")))
+                     << "the menu behind the roster window still shows the old name";
              }),
              typeName(QStringLiteral("Alicia"))};
     menu.mnuRecordsStudents->trigger();
