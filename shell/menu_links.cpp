@@ -39,7 +39,9 @@ void showSignedInStudent()
 void InstallRecordsMenuLinks()
 {
     MenuLinks& links = menuLinks();
-    links.loadLessonProgress = [](int classNum, int studentNum) { LoadLessonProgress(classNum, studentNum); };
+    links.loadLessonProgress = [](int classNum, int studentNum, const std::function<void()>& waiting) {
+        LoadLessonProgress(classNum, studentNum, waiting);
+    };
     links.summarizeUnitProgress = [] { SummarizeUnitProgress(); };
     links.drawProgressMarks = [](int unit) {
         if (frmMenuBuilt())
