@@ -3,8 +3,13 @@
 #include "platform/fatal.h"
 
 #include <QApplication>
+#include <QFontDatabase>
+#include <QFontMetrics>
+#include <QGridLayout>
 #include <QInputDialog>
 #include <QMessageBox>
+#include <QScreen>
+#include <algorithm>
 
 namespace corvanta {
 namespace {
@@ -54,6 +59,35 @@ QString DialogTitle::shown() const
 namespace {
 // The text to give the window system for a title.
 QString windowTitleFor(const DialogTitle& title) { return title.isNone() ? QStringLiteral(" ") : title.shown(); }
+
+// The width a title bar needs to show `title` whole. The window manager draws
+// the bar in a font of its own and cannot be asked for it, so the text is
+// measured in the system's title font. Beside the text the bar holds the
+// window's icon at one end and up to three buttons (minimize, maximize,
+// close) at the other, each a square about a line of that font high, with
+// margins between and around them worth about two squares more: six lines'
+// height in all.
+int titleBarWidth(const QString& title)
+{
+    const QFontMetrics font(QFontDatabase::systemFont(QFontDatabase::TitleFont));
+    return font.horizontalAdvance(title) + 6 * font.height();
+}
+
+// A message box is made as narrow as its text and buttons allow, which can cut
+// a short message's title on the bar: a row of no height across the box's
+// grid keeps the box as wide as its title needs (never wider than the
+// screen). A box that its text makes wider already is laid out as before.
+void keepTitleWhole(QMessageBox& box, const DialogTitle& title)
+{
+    auto* grid = qobject_cast<QGridLayout*>(box.layout());
+    if (!grid || title.shown().isEmpty())
+        return;
+    const QMargins outer = box.contentsMargins(), inner = grid->contentsMargins();
+    const int width = std::min(titleBarWidth(title.shown()), box.screen()->availableGeometry().width()) -
+                      outer.left() - outer.right() - inner.left() - inner.right();
+    grid->addItem(new QSpacerItem(width, 0, QSizePolicy::Fixed, QSizePolicy::Fixed), grid->rowCount(), 0, 1,
+                  grid->columnCount());
+}
 }  // namespace
 
 void setBlankWindowTitle(QWidget* window) { window->setWindowTitle(windowTitleFor(DialogTitle::none())); }
@@ -71,6 +105,7 @@ MsgResult Dialogs::message(const QString& text, MsgButtons buttons, MsgIcon icon
     case MsgIcon::Exclamation: box.setIcon(QMessageBox::Warning); break;
     case MsgIcon::Information: box.setIcon(QMessageBox::Information); break;
     }
+    keepTitleWhole(box, title);
     switch (box.exec()) {
     case QMessageBox::Ok: return MsgResult::Ok;
     case QMessageBox::Yes: return MsgResult::Yes;

@@ -313,11 +313,14 @@ void ForgetPendingRecords(int studentNum, int mode)
 void StudentRenamed(int studentNum, const std::string& nameField)
 {
     EngineState& e = engine();
-    if (!e.gStudentName.empty() && e.gStudentNum == studentNum)
+    const bool signedIn = !e.gStudentName.empty() && e.gStudentNum == studentNum;
+    if (signedIn)
         e.gStudentName = nameField;
     for (PendingRecord& kept : pending())
         if (recfile::fieldInt(std::string_view(kept.record).substr(4, 2)) == studentNum)
             kept.nameField = nameField;
+    if (const auto& renamed = recordsLinks().studentRenamed; signedIn && renamed)
+        renamed();
 }
 
 void SignOutStudent()

@@ -44,7 +44,8 @@ void ForgetPendingRecords(int studentNum, int mode);
 
 // The roster gave the student of the number a new name field: the signed-in
 // student of that number and the records kept for it follow, so that their
-// work goes on being saved.
+// work goes on being saved, and the menu shows the signed-in one's new name at
+// once.
 void StudentRenamed(int studentNum, const std::string& nameField);
 
 // No one is signed in and no records are kept: the identity is emptied and

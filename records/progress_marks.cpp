@@ -23,7 +23,7 @@ ProgressGrid& progressGrid()
     return grid;
 }
 
-void LoadLessonProgress(int classNum, int studentNum)
+void LoadLessonProgress(int classNum, int studentNum, const std::function<void()>& waiting)
 {
     ProgressGrid& grid = progressGrid();
     ProgressLoadResult r;
@@ -40,7 +40,7 @@ void LoadLessonProgress(int classNum, int studentNum)
             [&](std::string_view record) {
                 AddRecordToGrid(grid, record, classNum, studentNum, network, passing, r);
             },
-            err))
+            err, waiting))
         fatalEnd(QStringLiteral("Failed in attempt to read file RECORDS.DAT"));
     if (r.skipped > 0)
         qWarning("RECORDS.DAT: %d damaged record(s) of student %d skipped", r.skipped, studentNum);

@@ -52,13 +52,14 @@ QString fileErrorText(const recfile::FileError& err)
 }
 
 bool visitDataRecords(const std::string& name, std::size_t length, const std::function<void()>& restart,
-                      const recfile::RecordVisitor& visit, recfile::FileError& err)
+                      const recfile::RecordVisitor& visit, recfile::FileError& err,
+                      const std::function<void()>& waiting)
 {
     const std::string folder = dataFolder();
     return withRetry([&](recfile::FileError& e) {
         restart();
         return recfile::forEachRecord(folder, name, length, visit, e);
-    }, err);
+    }, err, waiting);
 }
 
 void reportFailure(const QString& action, const QString& shownName, const QString& outcome,

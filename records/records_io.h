@@ -38,9 +38,10 @@ QString saveFailedText(const recfile::FileError& err);
 QString fileErrorText(const recfile::FileError& err);
 // Passes the whole records of a data file of the data folder to `visit`,
 // with the retry; `restart` runs before every attempt, so that records of a
-// read that failed part-way are not counted twice.
+// read that failed part-way are not counted twice. `waiting` is withRetry's.
 bool visitDataRecords(const std::string& name, std::size_t length, const std::function<void()>& restart,
-                      const recfile::RecordVisitor& visit, recfile::FileError& err);
+                      const recfile::RecordVisitor& visit, recfile::FileError& err,
+                      const std::function<void()>& waiting = {});
 // Tells the user that a file of the data folder could not be written; nothing was changed.
 void reportWriteFailure(const QString& shownName, const recfile::FileError& err);
 // "Failed in attempt to <action> file <name>; <outcome>." and the failure.

@@ -12,6 +12,7 @@ struct RecordsLinks {
     std::function<void()> showWelcome;             // the welcome notice for an empty roster
     std::function<void()> testPassPercentChanged;  // the menu's "Test Passing Percent" label
     std::function<void()> studentSignedOut;        // the menu shows no one signed in, at once
+    std::function<void()> studentRenamed;          // the menu shows the signed-in student's new name, at once
 };
 
 RecordsLinks& recordsLinks();

@@ -39,21 +39,23 @@ void showSignedInStudent()
 void InstallRecordsMenuLinks()
 {
     MenuLinks& links = menuLinks();
-    links.loadLessonProgress = [](int classNum, int studentNum) { LoadLessonProgress(classNum, studentNum); };
+    links.loadLessonProgress = [](int classNum, int studentNum, const std::function<void()>& waiting) {
+        LoadLessonProgress(classNum, studentNum, waiting);
+    };
     links.summarizeUnitProgress = [] { SummarizeUnitProgress(); };
     links.drawProgressMarks = [](int unit) {
         if (frmMenuBuilt())
             DrawProgressMarks(*frmMenu().picProgress2, *frmMenu().picProgress1, unit);
     };
     links.showStudents = [] {
-        const std::string before = engine().gStudentName;
+        const bool signedIn = !engine().gStudentName.empty();
         ShowStudents();
-        const std::string& now = engine().gStudentName;
-        if (!before.empty() && now.empty())
-            SignInAgain();  // the signed-in student was deleted; the menu already shows no one
-        else if (now == before)
-            return;
-        showSignedInStudent();  // a corrected name, or who signed in next
+        // A corrected name and a deletion show on the menu as they are made;
+        // a deleted signed-in student is followed by who signs in next.
+        if (signedIn && engine().gStudentName.empty()) {
+            SignInAgain();
+            showSignedInStudent();
+        }
     };
     links.showSessionRecords = [] { ShowSessionRecords(); };
     links.showRecords = [] { ShowRecords(); };
@@ -73,6 +75,7 @@ void InstallRecordsMenuLinks()
                 QStringLiteral("Test Passing Percent: %1%").arg(engine().gTestPassingPercent));
     };
     records.studentSignedOut = [] { showSignedInStudent(); };
+    records.studentRenamed = [] { showSignedInStudent(); };
 }
 
 void InstallLessonWindowLinks()

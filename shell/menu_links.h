@@ -7,7 +7,8 @@ namespace corvanta {
 // menu window and the dispatcher call. InstallRecordsMenuLinks installs them
 // at start-up; an entry left empty does nothing (tests leave some empty).
 struct MenuLinks {
-    std::function<void(int classNum, int studentNum)> loadLessonProgress;
+    // `waiting` runs once before the read pauses for a locked RECORDS.DAT.
+    std::function<void(int classNum, int studentNum, const std::function<void()>& waiting)> loadLessonProgress;
     std::function<void()> summarizeUnitProgress;
     std::function<void(int unit)> drawProgressMarks;
     std::function<void()> showStudents;           // Records > Manage Student Names

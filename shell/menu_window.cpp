@@ -332,8 +332,6 @@ void MenuWindow::Form_Load()
 
     LoadPackageData();
 
-    showStudent();
-
     mnuDiagnostics->menuAction()->setVisible(false);
     mnuHelpProgramTour->setVisible(false);
     mnuHelpSeparator2->setVisible(false);
@@ -341,16 +339,31 @@ void MenuWindow::Form_Load()
     lblTestPassPercent->setGeometry(px(9570), px(9250), px(3000), px(2000));
     lblTestPassPercent->setText(QStringLiteral("Test Passing Percent: %1%").arg(e.gTestPassingPercent));
 
+    // While the student's progress read waits for a RECORDS.DAT that another
+    // copy holds, the menu shows with its lists, under the busy pointer and
+    // with the user's input held; the name and the marks come with the read.
+    showStudent([this] {
+        showLists();
+        show();
+    });
+    showLists();
+    loading_ = false;
+    if (isVisible())
+        activateOnceShown();
+}
+
+void MenuWindow::showLists()
+{
     ShowProgressControls();
     FillUnitsList();
 }
 
-void MenuWindow::showStudent()
+void MenuWindow::showStudent(const std::function<void()>& waiting)
 {
     const auto& e = engine();
     if (e.gRecordKeepingEnabled == 1) {
         if (const auto& load = menuLinks().loadLessonProgress)
-            load(e.gClassNum, e.gStudentNum);
+            load(e.gClassNum, e.gStudentNum, waiting);
         if (const auto& summarize = menuLinks().summarizeUnitProgress)
             summarize();
         lblStudent->setText(QStringLiteral("Student: \n") + toQString(e.gStudentName));
@@ -493,6 +506,14 @@ void MenuWindow::ShowLorixCharsDisplay() { ShowFrmLorixCharsDisplay(); }
 void MenuWindow::showEvent(QShowEvent* event)
 {
     QWidget::showEvent(event);
+    // A menu shown while its start-up waits for a file is activated when the
+    // start-up ends: the checks' messages must not open under the wait's hold.
+    if (!loading_)
+        activateOnceShown();
+}
+
+void MenuWindow::activateOnceShown()
+{
     // Activation does not always come under the offscreen platform, so the
     // first showing stands for it; the checks run once the window is up.
     if (!engine().gMenuActivated)

@@ -1,5 +1,6 @@
 #pragma once
 #include <QWidget>
+#include <functional>
 
 #include "lesson_window/engine_state.h"
 
@@ -89,11 +90,17 @@ protected:
 private:
     QMenuBar* menuBar_ = nullptr;
     bool controlsBuilt_ = false;
+    bool loading_ = true;  // the start-up (Form_Load) has not ended
 
     void createControls();
     void createMenus();
     void Form_Load();
-    void showStudent();
+    // The signed-in student's name and progress; `waiting` runs once before
+    // the progress read pauses for a locked RECORDS.DAT.
+    void showStudent(const std::function<void()>& waiting = {});
+    // The progress controls and the units and lessons lists.
+    void showLists();
+    void activateOnceShown();
     void FillUnitsList();
     void alignProgressColumn();
     void ShowLorixCharsDisplay();

@@ -1,8 +1,14 @@
 // Message and input boxes: the title each asks for, in the scripted service
-// and in the real boxes (read from the box while it is open, then closed).
+// and in the real boxes (read from the box while it is open, then closed),
+// and the room a short message's box leaves its title.
 #include "platform/dialogs.h"
 
+#include "../support/test_support.h"
+
 #include <QApplication>
+#include <QFontDatabase>
+#include <QFontMetrics>
+#include <QMessageBox>
 #include <QTimer>
 #include <QWidget>
 #include <gtest/gtest.h>
@@ -10,22 +16,31 @@
 using namespace corvanta;
 
 namespace {
-// Runs `show` while a timer reads the title of the box it opens and closes it.
-QString titleOfBoxShownBy(const std::function<void()>& show)
-{
+// A box as it stood while it was open.
+struct SeenBox {
     QString title = QStringLiteral("(no box)");
+    QSize size;
+    QImage picture;
+};
+
+// Runs `show` while a timer reads the box it opens and closes it.
+SeenBox boxShownBy(const std::function<void()>& show)
+{
+    SeenBox seen;
     QTimer reader;
     reader.setInterval(5);
     QObject::connect(&reader, &QTimer::timeout, [&] {
         if (QWidget* box = QApplication::activeModalWidget()) {
-            title = box->windowTitle();
+            seen = {box->windowTitle(), box->size(), box->grab().toImage()};
             box->close();
         }
     });
     reader.start();
     show();
-    return title;
+    return seen;
 }
+
+QString titleOfBoxShownBy(const std::function<void()>& show) { return boxShownBy(show).title; }
 }  // namespace
 
 TEST(Dialogs, ATitleIsTheDefaultTheGivenTextOrAnEmptyBar)
@@ -68,4 +83,46 @@ TEST(Dialogs, TheRealBoxesShowAnEmptyTitleBarWhenAskedForNone)
     window.setWindowTitle(QStringLiteral("before"));
     setBlankWindowTitle(&window);
     EXPECT_EQ(window.windowTitle(), QStringLiteral(" "));
+}
+
+// A short message's box leaves its title whole: besides the title's text the
+// bar holds the window's icon and its buttons, over 100 pixels on common
+// window managers. A box that its message makes wider already is the
+// toolkit's own box, to the pixel.
+TEST(Dialogs, AShortMessagesBoxIsWideEnoughForItsTitleALongOnesIsAsItWas)
+{
+    Dialogs real;
+    const SeenBox noRecords = boxShownBy([&] { real.message(QStringLiteral("No records found.")); });
+    const QFontMetrics titleFont(QFontDatabase::systemFont(QFontDatabase::TitleFont));
+    EXPECT_GE(noRecords.size.width(), titleFont.horizontalAdvance(defaultDialogTitle()) + 100);
+    noRecords.picture.save(testOutputDir() + QStringLiteral("/dialogs_no_records_found.png"));
+
+    struct Case {
+        QString text;
+        MsgButtons buttons;
+        MsgIcon icon;
+        QMessageBox::StandardButtons asked;
+        QMessageBox::Icon shown;
+    };
+    const Case cases[] = {
+        {QStringLiteral("Failed in attempt to write file STUDENTS.DAT; nothing was changed."), MsgButtons::Ok,
+         MsgIcon::None, QMessageBox::Ok, QMessageBox::NoIcon},
+        {QStringLiteral("Are you sure you want to clear this session's records?"), MsgButtons::YesNo,
+         MsgIcon::Exclamation, QMessageBox::Yes | QMessageBox::No, QMessageBox::Warning},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.text.toStdString());
+        const SeenBox ours = boxShownBy([&] { real.message(c.text, c.buttons, c.icon); });
+        const SeenBox toolkits = boxShownBy([&] {
+            QMessageBox box(QApplication::activeWindow());
+            box.setWindowTitle(defaultDialogTitle());
+            box.setText(c.text);
+            box.setStandardButtons(c.asked);
+            box.setIcon(c.shown);
+            box.exec();
+        });
+        EXPECT_EQ(ours.size.width(), toolkits.size.width());
+        EXPECT_EQ(ours.size.height(), toolkits.size.height());
+        EXPECT_TRUE(ours.picture == toolkits.picture);
+    }
 }

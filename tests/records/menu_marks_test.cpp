@@ -2,6 +2,7 @@
 // to the menu and sees "W" beside the lesson; a student deleted from the
 // roster leaves no work to the next one. Pictures of the sign-in and the
 // menu go to the test-output folder.
+#include "file_holds.h"
 #include "records_fixture.h"
 
 #include "lesson_flow/lesson_registry.h"
@@ -20,13 +21,17 @@
 #include "shell/small_windows.h"
 
 #include <QAction>
-#include <QCoreApplication>
+#include <QApplication>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QPushButton>
+#include <QScreen>
+#include <QTimer>
 #include <array>
 #include <deque>
+#include <memory>
+#include <utility>
 
 using namespace corvanta;
 
@@ -176,6 +181,84 @@ protected:
     std::deque<Step> steps;
 };
 
+// Runs `then` once, as soon as events are served after the first paint of
+// the menu's client area.
+class FirstMenuPaint : public QObject {
+public:
+    explicit FirstMenuPaint(std::function<void()> then) : then_(std::move(then)) { qApp->installEventFilter(this); }
+    ~FirstMenuPaint() override { qApp->removeEventFilter(this); }
+    bool eventFilter(QObject* watched, QEvent* event) override
+    {
+        if (then_ && event->type() == QEvent::Paint && frmMenuBuilt() && watched == frmMenu().form)
+            QTimer::singleShot(0, std::exchange(then_, {}));
+        return false;
+    }
+
+private:
+    std::function<void()> then_;
+};
+
+// Another copy holds RECORDS.DAT while a student signs in. The menu's
+// start-up waits for it with the menu on screen, painted, under the busy
+// pointer; the screen checks wait with it (their messages would open under
+// the wait's hold). When the lock goes, the menu shows the student's name
+// and marks.
+TEST_F(RosterSessionTest, WhileTheRecordsAreLockedTheMenuWaitsOnScreenThenShowsTheMarks)
+{
+    recordsRetryPolicy().limitSeconds = 30;
+    setScreenOverride({96L, 800, std::nullopt});  // a screen that the checks warn about
+    write("STUDENTS.DAT", MakeStudentRecord("Alice", 1));
+    // A lesson test of unit 3, entry 2, passed.
+    write("RECORDS.DAT", std::string("K1") + "99" + "01" + "010209" + "03" + "52" + "005" + "005" + "004");
+    const auto screenWarnings = [this] {
+        return std::count_if(dialogs.shown.begin(), dialogs.shown.end(), [](const ScriptedDialogs::Shown& s) {
+            return s.title == QStringLiteral("Screen Resolution Problem");
+        });
+    };
+    std::unique_ptr<HeldLock> lock;
+    bool visible = false, busy = false, painted = false;
+    long warningsWhileWaiting = -1;
+    // The lock goes once the menu has been painted under it, or (the menu
+    // never painted) much later.
+    const FirstMenuPaint paint([&] {
+        if (!lock)
+            return;
+        MenuWindow& menu = frmMenu();
+        visible = menu.isVisible();
+        busy = dialogs.waitCursor;
+        const QImage onScreen = menu.screen()->grabWindow(menu.winId()).toImage();
+        painted = onScreen.pixelColor(menu.form->mapTo(&menu, QPoint(8, 8))) == QColor(toRgb(0x663300));
+        warningsWhileWaiting = screenWarnings();
+        onScreen.save(testOutputDir() + "/records_menu_waiting_for_records.png");
+        lock.reset();
+    });
+    QTimer giveUp;
+    giveUp.setSingleShot(true);
+    QObject::connect(&giveUp, &QTimer::timeout, [&] { lock.reset(); });
+    steps = {[&](QDialog& d) {
+        lock = std::make_unique<HeldLock>(path("RECORDS.DAT"), F_WRLCK);
+        giveUp.start(10000);
+        signIn(QStringLiteral("Alice"))(d);
+    }};
+
+    MenuWindow& menu = frmMenu();
+    EXPECT_TRUE(steps.empty());
+    EXPECT_TRUE(visible) << "no window on screen while the menu's start-up waits";
+    EXPECT_TRUE(painted);
+    EXPECT_TRUE(busy);
+    EXPECT_EQ(0, warningsWhileWaiting);
+    EXPECT_FALSE(dialogs.waitCursor);
+    menu.show();
+    QCoreApplication::processEvents();
+    EXPECT_EQ(1, screenWarnings()) << "the screen checks run once the start-up is over";
+    EXPECT_EQ(kShown, studentShown(menu));
+    EXPECT_TRUE(menu.lblStudent->text().contains(QStringLiteral("Alice")));
+    EXPECT_EQ(ProgressMark::Passed, LessonProgressMark(3, 2));
+    menu.lstChapter->setCurrentRow(2);
+    EXPECT_TRUE(rowHasColour(*menu.picProgress2, 2, 0xFF0000)) << "blue check beside the second lesson";
+    menu.grab().save(testOutputDir() + "/records_menu_after_records_wait.png");
+}
+
 // Alice signs in and practises; her name is deleted (or the whole list
 // cleared) while she is signed in; more practice; Bob is added and gets her
 // number. Her session ends with the deletion: the sign-in asks who signs in,
@@ -243,8 +326,8 @@ TEST_F(RosterSessionTest, ADeletedStudentsNumberPassesNoWorkToTheNextStudent)
 }
 
 // The teacher corrects the signed-in student's name: the student stays
-// signed in under the new name, the menu shows it, and the work goes on
-// being saved.
+// signed in under the new name, the menu behind the roster window shows it at
+// once, and the work goes on being saved.
 TEST_F(RosterSessionTest, CorrectingTheSignedInStudentsNameKeepsTheirWorkSaved)
 {
     write("STUDENTS.DAT", MakeStudentRecord("Alice", 1) + MakeStudentRecord("Bob", 2));
@@ -255,9 +338,12 @@ TEST_F(RosterSessionTest, CorrectingTheSignedInStudentsNameKeepsTheirWorkSaved)
     practise();
     ASSERT_EQ(25u, read("RECORDS.DAT").size());
 
-    steps = {roster([](RosterWindow& w) {
+    steps = {roster([&menu](RosterWindow& w) {
                  w.lstStudents->setCurrentRow(FindNameRow(w.lstStudents, QStringLiteral("Alice")));
                  w.EditStudent();
+                 EXPECT_TRUE(menu.lblStudent->isVisible());
+                 EXPECT_TRUE(menu.lblStudent->text().contains(QStringLiteral("Alicia")))
+                     << "the menu behind the roster window still shows the old name";
              }),
              typeName(QStringLiteral("Alicia"))};
     menu.mnuRecordsStudents->trigger();
