@@ -67,10 +67,10 @@ bool EraseStudentRecords(int studentNum, int mode)
     return false;
 }
 
-bool DeleteStudentAndRecords(int studentNum, int mode, std::string_view nameField)
+Deletion DeleteStudentAndRecords(int studentNum, int mode, std::string_view nameField)
 {
     if (mode != 1 && mode != 2)
-        return false;
+        return Deletion::NotDone;
     const std::string folder = dataFolder();
     // How far it came: each step runs while the files of the steps before it
     // stay held, and a failure leaves the files of the later steps as they were.
@@ -114,7 +114,7 @@ bool DeleteStudentAndRecords(int studentNum, int mode, std::string_view nameFiel
     if (!rosterRead) {
         reportFailure(QStringLiteral("read"), QString::fromLatin1(kRosterFileName), QStringLiteral("nothing was deleted"),
                       rosterReadErr);
-        return false;
+        return Deletion::RosterUnread;
     }
     if (listChanged) {
         Dialogs::instance().message(
@@ -123,15 +123,15 @@ bool DeleteStudentAndRecords(int studentNum, int mode, std::string_view nameFiel
                            "list now shows the students as they are.")
                 .arg(name),
             MsgButtons::Ok, MsgIcon::Exclamation);
-        return false;
+        return Deletion::NotDone;
     }
     if (reached == Step::Records) {
         reportWriteFailure(QStringLiteral("RECORDS.DAT"), recordsErr);
-        return false;
+        return Deletion::NotDone;
     }
     afterErase(studentNum, mode);
     if (reached == Step::Done)
-        return true;
+        return Deletion::Done;
     // The records are gone; the name stays, and the words say both.
     const bool onResults = reached == Step::Results;
     const recfile::FileError& err = onResults ? resultsErr : rosterErr;
@@ -147,7 +147,7 @@ bool DeleteStudentAndRecords(int studentNum, int mode, std::string_view nameFiel
     Dialogs::instance().message(erased + stays + whyNotWritten(err) + QStringLiteral(". ") + again +
                                     QStringLiteral("\r\n\r\nError message: ") + fileErrorText(err),
                                 MsgButtons::Ok, MsgIcon::Exclamation);
-    return false;
+    return Deletion::NameStays;
 }
 
 AddResult AddStudentAtCleanNumber(std::string_view name, int& number)

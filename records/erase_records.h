@@ -31,10 +31,14 @@ bool EraseStudentRecords(int studentNum, int mode);
 // student between the erase and the roster's change. A student deleted (or
 // renamed) meanwhile by another copy is not deleted: when the number no
 // longer carries the name, nothing is changed and the user is told the list
-// changed. Every failure is reported in words that say what was done; when
-// the roster could not be changed the records are erased and the student
-// stays on it. Returns whether the student is gone.
-bool DeleteStudentAndRecords(int studentNum, int mode, std::string_view nameField = {});
+// changed. Every failure is reported in words that say what was done.
+enum class Deletion {
+    Done,          // the student (every student) and their work are gone
+    NotDone,       // nothing was changed (the list changed meanwhile, or RECORDS.DAT could not be written)
+    RosterUnread,  // nothing was changed: the roster could not be read
+    NameStays,     // the records were erased; the roster could not be changed
+};
+Deletion DeleteStudentAndRecords(int studentNum, int mode, std::string_view nameField = {});
 
 // Adds a student to the single-user roster at the lowest number that no
 // student has and that holds no activity record and no diagnostic result;

@@ -181,11 +181,13 @@ void RosterWindow::DeleteStudent()
     const int number = lineNumber(line);
     // The student confirmed, by name: the number alone may belong to someone
     // else by now.
-    const bool deleted = DeleteStudentAndRecords(number, 1, std::string_view(line).substr(0, kNameWidth));
+    const Deletion done = DeleteStudentAndRecords(number, 1, std::string_view(line).substr(0, kNameWidth));
     // A signed-in student who leaves the roster ends their session.
-    if (deleted && !engine().gStudentName.empty() && engine().gStudentNum == number)
+    if (done == Deletion::Done && !engine().gStudentName.empty() && engine().gStudentNum == number)
         EndStudentSession();
-    UpdateStudentList();
+    // A roster that could not be read would only be reported again.
+    if (done != Deletion::RosterUnread)
+        UpdateStudentList();
 }
 
 void RosterWindow::EraseAllStudents()
@@ -193,7 +195,7 @@ void RosterWindow::EraseAllStudents()
     if (Dialogs::instance().message(QStringLiteral("Are you sure you want to clear ALL student names?"),
                                     MsgButtons::YesNo, MsgIcon::Exclamation) != MsgResult::Yes)
         return;
-    if (DeleteStudentAndRecords(0, 2)) {
+    if (DeleteStudentAndRecords(0, 2) == Deletion::Done) {
         if (!engine().gStudentName.empty())
             EndStudentSession();
         lstStudents->clear();

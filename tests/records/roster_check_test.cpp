@@ -3,22 +3,26 @@
 // the name and the number): the number carrying another name, or a sound
 // roster that did not change without it. A roster that cannot be read, is
 // missing, cut, damaged, locked for a while or rewritten by another program
-// costs no save; each departure is told once. Savers and the rewriter of the
-// last test are forked processes.
+// costs no save; one that lacks the student but keeps changing keeps the
+// record back; each departure is told once. Waits are bounded in time that
+// passes only in the save's pauses. Savers and the rewriters of the tests
+// that race are forked processes.
 #include "records_fixture.h"
 
 #include "file_holds.h"
+#include "platform/clock.h"
 #include "records/activity_record.h"
 #include "records/diag_file.h"
 #include "records/erase_records.h"
 #include "records/roster_check.h"
 #include "records/roster_file.h"
 
-#include <QElapsedTimer>
 #include <QTimer>
+#include <algorithm>
 #include <chrono>
 #include <csignal>
 #include <fcntl.h>
+#include <map>
 #include <random>
 #include <sys/stat.h>
 #include <sys/wait.h>
@@ -77,6 +81,44 @@ protected:
         signIn(network, "Dana", 7);
         write(kRecordsFileName, "");
     }
+    void TearDown() override
+    {
+        recordsRetryPolicy().pause = realRetryPause;
+        setMonotonicSource({});
+        RecordsTest::TearDown();
+    }
+
+    // Time that passes only where a save pauses: each pause of a wait moves
+    // it on by kStep and runs what falls due, the pause between the two looks
+    // by 0.3 s (then runs `between`). A test then bounds what the save did
+    // (the looks it took, the end its waits kept), not how busy the machine was.
+    static constexpr double kStep = 0.01;
+    double now = 1000;
+    std::multimap<double, std::function<void()>> due;
+    std::function<void()> between;
+    int pausesBetweenLooks = 0;
+    void at(double seconds, std::function<void()> what) { due.emplace(seconds, std::move(what)); }
+    void advance(double seconds)
+    {
+        now += seconds;
+        while (!due.empty() && due.begin()->first <= now) {
+            const auto what = due.begin()->second;
+            due.erase(due.begin());
+            what();
+        }
+    }
+    void useVirtualTime()
+    {
+        setMonotonicSource([this] { return now; });
+        recordsRetryPolicy().pause = [this] { advance(kStep); };
+        setRosterSecondLookPause([this] {
+            ++pausesBetweenLooks;
+            advance(0.3);
+            if (between)
+                between();
+        });
+    }
+    const std::function<void()> realRetryPause = recordsRetryPolicy().pause;
 };
 
 // What the roster is at the moment of a save, and what it becomes between
@@ -382,19 +424,22 @@ TEST_F(RosterCheckTest, ADataFolderThatIsGoneKeepsTheRecordForTheNextSave)
 }
 
 // A roster locked by another copy is waited for 45 seconds (here 3) in all,
-// both looks together; what could not be read proves nothing.
+// both looks together: the first look waits until the lock goes (at 2 s),
+// the second, locked again, only to the save's end, and the write that
+// follows proves nothing more and goes in.
 TEST_F(RosterCheckTest, ALockedRosterIsWaitedForOnceForBothLooks)
 {
     recordsRetryPolicy().limitSeconds = 3;
+    useVirtualTime();
     write("STUDENTS.DAT", student(false, "Eli", 8));
     auto lock = std::make_unique<HeldLock>(path("STUDENTS.DAT"), F_WRLCK);
-    QTimer::singleShot(2000, [&] { lock.reset(); });
-    setRosterSecondLookPause([&] { lock = std::make_unique<HeldLock>(path("STUDENTS.DAT"), F_WRLCK); });
-    QElapsedTimer took;
-    took.start();
+    const double start = now;
+    at(start + 2, [&] { lock.reset(); });
+    between = [&] { lock = std::make_unique<HeldLock>(path("STUDENTS.DAT"), F_WRLCK); };
     save();
-    EXPECT_LT(took.elapsed(), 4200) << "the second look waited a whole retry time of its own";
-    EXPECT_GE(took.elapsed(), 2900);
+    EXPECT_EQ(1, pausesBetweenLooks);
+    EXPECT_GE(now - start, 3.0) << "the second look waited for the lock to the save's end";
+    EXPECT_LE(now - start, 3.0 + 2 * kStep) << "the second look waited a whole retry time of its own";
     EXPECT_EQ(1u, recordsWritten());
     EXPECT_TRUE(dialogs.shown.empty());
 }
@@ -595,7 +640,7 @@ TEST_F(RosterCheckTest, ADeletionLeavesNoRecordForTheNextStudentGivenTheNumber)
             ::_exit(0);
         }
         QTimer::singleShot(500, [&] { roster.reset(); });
-        EXPECT_TRUE(DeleteStudentAndRecords(mode == 1 ? 7 : 0, mode, PadString("Dana", 21)));
+        EXPECT_EQ(Deletion::Done, DeleteStudentAndRecords(mode == 1 ? 7 : 0, mode, PadString("Dana", 21)));
         int status = 0;
         ::waitpid(copyA, &status, 0);
         EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0);
@@ -617,20 +662,23 @@ TEST_F(RosterCheckTest, ADeletionLeavesNoRecordForTheNextStudentGivenTheNumber)
 // roster and RECORDS.DAT both locked for good, each save (with the records
 // kept from the ones before) ends at the retry time (here 1 s) and says so;
 // with RECORDS.DAT back, the kept records and the new one go in within it.
+// A save whose first pass ends in a second look, and whose next pass then
+// finds RECORDS.DAT held for good, ends at the same limit: a pass does not
+// start the wait afresh.
 TEST_F(RosterCheckTest, EveryWaitOfASaveEndsAtOneLimit)
 {
     recordsRetryPolicy().limitSeconds = 1;
+    useVirtualTime();
     write("STUDENTS.DAT", student(false, "Dana", 7));
     write(kRecordsFileName, "");
     auto records = std::make_unique<HeldLock>(path(kRecordsFileName), F_WRLCK);
-    const HeldLock roster(path("STUDENTS.DAT"), F_WRLCK);
-    QElapsedTimer took;
+    auto roster = std::make_unique<HeldLock>(path("STUDENTS.DAT"), F_WRLCK);
     for (std::size_t kept = 1; kept <= 3; ++kept) {
         dialogs = {};
         dialogs.answers = {MsgResult::Cancel};
-        took.start();
+        const double start = now;
         save();
-        EXPECT_LT(took.elapsed(), 1600) << kept;
+        EXPECT_LE(now - start, 1.0 + 2 * kStep) << kept;
         ASSERT_EQ(1u, dialogs.shown.size());
         EXPECT_TRUE(dialogs.shown[0].text.startsWith(
             QStringLiteral("We have tried to save your data, \r\nbut after 45 seconds it is still not possible.")));
@@ -638,12 +686,172 @@ TEST_F(RosterCheckTest, EveryWaitOfASaveEndsAtOneLimit)
     }
     records.reset();
     dialogs = {};
-    took.start();
+    double start = now;
     save();
-    EXPECT_LT(took.elapsed(), 1600);
+    EXPECT_LE(now - start, 1.0 + 2 * kStep);
     EXPECT_TRUE(pendingRecords().empty());
     EXPECT_EQ(4u, recordsWritten()) << "a roster locked to the end of the wait proves nothing";
     EXPECT_TRUE(dialogs.shown.empty());
+
+    // The first pass finds Dana gone; between the two looks she is back, and
+    // another copy takes RECORDS.DAT for good.
+    roster.reset();
+    write("STUDENTS.DAT", student(false, "Eli", 8));
+    between = [&] {
+        write("STUDENTS.DAT", student(false, "Dana", 7));
+        records = std::make_unique<HeldLock>(path(kRecordsFileName), F_WRLCK);
+    };
+    dialogs.answers = {MsgResult::Cancel};
+    pausesBetweenLooks = 0;
+    start = now;
+    save();
+    EXPECT_EQ(1, pausesBetweenLooks);
+    EXPECT_LE(now - start, 1.0 + 2 * kStep) << "the next pass waited a whole retry time of its own";
+    ASSERT_EQ(1u, dialogs.shown.size());
+    EXPECT_TRUE(dialogs.shown[0].text.startsWith(QStringLiteral("We have tried to save your data")));
+    EXPECT_EQ(1u, pendingRecords().size());
+    EXPECT_EQ(4u, recordsWritten());
+}
+
+// Another program rewrites the roster in place and stalls 0.2 s before the
+// student's record, just as a save near the end of its wait looks: the
+// program's own pause between the two looks is not cut short by that end,
+// so the second look sees the rewrite finished. The record goes in and
+// nobody is told.
+TEST_F(RosterCheckTest, TheTwoLooksAreAPauseApartEvenAtTheEndOfTheWait)
+{
+    setRosterSecondLookPause({});  // the program's own
+    const std::string before = student(false, "Eli", 8) + student(false, "Fay", 9);
+    write("STUDENTS.DAT", before);
+    QTimer::singleShot(200, [&] { write("STUDENTS.DAT", before + student(false, "Dana", 7)); });
+    const std::string record = "K1990703040903020030020014";
+    const auto append = [&](recfile::FileError& e, const std::function<bool()>& mayWrite) {
+        return recfile::appendRecord(dir(), kRecordsFileName, std::string_view(record).substr(0, 25), e, mayWrite);
+    };
+    recfile::FileError err;
+    EXPECT_EQ(CheckedWrite::Written,
+              WriteForStudent({99, 7, PadString("Dana", 21)}, append, err, {}, monotonicSeconds() + 0.05));
+    EXPECT_EQ(1u, recordsWritten());
+    EXPECT_TRUE(dialogs.shown.empty());
+}
+
+// The roster lacks Dana at every look of a save but keeps changing, so that
+// no two looks agree: the record is kept back, and nobody is told. A later
+// save writes it once Dana is back; at the program's end a record still in
+// doubt is given up and counted; once the roster stops changing without
+// her, her records are kept out and she is told.
+TEST_F(RosterCheckTest, ADoubtfulAbsenceKeepsTheRecordBackUntilTheRosterSettles)
+{
+    useVirtualTime();
+    int changes = 0;
+    const auto changing = [&] {
+        write("STUDENTS.DAT", student(false, "Eli", 8) + student(false, "Tmp", 20 + ++changes % 50));
+    };
+    const auto inDoubt = [&] {
+        write("STUDENTS.DAT", student(false, "Eli", 8));
+        between = changing;
+        pausesBetweenLooks = 0;
+        save();
+        EXPECT_EQ(2, pausesBetweenLooks) << "two passes looked twice, the last wrote nothing";
+        EXPECT_EQ(1u, pendingRecords().size());
+        EXPECT_TRUE(dialogs.shown.empty());
+    };
+    inDoubt();
+    EXPECT_EQ(0u, recordsWritten());
+
+    between = {};
+    write("STUDENTS.DAT", student(false, "Eli", 8) + student(false, "Dana", 7));
+    save();
+    EXPECT_EQ(2u, recordsWritten()) << "the kept record and the new one";
+    EXPECT_TRUE(pendingRecords().empty());
+    EXPECT_TRUE(dialogs.shown.empty());
+
+    inDoubt();
+    SaveKeptRecordsBeforeEnd();
+    EXPECT_EQ(2u, recordsWritten());
+    EXPECT_TRUE(pendingRecords().empty());
+    ASSERT_EQ(1u, dialogs.shown.size());
+    EXPECT_EQ("Your work was not saved: 1 record was not written to RECORDS.DAT, because the student list "
+              "(STUDENTS.DAT) did not show your name at your number as the program ended.",
+              dialogs.shown[0].text);
+
+    resetRecordsState();
+    setRecordDateSource([] { return QDate(2009, 3, 4); });
+    dialogs = {};
+    inDoubt();
+    between = {};
+    save();
+    EXPECT_EQ(2u, recordsWritten());
+    EXPECT_TRUE(pendingRecords().empty());
+    ASSERT_EQ(1u, dialogs.shown.size()) << "told once, for both records";
+    EXPECT_TRUE(dialogs.shown[0].text.startsWith(kLeftMessage));
+}
+
+// Copy B deletes Dana (7), or clears the list; then names are added and
+// removed on the roster a few times, 150 to 300 ms apart, while two copies
+// that still have Dana signed in save for her (pausing 0.3 s between their
+// looks, as the program does). No look ever shows her, and no two agree for
+// long: nothing goes in at 7. Eve, added next, gets the number clean.
+TEST_F(RosterCheckTest, NothingGoesInAtAFreedNumberWhileTheRosterKeepsChanging)
+{
+    recordsRetryPolicy().limitSeconds = 10;
+    for (const int mode : {1, 2}) {
+        SCOPED_TRACE(mode == 1 ? "deleting Dana" : "clearing the list");
+        resetRecordsState();
+        dialogs = {};
+        std::string others;
+        for (int n = 1; n <= 6; ++n)
+            others += student(false, "Other " + std::to_string(n), n);
+        write("STUDENTS.DAT", others + student(false, "Dana", 7));
+        write(kRecordsFileName, "");
+        ASSERT_EQ(Deletion::Done, DeleteStudentAndRecords(mode == 1 ? 7 : 0, mode, PadString("Dana", 21)));
+        const std::string stop = path("STOP");
+        ::unlink(stop.c_str());
+        std::vector<pid_t> copies;
+        for (int c = 0; c < 2; ++c) {
+            const pid_t pid = ::fork();
+            if (pid == 0) {
+                recordsRetryPolicy().pause = [] { std::this_thread::sleep_for(std::chrono::milliseconds(2)); };
+                setRosterSecondLookPause([] { std::this_thread::sleep_for(std::chrono::milliseconds(300)); });
+                dialogs.answers = std::deque<MsgResult>(100, MsgResult::Cancel);
+                while (::access(stop.c_str(), F_OK) != 0)
+                    save();
+                const bool told = !dialogs.shown.empty() && dialogs.shown.back().text.startsWith(kLeftMessage);
+                const bool failed = std::any_of(dialogs.shown.begin(), dialogs.shown.end(), [](const auto& m) {
+                    return !m.text.startsWith(kLeftMessage);
+                });
+                ::_exit(failed ? 2 : (told || !pendingRecords().empty()) ? 0 : 1);
+            }
+            copies.push_back(pid);
+        }
+        std::mt19937 gen(mode);
+        for (int change = 0; change < 6; ++change) {
+            std::this_thread::sleep_for(std::chrono::milliseconds(std::uniform_int_distribution<int>(150, 300)(gen)));
+            recfile::FileError err;
+            ASSERT_TRUE(recfile::rewriteFile(dir(), "STUDENTS.DAT", {}, [&](std::string& contents) {
+                if (change % 2 == 0)
+                    contents += student(false, "Tmp " + std::to_string(change), 40 + change);
+                else
+                    contents.resize(contents.size() - kRosterRecordLength);
+                return true;
+            }, err)) << err.text;
+        }
+        write("STOP", "");
+        for (const pid_t pid : copies) {
+            int status = 0;
+            ::waitpid(pid, &status, 0);
+            EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0)
+                << "a saving copy neither kept its records back nor was told, or was told its save failed";
+        }
+        const std::string records = read(kRecordsFileName);
+        for (std::size_t at = 0; at + kActivityRecordLength <= records.size(); at += kActivityRecordLength)
+            EXPECT_NE(7, recfile::fieldInt(std::string_view(records).substr(at + 4, 2)))
+                << "a record went in at the freed number: " << records.substr(at, kActivityRecordLength);
+        int number = 0;
+        ASSERT_EQ(AddResult::Added, AddStudentAtCleanNumber("Eve", number));
+        EXPECT_EQ(mode == 1 ? 7 : 1, number);
+        EXPECT_TRUE(dialogs.shown.empty());
+    }
 }
 
 // Told, back on the list, a save that fails, removed again: the second

@@ -2,7 +2,11 @@
 // clear with the name dialog, a full roster, and two copies adding at once.
 #include "records_fixture.h"
 
+#include "file_holds.h"
 #include "records/activity_record.h"
+#include "records/diag_file.h"
+#include "records/erase_records.h"
+#include "records/progress_marks.h"
 #include "records/roster_file.h"
 #include "records/roster_window.h"
 
@@ -10,6 +14,8 @@
 #include <QLineEdit>
 #include <QListWidget>
 #include <QPushButton>
+#include <cstring>
+#include <memory>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -196,6 +202,159 @@ TEST_F(RosterWindowTest, ARecordsFileThatCannotBeErasedKeepsTheStudent)
     EXPECT_TRUE(dialogs.shown.back().text.startsWith("Failed in attempt to write file RECORDS.DAT"));
     EXPECT_EQ(activity(1), read("RECORDS.DAT"));
     EXPECT_EQ(MakeStudentRecord("Ann", 1), read("STUDENTS.DAT"));
+}
+
+// A diagnostic result of the student (72 characters).
+std::string result(int student)
+{
+    return *MakeDiagnosticRecord(99, student, 3, 4, 2009, std::string(30, 'A'), std::string(30, 'B'));
+}
+
+// The window's list was read with Dana at 7; another copy (or the teacher's
+// own other program) changes the list before the teacher confirms Dana's
+// deletion: whoever holds 7 now, and their work, stay, and the words say
+// why nothing was deleted.
+TEST_F(RosterWindowTest, ADeletionTakesOnlyTheStudentItShowed)
+{
+    struct Meanwhile {
+        const char* what;
+        std::string roster, records;  // as the other copy leaves them
+    };
+    const std::string others = MakeStudentRecord("Ann", 1) + MakeStudentRecord("Bob", 2);
+    const Meanwhile cases[] = {
+        {"Dana deleted, Eve added at 7, and a save of Eve's", others + MakeStudentRecord("Eve", 7),
+         activity(1) + activity(7)},
+        {"Dana deleted, nobody at 7", others, activity(1)},
+        {"Dana's name corrected", others + MakeStudentRecord("Dana Kay", 7), activity(1) + activity(7)},
+    };
+    for (const Meanwhile& c : cases) {
+        SCOPED_TRACE(c.what);
+        dialogs = {};
+        write("STUDENTS.DAT", others + MakeStudentRecord("Dana", 7));
+        write("RECORDS.DAT", activity(1) + activity(7));
+        window.UpdateStudentList();
+        select(QStringLiteral("Dana"));
+        write("STUDENTS.DAT", c.roster);
+        write("RECORDS.DAT", c.records);
+        dialogs.answers = {MsgResult::Yes};
+        window.cmdStudent_Click(3);
+        EXPECT_EQ(c.roster, read("STUDENTS.DAT"));
+        EXPECT_EQ(c.records, read("RECORDS.DAT"));
+        ASSERT_EQ(2u, dialogs.shown.size());
+        EXPECT_EQ("The student list (STUDENTS.DAT) was changed meanwhile, by another copy of the program or another "
+                  "program: Dana is no longer on it as it was shown. Nothing was deleted.\r\n\r\nThe list now "
+                  "shows the students as they are.",
+                  dialogs.shown[1].text);
+        EXPECT_EQ(static_cast<int>(c.roster.size() / kRosterRecordLength), window.lstStudents->count())
+            << "the list is read afresh";
+    }
+}
+
+// A deletion that cannot go all the way says what it did: the files it
+// could not change stay as they were, and so does the name; once the file is
+// free, Delete again takes the rest.
+TEST_F(RosterWindowTest, ADeletionThatStopsPartWaySaysWhatWasDoneAndDeleteAgainFinishesIt)
+{
+    const QString again = QStringLiteral("it was still in use after 45 seconds of waiting. ");
+    const QString busy = QStringLiteral("\r\n\r\nError message: %1 - %2")
+                             .arg(EAGAIN)
+                             .arg(QString::fromLocal8Bit(std::strerror(EAGAIN)));
+    struct Stop {
+        const char* file;
+        short lock;
+        int mode;
+        QString text;
+        bool recordsErased;
+    };
+    const Stop cases[] = {
+        {"RECORDS.DAT", F_WRLCK, 1, "Failed in attempt to write file RECORDS.DAT; nothing was changed." + busy, false},
+        {"STUDENTS.DAT", F_WRLCK, 1, "Failed in attempt to read file STUDENTS.DAT; nothing was deleted." + busy, false},
+        {"Diag.dat", F_WRLCK, 1,
+         "The records of Dana were erased, but the diagnostic results file (Diag.dat) could not be changed, so the "
+         "name stays on the student list (STUDENTS.DAT): " + again + "Try Delete again." + busy,
+         true},
+        {"STUDENTS.DAT", F_RDLCK, 1,
+         "The records of Dana were erased, but the name could not be taken off the student list (STUDENTS.DAT): " +
+             again + "Try Delete again." + busy,
+         true},
+        {"STUDENTS.DAT", F_RDLCK, 2,
+         "All the records were erased, but the names could not be taken off the student list (STUDENTS.DAT): " +
+             again + "Try clearing the list again." + busy,
+         true},
+    };
+    const std::string roster = MakeStudentRecord("Ann", 1) + MakeStudentRecord("Dana", 7);
+    for (const Stop& c : cases) {
+        SCOPED_TRACE(std::string(c.file) + (c.lock == F_WRLCK ? " held for writing" : " held for reading") +
+                     (c.mode == 2 ? ", clearing the list" : ", deleting Dana"));
+        dialogs = {};
+        write("STUDENTS.DAT", roster);
+        write("RECORDS.DAT", activity(1) + activity(7));
+        write(kDiagFileName, result(1) + result(7));
+        window.UpdateStudentList();
+        auto lock = std::make_unique<HeldLock>(path(c.file), c.lock);
+        if (c.mode == 1)
+            select(QStringLiteral("Dana"));
+        dialogs.answers = {MsgResult::Yes};
+        window.cmdStudent_Click(c.mode == 1 ? 3 : 4);
+        ASSERT_EQ(2u, dialogs.shown.size());
+        EXPECT_EQ(c.text, dialogs.shown[1].text);
+        EXPECT_EQ(roster, read("STUDENTS.DAT")) << "the name stays";
+        EXPECT_EQ(c.recordsErased ? (c.mode == 1 ? activity(1) : "") : activity(1) + activity(7), read("RECORDS.DAT"));
+
+        lock.reset();
+        if (c.mode == 1)
+            select(QStringLiteral("Dana"));
+        dialogs.answers = {MsgResult::Yes};
+        window.cmdStudent_Click(c.mode == 1 ? 3 : 4);
+        EXPECT_EQ(3u, dialogs.shown.size()) << "only the question";
+        EXPECT_EQ(c.mode == 1 ? MakeStudentRecord("Ann", 1) : "", read("STUDENTS.DAT"));
+        EXPECT_EQ(c.mode == 1 ? activity(1) : "", read("RECORDS.DAT"));
+        EXPECT_EQ(c.mode == 1 ? result(1) : "", read(kDiagFileName)) << "the results go with the records";
+    }
+}
+
+// A student added is given a number that holds nothing of anyone else's:
+// after STUDENTS.DAT was lost outside the program, the numbers of the
+// records and results still in RECORDS.DAT and Diag.dat are passed over;
+// when every free number holds some, the lowest is given with its old work
+// erased first. The new student starts with no marks.
+TEST_F(RosterWindowTest, AStudentIsAddedAtANumberThatHoldsNoOldWork)
+{
+    struct Case {
+        const char* what;
+        std::string roster, records, results;
+        int number;
+        std::string recordsAfter, resultsAfter;
+    };
+    std::string full;
+    for (int n = 1; n <= 97; ++n)
+        full += MakeStudentRecord("S" + std::to_string(n), n);
+    const Case cases[] = {
+        {"the roster lost, records at 1, 2 and 4, a result at 3", "", activity(1) + activity(2) + activity(4),
+         result(3), 5, activity(1) + activity(2) + activity(4), result(3)},
+        {"a roster without 2, no work left there", MakeStudentRecord("Ann", 1) + MakeStudentRecord("Cy", 3),
+         activity(1) + activity(3), "", 2, activity(1) + activity(3), ""},
+        {"97 students, records at 98 and 99, a result at 98", full, activity(98) + activity(5) + activity(99),
+         result(98) + result(5), 98, activity(5) + activity(99), result(5)},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        dialogs = {};
+        ::unlink(path("STUDENTS.DAT").c_str());
+        if (!c.roster.empty())
+            write("STUDENTS.DAT", c.roster);
+        write("RECORDS.DAT", c.records);
+        write(kDiagFileName, c.results);
+        window.UpdateStudentList();
+        typed = {{"Zoe"}};
+        window.cmdStudent_Click(1);
+        EXPECT_EQ(c.roster + MakeStudentRecord("Zoe", c.number), read("STUDENTS.DAT"));
+        EXPECT_EQ(c.recordsAfter, read("RECORDS.DAT"));
+        EXPECT_EQ(c.resultsAfter, read(kDiagFileName));
+        EXPECT_TRUE(dialogs.shown.empty());
+        LoadLessonProgress(99, c.number);
+        EXPECT_EQ(ProgressMark::None, LessonProgressMark(1, 1)) << "no marks of anyone else's";
+    }
 }
 
 TEST_F(RecordsTest, TwoCopiesAddingAtOnceNeverShareANumber)
