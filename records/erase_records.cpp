@@ -33,6 +33,40 @@ void afterErase(int studentNum, int mode)
 }
 
 QString shownName(std::string_view nameField) { return FromCp1252(nameField).trimmed(); }
+
+// The files that hold a student's work, held in the order every writer takes
+// them (RECORDS.DAT, then Diag.dat), each waited for with the retry: `first`
+// runs with RECORDS.DAT held, `then` with both, and the roster is taken
+// inside. A step whose work fails is tried again while its wait lasts; the
+// last failure of each wait is kept.
+struct WorkFiles {
+    bool recordsDone = false, resultsDone = false;  // how far the work came
+    recfile::FileError recordsErr, resultsErr;
+};
+using OnRecords = std::function<bool(recfile::HeldFile& records, recfile::FileError& err, bool& stop)>;
+using OnBoth = std::function<bool(recfile::HeldFile& records, recfile::HeldFile& results, recfile::FileError& err)>;
+WorkFiles holdWorkFiles(const OnRecords& first, const OnBoth& then)
+{
+    const std::string folder = dataFolder();
+    WorkFiles held;
+    withRetry([&](recfile::FileError& e) {
+        return recfile::holdFile(folder, kRecordsFileName, [&](recfile::HeldFile& records, recfile::FileError& e1) {
+            bool stop = false;
+            if (!first(records, e1, stop))
+                return false;
+            held.recordsDone = !stop;
+            if (stop)
+                return true;
+            withRetry([&](recfile::FileError& e2) {
+                return recfile::holdFile(folder, kDiagFileName, [&](recfile::HeldFile& results, recfile::FileError& e3) {
+                    return held.resultsDone = then(records, results, e3);
+                }, e2);
+            }, held.resultsErr);
+            return true;
+        }, e);
+    }, held.recordsErr);
+    return held;
+}
 }  // namespace
 
 bool KeepOthersRecords(recfile::HeldFile& records, int studentNum, int mode, recfile::FileError& err)
@@ -72,43 +106,34 @@ Deletion DeleteStudentAndRecords(int studentNum, int mode, std::string_view name
     if (mode != 1 && mode != 2)
         return Deletion::NotDone;
     const std::string folder = dataFolder();
-    // How far it came: each step runs while the files of the steps before it
-    // stay held, and a failure leaves the files of the later steps as they were.
-    enum class Step { Records, Results, Roster, Done };
-    Step reached = Step::Records;
-    bool listChanged = false, rosterRead = true;
-    recfile::FileError recordsErr, rosterReadErr, resultsErr, rosterErr;
-    withRetry([&](recfile::FileError& e) {
-        return recfile::holdFile(folder, kRecordsFileName, [&](recfile::HeldFile& records, recfile::FileError& e1) {
+    // Each step runs while the files of the steps before it stay held, and a
+    // failure leaves the files of the later steps as they were.
+    bool listChanged = false, rosterRead = true, rosterChanged = false;
+    recfile::FileError rosterReadErr, rosterErr;
+    const WorkFiles held = holdWorkFiles(
+        [&](recfile::HeldFile& records, recfile::FileError& err, bool& stop) {
             if (mode == 1) {
                 // Only the student the teacher confirmed: another copy may
                 // have deleted them and given the number to someone else.
                 std::string roster;
                 recfile::FileStamp stamp;
                 rosterRead = withRetry(
-                    [&](recfile::FileError& e2) { return ReadRosterFile(folder, false, roster, stamp, e2); },
+                    [&](recfile::FileError& e) { return ReadRosterFile(folder, false, roster, stamp, e); },
                     rosterReadErr);
                 listChanged = rosterRead && !RosterHasStudent(roster, studentNum, nameField);
-                if (!rosterRead || listChanged)
+                stop = !rosterRead || listChanged;
+                if (stop)
                     return true;
             }
-            if (records.existed() && !KeepOthersRecords(records, studentNum, mode, e1))
+            return !records.existed() || KeepOthersRecords(records, studentNum, mode, err);
+        },
+        [&](recfile::HeldFile&, recfile::HeldFile& results, recfile::FileError& err) {
+            if (results.existed() && !KeepOthersResults(results, mode == 2 ? -1 : studentNum, -1, err))
                 return false;
-            reached = Step::Results;
-            withRetry([&](recfile::FileError& e2) {
-                return recfile::holdFile(folder, kDiagFileName, [&](recfile::HeldFile& results, recfile::FileError& e3) {
-                    if (results.existed() && !KeepOthersResults(results, mode == 2 ? -1 : studentNum, -1, e3))
-                        return false;
-                    reached = Step::Roster;
-                    if (withRetry([&](recfile::FileError& e4) { return FileDeleteStudent(folder, studentNum, mode, e4); },
-                                  rosterErr))
-                        reached = Step::Done;
-                    return true;
-                }, e2);
-            }, resultsErr);
+            rosterChanged = withRetry(
+                [&](recfile::FileError& e) { return FileDeleteStudent(folder, studentNum, mode, e); }, rosterErr);
             return true;
-        }, e);
-    }, recordsErr);
+        });
 
     const QString name = shownName(nameField);
     if (!rosterRead) {
@@ -125,16 +150,16 @@ Deletion DeleteStudentAndRecords(int studentNum, int mode, std::string_view name
             MsgButtons::Ok, MsgIcon::Exclamation);
         return Deletion::NotDone;
     }
-    if (reached == Step::Records) {
-        reportWriteFailure(QStringLiteral("RECORDS.DAT"), recordsErr);
+    if (!held.recordsDone) {
+        reportWriteFailure(QStringLiteral("RECORDS.DAT"), held.recordsErr);
         return Deletion::NotDone;
     }
     afterErase(studentNum, mode);
-    if (reached == Step::Done)
+    if (rosterChanged)
         return Deletion::Done;
     // The records are gone; the name stays, and the words say both.
-    const bool onResults = reached == Step::Results;
-    const recfile::FileError& err = onResults ? resultsErr : rosterErr;
+    const bool onResults = !held.resultsDone;
+    const recfile::FileError& err = onResults ? held.resultsErr : rosterErr;
     const QString erased = mode == 1 ? QStringLiteral("The records of %1 were erased, but ").arg(name)
                                      : QStringLiteral("All the records were erased, but ");
     const QString stays =
@@ -153,71 +178,54 @@ Deletion DeleteStudentAndRecords(int studentNum, int mode, std::string_view name
 AddResult AddStudentAtCleanNumber(std::string_view name, int& number)
 {
     const std::string folder = dataFolder();
-    enum class Step { Records, Results, Roster };
-    Step reached = Step::Records;
     AddResult result = AddResult::Failed;
-    int cleared = 0;                     // the number whose old work was erased
-    QString clearing;                    // the file an erase of old work failed on
-    recfile::FileError recordsErr, resultsErr, rosterErr;
+    int cleared = 0;   // the number whose old work was erased
+    QString clearing;  // the file an erase of old work failed on
+    recfile::FileError rosterErr;
     number = 0;
     const auto mark = [](NumbersHoldingWork& holding, std::string_view r) {
         const int n = studentOf(r);
         if (n >= 1 && n <= kMaxStudents)
             holding.set(static_cast<std::size_t>(n));
     };
-    withRetry([&](recfile::FileError& e) {
-        return recfile::holdFile(folder, kRecordsFileName, [&](recfile::HeldFile& records, recfile::FileError& e1) {
-            NumbersHoldingWork inRecords;
-            if (!records.visit(kActivityRecordLength, [&](std::string_view r) { mark(inRecords, r); }, e1))
+    NumbersHoldingWork inRecords;
+    const WorkFiles held = holdWorkFiles(
+        [&](recfile::HeldFile& records, recfile::FileError& err, bool&) {
+            inRecords.reset();
+            return records.visit(kActivityRecordLength, [&](std::string_view r) { mark(inRecords, r); }, err);
+        },
+        [&](recfile::HeldFile& records, recfile::HeldFile& results, recfile::FileError& err) {
+            NumbersHoldingWork holding = inRecords;
+            if (!results.visit(kDiagRecordLength, [&](std::string_view r) { mark(holding, r); }, err))
                 return false;
-            reached = Step::Results;
-            withRetry([&](recfile::FileError& e2) {
-                return recfile::holdFile(folder, kDiagFileName, [&](recfile::HeldFile& results, recfile::FileError& e3) {
-                    NumbersHoldingWork holding = inRecords;
-                    if (!results.visit(kDiagRecordLength, [&](std::string_view r) { mark(holding, r); }, e3))
-                        return false;
-                    reached = Step::Roster;
-                    // A number that holds work is given out only with its old
-                    // records and result erased, as a deletion erases them.
-                    const auto clearFirst = [&](int n, recfile::FileError& e4) {
-                        clearing = QStringLiteral("RECORDS.DAT");
-                        if (records.existed() && !KeepOthersRecords(records, n, 1, e4))
-                            return false;
-                        cleared = n;
-                        clearing = QString::fromLatin1(kDiagFileName);
-                        if (results.existed() && !KeepOthersResults(results, n, -1, e4))
-                            return false;
-                        clearing.clear();
-                        return true;
-                    };
-                    withRetry([&](recfile::FileError& e4) {
-                        result = FileAddStudent(folder, name, number, e4, holding, clearFirst);
-                        return result != AddResult::Failed;
-                    }, rosterErr);
-                    return true;
-                }, e2);
-            }, resultsErr);
+            // A number that holds work is given out only with its old
+            // records and result erased, as a deletion erases them.
+            const auto clearFirst = [&](int n, recfile::FileError& e) {
+                clearing = QStringLiteral("RECORDS.DAT");
+                if (records.existed() && !KeepOthersRecords(records, n, 1, e))
+                    return false;
+                cleared = n;
+                clearing = QString::fromLatin1(kDiagFileName);
+                if (results.existed() && !KeepOthersResults(results, n, -1, e))
+                    return false;
+                clearing.clear();
+                return true;
+            };
+            withRetry([&](recfile::FileError& e) {
+                result = FileAddStudent(folder, name, number, e, holding, clearFirst);
+                return result != AddResult::Failed;
+            }, rosterErr);
             return true;
-        }, e);
-    }, recordsErr);
+        });
 
-    switch (reached) {
-    case Step::Records:
-        reportFailure(QStringLiteral("read"), QStringLiteral("RECORDS.DAT"), QStringLiteral("no student was added"),
-                      recordsErr);
-        break;
-    case Step::Results:
-        reportFailure(QStringLiteral("read"), QString::fromLatin1(kDiagFileName),
-                      QStringLiteral("no student was added"), resultsErr);
-        break;
-    case Step::Roster:
-        if (result == AddResult::Failed)
-            reportFailure(QStringLiteral("write"),
-                          clearing.isEmpty() ? QString::fromLatin1(kRosterFileName) : clearing,
-                          cleared != 0 ? QStringLiteral("no student was added") : QStringLiteral("nothing was changed"),
-                          rosterErr);
-        break;
-    }
+    const QString notAdded = QStringLiteral("no student was added");
+    if (!held.recordsDone)
+        reportFailure(QStringLiteral("read"), QStringLiteral("RECORDS.DAT"), notAdded, held.recordsErr);
+    else if (!held.resultsDone)
+        reportFailure(QStringLiteral("read"), QString::fromLatin1(kDiagFileName), notAdded, held.resultsErr);
+    else if (result == AddResult::Failed)
+        reportFailure(QStringLiteral("write"), clearing.isEmpty() ? QString::fromLatin1(kRosterFileName) : clearing,
+                      cleared != 0 ? notAdded : QStringLiteral("nothing was changed"), rosterErr);
     if (cleared != 0)
         afterErase(cleared, 1);
     return result;

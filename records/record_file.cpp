@@ -598,9 +598,11 @@ bool appendRecord(const std::string& folder, const std::string& name, std::strin
         }
         return fail(err, code);
     };
+    if (const int fault = injectedFault("append-write"))
+        return failed(fault);
     if (!writeAllAt(fd.get(), record, static_cast<off_t>(index * size), err))
         return failed(err.code);
-    if (const int fault = injectedFault("append-write"))
+    if (const int fault = injectedFault("append-landed"))
         return failed(fault);
     if (landing)
         landing->written = true;

@@ -170,9 +170,10 @@ bool keepRecords(const std::string& folder, const std::string& name, const std::
                  std::size_t length, const std::function<bool(std::string_view record)>& keep, FileError& err);
 // Tests make a step of a write fail with an error number: "work" (the work
 // file of a rewrite), "replace" (the new data file of a rewrite),
-// "append-write" (the write of an appended record, reported failed after its
-// bytes went in) or "append-sync" (the sync of an appended record, after its
-// bytes were written); returning 0 lets the step run.
+// "append-write" (the write of an appended record, before its bytes go in),
+// "append-landed" (the same write reported failed after its bytes went in)
+// or "append-sync" (the sync of an appended record, after its bytes were
+// written); returning 0 lets the step run.
 void setWriteFaultForTest(std::function<int(const std::string& step)> fault);
 
 // Removes the hidden copies that a rewrite of `name` killed part-way left

@@ -294,8 +294,8 @@ TEST_F(SaveTest, ARecordThatCannotBeWrittenIsKeptAndWrittenWithTheNextOne)
 // rewritten (a deletion of another student, here or in another copy) or
 // appended to: the record is found by its bytes wherever the rewrite moved
 // it, and is in the file once, whether the save's next try, the next save or
-// the end of the program finds it. A second record with the same bytes is
-// still written.
+// the end of the program finds it. A record with the same bytes as one saved
+// before it is still written when its own bytes did not go in.
 TEST_F(SaveTest, ARecordWhoseBytesWentInIsNotWrittenAgainWhateverHappensToTheFileMeanwhile)
 {
     const auto restore = qScopeGuard([] { recfile::setWriteFaultForTest({}); });
@@ -328,10 +328,12 @@ TEST_F(SaveTest, ARecordWhoseBytesWentInIsNotWrittenAgainWhateverHappensToTheFil
         {"a full disk at the sync, then another copy appends", "append-sync", ENOSPC, eliAppends},
         {"a full disk at the sync, then Eli's records are erased here and the program ends", "append-sync", ENOSPC,
          [] { ASSERT_TRUE(EraseStudentRecords(8, 1)); }, true},
-        {"the write reports a full disk after its bytes went in, then another copy deletes Eli", "append-write",
+        {"the write reports a full disk after its bytes went in, then another copy deletes Eli", "append-landed",
          ENOSPC, deleteEli},
         {"a full disk at the sync of a record saved before with the same bytes, then a deletion", "append-sync",
          ENOSPC, deleteEli, false, true},
+        {"a full disk before the bytes of a record saved before with the same bytes, then a deletion",
+         "append-write", ENOSPC, deleteEli, false, true},
     };
     for (const Row& row : rows) {
         SCOPED_TRACE(row.what);

@@ -81,6 +81,16 @@ protected:
         signIn(network, "Dana", 7);
         write(kRecordsFileName, "");
     }
+    // A fresh single-user run for Dana (7), listed after six others, with an
+    // empty RECORDS.DAT.
+    void startAfterSixOthers()
+    {
+        startOver(false);
+        std::string others;
+        for (int n = 1; n <= 6; ++n)
+            others += student(false, "Other " + std::to_string(n), n);
+        write("STUDENTS.DAT", others + student(false, "Dana", 7));
+    }
     void TearDown() override
     {
         recordsRetryPolicy().pause = realRetryPause;
@@ -622,13 +632,7 @@ TEST_F(RosterCheckTest, ADeletionLeavesNoRecordForTheNextStudentGivenTheNumber)
     recordsRetryPolicy().limitSeconds = 10;
     for (const int mode : {1, 2}) {
         SCOPED_TRACE(mode == 1 ? "deleting Dana" : "clearing the list");
-        resetRecordsState();
-        dialogs = {};
-        std::string others;
-        for (int n = 1; n <= 6; ++n)
-            others += student(false, "Other " + std::to_string(n), n);
-        write("STUDENTS.DAT", others + student(false, "Dana", 7));
-        write(kRecordsFileName, "");
+        startAfterSixOthers();
         auto roster = std::make_unique<HeldLock>(path("STUDENTS.DAT"), F_RDLCK);
         const pid_t copyA = ::fork();
         if (copyA == 0) {
@@ -797,13 +801,7 @@ TEST_F(RosterCheckTest, NothingGoesInAtAFreedNumberWhileTheRosterKeepsChanging)
     recordsRetryPolicy().limitSeconds = 10;
     for (const int mode : {1, 2}) {
         SCOPED_TRACE(mode == 1 ? "deleting Dana" : "clearing the list");
-        resetRecordsState();
-        dialogs = {};
-        std::string others;
-        for (int n = 1; n <= 6; ++n)
-            others += student(false, "Other " + std::to_string(n), n);
-        write("STUDENTS.DAT", others + student(false, "Dana", 7));
-        write(kRecordsFileName, "");
+        startAfterSixOthers();
         ASSERT_EQ(Deletion::Done, DeleteStudentAndRecords(mode == 1 ? 7 : 0, mode, PadString("Dana", 21)));
         const std::string stop = path("STOP");
         ::unlink(stop.c_str());
