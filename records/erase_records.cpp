@@ -137,8 +137,8 @@ Deletion DeleteStudentAndRecords(int studentNum, int mode, std::string_view name
 
     const QString name = shownName(nameField);
     if (!rosterRead) {
-        reportFailure(QStringLiteral("read"), QString::fromLatin1(kRosterFileName), QStringLiteral("nothing was deleted"),
-                      rosterReadErr);
+        reportFailure(QStringLiteral("read"), QString::fromLatin1(kRosterFileName),
+                      QStringLiteral("nothing was deleted"), rosterReadErr);
         return Deletion::RosterUnread;
     }
     if (listChanged) {
@@ -162,15 +162,17 @@ Deletion DeleteStudentAndRecords(int studentNum, int mode, std::string_view name
     const recfile::FileError& err = onResults ? held.resultsErr : rosterErr;
     const QString erased = mode == 1 ? QStringLiteral("The records of %1 were erased, but ").arg(name)
                                      : QStringLiteral("All the records were erased, but ");
-    const QString stays =
-        onResults ? QStringLiteral("the diagnostic results file (Diag.dat) could not be changed, so %1 on the student "
-                                   "list (STUDENTS.DAT): ")
-                        .arg(mode == 1 ? QStringLiteral("the name stays") : QStringLiteral("the names stay"))
-        : mode == 1 ? QStringLiteral("the name could not be taken off the student list (STUDENTS.DAT): ")
-                    : QStringLiteral("the names could not be taken off the student list (STUDENTS.DAT): ");
-    const QString again = mode == 1 ? QStringLiteral("Try Delete again.") : QStringLiteral("Try clearing the list again.");
-    Dialogs::instance().message(erased + stays + whyNotWritten(err) + QStringLiteral(". ") + again +
-                                    QStringLiteral("\r\n\r\nError message: ") + fileErrorText(err),
+    const QString what =
+        onResults
+            ? QStringLiteral("the diagnostic results file (Diag.dat) could not be changed: %1. The %2 on the student "
+                             "list (STUDENTS.DAT). ")
+                  .arg(whyNotWritten(err), mode == 1 ? QStringLiteral("name stays") : QStringLiteral("names stay"))
+            : QStringLiteral("the %1 could not be taken off the student list (STUDENTS.DAT): %2. ")
+                  .arg(mode == 1 ? QStringLiteral("name") : QStringLiteral("names"), whyNotWritten(err));
+    const QString again =
+        mode == 1 ? QStringLiteral("Try Delete again.") : QStringLiteral("Try clearing the list again.");
+    Dialogs::instance().message(erased + what + again + QStringLiteral("\r\n\r\nError message: ") +
+                                    fileErrorText(err),
                                 MsgButtons::Ok, MsgIcon::Exclamation);
     return Deletion::NameStays;
 }

@@ -255,7 +255,7 @@ TEST_F(RosterWindowTest, ADeletionTakesOnlyTheStudentItShowed)
 // free, Delete again takes the rest.
 TEST_F(RosterWindowTest, ADeletionThatStopsPartWaySaysWhatWasDoneAndDeleteAgainFinishesIt)
 {
-    const QString again = QStringLiteral("it was still in use after 45 seconds of waiting. ");
+    const QString inUse = QStringLiteral("it was still in use after 45 seconds of waiting.");
     const QString busy = QStringLiteral("\r\n\r\nError message: %1 - %2")
                              .arg(EAGAIN)
                              .arg(QString::fromLocal8Bit(std::strerror(EAGAIN)));
@@ -270,16 +270,16 @@ TEST_F(RosterWindowTest, ADeletionThatStopsPartWaySaysWhatWasDoneAndDeleteAgainF
         {"RECORDS.DAT", F_WRLCK, 1, "Failed in attempt to write file RECORDS.DAT; nothing was changed." + busy, false},
         {"STUDENTS.DAT", F_WRLCK, 1, "Failed in attempt to read file STUDENTS.DAT; nothing was deleted." + busy, false},
         {"Diag.dat", F_WRLCK, 1,
-         "The records of Dana were erased, but the diagnostic results file (Diag.dat) could not be changed, so the "
-         "name stays on the student list (STUDENTS.DAT): " + again + "Try Delete again." + busy,
+         "The records of Dana were erased, but the diagnostic results file (Diag.dat) could not be changed: " +
+             inUse + " The name stays on the student list (STUDENTS.DAT). Try Delete again." + busy,
          true},
         {"STUDENTS.DAT", F_RDLCK, 1,
          "The records of Dana were erased, but the name could not be taken off the student list (STUDENTS.DAT): " +
-             again + "Try Delete again." + busy,
+             inUse + " Try Delete again." + busy,
          true},
         {"STUDENTS.DAT", F_RDLCK, 2,
          "All the records were erased, but the names could not be taken off the student list (STUDENTS.DAT): " +
-             again + "Try clearing the list again." + busy,
+             inUse + " Try clearing the list again." + busy,
          true},
     };
     const std::string roster = MakeStudentRecord("Ann", 1) + MakeStudentRecord("Dana", 7);
