@@ -144,8 +144,8 @@ Deletion DeleteStudentAndRecords(int studentNum, int mode, std::string_view name
     if (listChanged) {
         Dialogs::instance().message(
             QStringLiteral("The student list (STUDENTS.DAT) was changed meanwhile, by another copy of the program or "
-                           "another program: %1 is no longer on it as it was shown. Nothing was deleted.\r\n\r\nThe "
-                           "list now shows the students as they are.")
+                           "another program: %1 is no longer on it as it was shown. Nothing was deleted.\r\n\r\nChoose "
+                           "OK to see the list as it is now.")
                 .arg(name),
             MsgButtons::Ok, MsgIcon::Exclamation);
         return Deletion::NotDone;

@@ -242,8 +242,8 @@ TEST_F(RosterWindowTest, ADeletionTakesOnlyTheStudentItShowed)
         EXPECT_EQ(c.records, read("RECORDS.DAT"));
         ASSERT_EQ(2u, dialogs.shown.size());
         EXPECT_EQ("The student list (STUDENTS.DAT) was changed meanwhile, by another copy of the program or another "
-                  "program: Dana is no longer on it as it was shown. Nothing was deleted.\r\n\r\nThe list now "
-                  "shows the students as they are.",
+                  "program: Dana is no longer on it as it was shown. Nothing was deleted.\r\n\r\nChoose OK to see "
+                  "the list as it is now.",
                   dialogs.shown[1].text);
         EXPECT_EQ(static_cast<int>(c.roster.size() / kRosterRecordLength), window.lstStudents->count())
             << "the list is read afresh";
