@@ -34,6 +34,19 @@ void afterErase(int studentNum, int mode)
 
 QString shownName(std::string_view nameField) { return FromCp1252(nameField).trimmed(); }
 
+// Mode 1 takes the activity records of one student number out of the held
+// RECORDS.DAT (the kept records go to RECORDS.TMP first), mode 2 takes all;
+// other modes change nothing.
+bool KeepOthersRecords(recfile::HeldFile& records, int studentNum, int mode, recfile::FileError& err)
+{
+    if (mode == 2)
+        return records.keep(kActivityRecordLength, [](std::string_view) { return false; }, {}, err);
+    if (mode != 1)
+        return true;
+    return records.keep(kActivityRecordLength, [&](std::string_view r) { return studentOf(r) != studentNum; },
+                        kRecordsWorkFileName, err);
+}
+
 // The files that hold a student's work, held in the order every writer takes
 // them (RECORDS.DAT, then Diag.dat), each waited for with the retry: `first`
 // runs with RECORDS.DAT held, `then` with both, and the roster is taken
@@ -68,16 +81,6 @@ WorkFiles holdWorkFiles(const OnRecords& first, const OnBoth& then)
     return held;
 }
 }  // namespace
-
-bool KeepOthersRecords(recfile::HeldFile& records, int studentNum, int mode, recfile::FileError& err)
-{
-    if (mode == 2)
-        return records.keep(kActivityRecordLength, [](std::string_view) { return false; }, {}, err);
-    if (mode != 1)
-        return true;
-    return records.keep(kActivityRecordLength, [&](std::string_view r) { return studentOf(r) != studentNum; },
-                        kRecordsWorkFileName, err);
-}
 
 bool EraseRecordsFile(const std::string& folder, int studentNum, int mode, recfile::FileError& err)
 {

@@ -10,11 +10,9 @@ namespace corvanta {
 
 constexpr const char* kRecordsWorkFileName = "RECORDS.TMP";
 
-// Mode 1 removes the activity records of one student number from the held
-// RECORDS.DAT (the kept records go to RECORDS.TMP first), mode 2 removes all;
-// other modes change nothing.
-bool KeepOthersRecords(recfile::HeldFile& records, int studentNum, int mode, recfile::FileError& err);
-// The same on the file in the folder.
+// Mode 1 removes the activity records of one student number (the kept
+// records go to RECORDS.TMP first), mode 2 removes all; other modes change
+// nothing.
 bool EraseRecordsFile(const std::string& folder, int studentNum, int mode, recfile::FileError& err);
 
 // The same on the data folder, and the records of those students kept back

@@ -370,27 +370,48 @@ bool countCopies(int fd, std::string_view record, std::size_t most, std::int64_t
                         most);
 }
 
-// Whether the record of a failed try (see Landing) is in the file now. When
-// its earlier copies could not be counted then, they are counted now if the
-// file is the one it went into (only appends, after it, can have changed
-// that file); in a file rewritten since, any copy up to its place counts.
+// Whether the record of a failed try (see Landing) is in the file now. In
+// the file it went into only appends, after it, can have changed anything:
+// the record is at its place or nowhere, and one read tells. A file
+// rewritten since is searched up to that place for the copy that follows
+// the earlier ones; once found, the landing notes where, so that further
+// tries (a sync that keeps failing) read that place alone.
 bool findLanding(int fd, const struct stat& st, Landing& landing, std::string_view record, bool& landed,
                  FileError& err)
 {
     landed = false;
     const auto upTo = static_cast<std::size_t>(landing.index);
-    const bool sameFile = static_cast<std::uint64_t>(st.st_dev) == landing.device &&
-                          static_cast<std::uint64_t>(st.st_ino) == landing.inode;
-    if (landing.before < 0 && sameFile) {
-        std::int64_t before = 0;
-        if (!countCopies(fd, record, upTo, before, err))
+    if (static_cast<std::uint64_t>(st.st_dev) == landing.device &&
+        static_cast<std::uint64_t>(st.st_ino) == landing.inode) {
+        // The earlier copies, counted once, for a rewrite still to come.
+        if (landing.before < 0) {
+            std::int64_t before = 0;
+            if (!countCopies(fd, record, upTo, before, err))
+                return false;
+            landing.before = before;
+        }
+        std::string there(record.size(), '\0');
+        std::size_t got = 0;
+        if (!readAt(fd, there.data(), there.size(), static_cast<off_t>(landing.index) * static_cast<off_t>(record.size()),
+                    got, err))
             return false;
-        landing.before = before;
+        landed = got == record.size() && there == record;
+        return true;
     }
-    std::int64_t copies = 0;
-    if (!countCopies(fd, record, upTo + 1, copies, err))
+    const std::int64_t wanted = std::max<std::int64_t>(landing.before, 0) + 1;
+    std::int64_t seen = 0, n = 0, at = -1;
+    if (!visitRecords(fd, record.size(), kStreamReadLimit, [&](std::string_view r) {
+            if (r == record && ++seen == wanted)
+                at = n;
+            ++n;
+        }, err, upTo + 1))
         return false;
-    landed = copies > std::max<std::int64_t>(landing.before, 0);
+    if (at < 0)
+        return true;
+    landed = true;
+    landing.index = at;
+    landing.device = static_cast<std::uint64_t>(st.st_dev);
+    landing.inode = static_cast<std::uint64_t>(st.st_ino);
     return true;
 }
 
