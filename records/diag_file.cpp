@@ -59,13 +59,19 @@ bool WriteDiagnosticFile(const std::string& folder, std::string_view record, int
     return ok;
 }
 
-bool KeepOthersResults(recfile::HeldFile& results, int studentNum, int classNum, recfile::FileError& err)
+bool KeepOthersResults(recfile::HeldFile& results, int studentNum, int classNum, recfile::FileError& err,
+                       int* erased)
 {
-    return results.keep(kDiagRecordLength, [&](std::string_view r) {
+    int out = 0;
+    const bool ok = results.keep(kDiagRecordLength, [&](std::string_view r) {
         const bool theirs = studentNum == -1 || (recfile::fieldInt(r.substr(4, 2)) == studentNum &&
                                                  (classNum < 0 || recfile::fieldInt(r.substr(2, 2)) == classNum));
+        out += theirs;
         return !theirs;
     }, kDiagWorkFileName, err);
+    if (ok && erased)
+        *erased = out;
+    return ok;
 }
 
 bool EraseDiagnosticFile(const std::string& folder, int studentNum, int classNum, recfile::FileError& err)
@@ -127,16 +133,24 @@ void SaveDiagnosticRecord(int& position)
     e.gProblemsCorrect = 0;
 }
 
-bool EraseDiagnosticRecords(int studentNum, int classNum)
+ListedAction EraseDiagnosticRecords(int studentNum, int classNum, std::string_view shownName)
 {
     if (studentNum != -1 && studentNum < 1)
         fatalEnd(QStringLiteral("Student number not correct"));
+    const QString fileShown = QStringLiteral("Diag.dat");
+    if (studentNum >= 1)
+        return ChangeForListedStudent(
+            kDiagFileName, fileShown, {studentNum, classNum, std::string(shownName)},
+            [&](recfile::HeldFile& results, recfile::FileError& err) {
+                return !results.existed() || KeepOthersResults(results, studentNum, classNum, err);
+            },
+            QStringLiteral("nothing was erased"));
     recfile::FileError err;
     const std::string folder = dataFolder();
     if (withRetry([&](recfile::FileError& e) { return EraseDiagnosticFile(folder, studentNum, classNum, e); }, err))
-        return true;
-    reportWriteFailure(QStringLiteral("Diag.dat"), err);
-    return false;
+        return ListedAction::Done;
+    reportWriteFailure(fileShown, err);
+    return ListedAction::Failed;
 }
 
 }  // namespace corvanta

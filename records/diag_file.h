@@ -1,4 +1,5 @@
 #pragma once
+#include "records/listed_student.h"
 #include "records/record_file.h"
 
 #include <functional>
@@ -29,8 +30,9 @@ bool WriteDiagnosticFile(const std::string& folder, std::string_view record, int
 // Keeps every record of the held Diag.dat except those of the student (-1:
 // keeps none); with classNum >= 0 only the student's records of that class
 // go. The kept records are written whole to Diag.TMP first and replace
-// Diag.dat atomically.
-bool KeepOthersResults(recfile::HeldFile& results, int studentNum, int classNum, recfile::FileError& err);
+// Diag.dat atomically. `erased`, when given, counts the records taken out.
+bool KeepOthersResults(recfile::HeldFile& results, int studentNum, int classNum, recfile::FileError& err,
+                       int* erased = nullptr);
 // The same on the file in the folder.
 bool EraseDiagnosticFile(const std::string& folder, int studentNum, int classNum, recfile::FileError& err);
 
@@ -45,9 +47,12 @@ bool WriteDiagnosticRecord(const std::string& record, int& position);
 // student had left the roster (the closing words must not say it was saved).
 bool DiagnosticResultKeptOut();
 
-// Erases the results of one student (the selected entry's class too in
-// network mode) or of all (-1); any other number ends the program. A failed
-// erase is reported and leaves Diag.dat as it was. Returns whether it erased.
-bool EraseDiagnosticRecords(int studentNum, int classNum = -1);
+// Erases the results of all students (-1), or of the one the results window
+// listed as `shownName` at the number (blank: a number without a student on
+// the list): only while the roster, read with Diag.dat held, still shows the
+// number so (in network mode, in the class `classNum`, whose results alone
+// go; listed_student.h). Any other number ends the program. A failed erase is
+// reported and leaves Diag.dat as it was.
+ListedAction EraseDiagnosticRecords(int studentNum, int classNum = -1, std::string_view shownName = {});
 
 }  // namespace corvanta

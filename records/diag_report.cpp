@@ -297,7 +297,7 @@ std::vector<std::string> DiagnosticSeparatorLines()
 namespace {
 std::string studentNameOf(std::string_view record, const RosterNames& names)
 {
-    return names.GetStudentName(recfile::fieldInt(record.substr(4, 2)));
+    return names.NameInClass(recfile::fieldInt(record.substr(2, 2)), recfile::fieldInt(record.substr(4, 2)));
 }
 }  // namespace
 

@@ -118,12 +118,13 @@ void DiagnosticsWindow::UpdateStudentList()
 {
     std::string contents;
     readDataFileOrReport(kDiagFileName, QStringLiteral("Diag.dat"), contents);
-    const RosterNames names = ReadRosterNames();
+    const RosterNames names = ReadResultNames();
     std::vector<std::string> lines;
     const std::size_t count = recfile::recordCount(contents, kDiagRecordLength);
     for (std::size_t n = 1; n <= count; ++n) {
         const std::string_view record = recfile::recordAt(contents, kDiagRecordLength, n);
-        std::string name = names.GetStudentName(recfile::fieldInt(record.substr(4, 2)));
+        std::string name =
+            names.NameInClass(recfile::fieldInt(record.substr(2, 2)), recfile::fieldInt(record.substr(4, 2)));
         name.resize(kNamePart, ' ');
         lines.push_back(name + std::string(record));
     }
@@ -207,7 +208,7 @@ void DiagnosticsWindow::displayRecords(const QString& caption, const std::vector
     display.setWindowTitle(QStringLiteral("STUDENT DIAGNOSTICS: ") + caption);
     display.lblHeading->setText(QStringLiteral("Diagnostic Test Results"));
     display.lstRecords->clear();
-    for (const std::string& line : DiagnosticScreenLines(records, ReadRosterNames()))
+    for (const std::string& line : DiagnosticScreenLines(records, ReadResultNames()))
         display.lstRecords->addItem(FromCp1252(line));
     showDisplay(display);
 }
@@ -225,7 +226,7 @@ void DiagnosticsWindow::printRecords(const std::vector<std::string>& records)
     if (!PrinterOp(printer, [&] { return printer.setOrientation(kPortrait); }))
         return;
     PrinterSetup(printer, 11);
-    if (!PrintDiagnosticReport(printer, records, ReadRosterNames()))
+    if (!PrintDiagnosticReport(printer, records, ReadResultNames()))
         return;
     PrinterOp(printer, [&] { return printer.endDoc(); });
 }
@@ -254,10 +255,12 @@ void DiagnosticsWindow::EraseDiagnosticData()
     }
     if (confirmErase(QStringLiteral("Are you sure you want to erase this student's Diagnostic Test results?\r\n\r\n") +
                   SelectedStudentName())) {
-        // In network mode students of different classes share numbers.
+        // In network mode students of different classes share numbers. Only
+        // the student the list showed goes, by name: the number alone may
+        // belong to someone else by now.
         const int classNum =
             networkMode() ? recfile::fieldInt(std::string_view(selectedEntry_).substr(kNamePart + 2, 2)) : -1;
-        EraseDiagnosticRecords(SelectedStudentNumber(), classNum);
+        EraseDiagnosticRecords(SelectedStudentNumber(), classNum, std::string_view(selectedEntry_).substr(0, 21));
     }
     UpdateStudentList();
 }

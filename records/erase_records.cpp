@@ -1,6 +1,7 @@
 #include "records/erase_records.h"
 
 #include "lesson_window/engine_state.h"
+#include "platform/clock.h"
 #include "platform/cp1252.h"
 #include "platform/dialogs.h"
 #include "records/activity_record.h"
@@ -8,6 +9,8 @@
 #include "records/diag_file.h"
 #include "records/progress_marks.h"
 #include "records/records_io.h"
+
+#include <algorithm>
 
 namespace corvanta {
 namespace {
@@ -46,40 +49,6 @@ bool KeepOthersRecords(recfile::HeldFile& records, int studentNum, int mode, rec
     return records.keep(kActivityRecordLength, [&](std::string_view r) { return studentOf(r) != studentNum; },
                         kRecordsWorkFileName, err);
 }
-
-// The files that hold a student's work, held in the order every writer takes
-// them (RECORDS.DAT, then Diag.dat), each waited for with the retry: `first`
-// runs with RECORDS.DAT held, `then` with both, and the roster is taken
-// inside. A step whose work fails is tried again while its wait lasts; the
-// last failure of each wait is kept.
-struct WorkFiles {
-    bool recordsDone = false, resultsDone = false;  // how far the work came
-    recfile::FileError recordsErr, resultsErr;
-};
-using OnRecords = std::function<bool(recfile::HeldFile& records, recfile::FileError& err, bool& stop)>;
-using OnBoth = std::function<bool(recfile::HeldFile& records, recfile::HeldFile& results, recfile::FileError& err)>;
-WorkFiles holdWorkFiles(const OnRecords& first, const OnBoth& then)
-{
-    const std::string folder = dataFolder();
-    WorkFiles held;
-    withRetry([&](recfile::FileError& e) {
-        return recfile::holdFile(folder, kRecordsFileName, [&](recfile::HeldFile& records, recfile::FileError& e1) {
-            bool stop = false;
-            if (!first(records, e1, stop))
-                return false;
-            held.recordsDone = !stop;
-            if (stop)
-                return true;
-            withRetry([&](recfile::FileError& e2) {
-                return recfile::holdFile(folder, kDiagFileName, [&](recfile::HeldFile& results, recfile::FileError& e3) {
-                    return held.resultsDone = then(records, results, e3);
-                }, e2);
-            }, held.resultsErr);
-            return true;
-        }, e);
-    }, held.recordsErr);
-    return held;
-}
 }  // namespace
 
 bool EraseRecordsFile(const std::string& folder, int studentNum, int mode, recfile::FileError& err)
@@ -89,84 +58,96 @@ bool EraseRecordsFile(const std::string& folder, int studentNum, int mode, recfi
     }, err);
 }
 
-bool EraseStudentRecords(int studentNum, int mode)
+ListedAction EraseStudentRecords(int studentNum, int mode, std::string_view shownName)
 {
+    if (mode == 1) {
+        const ListedAction done = ChangeForListedStudent(
+            kRecordsFileName, QStringLiteral("RECORDS.DAT"), {studentNum, 99, std::string(shownName)},
+            [&](recfile::HeldFile& records, recfile::FileError& err) {
+                return !records.existed() || KeepOthersRecords(records, studentNum, 1, err);
+            },
+            QStringLiteral("nothing was erased"));
+        if (done == ListedAction::Done)
+            afterErase(studentNum, mode);
+        else
+            reloadMarks();
+        return done;
+    }
     recfile::FileError err;
     const std::string folder = dataFolder();
-    const bool ok =
-        withRetry([&](recfile::FileError& e) { return EraseRecordsFile(folder, studentNum, mode, e); }, err);
-    if (ok) {
+    if (withRetry([&](recfile::FileError& e) { return EraseRecordsFile(folder, studentNum, mode, e); }, err)) {
         afterErase(studentNum, mode);
-        return true;
+        return ListedAction::Done;
     }
     reportWriteFailure(QStringLiteral("RECORDS.DAT"), err);
     reloadMarks();
-    return false;
+    return ListedAction::Failed;
 }
 
 Deletion DeleteStudentAndRecords(int studentNum, int mode, std::string_view nameField)
 {
     if (mode != 1 && mode != 2)
         return Deletion::NotDone;
-    const std::string folder = dataFolder();
-    // Each step runs while the files of the steps before it stay held, and a
-    // failure leaves the files of the later steps as they were.
-    bool listChanged = false, rosterRead = true, rosterChanged = false;
-    recfile::FileError rosterReadErr, rosterErr;
-    const WorkFiles held = holdWorkFiles(
-        [&](recfile::HeldFile& records, recfile::FileError& err, bool& stop) {
-            if (mode == 1) {
-                // Only the student the teacher confirmed: another copy may
-                // have deleted them and given the number to someone else.
-                std::string roster;
-                recfile::FileStamp stamp;
-                rosterRead = withRetry(
-                    [&](recfile::FileError& e) { return ReadRosterFile(folder, false, roster, stamp, e); },
-                    rosterReadErr);
-                listChanged = rosterRead && !RosterHasStudent(roster, studentNum, nameField);
-                stop = !rosterRead || listChanged;
-                if (stop)
-                    return true;
+    // Every file is held before anything changes, and each step runs while
+    // all three stay held: a failure leaves the files of the later steps as
+    // they were.
+    enum class Stop { None, RosterUnread, ListChanged, Records, Results, Roster } stop = Stop::None;
+    int resultsErased = 0;
+    recfile::FileError err;
+    const std::vector<std::string> files{kRecordsFileName, kDiagFileName, kRosterFileName};
+    const std::size_t held = HoldDataFiles(files, DataWaitEnd(), [&](std::vector<recfile::HeldFile*>& f) {
+        recfile::HeldFile &records = *f[0], &results = *f[1], &roster = *f[2];
+        if (mode == 1) {
+            // Only the student the teacher confirmed, on the roster no other
+            // copy can change before the line goes.
+            std::string contents;
+            if (!roster.readAll(contents, err)) {
+                stop = Stop::RosterUnread;
+                return;
             }
-            return !records.existed() || KeepOthersRecords(records, studentNum, mode, err);
-        },
-        [&](recfile::HeldFile&, recfile::HeldFile& results, recfile::FileError& err) {
-            if (results.existed() && !KeepOthersResults(results, mode == 2 ? -1 : studentNum, -1, err))
-                return false;
-            rosterChanged = withRetry(
-                [&](recfile::FileError& e) { return FileDeleteStudent(folder, studentNum, mode, e); }, rosterErr);
-            return true;
-        });
+            if (!ListedStudentStands(contents, false, 99, studentNum, nameField)) {
+                stop = Stop::ListChanged;
+                return;
+            }
+        }
+        if (records.existed() && !KeepOthersRecords(records, studentNum, mode, err))
+            stop = Stop::Records;
+        else if (results.existed() &&
+                 !KeepOthersResults(results, mode == 2 ? -1 : studentNum, -1, err, &resultsErased))
+            stop = Stop::Results;
+        else if (!KeepOtherStudents(roster, studentNum, mode, err))
+            stop = Stop::Roster;
+    }, err);
 
     const QString name = shownName(nameField);
-    if (!rosterRead) {
+    if (held < files.size()) {
+        reportWriteFailure(QString::fromStdString(files[held]), err);
+        // A roster another copy holds would only be reported again by a read.
+        return files[held] == kRosterFileName ? Deletion::RosterUnread : Deletion::NotDone;
+    }
+    switch (stop) {
+    case Stop::RosterUnread:
         reportFailure(QStringLiteral("read"), QString::fromLatin1(kRosterFileName),
-                      QStringLiteral("nothing was deleted"), rosterReadErr);
+                      QStringLiteral("nothing was deleted"), err);
         return Deletion::RosterUnread;
-    }
-    if (listChanged) {
-        Dialogs::instance().message(
-            QStringLiteral("The student list (STUDENTS.DAT) was changed meanwhile, by another copy of the program or "
-                           "another program: %1 is no longer on it as it was shown. Nothing was deleted.\r\n\r\nChoose "
-                           "OK to see the list as it is now.")
-                .arg(name),
-            MsgButtons::Ok, MsgIcon::Exclamation);
+    case Stop::ListChanged:
+        tellListChanged(name, studentNum, QStringLiteral("Nothing was deleted."));
         return Deletion::NotDone;
-    }
-    if (!held.recordsDone) {
-        reportWriteFailure(QStringLiteral("RECORDS.DAT"), held.recordsErr);
-        return Deletion::NotDone;
+    case Stop::Records: reportWriteFailure(QStringLiteral("RECORDS.DAT"), err); return Deletion::NotDone;
+    case Stop::None: afterErase(studentNum, mode); return Deletion::Done;
+    case Stop::Results:
+    case Stop::Roster: break;
     }
     afterErase(studentNum, mode);
-    if (rosterChanged)
-        return Deletion::Done;
-    // The records are gone; the name stays, and the words say both.
-    const bool onResults = !held.resultsDone;
-    const recfile::FileError& err = onResults ? held.resultsErr : rosterErr;
-    const QString erased = mode == 1 ? QStringLiteral("The records of %1 were erased, but ").arg(name)
-                                     : QStringLiteral("All the records were erased, but ");
+    // The records (and results) are gone; the name stays, and the words say both.
+    const bool withResults = stop == Stop::Roster && resultsErased > 0;
+    const QString erased =
+        mode == 1 ? QStringLiteral("The records %1of %2 were erased, but ")
+                        .arg(withResults ? QStringLiteral("and the diagnostic test results ") : QString(), name)
+                  : QStringLiteral("All the records %1were erased, but ")
+                        .arg(withResults ? QStringLiteral("and diagnostic test results ") : QString());
     const QString what =
-        onResults
+        stop == Stop::Results
             ? QStringLiteral("the diagnostic results file (Diag.dat) could not be changed: %1. The %2 on the student "
                              "list (STUDENTS.DAT). ")
                   .arg(whyNotWritten(err), mode == 1 ? QStringLiteral("name stays") : QStringLiteral("names stay"))
@@ -186,51 +167,56 @@ AddResult AddStudentAtCleanNumber(std::string_view name, int& number)
     AddResult result = AddResult::Failed;
     int cleared = 0;   // the number whose old work was erased
     QString clearing;  // the file an erase of old work failed on
-    recfile::FileError rosterErr;
+    QString unread;    // the file whose records could not be read
     number = 0;
     const auto mark = [](NumbersHoldingWork& holding, std::string_view r) {
         const int n = studentOf(r);
         if (n >= 1 && n <= kMaxStudents)
             holding.set(static_cast<std::size_t>(n));
     };
-    NumbersHoldingWork inRecords;
-    const WorkFiles held = holdWorkFiles(
-        [&](recfile::HeldFile& records, recfile::FileError& err, bool&) {
-            inRecords.reset();
-            return records.visit(kActivityRecordLength, [&](std::string_view r) { mark(inRecords, r); }, err);
-        },
-        [&](recfile::HeldFile& records, recfile::HeldFile& results, recfile::FileError& err) {
-            NumbersHoldingWork holding = inRecords;
-            if (!results.visit(kDiagRecordLength, [&](std::string_view r) { mark(holding, r); }, err))
+    recfile::FileError err;
+    const double end = DataWaitEnd();
+    const std::vector<std::string> files{kRecordsFileName, kDiagFileName};
+    const std::size_t held = HoldDataFiles(files, end, [&](std::vector<recfile::HeldFile*>& f) {
+        recfile::HeldFile &records = *f[0], &results = *f[1];
+        NumbersHoldingWork holding;
+        if (!records.visit(kActivityRecordLength, [&](std::string_view r) { mark(holding, r); }, err)) {
+            unread = QStringLiteral("RECORDS.DAT");
+            return;
+        }
+        if (!results.visit(kDiagRecordLength, [&](std::string_view r) { mark(holding, r); }, err)) {
+            unread = QString::fromLatin1(kDiagFileName);
+            return;
+        }
+        // A number that holds work is given out only with its old records
+        // and result erased, as a deletion erases them.
+        const auto clearFirst = [&](int n, recfile::FileError& e) {
+            clearing = QStringLiteral("RECORDS.DAT");
+            if (records.existed() && !KeepOthersRecords(records, n, 1, e))
                 return false;
-            // A number that holds work is given out only with its old
-            // records and result erased, as a deletion erases them.
-            const auto clearFirst = [&](int n, recfile::FileError& e) {
-                clearing = QStringLiteral("RECORDS.DAT");
-                if (records.existed() && !KeepOthersRecords(records, n, 1, e))
-                    return false;
-                cleared = n;
-                clearing = QString::fromLatin1(kDiagFileName);
-                if (results.existed() && !KeepOthersResults(results, n, -1, e))
-                    return false;
-                clearing.clear();
-                return true;
-            };
-            withRetry([&](recfile::FileError& e) {
-                result = FileAddStudent(folder, name, number, e, holding, clearFirst);
-                return result != AddResult::Failed;
-            }, rosterErr);
+            cleared = n;
+            clearing = QString::fromLatin1(kDiagFileName);
+            if (results.existed() && !KeepOthersResults(results, n, -1, e))
+                return false;
+            clearing.clear();
             return true;
-        });
+        };
+        withRetry([&](recfile::FileError& e) {
+            result = FileAddStudent(folder, name, number, e, holding, clearFirst);
+            return result != AddResult::Failed;
+        }, err, {}, std::max(end - monotonicSeconds(), 0.0));
+    }, err);
 
     const QString notAdded = QStringLiteral("no student was added");
-    if (!held.recordsDone)
-        reportFailure(QStringLiteral("read"), QStringLiteral("RECORDS.DAT"), notAdded, held.recordsErr);
-    else if (!held.resultsDone)
-        reportFailure(QStringLiteral("read"), QString::fromLatin1(kDiagFileName), notAdded, held.resultsErr);
+    // A file that could not be held could not be opened for the work (in
+    // use, say); one that could not be read is named as such.
+    if (held < files.size())
+        reportFailure(QStringLiteral("open"), QString::fromStdString(files[held]), notAdded, err);
+    else if (!unread.isEmpty())
+        reportFailure(QStringLiteral("read"), unread, notAdded, err);
     else if (result == AddResult::Failed)
         reportFailure(QStringLiteral("write"), clearing.isEmpty() ? QString::fromLatin1(kRosterFileName) : clearing,
-                      cleared != 0 ? notAdded : QStringLiteral("nothing was changed"), rosterErr);
+                      cleared != 0 ? notAdded : QStringLiteral("nothing was changed"), err);
     if (cleared != 0)
         afterErase(cleared, 1);
     return result;

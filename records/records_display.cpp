@@ -4,6 +4,7 @@
 #include "records/activity_record.h"
 #include "records/fixed_fields.h"
 #include "records/records_io.h"
+#include "records/settings.h"
 
 #include <algorithm>
 #include <cmath>
@@ -63,16 +64,30 @@ RecordsDisplay& recordsDisplay()
 
 void resetRecordsDisplay() { recordsDisplay() = RecordsDisplay{}; }
 
-RosterNames::RosterNames(const std::vector<RosterEntry>& roster) : byNumber_(100)
+RosterNames::RosterNames(const std::vector<RosterEntry>& roster, bool byClass) : byNumber_(100), byClass_(byClass)
 {
-    std::vector<bool> seen(100, false);
+    if (byClass_)
+        byClassAndNumber_.resize(100 * 100);
+    std::vector<bool> seen(byClass_ ? 100 * 100 : 100, false);
     for (const RosterEntry& r : roster) {
-        const int n = r.number();
-        if (n < 0 || n > 99 || seen[static_cast<std::size_t>(n)])
+        const int n = r.number(), c = byClass_ ? r.classNum() : 0;
+        if (n < 0 || n > 99 || c < 0 || c > 99)
+            continue;
+        const auto at = static_cast<std::size_t>(c * 100 + n);
+        if (seen[at])
             continue;  // the first record with a number names it
-        seen[static_cast<std::size_t>(n)] = true;
-        byNumber_[static_cast<std::size_t>(n)] = StudentNameFromRecord(r.nameField);
+        seen[at] = true;
+        (byClass_ ? byClassAndNumber_ : byNumber_)[at] = StudentNameFromRecord(r.nameField);
     }
+}
+
+std::string RosterNames::NameInClass(int classNum, int number) const
+{
+    if (!byClass_)
+        return GetStudentName(number);
+    if (classNum < 0 || classNum > 99 || number < 0 || number > 99)
+        return {};
+    return byClassAndNumber_[static_cast<std::size_t>(classNum * 100 + number)];
 }
 
 std::string RosterNames::GetStudentName(int number) const
@@ -90,6 +105,18 @@ RosterNames ReadRosterNames()
     if (!withRetry([&](recfile::FileError& e) { return ReadRoster(folder, roster, e); }, err))
         roster.clear();
     return RosterNames(roster);
+}
+
+RosterNames ReadResultNames()
+{
+    if (!networkMode())
+        return ReadRosterNames();
+    std::vector<RosterEntry> roster;
+    recfile::FileError err;
+    const std::string folder = dataFolder();
+    if (!withRetry([&](recfile::FileError& e) { return ReadNetworkRoster(folder, -1, roster, e); }, err))
+        roster.clear();
+    return RosterNames(roster, true);
 }
 
 std::string GetStudentName(int number) { return ReadRosterNames().GetStudentName(number); }

@@ -30,16 +30,26 @@ void resetRecordsDisplay();
 class RosterNames {
 public:
     RosterNames() = default;
-    explicit RosterNames(const std::vector<RosterEntry>& roster);
+    // `byClass`: the entries are of the network roster, whose classes share
+    // numbers, and a name is looked up by class and number.
+    explicit RosterNames(const std::vector<RosterEntry>& roster, bool byClass = false);
     // The 21-character name of the first roster record with the number; empty when none.
     std::string GetStudentName(int number) const;
+    // The same for a student of the class when the names are by class;
+    // otherwise the class does not count.
+    std::string NameInClass(int classNum, int number) const;
 
 private:
     std::vector<std::string> byNumber_;  // index = number; numbers 0-99 only
+    bool byClass_ = false;
+    std::vector<std::string> byClassAndNumber_;  // index = class * 100 + number
 };
 
 // The roster of the data folder; a roster that cannot be read gives no names.
 RosterNames ReadRosterNames();
+// The names the diagnostic results windows show: the single-user roster's by
+// number, or in network mode the network roster's by class and number.
+RosterNames ReadResultNames();
 // The name of one student from STUDENTS.DAT in the data folder (empty when none).
 std::string GetStudentName(int number);
 

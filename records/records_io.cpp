@@ -5,6 +5,7 @@
 #include "platform/event_wait.h"
 #include "platform/fatal.h"
 
+#include <cerrno>
 #include <optional>
 
 namespace corvanta {
@@ -62,12 +63,24 @@ bool visitDataRecords(const std::string& name, std::size_t length, const std::fu
     }, err, waiting);
 }
 
+namespace {
+// What a wait that ended on another holder's lock adds to a failure's words:
+// who holds the file up, and that it will pass.
+QString inUseAdvice(const recfile::FileError& err)
+{
+    return err.locked ? QStringLiteral(" The file was still in use by another copy of the program or another program "
+                                       "after 45 seconds of waiting; try again in a moment.")
+                      : QString();
+}
+}  // namespace
+
 void reportFailure(const QString& action, const QString& shownName, const QString& outcome,
                    const recfile::FileError& err)
 {
     Dialogs::instance().message(QStringLiteral("Failed in attempt to ") + action + QStringLiteral(" file ") +
-                                    shownName + QStringLiteral("; ") + outcome +
-                                    QStringLiteral(".\r\n\r\nError message: ") + fileErrorText(err),
+                                    shownName + QStringLiteral("; ") + outcome + QStringLiteral(".") +
+                                    inUseAdvice(err) + QStringLiteral("\r\n\r\nError message: ") +
+                                    fileErrorText(err),
                                 MsgButtons::Ok, MsgIcon::Exclamation);
 }
 
@@ -78,10 +91,37 @@ void reportWriteFailure(const QString& shownName, const recfile::FileError& err)
 
 QString whyNotWritten(const recfile::FileError& err)
 {
+    if (err.locked)
+        return QStringLiteral("it was still in use by another copy of the program or another program after 45 "
+                              "seconds of waiting");
     if (err.lasting)
         return QStringLiteral("it cannot be written");
-    return err.locked ? QStringLiteral("it was still in use after 45 seconds of waiting")
-                      : QStringLiteral("it could not be reached for 45 seconds");
+    switch (err.code) {
+    // A shared folder that is away: its server, the network or the mount.
+    case ENOENT:
+    case ESTALE:
+    case ETIMEDOUT:
+    case EHOSTDOWN:
+    case EHOSTUNREACH:
+    case ENETDOWN:
+    case ENETUNREACH:
+    case ENOTCONN:
+    case ECONNRESET:
+    case ECONNABORTED: return QStringLiteral("the folder it is in could not be reached");
+    default: return QStringLiteral("writing it failed");
+    }
+}
+
+void tellListChanged(const QString& shownName, int number, const QString& nothingDone)
+{
+    const QString who = shownName.trimmed().isEmpty()
+                            ? QStringLiteral("number %1 now belongs to a student").arg(number)
+                            : QStringLiteral("%1 is no longer on it as it was shown").arg(shownName.trimmed());
+    Dialogs::instance().message(QStringLiteral("The student list (STUDENTS.DAT) was changed meanwhile, by another copy "
+                                               "of the program or another program: ") +
+                                    who + QStringLiteral(". ") + nothingDone +
+                                    QStringLiteral("\r\n\r\nChoose OK to see the list as it is now."),
+                                MsgButtons::Ok, MsgIcon::Exclamation);
 }
 
 void reportReadFailure(const QString& shownName, const recfile::FileError& err)

@@ -44,12 +44,18 @@ bool visitDataRecords(const std::string& name, std::size_t length, const std::fu
                       const std::function<void()>& waiting = {});
 // Tells the user that a file of the data folder could not be written; nothing was changed.
 void reportWriteFailure(const QString& shownName, const recfile::FileError& err);
-// "Failed in attempt to <action> file <name>; <outcome>." and the failure.
+// "Failed in attempt to <action> file <name>; <outcome>.", after a wait
+// that ended on another holder's lock that the file was in use and to try
+// again in a moment, and the failure.
 void reportFailure(const QString& action, const QString& shownName, const QString& outcome,
                    const recfile::FileError& err);
-// Why a file could not be written: in use past the retry time, out
-// of reach for that long, or not writable at all (no wait mends it).
+// Why a file could not be written: in use past the retry time, not writable
+// at all (no wait mends it), in a folder out of reach, or the write failed.
 QString whyNotWritten(const recfile::FileError& err);
+// Tells the user that a window's list no longer shows the student it showed
+// (`shownName` at the number; empty: nobody): `nothingDone` says so ("Nothing
+// was deleted."), and OK leads back to the list as it is now.
+void tellListChanged(const QString& shownName, int number, const QString& nothingDone);
 // Tells the user that a file of the data folder could not be read.
 void reportReadFailure(const QString& shownName, const recfile::FileError& err);
 // Reads a data file of the data folder whole with the retry; a file that

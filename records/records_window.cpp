@@ -173,13 +173,21 @@ void RecordsWindow::PrintRecords() { PrintStudentRecords(selectedNumber()); }
 void RecordsWindow::EraseAll()
 {
     if (confirmErase(QStringLiteral("Are you sure you want to erase the records for ALL students?")))
-        EraseStudentRecords(0, 2);
+        EraseStudentRecords(0, 2, {});
 }
 
 void RecordsWindow::EraseRecords()
 {
-    if (confirmErase(QStringLiteral("Are you sure you want to erase this student's records?\r\n\r\n") + selectedName()))
-        EraseStudentRecords(selectedNumber(), 1);
+    if (!confirmErase(QStringLiteral("Are you sure you want to erase this student's records?\r\n\r\n") + selectedName()))
+        return;
+    // Only the student the list showed, by name: the number alone may belong
+    // to someone else by now. When it does, the list is shown as it is now.
+    const std::string line = SelectedLine(lstStudents);
+    if (EraseStudentRecords(selectedNumber(), 1, std::string_view(line).substr(0, kNameWidth)) ==
+        ListedAction::ListChanged) {
+        UpdateStudentList();
+        EnableButtons(1, 1, 1, 0, 0, 0);
+    }
 }
 
 void ShowRecords()

@@ -197,7 +197,7 @@ bool ReadRoster(const std::string& folder, std::vector<RosterEntry>& out, FileEr
     const std::size_t count = recfile::recordCount(contents, kRosterRecordLength);
     for (std::size_t n = 1; n <= count; ++n) {
         const auto r = recfile::recordAt(contents, kRosterRecordLength, n);
-        out.push_back({fieldAt(r, 0, 21), fieldAt(r, 21, 2), {}});
+        out.push_back({fieldAt(r, 0, 21), fieldAt(r, 21, 2), {}, {}});
     }
     return true;
 }
@@ -264,8 +264,8 @@ bool ReadNetworkRoster(const std::string& folder, int classNum, std::vector<Rost
                     kRosterRecordLength, [](std::string_view r) { return SoundRosterRecord(r, true); },
                     [](std::string_view r) { return SoundRosterRecord(r, false); },
                     [&out, classNum](std::string_view r) {
-                        if (recfile::fieldInt(r.substr(23, 2)) == classNum)
-                            out.push_back({fieldAt(r, 0, 21), fieldAt(r, 21, 2), fieldAt(r, 25, 6)});
+                        if (classNum < 0 || recfile::fieldInt(r.substr(23, 2)) == classNum)
+                            out.push_back({fieldAt(r, 0, 21), fieldAt(r, 21, 2), fieldAt(r, 25, 6), fieldAt(r, 23, 2)});
                     },
                     state, err);
 }
@@ -308,41 +308,58 @@ AddResult FileAddStudent(const std::string& folder, std::string_view name, int& 
     return full ? AddResult::Full : AddResult::Added;
 }
 
-bool RosterHasStudent(std::string_view rosterContents, int number, std::string_view nameField)
+bool ListedStudentStands(std::string_view rosterContents, bool network, int classNum, int number,
+                         std::string_view shownName)
 {
-    const std::size_t count = recfile::recordCount(rosterContents, kRosterRecordLength);
+    const std::size_t length = network ? kNetworkRosterRecordLength : kRosterRecordLength;
+    const std::size_t count = recfile::recordCount(rosterContents, length);
+    bool numberTaken = false;
     for (std::size_t n = 1; n <= count; ++n) {
-        const auto r = recfile::recordAt(rosterContents, kRosterRecordLength, n);
-        if (recfile::fieldInt(r.substr(21, 2)) == number && SameStudentName(r.substr(0, kNameWidth), nameField))
+        const auto r = recfile::recordAt(rosterContents, length, n);
+        if (recfile::fieldInt(r.substr(21, 2)) != number || (network && recfile::fieldInt(r.substr(23, 2)) != classNum))
+            continue;
+        if (SameStudentName(r.substr(0, kNameWidth), shownName))
             return true;
+        numberTaken = true;
     }
-    return false;
+    return !numberTaken && SameStudentName(shownName, {});
+}
+
+bool KeepOtherStudents(recfile::HeldFile& roster, int number, int mode, FileError& err)
+{
+    if (mode == 2)
+        return roster.keep(kRosterRecordLength, [](std::string_view) { return false; }, {}, err);
+    if (mode != 1)
+        return true;
+    return roster.keep(kRosterRecordLength,
+                       [&](std::string_view r) { return recfile::fieldInt(r.substr(21, 2)) != number; },
+                       kRosterWorkFileName, err);
 }
 
 bool FileDeleteStudent(const std::string& folder, int number, int mode, FileError& err)
 {
-    if (mode == 2)
-        return recfile::keepRecords(folder, kRosterFileName, {}, kRosterRecordLength,
-                                    [](std::string_view) { return false; }, err);
-    if (mode != 1)
-        return true;
-    return recfile::keepRecords(folder, kRosterFileName, kRosterWorkFileName, kRosterRecordLength,
-                                [&](std::string_view r) { return recfile::fieldInt(r.substr(21, 2)) != number; }, err);
+    return recfile::holdFile(folder, kRosterFileName, [&](recfile::HeldFile& roster, FileError& e) {
+        return KeepOtherStudents(roster, number, mode, e);
+    }, err);
 }
 
-bool FileEditStudent(const std::string& folder, int number, std::string_view name, FileError& err)
+bool FileEditStudent(const std::string& folder, int number, std::string_view shownName, std::string_view name,
+                     bool& listChanged, FileError& err)
 {
     const std::string field = PadString(name, kNameWidth);
+    listChanged = false;
     return recfile::rewriteFile(folder, kRosterFileName, {}, [&](std::string& contents) {
         bool changed = false;
         const std::size_t count = recfile::recordCount(contents, kRosterRecordLength);
         for (std::size_t n = 1; n <= count; ++n) {
             const std::size_t at = (n - 1) * kRosterRecordLength;
-            if (recfile::fieldInt(std::string_view(contents).substr(at + 21, 2)) == number) {
+            const std::string_view r = std::string_view(contents).substr(at, kRosterRecordLength);
+            if (recfile::fieldInt(r.substr(21, 2)) == number && SameStudentName(r.substr(0, kNameWidth), shownName)) {
                 contents.replace(at, kNameWidth, field);
                 changed = true;
             }
         }
+        listChanged = !changed;
         return changed;
     }, err);
 }

@@ -36,7 +36,9 @@ struct RosterEntry {
     std::string nameField;      // 21 characters, blanks kept
     std::string numberField;    // 2 characters
     std::string passwordField;  // network roster only: 6 characters, scrambled
+    std::string classField;     // network roster only: 2 characters (not part of the line)
     int number() const { return recfile::fieldInt(numberField); }
+    int classNum() const { return recfile::fieldInt(classField); }
     std::string line() const;
 };
 struct ClassEntry {
@@ -60,7 +62,8 @@ bool ReadRoster(const std::string& folder, std::vector<RosterEntry>& out, recfil
 // The sound records of the class list (see SoundClassRecord); others are skipped.
 bool ReadClasses(const std::string& folder, std::vector<ClassEntry>& out, recfile::FileError& err,
                  ListFile* state = nullptr);
-// The sound students of one class from the network roster; others are skipped.
+// The sound students of one class (every class when classNum is negative)
+// from the network roster; others are skipped.
 bool ReadNetworkRoster(const std::string& folder, int classNum, std::vector<RosterEntry>& out,
                        recfile::FileError& err, ListFile* state = nullptr);
 
@@ -106,14 +109,25 @@ using NumbersHoldingWork = std::bitset<kMaxStudents + 1>;
 AddResult FileAddStudent(const std::string& folder, std::string_view name, int& number, recfile::FileError& err,
                          const NumbersHoldingWork& holdingWork = {},
                          const std::function<bool(int number, recfile::FileError& err)>& clearFirst = {});
-// Whether a record of the single-user roster carries the name at the number
-// (blanks at the ends and capitals do not count).
-bool RosterHasStudent(std::string_view rosterContents, int number, std::string_view nameField);
-// Mode 1 removes every record of the number (the survivors are written to
-// STUDENTS.TMP first), mode 2 empties the roster, other modes do nothing.
+// Whether the roster, read whole in the form of the mode, still has the
+// student a window listed: a record of the number (in network mode, of the
+// class too) carries the name shown, blanks at the ends and capitals aside.
+// A window that showed no name for the number (a result whose student was
+// not on the list) still stands when no record has the number.
+bool ListedStudentStands(std::string_view rosterContents, bool network, int classNum, int number,
+                         std::string_view shownName);
+// Mode 1 takes every record of the number out of the held single-user roster
+// (the survivors are written to STUDENTS.TMP first), mode 2 empties it,
+// other modes do nothing.
+bool KeepOtherStudents(recfile::HeldFile& roster, int number, int mode, recfile::FileError& err);
+// The same on the roster of the folder, held for it.
 bool FileDeleteStudent(const std::string& folder, int number, int mode, recfile::FileError& err);
-// Gives every record of the number the new name.
-bool FileEditStudent(const std::string& folder, int number, std::string_view name, recfile::FileError& err);
+// Gives the student shown as `shownName` at the number the new name, under
+// the roster's lock, in every record of the number that carries the shown
+// name. When none does (another copy deleted or renamed the student
+// meanwhile), nothing is written, `listChanged` is set and the call succeeds.
+bool FileEditStudent(const std::string& folder, int number, std::string_view shownName, std::string_view name,
+                     bool& listChanged, recfile::FileError& err);
 
 // The password of a network roster record's field: blanks at both ends
 // removed, each character's code lowered by the offset.

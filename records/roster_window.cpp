@@ -37,16 +37,6 @@ int lineNumber(const std::string& line)
 
 QString lineName(const std::string& line) { return FromCp1252(std::string_view(line).substr(0, kNameWidth)); }
 
-// Runs a roster change with the retry; a failure is reported and changes nothing.
-bool changeRoster(const std::function<bool(const std::string&, recfile::FileError&)>& op)
-{
-    recfile::FileError err;
-    const std::string folder = dataFolder();
-    if (withRetry([&](recfile::FileError& e) { return op(folder, e); }, err))
-        return true;
-    reportWriteFailure(kRosterShown, err);
-    return false;
-}
 }  // namespace
 
 // ---- frmStudents ----
@@ -132,11 +122,15 @@ void RosterWindow::AddStudent()
         return;
     int number = 0;
     // A number is given out with nothing of anyone else's on it.
-    if (AddStudentAtCleanNumber(e.gEnteredName, number) == AddResult::Full)
+    const AddResult added = AddStudentAtCleanNumber(e.gEnteredName, number);
+    if (added == AddResult::Full)
         Dialogs::instance().message(QStringLiteral("The student list is full: it holds 99 students, the most it can "
                                                    "keep.\r\n\r\nDelete a student before adding another."),
                                     MsgButtons::Ok, MsgIcon::Exclamation);
-    UpdateStudentList();
+    // A failure changed no name, and a roster another copy holds would only
+    // be reported again by a read.
+    if (added != AddResult::Failed)
+        UpdateStudentList();
 }
 
 void RosterWindow::EditStudent()
@@ -156,10 +150,23 @@ void RosterWindow::EditStudent()
     if (e.gDialogAccepted == 0 || e.gEnteredName.empty())
         return;
     const std::string name = e.gEnteredName;
-    // A signed-in student whose name is corrected stays signed in under the new name.
-    if (changeRoster([&](const std::string& folder, recfile::FileError& err) {
-            return FileEditStudent(folder, number, name, err);
-        }))
+    // Only the student the list showed: another copy may have deleted or
+    // renamed them and given the number to someone else.
+    const std::string_view shown = std::string_view(line).substr(0, kNameWidth);
+    bool listChanged = false;
+    recfile::FileError err;
+    const std::string folder = dataFolder();
+    if (!withRetry([&](recfile::FileError& e) { return FileEditStudent(folder, number, shown, name, listChanged, e); },
+                   err)) {
+        // Nothing changed, and a roster another copy holds would only be
+        // reported again by a read.
+        reportWriteFailure(kRosterShown, err);
+        return;
+    }
+    if (listChanged)
+        tellListChanged(lineName(line), number, QStringLiteral("Nothing was changed."));
+    else
+        // A signed-in student whose name is corrected stays signed in under the new name.
         StudentRenamed(number, PadString(name, kNameWidth));
     UpdateStudentList();
 }
@@ -195,14 +202,16 @@ void RosterWindow::EraseAllStudents()
     if (Dialogs::instance().message(QStringLiteral("Are you sure you want to clear ALL student names?"),
                                     MsgButtons::YesNo, MsgIcon::Exclamation) != MsgResult::Yes)
         return;
-    if (DeleteStudentAndRecords(0, 2) == Deletion::Done) {
+    const Deletion done = DeleteStudentAndRecords(0, 2);
+    if (done == Deletion::Done) {
         if (!engine().gStudentName.empty())
             EndStudentSession();
         lstStudents->clear();
         EnableButtons(1, 0, 0, 0);
         return;
     }
-    UpdateStudentList();
+    if (done != Deletion::RosterUnread)
+        UpdateStudentList();
 }
 
 // ---- frmAddStudent ----

@@ -189,10 +189,10 @@ TEST_F(SaveTest, ErasingAStudentsRecordsTakesTheirKeptRecordsToo)
     ASSERT_EQ(2u, pendingRecords().size());
     QDir(tmp.path()).rmdir("RECORDS.DAT");
 
-    ASSERT_TRUE(EraseStudentRecords(7, 1));
+    ASSERT_EQ(ListedAction::Done, EraseStudentRecords(7, 1, "Dana"));
     ASSERT_EQ(1u, pendingRecords().size());
     EXPECT_EQ("08", pendingRecords()[0].substr(4, 2));
-    ASSERT_TRUE(EraseStudentRecords(0, 2));
+    ASSERT_EQ(ListedAction::Done, EraseStudentRecords(0, 2, {}));
     EXPECT_TRUE(pendingRecords().empty());
     SaveKeptRecordsBeforeEnd();
     EXPECT_EQ("", read("RECORDS.DAT"));
@@ -327,7 +327,7 @@ TEST_F(SaveTest, ARecordWhoseBytesWentInIsNotWrittenAgainWhateverHappensToTheFil
         {"a full disk at the sync, then another copy deletes Eli", "append-sync", ENOSPC, deleteEli},
         {"a full disk at the sync, then another copy appends", "append-sync", ENOSPC, eliAppends},
         {"a full disk at the sync, then Eli's records are erased here and the program ends", "append-sync", ENOSPC,
-         [] { ASSERT_TRUE(EraseStudentRecords(8, 1)); }, true},
+         [] { ASSERT_EQ(ListedAction::Done, EraseStudentRecords(8, 1, "Eli")); }, true},
         {"the write reports a full disk after its bytes went in, then another copy deletes Eli", "append-landed",
          ENOSPC, deleteEli},
         {"a full disk at the sync of a record saved before with the same bytes, then a deletion", "append-sync",

@@ -78,19 +78,20 @@ TEST_F(DiagTest, ErasingByStudentByClassOrAll)
     const std::string a = diag("K1", 99, 1, kAllA, kAllA), b = diag("R1", 4, 1, kAllA, kAllA),
                       c = diag("K1", 99, 2, kAllA, kAllA), d = diag("R2", 5, 2, kAllB, kAllA);
     write("Diag.dat", a + b + c + d);
-    ASSERT_TRUE(EraseDiagnosticRecords(1));  // every record of student 1, any class or series
+    // Every record of student 1, any class or series.
+    ASSERT_EQ(ListedAction::Done, EraseDiagnosticRecords(1, -1, "Ann Able"));
     EXPECT_EQ(c + d, read("Diag.dat"));
     EXPECT_EQ(c + d, read("Diag.TMP"));
-    ASSERT_TRUE(EraseDiagnosticRecords(2, 5));  // network mode: class 5's student 2 only
+    ASSERT_EQ(ListedAction::Done, EraseDiagnosticRecords(2, 5, "Bob Baker"));  // class 5's student 2 only
     EXPECT_EQ(c, read("Diag.dat"));
-    ASSERT_TRUE(EraseDiagnosticRecords(-1));
+    ASSERT_EQ(ListedAction::Done, EraseDiagnosticRecords(-1));
     EXPECT_EQ("", read("Diag.dat"));
     EXPECT_EQ("", read("Diag.TMP"));
     EXPECT_THROW(EraseDiagnosticRecords(0), FatalEndError);
 
     write("Diag.dat", a + c);
     recfile::setWriteFaultForTest([](const std::string& step) { return step == "replace" ? EIO : 0; });
-    EXPECT_FALSE(EraseDiagnosticRecords(1));
+    EXPECT_EQ(ListedAction::Failed, EraseDiagnosticRecords(1, -1, "Ann Able"));
     recfile::setWriteFaultForTest({});
     EXPECT_EQ(a + c, read("Diag.dat"));
     EXPECT_TRUE(texts().back().contains(QStringLiteral("Diag.dat")));
@@ -227,6 +228,44 @@ TEST_F(DiagTest, ResultsWindowListsDisplaysPrintsAndErases)
     window.cmdAll_Click(2);
     EXPECT_EQ("", read("Diag.dat"));
     EXPECT_EQ(0, window.lstStudents->count());
+}
+
+// In network mode students of different classes share numbers: the window
+// names each result's student by class and number, and erases a selected
+// student's results only while the roster still shows that name at that
+// number in that class; the same number in another class is left alone.
+TEST_F(DiagTest, NetworkResultsAreNamedAndErasedByClassAndNumber)
+{
+    setRecordKeepingMode(RecordKeepingMode::Network);
+    const auto student = [](const std::string& name, int number, int cls) {
+        return PadString(name, 21) + PadString(std::to_string(number), 2) + PadString(std::to_string(cls), 2) +
+               std::string(6, ' ');
+    };
+    const std::string ann = diag("K1", 4, 1, kAllA, kAllA), zed = diag("K1", 5, 1, kAllB, kAllA);
+    write("STUDENTS.DAT", student("Ann Able", 1, 4) + student("Zed Zorn", 1, 5));
+    write("Diag.dat", ann + zed);
+    DiagnosticsWindow window;
+    window.load();
+    ASSERT_EQ(2, window.lstStudents->count());
+    EXPECT_EQ(QStringLiteral("Ann Able"), window.lstStudents->item(0)->text());
+    EXPECT_EQ(QStringLiteral("Zed Zorn"), window.lstStudents->item(1)->text());
+
+    // Another copy's teacher tool renames class 5's student 1 meanwhile.
+    window.lstStudents->setCurrentRow(1);
+    window.lstStudents_Click();
+    write("STUDENTS.DAT", student("Ann Able", 1, 4) + student("Zoe Zorn", 1, 5));
+    dialogs.answers = {MsgResult::Yes};
+    window.cmdSelected_Click(2);
+    EXPECT_EQ(ann + zed, read("Diag.dat"));
+    EXPECT_TRUE(texts().back().startsWith(QStringLiteral("The student list (STUDENTS.DAT) was changed meanwhile")))
+        << texts().back().toStdString();
+    EXPECT_EQ(QStringLiteral("Zoe Zorn"), window.lstStudents->item(1)->text()) << "the list as it is now";
+
+    window.lstStudents->setCurrentRow(0);
+    window.lstStudents_Click();
+    dialogs.answers = {MsgResult::Yes};
+    window.cmdSelected_Click(2);
+    EXPECT_EQ(zed, read("Diag.dat")) << "class 5's student 1 stays";
 }
 
 }  // namespace

@@ -38,16 +38,17 @@ TEST_F(EraseTest, OneStudentOrAll)
                       d = record({3});
     write("RECORDS.TMP", std::string(500, 'z'));
     write("RECORDS.DAT", a + b + c + d + "K1");
-    ASSERT_TRUE(EraseStudentRecords(1, 1));
+    roster({{"Ann", 1}, {"Bob", 2}, {"Cy", 3}, {"Ivy", 9}});
+    ASSERT_EQ(ListedAction::Done, EraseStudentRecords(1, 1, "Ann"));
     EXPECT_EQ(b + d, read("RECORDS.DAT"));
     EXPECT_EQ(b + d, read("RECORDS.TMP"));
     // A student with no records: the file is rewritten unchanged.
-    ASSERT_TRUE(EraseStudentRecords(9, 1));
+    ASSERT_EQ(ListedAction::Done, EraseStudentRecords(9, 1, "Ivy"));
     EXPECT_EQ(b + d, read("RECORDS.DAT"));
     // Other modes change nothing.
-    ASSERT_TRUE(EraseStudentRecords(2, 3));
+    ASSERT_EQ(ListedAction::Done, EraseStudentRecords(2, 3, {}));
     EXPECT_EQ(b + d, read("RECORDS.DAT"));
-    ASSERT_TRUE(EraseStudentRecords(0, 2));
+    ASSERT_EQ(ListedAction::Done, EraseStudentRecords(0, 2, {}));
     EXPECT_EQ("", read("RECORDS.DAT"));
     EXPECT_TRUE(texts().empty());
 }
@@ -59,12 +60,13 @@ TEST_F(EraseTest, ErasingTheSignedInStudentClearsTheMarksAndKeepsTheSession)
     e.gClassNum = 99;
     e.gStudentNum = 1;
     e.gStudentName = "Ann";
+    roster({{"Ann", 1}});
     e.gUnitNum = 1;
     e.gLessonNum = 2;
     e.gProblemsAttempted = 3;
     SavePracticeRecord();
     ASSERT_EQ(ProgressMark::Worked, progressGrid().mark(1, 2));
-    ASSERT_TRUE(EraseStudentRecords(1, 1));
+    ASSERT_EQ(ListedAction::Done, EraseStudentRecords(1, 1, "Ann"));
     EXPECT_EQ(ProgressMark::None, progressGrid().mark(1, 2));
     EXPECT_EQ(1u, sessionEntries().size());
 }
@@ -72,17 +74,18 @@ TEST_F(EraseTest, ErasingTheSignedInStudentClearsTheMarksAndKeepsTheSession)
 TEST_F(EraseTest, AFailedWriteLeavesTheFileAsItWas)
 {
     const std::string before = record({1}) + record({2}) + record({1, 2, 2});
+    roster({{"Ann", 1}});
     for (const char* step : {"work", "replace"}) {
         write("RECORDS.DAT", before);
         dialogs.shown.clear();
         recfile::setWriteFaultForTest([step](const std::string& s) { return s == step ? ENOSPC : 0; });
-        EXPECT_FALSE(EraseStudentRecords(1, 1)) << step;
+        EXPECT_EQ(ListedAction::Failed, EraseStudentRecords(1, 1, "Ann")) << step;
         EXPECT_EQ(before, read("RECORDS.DAT")) << step;
         ASSERT_EQ(1u, texts().size());
         EXPECT_TRUE(texts()[0].contains(QStringLiteral("RECORDS.DAT"))) << texts()[0].toStdString();
     }
     // Erasing all writes no work file; its replacement failing keeps everything.
-    EXPECT_FALSE(EraseStudentRecords(0, 2));
+    EXPECT_EQ(ListedAction::Failed, EraseStudentRecords(0, 2, {}));
     EXPECT_EQ(before, read("RECORDS.DAT"));
     // The work file was written whole before the replacement failed.
     EXPECT_EQ(record({2}), read("RECORDS.TMP"));

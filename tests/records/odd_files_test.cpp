@@ -137,7 +137,7 @@ TEST_F(OddFileTest, EveryDataFileRefusesWhatIsNotARegularFileOrIsHuge)
         {"RECORDS.DAT", "erase",
          [] {
              engine().gRecordKeepingEnabled = 0;
-             EraseStudentRecords(7, 1);
+             EraseStudentRecords(7, 1, "Dana");
              engine().gRecordKeepingEnabled = 1;
          },
          "Failed in attempt to write file RECORDS.DAT", "Failed in attempt to write file RECORDS.DAT"},
@@ -170,8 +170,12 @@ TEST_F(OddFileTest, EveryDataFileRefusesWhatIsNotARegularFileOrIsHuge)
              w.load();
          },
          "Failed in attempt to read file Diag.dat", "Failed in attempt to read file Diag.dat"},
-        {"Diag.dat", "erase results", [] { EraseDiagnosticRecords(7); }, "Failed in attempt to write file Diag.dat",
-         "Failed in attempt to write file Diag.dat"},
+        {"Diag.dat", "erase results",
+         [this] {
+             write("STUDENTS.DAT", MakeStudentRecord("Dana", 7));  // as the window listed her
+             EraseDiagnosticRecords(7, -1, "Dana");
+         },
+         "Failed in attempt to write file Diag.dat", "Failed in attempt to write file Diag.dat"},
     };
     std::size_t kept = 0;
     for (const Reader& r : readers) {

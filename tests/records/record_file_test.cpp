@@ -473,7 +473,9 @@ TEST_F(RecordFileTest, StaleCopiesGoOnlyWhenTheirFileIsFree)
     EXPECT_FALSE(QFile::exists(QString::fromStdString(path(copyPrefix("RECORDS.DAT") + "a1b2c3"))));
     EXPECT_EQ(2, copiesIn(tmp)) << "the roster's copy and the foreign file stay";
     // A rewrite of the roster clears its own.
-    EXPECT_TRUE(FileEditStudent(dir(), 1, "Anne", err));
+    bool listChanged = true;
+    EXPECT_TRUE(FileEditStudent(dir(), 1, "Ann", "Anne", listChanged, err));
+    EXPECT_FALSE(listChanged);
     EXPECT_EQ(1, copiesIn(tmp));
     EXPECT_EQ(record(1, 1), read("RECORDS.DAT"));
     EXPECT_EQ(MakeStudentRecord("Anne", 1), read("STUDENTS.DAT"));

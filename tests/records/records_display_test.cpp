@@ -212,7 +212,7 @@ TEST_F(DisplayTest, TenThousandRecordsKeepTheirFileOrderOnEqualFields)
     std::string bytes;
     for (int i = 0; i < 10050; ++i)
         bytes += record({1, 1, 1 + i % 5, 5, 2, 1 + i % 999});
-    const RosterNames names(std::vector<RosterEntry>{{nameField("Ann"), "1 ", {}}});
+    const RosterNames names(std::vector<RosterEntry>{{nameField("Ann"), "1 ", {}, {}}});
     recordsDisplay().sortType = 3;
     ASSERT_EQ(10050u, BuildRecordsDisplay(bytes, names, -1));
     EXPECT_EQ(CollectDisplayEntries(bytes, -1, names), recordsDisplay().entries);

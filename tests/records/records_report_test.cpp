@@ -66,7 +66,7 @@ TEST_F(ReportTest, SixtyRecordsPrintOnTwoPagesWithTheHeadingsRepeated)
     ASSERT_TRUE(QFile::exists(pdfPath));
 
     // The report's own lines, in the order printed: by name, then date.
-    const RosterNames names(std::vector<RosterEntry>{{PadString("Ann Able", 21), "1 ", {}}, {PadString("Bob Baker", 21), "2 ", {}}});
+    const RosterNames names(std::vector<RosterEntry>{{PadString("Ann Able", 21), "1 ", {}, {}}, {PadString("Bob Baker", 21), "2 ", {}, {}}});
     std::vector<std::string> entries = CollectDisplayEntries(bytes, -1, names);
     std::vector<std::string> keys = entries;
     SortRecordList(keys, entries, 1);

@@ -8,12 +8,17 @@
 #include "records/erase_records.h"
 #include "records/progress_marks.h"
 #include "records/roster_file.h"
+#include "records/records_window.h"
 #include "records/roster_window.h"
+#include "records/diag_windows.h"
+#include "records/list_lines.h"
 
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QPushButton>
+#include <QScopeGuard>
+#include <QTimer>
 #include <cstring>
 #include <memory>
 #include <sys/wait.h>
@@ -210,106 +215,312 @@ std::string result(int student)
     return *MakeDiagnosticRecord(99, student, 3, 4, 2009, std::string(30, 'A'), std::string(30, 'B'));
 }
 
-// The window's list was read with Dana at 7; another copy (or the teacher's
-// own other program) changes the list before the teacher confirms Dana's
-// deletion: whoever holds 7 now, and their work, stay, and the words say
-// why nothing was deleted.
-TEST_F(RosterWindowTest, ADeletionTakesOnlyTheStudentItShowed)
+// The list windows read their list with Dana at 7; then another copy (or
+// the teacher's own other program) changes the roster before the teacher
+// acts on Dana. Whoever holds 7 now, and their work, stay; the words say the
+// list changed, and the list is read afresh. The same name in other capitals
+// and blanks is still Dana, and is acted on.
+TEST_F(RosterWindowTest, AListWindowActsOnlyOnTheStudentItShowed)
 {
+    const std::string others = MakeStudentRecord("Ann", 1) + MakeStudentRecord("Bob", 2);
+    // Eve's result differs from Dana's in its letters.
+    const std::string eveResult =
+        *MakeDiagnosticRecord(99, 7, 5, 6, 2010, std::string(30, 'C'), std::string(30, 'B'));
     struct Meanwhile {
         const char* what;
-        std::string roster, records;  // as the other copy leaves them
+        std::string roster, records, results;  // as the other copy leaves them
+        bool stillDana;
     };
-    const std::string others = MakeStudentRecord("Ann", 1) + MakeStudentRecord("Bob", 2);
-    const Meanwhile cases[] = {
-        {"Dana deleted, Eve added at 7, and a save of Eve's", others + MakeStudentRecord("Eve", 7),
-         activity(1) + activity(7)},
-        {"Dana deleted, nobody at 7", others, activity(1)},
-        {"Dana's name corrected", others + MakeStudentRecord("Dana Kay", 7), activity(1) + activity(7)},
+    const Meanwhile changes[] = {
+        {"Dana deleted, Eve added at 7 with a practice and a result", others + MakeStudentRecord("Eve", 7),
+         activity(1) + activity(7), result(1) + eveResult, false},
+        {"Dana deleted, nobody at 7", others, activity(1), result(1), false},
+        {"7 renamed", others + MakeStudentRecord("Dana Kay", 7), activity(1) + activity(7), result(1) + result(7),
+         false},
+        {"7 written again in other capitals and blanks", others + MakeStudentRecord(" DANA", 7),
+         activity(1) + activity(7), result(1) + result(7), true},
     };
-    for (const Meanwhile& c : cases) {
-        SCOPED_TRACE(c.what);
-        dialogs = {};
-        write("STUDENTS.DAT", others + MakeStudentRecord("Dana", 7));
-        write("RECORDS.DAT", activity(1) + activity(7));
-        window.UpdateStudentList();
-        select(QStringLiteral("Dana"));
-        write("STUDENTS.DAT", c.roster);
-        write("RECORDS.DAT", c.records);
-        dialogs.answers = {MsgResult::Yes};
-        window.cmdStudent_Click(3);
-        EXPECT_EQ(c.roster, read("STUDENTS.DAT"));
-        EXPECT_EQ(c.records, read("RECORDS.DAT"));
-        ASSERT_EQ(2u, dialogs.shown.size());
-        EXPECT_EQ("The student list (STUDENTS.DAT) was changed meanwhile, by another copy of the program or another "
-                  "program: Dana is no longer on it as it was shown. Nothing was deleted.\r\n\r\nChoose OK to see "
-                  "the list as it is now.",
-                  dialogs.shown[1].text);
-        EXPECT_EQ(static_cast<int>(c.roster.size() / kRosterRecordLength), window.lstStudents->count())
-            << "the list is read afresh";
+    enum class Act { Delete, Edit, EraseRecords, EraseResults };
+    const std::pair<Act, const char*> acts[] = {{Act::Delete, "Delete Selected Student"},
+                                                {Act::Edit, "Edit Selected Student's Name"},
+                                                {Act::EraseRecords, "Erase Records for Selected Student"},
+                                                {Act::EraseResults, "Erase Diagnostic Test Results for Selected Student"}};
+    const QString changed =
+        QStringLiteral("The student list (STUDENTS.DAT) was changed meanwhile, by another copy of the program or another "
+                       "program: Dana is no longer on it as it was shown. Nothing was %1.\r\n\r\nChoose OK to see the "
+                       "list as it is now.");
+    for (const auto& [act, button] : acts) {
+        for (const Meanwhile& c : changes) {
+            SCOPED_TRACE(std::string(button) + ", " + c.what);
+            dialogs = {};
+            write("STUDENTS.DAT", others + MakeStudentRecord("Dana", 7));
+            write("RECORDS.DAT", activity(1) + activity(7));
+            write(kDiagFileName, result(1) + result(7));
+            // Each window reads its list and Dana is selected in it.
+            RecordsWindow records;
+            DiagnosticsWindow results;
+            QListWidget* list = window.lstStudents;
+            if (act == Act::EraseRecords) {
+                records.load();
+                list = records.lstStudents;
+            } else if (act == Act::EraseResults) {
+                results.load();
+                list = results.lstStudents;
+            } else {
+                window.UpdateStudentList();
+            }
+            const int row = FindNameRow(list, QStringLiteral("Dana"));
+            ASSERT_GE(row, 0);
+            list->setCurrentRow(row);
+            emit list->itemClicked(list->item(row));
+
+            write("STUDENTS.DAT", c.roster);
+            write("RECORDS.DAT", c.records);
+            write(kDiagFileName, c.results);
+            dialogs.answers = {MsgResult::Yes};
+            std::string roster = c.roster, recordsAfter = c.records, resultsAfter = c.results;
+            QString nothing;
+            switch (act) {
+            case Act::Delete:
+                window.cmdStudent_Click(3);
+                nothing = QStringLiteral("deleted");
+                if (c.stillDana) {
+                    roster = others;
+                    recordsAfter = activity(1);
+                    resultsAfter = result(1);
+                }
+                break;
+            case Act::Edit:
+                typed = {{"Dana Quinn-Lee"}};
+                window.cmdStudent_Click(2);
+                nothing = QStringLiteral("changed");
+                if (c.stillDana)
+                    roster = others + MakeStudentRecord("Dana Quinn-Lee", 7);
+                break;
+            case Act::EraseRecords:
+                records.cmdSelected_Click(3);
+                nothing = QStringLiteral("erased");
+                if (c.stillDana)
+                    recordsAfter = activity(1);
+                break;
+            case Act::EraseResults:
+                results.cmdSelected_Click(2);
+                nothing = QStringLiteral("erased");
+                if (c.stillDana)
+                    resultsAfter = result(1);
+                break;
+            }
+            EXPECT_EQ(roster, read("STUDENTS.DAT"));
+            EXPECT_EQ(recordsAfter, read("RECORDS.DAT"));
+            EXPECT_EQ(resultsAfter, read(kDiagFileName));
+            const std::size_t asked = act == Act::Edit ? 0 : 1;  // the name dialog asks the edit's question
+            if (c.stillDana) {
+                EXPECT_EQ(asked, dialogs.shown.size()) << "only the question";
+                continue;
+            }
+            ASSERT_EQ(asked + 1, dialogs.shown.size());
+            EXPECT_EQ(changed.arg(nothing), dialogs.shown.back().text);
+            const std::size_t listed = act == Act::EraseResults ? c.results.size() / kDiagRecordLength
+                                                                : c.roster.size() / kRosterRecordLength;
+            EXPECT_EQ(static_cast<int>(listed), list->count()) << "the list is read afresh";
+            EXPECT_EQ(-1, FindNameRow(list, QStringLiteral("Dana")));
+            if (act == Act::EraseRecords) {
+                EXPECT_FALSE(records.cmdSelected[3]->isEnabled()) << "nothing is selected in the new list";
+            }
+        }
     }
 }
 
-// A deletion that cannot go all the way says what it did: the files it
-// could not change stay as they were, and so does the name; once the file is
-// free, Delete again takes the rest.
-TEST_F(RosterWindowTest, ADeletionThatStopsPartWaySaysWhatWasDoneAndDeleteAgainFinishesIt)
+// While a deletion of Dana waits for Diag.dat, which another copy holds,
+// that copy corrects her name: the deletion, holding all three files before
+// it looks, finds the name changed and takes nothing. Once the deletion has
+// its files, another copy cannot change the roster until it is done: its
+// rename, tried while the deletion erases, finds the roster held, and tried
+// again afterwards finds Dana gone and changes nothing.
+TEST_F(RosterWindowTest, NoOtherCopyChangesTheRosterBetweenTheDeletionsLookAndItsRemoval)
 {
-    const QString inUse = QStringLiteral("it was still in use after 45 seconds of waiting.");
-    const QString busy = QStringLiteral("\r\n\r\nError message: %1 - %2")
-                             .arg(EAGAIN)
-                             .arg(QString::fromLocal8Bit(std::strerror(EAGAIN)));
+    const auto restore = qScopeGuard([] { recfile::setWriteFaultForTest({}); });
+    const std::string roster = MakeStudentRecord("Ann", 1) + MakeStudentRecord("Dana", 7);
+    const std::string renamed = MakeStudentRecord("Ann", 1) + MakeStudentRecord("Dana Kay", 7);
+    const auto otherCopyRenames = [this](recfile::FileError& err) {
+        bool listChanged = false;
+        const bool ok = FileEditStudent(dir(), 7, "Dana", "Dana Kay", listChanged, err);
+        return ok && !listChanged;
+    };
+    write("STUDENTS.DAT", roster);
+    write("RECORDS.DAT", activity(1) + activity(7));
+    write(kDiagFileName, result(1) + result(7));
+    window.UpdateStudentList();
+    select(QStringLiteral("Dana"));
+    auto results = std::make_unique<HeldLock>(path(kDiagFileName), F_WRLCK);
+    bool renamedMeanwhile = false;
+    QTimer::singleShot(50, [&] {
+        recfile::FileError err;
+        renamedMeanwhile = otherCopyRenames(err);
+        results.reset();
+    });
+    dialogs.answers = {MsgResult::Yes};
+    window.cmdStudent_Click(3);
+    EXPECT_TRUE(renamedMeanwhile);
+    EXPECT_EQ(nullptr, results) << "the deletion waited for Diag.dat";
+    EXPECT_EQ(renamed, read("STUDENTS.DAT")) << "the renamed student stays";
+    EXPECT_EQ(activity(1) + activity(7), read("RECORDS.DAT"));
+    EXPECT_EQ(result(1) + result(7), read(kDiagFileName));
+    ASSERT_EQ(2u, dialogs.shown.size());
+    EXPECT_TRUE(dialogs.shown[1].text.startsWith(
+        "The student list (STUDENTS.DAT) was changed meanwhile, by another copy of the program or another program: "
+        "Dana is no longer on it as it was shown. Nothing was deleted."));
+
+    // The rename comes while RECORDS.TMP is written, with every file held.
+    dialogs = {};
+    write("STUDENTS.DAT", roster);
+    window.UpdateStudentList();
+    select(QStringLiteral("Dana"));
+    bool tried = false, renamedDuring = true;
+    recfile::FileError renameErr;
+    recfile::setWriteFaultForTest([&](const std::string& step) {
+        if (step == "work" && !tried) {
+            tried = true;
+            renamedDuring = otherCopyRenames(renameErr);
+        }
+        return 0;
+    });
+    dialogs.answers = {MsgResult::Yes};
+    window.cmdStudent_Click(3);
+    ASSERT_TRUE(tried);
+    EXPECT_FALSE(renamedDuring);
+    EXPECT_TRUE(renameErr.locked) << "the roster was held: " << renameErr.text;
+    EXPECT_EQ(MakeStudentRecord("Ann", 1), read("STUDENTS.DAT"));
+    EXPECT_EQ(activity(1), read("RECORDS.DAT"));
+    EXPECT_EQ(result(1), read(kDiagFileName));
+    EXPECT_EQ(1u, dialogs.shown.size()) << "only the question";
+    recfile::FileError err;
+    EXPECT_FALSE(otherCopyRenames(err)) << "tried again, the rename finds Dana gone";
+    EXPECT_EQ(MakeStudentRecord("Ann", 1), read("STUDENTS.DAT"));
+}
+
+// An action on the list that cannot go through says what it did, what held
+// it up and what to do: a file another copy keeps locked past the wait
+// changes nothing, and the words say it is in use and to try again in a
+// moment; a rewrite that fails part-way says which files were changed and
+// names the failure for what it is. Once the file is free, the same action
+// again finishes the work.
+TEST_F(RosterWindowTest, EveryFailureOfAnActionOnTheListSaysWhatWasDoneAndTryingAgainFinishesIt)
+{
+    const auto restore = qScopeGuard([] { recfile::setWriteFaultForTest({}); });
+    const QString inUse = QStringLiteral(" The file was still in use by another copy of the program or another program "
+                                         "after 45 seconds of waiting; try again in a moment.");
+    const auto error = [](int code) {
+        return QStringLiteral("\r\n\r\nError message: %1 - %2").arg(code).arg(QString::fromLocal8Bit(std::strerror(code)));
+    };
+    enum class Act { Delete, Clear, Add, Edit };
+    constexpr short kNoLock = -1;
     struct Stop {
-        const char* file;
-        short lock;
-        int mode;
+        Act act;
+        const char* file;  // held by another copy, or whose rewrite fails
+        short lock;        // kNoLock: the `replace`-th rewrite fails with `code`
+        int replace, code;
         QString text;
-        bool recordsErased;
+        bool recordsErased;  // part-way: the records went
     };
     const Stop cases[] = {
-        {"RECORDS.DAT", F_WRLCK, 1, "Failed in attempt to write file RECORDS.DAT; nothing was changed." + busy, false},
-        {"STUDENTS.DAT", F_WRLCK, 1, "Failed in attempt to read file STUDENTS.DAT; nothing was deleted." + busy, false},
-        {"Diag.dat", F_WRLCK, 1,
-         "The records of Dana were erased, but the diagnostic results file (Diag.dat) could not be changed: " +
-             inUse + " The name stays on the student list (STUDENTS.DAT). Try Delete again." + busy,
+        {Act::Delete, "RECORDS.DAT", F_WRLCK, 0, 0,
+         "Failed in attempt to write file RECORDS.DAT; nothing was changed." + inUse + error(EAGAIN), false},
+        {Act::Delete, "Diag.dat", F_WRLCK, 0, 0,
+         "Failed in attempt to write file Diag.dat; nothing was changed." + inUse + error(EAGAIN), false},
+        {Act::Delete, "STUDENTS.DAT", F_WRLCK, 0, 0,
+         "Failed in attempt to write file STUDENTS.DAT; nothing was changed." + inUse + error(EAGAIN), false},
+        {Act::Clear, "STUDENTS.DAT", F_RDLCK, 0, 0,
+         "Failed in attempt to write file STUDENTS.DAT; nothing was changed." + inUse + error(EAGAIN), false},
+        {Act::Add, "RECORDS.DAT", F_WRLCK, 0, 0,
+         "Failed in attempt to open file RECORDS.DAT; no student was added." + inUse + error(EAGAIN), false},
+        {Act::Add, "Diag.dat", F_RDLCK, 0, 0,
+         "Failed in attempt to open file Diag.dat; no student was added." + inUse + error(EAGAIN), false},
+        {Act::Add, "STUDENTS.DAT", F_RDLCK, 0, 0,
+         "Failed in attempt to write file STUDENTS.DAT; nothing was changed." + inUse + error(EAGAIN), false},
+        {Act::Edit, "STUDENTS.DAT", F_RDLCK, 0, 0,
+         "Failed in attempt to write file STUDENTS.DAT; nothing was changed." + inUse + error(EAGAIN), false},
+        // The second rewrite is Diag.dat's, the third the roster's.
+        {Act::Delete, "Diag.dat", kNoLock, 2, EIO,
+         "The records of Dana were erased, but the diagnostic results file (Diag.dat) could not be changed: writing "
+         "it failed. The name stays on the student list (STUDENTS.DAT). Try Delete again." + error(EIO),
          true},
-        {"STUDENTS.DAT", F_RDLCK, 1,
-         "The records of Dana were erased, but the name could not be taken off the student list (STUDENTS.DAT): " +
-             inUse + " Try Delete again." + busy,
+        {Act::Delete, "STUDENTS.DAT", kNoLock, 3, ENOSPC,
+         "The records and the diagnostic test results of Dana were erased, but the name could not be taken off the "
+         "student list (STUDENTS.DAT): it cannot be written. Try Delete again." + error(ENOSPC),
          true},
-        {"STUDENTS.DAT", F_RDLCK, 2,
-         "All the records were erased, but the names could not be taken off the student list (STUDENTS.DAT): " +
-             inUse + " Try clearing the list again." + busy,
+        {Act::Clear, "STUDENTS.DAT", kNoLock, 3, ESTALE,
+         "All the records and diagnostic test results were erased, but the names could not be taken off the student "
+         "list (STUDENTS.DAT): the folder it is in could not be reached. Try clearing the list again." + error(ESTALE),
          true},
     };
     const std::string roster = MakeStudentRecord("Ann", 1) + MakeStudentRecord("Dana", 7);
     for (const Stop& c : cases) {
-        SCOPED_TRACE(std::string(c.file) + (c.lock == F_WRLCK ? " held for writing" : " held for reading") +
-                     (c.mode == 2 ? ", clearing the list" : ", deleting Dana"));
+        const char* acts[] = {"deleting Dana", "clearing the list", "adding Eve", "renaming Dana"};
+        SCOPED_TRACE(std::string(acts[static_cast<int>(c.act)]) + ", " + c.file +
+                     (c.lock == F_WRLCK ? " held for writing" : c.lock == F_RDLCK ? " held for reading" : " failing"));
+        const auto act = [&] {
+            switch (c.act) {
+            case Act::Delete:
+                select(QStringLiteral("Dana"));
+                dialogs.answers = {MsgResult::Yes};
+                window.cmdStudent_Click(3);
+                break;
+            case Act::Clear:
+                dialogs.answers = {MsgResult::Yes};
+                window.cmdStudent_Click(4);
+                break;
+            case Act::Add:
+                typed = {{"Eve"}};
+                window.cmdStudent_Click(1);
+                break;
+            case Act::Edit:
+                select(QStringLiteral("Dana"));
+                typed = {{"Dana Kay"}};
+                window.cmdStudent_Click(2);
+                break;
+            }
+        };
         dialogs = {};
         write("STUDENTS.DAT", roster);
         write("RECORDS.DAT", activity(1) + activity(7));
         write(kDiagFileName, result(1) + result(7));
         window.UpdateStudentList();
-        auto lock = std::make_unique<HeldLock>(path(c.file), c.lock);
-        if (c.mode == 1)
-            select(QStringLiteral("Dana"));
-        dialogs.answers = {MsgResult::Yes};
-        window.cmdStudent_Click(c.mode == 1 ? 3 : 4);
-        ASSERT_EQ(2u, dialogs.shown.size());
-        EXPECT_EQ(c.text, dialogs.shown[1].text);
-        EXPECT_EQ(roster, read("STUDENTS.DAT")) << "the name stays";
-        EXPECT_EQ(c.recordsErased ? (c.mode == 1 ? activity(1) : "") : activity(1) + activity(7), read("RECORDS.DAT"));
+        std::unique_ptr<HeldLock> lock;
+        int replaces = 0;
+        if (c.lock != kNoLock)
+            lock = std::make_unique<HeldLock>(path(c.file), c.lock);
+        else
+            recfile::setWriteFaultForTest([&](const std::string& step) {
+                return step == "replace" && ++replaces == c.replace ? c.code : 0;
+            });
+        act();
+        recfile::setWriteFaultForTest({});
+        const std::size_t asked = c.act == Act::Delete || c.act == Act::Clear ? 1 : 0;
+        ASSERT_EQ(asked + 1, dialogs.shown.size());
+        EXPECT_EQ(c.text, dialogs.shown.back().text);
+        EXPECT_EQ(roster, read("STUDENTS.DAT")) << "the names stay";
+        const bool clear = c.act == Act::Clear;
+        EXPECT_EQ(c.recordsErased ? (clear ? "" : activity(1)) : activity(1) + activity(7), read("RECORDS.DAT"));
+        EXPECT_EQ(c.recordsErased && c.replace > 2 ? (clear ? "" : result(1)) : result(1) + result(7),
+                  read(kDiagFileName));
 
         lock.reset();
-        if (c.mode == 1)
-            select(QStringLiteral("Dana"));
-        dialogs.answers = {MsgResult::Yes};
-        window.cmdStudent_Click(c.mode == 1 ? 3 : 4);
-        EXPECT_EQ(3u, dialogs.shown.size()) << "only the question";
-        EXPECT_EQ(c.mode == 1 ? MakeStudentRecord("Ann", 1) : "", read("STUDENTS.DAT"));
-        EXPECT_EQ(c.mode == 1 ? activity(1) : "", read("RECORDS.DAT"));
-        EXPECT_EQ(c.mode == 1 ? result(1) : "", read(kDiagFileName)) << "the results go with the records";
+        dialogs = {};
+        act();
+        EXPECT_EQ(asked, dialogs.shown.size()) << "only the question";
+        switch (c.act) {
+        case Act::Delete:
+        case Act::Clear:
+            EXPECT_EQ(clear ? "" : MakeStudentRecord("Ann", 1), read("STUDENTS.DAT"));
+            EXPECT_EQ(clear ? "" : activity(1), read("RECORDS.DAT"));
+            EXPECT_EQ(clear ? "" : result(1), read(kDiagFileName)) << "the results go with the records";
+            break;
+        case Act::Add: EXPECT_EQ(roster + MakeStudentRecord("Eve", 2), read("STUDENTS.DAT")); break;
+        case Act::Edit:
+            EXPECT_EQ(MakeStudentRecord("Ann", 1) + MakeStudentRecord("Dana Kay", 7), read("STUDENTS.DAT"));
+            break;
+        }
     }
 }
 
