@@ -7,8 +7,10 @@
 #include "records/record_file.h"
 #include "records/roster_file.h"
 #include "file_holds.h"
+#include "platform/clock.h"
 #include "temp_folder.h"
 
+#include <QScopeGuard>
 #include <QTemporaryDir>
 #include <cerrno>
 #include <chrono>
@@ -332,6 +334,52 @@ TEST_F(RecordFileTest, AReadOnlyOrFullFileSystemIsReportedAtOnce)
         EXPECT_TRUE(r.lasting) << c.what;
         EXPECT_LT(r.seconds, kShortRetry / 4) << c.what;
     }
+}
+
+// After a failed writeback the system may count the pages clean: a later
+// sync succeeds with the bytes never on disk. A try that finds the record of
+// an earlier one (here moved to the start by a rewrite) writes its bytes
+// again where they stand before it syncs; when that write fails, the next
+// try starts from where the record was found.
+TEST_F(RecordFileTest, AFoundRecordIsWrittenAgainAtItsPlaceBeforeItsSync)
+{
+    const auto restore = qScopeGuard([] { setWriteFaultForTest({}); });
+    const std::string mine = record(1, 1), other = record(2, 2);
+    write("RECORDS.DAT", other + other);
+    Landing landing;
+    FileError err;
+    setWriteFaultForTest([](const std::string& step) { return step == "append-sync" ? EIO : 0; });
+    ASSERT_FALSE(appendRecord(dir(), "RECORDS.DAT", mine, err, {}, &landing));
+    ASSERT_TRUE(landing.set && landing.written);
+    EXPECT_EQ(2, landing.index);
+    ASSERT_TRUE(keepRecords(dir(), "RECORDS.DAT", "", kActivityRecordLength,
+                            [&](std::string_view r) { return r != other; }, err));
+
+    setWriteFaultForTest([](const std::string& step) { return step == "append-again" ? EIO : 0; });
+    EXPECT_FALSE(appendRecord(dir(), "RECORDS.DAT", mine, err, {}, &landing));
+    EXPECT_EQ(EIO, err.code);
+    ASSERT_TRUE(landing.set);
+    EXPECT_EQ(0, landing.index) << "kept where it was found";
+
+    // A time long past on the file: the write in place gives it a new one.
+    const struct timespec old[2] = {{946684800, 0}, {946684800, 0}};
+    ASSERT_EQ(0, ::utimensat(AT_FDCWD, path("RECORDS.DAT").c_str(), old, 0));
+    std::vector<std::string> steps;
+    bool writtenBeforeSync = false;
+    setWriteFaultForTest([&](const std::string& step) {
+        steps.push_back(step);
+        struct stat st {};
+        if (step == "append-sync" && ::stat(path("RECORDS.DAT").c_str(), &st) == 0)
+            writtenBeforeSync = st.st_mtim.tv_sec != old[1].tv_sec;
+        return 0;
+    });
+    bool asked = false;
+    ASSERT_TRUE(appendRecord(dir(), "RECORDS.DAT", mine, err, [&] { return asked = true; }, &landing)) << err.text;
+    EXPECT_EQ((std::vector<std::string>{"append-again", "append-sync"}), steps);
+    EXPECT_TRUE(writtenBeforeSync);
+    EXPECT_FALSE(asked) << "a record already in the file is not a new write";
+    EXPECT_FALSE(landing.set);
+    EXPECT_EQ(mine, read("RECORDS.DAT"));
 }
 
 TEST_F(RecordFileTest, RewriteWritesTheWorkFileAndReplacesTheDataFile)
