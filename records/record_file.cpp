@@ -752,16 +752,25 @@ bool removeStaleCopies(const std::string& folder, const std::string& name, FileE
 
 bool retry(const RetryPolicy& policy, const std::function<bool(FileError&)>& attempt, FileError& err)
 {
+    constexpr double kShortPause = 0.002, kLongestPause = 0.25;
     const double start = monotonicSeconds();
+    double growing = kShortPause;
     for (;;) {
         if (attempt(err))
             return true;
-        if (err.lasting || monotonicSeconds() - start >= policy.limitSeconds)
+        const double left = policy.limitSeconds - (monotonicSeconds() - start);
+        if (err.lasting || left <= 0)
             return false;
+        double seconds = kShortPause;
+        if (!err.locked) {
+            seconds = growing;
+            growing = std::min(growing * 2, kLongestPause);
+        }
+        seconds = std::min(seconds, left);
         if (policy.pause)
-            policy.pause();
+            policy.pause(seconds);
         else
-            std::this_thread::sleep_for(std::chrono::milliseconds(2));
+            std::this_thread::sleep_for(std::chrono::duration<double>(seconds));
     }
 }
 

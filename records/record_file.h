@@ -192,10 +192,13 @@ std::string copyPrefix(const std::string& name);
 
 // Repeats `attempt` until it succeeds or `limitSeconds` have passed on the
 // monotonic clock, pausing between attempts; a lasting failure ends it at
-// once. The last failure is left in err.
+// once. A lock another copy holds is tried again after 2 ms, as it may go
+// any moment; any other failure after a pause that doubles from 2 ms to a
+// quarter of a second, so that a failing disk or an absent share is not
+// hammered. No pause runs past the limit. The last failure is left in err.
 struct RetryPolicy {
     double limitSeconds = 45;
-    std::function<void()> pause;  // empty: sleep 2 ms
+    std::function<void(double seconds)> pause;  // empty: sleep that long
 };
 bool retry(const RetryPolicy& policy, const std::function<bool(FileError&)>& attempt, FileError& err);
 

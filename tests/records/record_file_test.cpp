@@ -139,7 +139,7 @@ TEST_F(RecordFileTest, RetryWaitsForTheLockAndGivesUpAfterItsTime)
 {
     HeldLock writer(path("RECORDS.DAT"), F_WRLCK);
     int pauses = 0;
-    RetryPolicy policy{5.0, [&] {
+    RetryPolicy policy{5.0, [&](double) {
                            if (++pauses == 3)
                                writer.release();
                        }};
@@ -380,6 +380,57 @@ TEST_F(RecordFileTest, AFoundRecordIsWrittenAgainAtItsPlaceBeforeItsSync)
     EXPECT_FALSE(asked) << "a record already in the file is not a new write";
     EXPECT_FALSE(landing.set);
     EXPECT_EQ(mine, read("RECORDS.DAT"));
+}
+
+// A failing disk is tried again after pauses that double up to a quarter of
+// a second, so a whole wait makes few tries; a lock another copy holds is
+// tried again every 2 ms. Time passes only in the pauses.
+TEST_F(RecordFileTest, AFailingDiskIsTriedAgainAfterGrowingPausesALockAfterShortOnes)
+{
+    const auto restore = qScopeGuard([] {
+        setWriteFaultForTest({});
+        setMonotonicSource({});
+    });
+    double now = 0;
+    setMonotonicSource([&] { return now; });
+    write("RECORDS.DAT", "");
+    struct Case {
+        const char* what;
+        std::function<void()> start, end;
+        int leastTries, mostTries;
+        double leastPause, mostPause;
+    };
+    std::unique_ptr<HeldLock> lock;
+    const Case cases[] = {
+        {"every sync fails", [] { setWriteFaultForTest([](const std::string& s) { return s == "append-sync" ? EIO : 0; }); },
+         [] { setWriteFaultForTest({}); }, 150, 200, 0.002, 0.25},
+        {"another copy holds the lock", [&] { lock = std::make_unique<HeldLock>(path("RECORDS.DAT"), F_WRLCK); },
+         [&] { lock.reset(); }, 20000, 22600, 0.002, 0.002},
+    };
+    for (const Case& c : cases) {
+        c.start();
+        int tries = 0;
+        std::vector<double> pauses;
+        const RetryPolicy policy{45.0, [&](double seconds) {
+                                     pauses.push_back(seconds);
+                                     now += seconds;
+                                 }};
+        FileError err;
+        Landing landing;
+        const double start = now;
+        EXPECT_FALSE(retry(policy, [&](FileError& e) {
+            ++tries;
+            return appendRecord(dir(), "RECORDS.DAT", record(1, 1), e, {}, &landing);
+        }, err)) << c.what;
+        c.end();
+        EXPECT_GE(tries, c.leastTries) << c.what;
+        EXPECT_LE(tries, c.mostTries) << c.what;
+        ASSERT_FALSE(pauses.empty()) << c.what;
+        EXPECT_DOUBLE_EQ(c.leastPause, pauses.front()) << c.what;
+        EXPECT_DOUBLE_EQ(c.mostPause, *std::max_element(pauses.begin(), pauses.end())) << c.what;
+        EXPECT_GE(now - start, 45.0) << c.what;
+        EXPECT_LE(now - start, 45.0 + 1e-9) << c.what << ": the last pause ends with the wait";
+    }
 }
 
 TEST_F(RecordFileTest, RewriteWritesTheWorkFileAndReplacesTheDataFile)

@@ -120,7 +120,7 @@ protected:
     void useVirtualTime()
     {
         setMonotonicSource([this] { return now; });
-        recordsRetryPolicy().pause = [this] { advance(kStep); };
+        recordsRetryPolicy().pause = [this](double seconds) { advance(std::max(seconds, kStep)); };
         setRosterSecondLookPause([this] {
             ++pausesBetweenLooks;
             advance(0.3);
@@ -128,7 +128,7 @@ protected:
                 between();
         });
     }
-    const std::function<void()> realRetryPause = recordsRetryPolicy().pause;
+    const std::function<void(double)> realRetryPause = recordsRetryPolicy().pause;
 };
 
 // What the roster is at the moment of a save, and what it becomes between
@@ -530,7 +530,9 @@ TEST_F(RosterCheckTest, ARosterRewrittenByAnotherProgramCostsNoSave)
         if (pid == 0) {
             // No event loop in a child: its pauses are plain sleeps. The
             // whole retry time, so that no schedule makes a wait run out.
-            recordsRetryPolicy().pause = [] { std::this_thread::sleep_for(std::chrono::milliseconds(2)); };
+            recordsRetryPolicy().pause = [](double seconds) {
+                std::this_thread::sleep_for(std::chrono::duration<double>(seconds));
+            };
             recordsRetryPolicy().limitSeconds = 45;
             setRosterSecondLookPause([] { std::this_thread::sleep_for(std::chrono::milliseconds(20)); });
             signIn(true, names[i], i + 1);
@@ -637,7 +639,9 @@ TEST_F(RosterCheckTest, ADeletionLeavesNoRecordForTheNextStudentGivenTheNumber)
         const pid_t copyA = ::fork();
         if (copyA == 0) {
             roster->release();  // the lock stays with the parent's descriptor
-            recordsRetryPolicy().pause = [] { std::this_thread::sleep_for(std::chrono::milliseconds(2)); };
+            recordsRetryPolicy().pause = [](double seconds) {
+                std::this_thread::sleep_for(std::chrono::duration<double>(seconds));
+            };
             setRosterSecondLookPause([] { std::this_thread::sleep_for(std::chrono::milliseconds(20)); });
             std::this_thread::sleep_for(std::chrono::milliseconds(150));
             save();
@@ -809,7 +813,9 @@ TEST_F(RosterCheckTest, NothingGoesInAtAFreedNumberWhileTheRosterKeepsChanging)
         for (int c = 0; c < 2; ++c) {
             const pid_t pid = ::fork();
             if (pid == 0) {
-                recordsRetryPolicy().pause = [] { std::this_thread::sleep_for(std::chrono::milliseconds(2)); };
+                recordsRetryPolicy().pause = [](double seconds) {
+                    std::this_thread::sleep_for(std::chrono::duration<double>(seconds));
+                };
                 setRosterSecondLookPause([] { std::this_thread::sleep_for(std::chrono::milliseconds(300)); });
                 dialogs.answers = std::deque<MsgResult>(100, MsgResult::Cancel);
                 while (::access(stop.c_str(), F_OK) != 0)
