@@ -73,6 +73,20 @@ protected:
         SavePracticeRecord();
     }
     std::size_t recordsWritten() const { return read(kRecordsFileName).size() / kActivityRecordLength; }
+    static void answerDiagnosticTest()
+    {
+        for (int i = 1; i <= 30; ++i) {
+            engine().gDiagnosticTable(i, 3) = "A";
+            engine().gDiagnosticTable(i, 4) = "B";
+        }
+    }
+    // A roster without Dana that is different at every call, so that no two
+    // looks agree.
+    int rosterChanges = 0;
+    void changeRosterWithoutDana()
+    {
+        write("STUDENTS.DAT", student(false, "Eli", 8) + student(false, "Tmp", 20 + ++rosterChanges % 50));
+    }
     // A fresh run for Dana (7) in the mode, with an empty RECORDS.DAT.
     void startOver(bool network)
     {
@@ -248,11 +262,7 @@ TEST_F(RosterCheckTest, OnlyARosterThatShowsTheStudentGoneKeepsTheRecordOut)
 // marks.
 TEST_F(RosterCheckTest, WorkIsNeverFiledUnderAnotherStudentAndEachDepartureIsTold)
 {
-    auto& e = engine();
-    for (int i = 1; i <= 30; ++i) {
-        e.gDiagnosticTable(i, 3) = "A";
-        e.gDiagnosticTable(i, 4) = "B";
-    }
+    answerDiagnosticTest();
     for (const bool network : {false, true}) {
         SCOPED_TRACE(network ? "network" : "single-user");
         resetRecordsState();
@@ -365,11 +375,7 @@ TEST_F(RosterCheckTest, KeptRecordsFollowTheSameRule)
 // student is told once for both kinds of work of one departure.
 TEST_F(RosterCheckTest, ADiagnosticResultOfAStudentWhoLeftIsNotWritten)
 {
-    auto& e = engine();
-    for (int i = 1; i <= 30; ++i) {
-        e.gDiagnosticTable(i, 3) = "A";
-        e.gDiagnosticTable(i, 4) = "B";
-    }
+    answerDiagnosticTest();
     write("STUDENTS.DAT", student(false, "Dave", 7));
     int pos = -1;
     SaveDiagnosticRecord(pos);
@@ -751,13 +757,9 @@ TEST_F(RosterCheckTest, TheTwoLooksAreAPauseApartEvenAtTheEndOfTheWait)
 TEST_F(RosterCheckTest, ADoubtfulAbsenceKeepsTheRecordBackUntilTheRosterSettles)
 {
     useVirtualTime();
-    int changes = 0;
-    const auto changing = [&] {
-        write("STUDENTS.DAT", student(false, "Eli", 8) + student(false, "Tmp", 20 + ++changes % 50));
-    };
     const auto inDoubt = [&] {
         write("STUDENTS.DAT", student(false, "Eli", 8));
-        between = changing;
+        between = [this] { changeRosterWithoutDana(); };
         pausesBetweenLooks = 0;
         save();
         EXPECT_EQ(2, pausesBetweenLooks) << "two passes looked twice, the last wrote nothing";
@@ -793,6 +795,31 @@ TEST_F(RosterCheckTest, ADoubtfulAbsenceKeepsTheRecordBackUntilTheRosterSettles)
     EXPECT_TRUE(pendingRecords().empty());
     ASSERT_EQ(1u, dialogs.shown.size()) << "told once, for both records";
     EXPECT_TRUE(dialogs.shown[0].text.startsWith(kLeftMessage));
+}
+
+// A diagnostic result has no later save to be kept for: while the roster
+// lacks Dana and changes in every pause, it is tried again until the save's
+// wait ends. Then she is told that it was not saved, and why, and the test's
+// closing words do not say that it was.
+TEST_F(RosterCheckTest, ADiagnosticResultInDoubtToTheEndOfTheWaitIsToldNotSaved)
+{
+    recordsRetryPolicy().limitSeconds = 2;
+    useVirtualTime();
+    answerDiagnosticTest();
+    write("STUDENTS.DAT", student(false, "Eli", 8));
+    between = [this] { changeRosterWithoutDana(); };
+    const double start = now;
+    int pos = -1;
+    SaveDiagnosticRecord(pos);
+    EXPECT_GE(now - start, 2.0) << "tried again to the end of the wait";
+    EXPECT_FALSE(QFile::exists(QString::fromStdString(path(kDiagFileName))));
+    EXPECT_TRUE(DiagnosticResultKeptOut());
+    ASSERT_EQ(1u, dialogs.shown.size());
+    EXPECT_EQ(QStringLiteral("Your work was not saved: your diagnostic test result was not written to Diag.dat, "
+                             "because the student list (STUDENTS.DAT) did not show your name at your number while it "
+                             "was being saved."),
+              dialogs.shown[0].text);
+    EXPECT_EQ(MsgButtons::Ok, dialogs.shown[0].buttons);
 }
 
 // Copy B deletes Dana (7), or clears the list; then names are added and
