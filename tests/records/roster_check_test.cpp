@@ -727,6 +727,51 @@ TEST_F(RosterCheckTest, EveryWaitOfASaveEndsAtOneLimit)
     EXPECT_EQ(4u, recordsWritten());
 }
 
+// Only the pause between two looks runs past the save's end: a pass or a
+// record whose look comes after the end decides on that look. A save whose
+// first pass ends just before the end, with the roster changing in every
+// pause, keeps its record back after one more pause; eleven kept records of
+// a student whose number now carries another name are kept out, the later
+// ones without a pause of their own.
+TEST_F(RosterCheckTest, ASaveEndsAtMostOnePausePastItsWait)
+{
+    recordsRetryPolicy().limitSeconds = 2;
+    useVirtualTime();
+    constexpr double kOnePausePast = 2.0 + 0.3 + 2 * kStep;
+
+    write("STUDENTS.DAT", student(false, "Eli", 8));
+    auto records = std::make_unique<HeldLock>(path(kRecordsFileName), F_WRLCK);
+    double start = now;
+    at(start + 1.95, [&] { records.reset(); });
+    between = [this] { changeRosterWithoutDana(); };
+    save();
+    EXPECT_LE(now - start, kOnePausePast);
+    EXPECT_EQ(1, pausesBetweenLooks);
+    EXPECT_EQ(1u, pendingRecords().size()) << "kept back";
+    EXPECT_TRUE(dialogs.shown.empty());
+
+    startOver(false);
+    write("STUDENTS.DAT", student(false, "Dana", 7));
+    ::unlink(path(kRecordsFileName).c_str());
+    ::mkdir(path(kRecordsFileName).c_str(), 0755);
+    dialogs.answers = std::deque<MsgResult>(11, MsgResult::Cancel);
+    for (int n = 0; n < 11; ++n)
+        save();
+    ASSERT_EQ(11u, pendingRecords().size());
+    ::rmdir(path(kRecordsFileName).c_str());
+    write(kRecordsFileName, "");
+    write("STUDENTS.DAT", student(false, "Dave", 7));
+    between = {};
+    dialogs = {};
+    start = now;
+    SaveKeptRecordsBeforeEnd();
+    EXPECT_LE(now - start, kOnePausePast);
+    EXPECT_TRUE(pendingRecords().empty());
+    EXPECT_EQ(0u, recordsWritten());
+    ASSERT_EQ(1u, dialogs.shown.size());
+    EXPECT_TRUE(dialogs.shown[0].text.startsWith(kLeftMessage));
+}
+
 // Another program rewrites the roster in place and stalls 0.2 s before the
 // student's record, just as a save near the end of its wait looks: the
 // program's own pause between the two looks is not cut short by that end,
@@ -756,6 +801,8 @@ TEST_F(RosterCheckTest, TheTwoLooksAreAPauseApartEvenAtTheEndOfTheWait)
 // her, her records are kept out and she is told.
 TEST_F(RosterCheckTest, ADoubtfulAbsenceKeepsTheRecordBackUntilTheRosterSettles)
 {
+    // A wait long enough for all three passes.
+    recordsRetryPolicy().limitSeconds = 5;
     useVirtualTime();
     const auto inDoubt = [&] {
         write("STUDENTS.DAT", student(false, "Eli", 8));
