@@ -2,6 +2,7 @@
 
 #include "lesson_window/engine_state.h"
 #include "platform/clock.h"
+#include "platform/dialogs.h"
 #include "platform/fatal.h"
 #include "records/activity_records.h"
 #include "records/records_io.h"
@@ -105,6 +106,12 @@ bool WriteDiagnosticRecord(const std::string& record, int& position)
         case CheckedWrite::KeptBack:
             if (monotonicSeconds() < saveEnd)
                 continue;
+            // No later save takes it up: the student hears that it was lost, and why.
+            Dialogs::instance().message(
+                QStringLiteral("Your work was not saved: your diagnostic test result was not written to Diag.dat, "
+                               "because the student list (STUDENTS.DAT) did not show your name at your number while "
+                               "it was being saved."),
+                MsgButtons::Ok, MsgIcon::Exclamation);
             break;
         case CheckedWrite::KeptOut:
         case CheckedWrite::NotWanted: break;

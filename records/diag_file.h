@@ -40,11 +40,13 @@ bool EraseDiagnosticFile(const std::string& folder, int studentNum, int classNum
 // signed-in student while the roster still has them (roster_check.h); a
 // record that still cannot be written ends the program with the failure's
 // number and text. False when nothing was written: the student has left the
-// roster, or it did not show them for certain before the save's wait ended.
+// roster, or it did not show them for certain before the save's wait ended;
+// either way they hear of it (a departure once).
 bool WriteDiagnosticRecord(const std::string& record, int& position);
 
 // Whether the last diagnostic result was kept out of Diag.dat because its
-// student had left the roster (the closing words must not say it was saved).
+// student had left the roster or was not shown on it for certain (the
+// closing words must not say it was saved).
 bool DiagnosticResultKeptOut();
 
 // Erases the results of all students (-1), or of the one the results window

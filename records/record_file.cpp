@@ -370,48 +370,28 @@ bool countCopies(int fd, std::string_view record, std::size_t most, std::int64_t
                         most);
 }
 
-// Whether the record of a failed try (see Landing) is in the file now. In
-// the file it went into only appends, after it, can have changed anything:
-// the record is at its place or nowhere, and one read tells. A file
-// rewritten since is searched up to that place for the copy that follows
-// the earlier ones; once found, the landing notes where, so that further
-// tries (a sync that keeps failing) read that place alone.
-bool findLanding(int fd, const struct stat& st, Landing& landing, std::string_view record, bool& landed,
-                 FileError& err)
+// Whether the record of a failed try (see Landing) is in the file now: the
+// copy that follows the earlier ones, within the first `index` + 1 records,
+// whatever file it is. Found, the landing notes where, so that further tries
+// (a sync that keeps failing) look there first.
+bool findLanding(int fd, Landing& landing, std::string_view record, bool& landed, FileError& err)
 {
     landed = false;
-    const auto upTo = static_cast<std::size_t>(landing.index);
-    if (static_cast<std::uint64_t>(st.st_dev) == landing.device &&
-        static_cast<std::uint64_t>(st.st_ino) == landing.inode) {
-        // The earlier copies, counted once, for a rewrite still to come.
-        if (landing.before < 0) {
-            std::int64_t before = 0;
-            if (!countCopies(fd, record, upTo, before, err))
-                return false;
-            landing.before = before;
-        }
-        std::string there(record.size(), '\0');
-        std::size_t got = 0;
-        if (!readAt(fd, there.data(), there.size(), static_cast<off_t>(landing.index) * static_cast<off_t>(record.size()),
-                    got, err))
-            return false;
-        landed = got == record.size() && there == record;
-        return true;
-    }
-    const std::int64_t wanted = std::max<std::int64_t>(landing.before, 0) + 1;
+    // Uncounted, none: identical records are one student's, and a rewrite
+    // takes out all of them or none.
+    const std::int64_t earlier = std::max<std::int64_t>(landing.before, 0);
     std::int64_t seen = 0, n = 0, at = -1;
     if (!visitRecords(fd, record.size(), kStreamReadLimit, [&](std::string_view r) {
-            if (r == record && ++seen == wanted)
+            if (r == record && ++seen == earlier + 1)
                 at = n;
             ++n;
-        }, err, upTo + 1))
+        }, err, static_cast<std::size_t>(landing.index) + 1))
         return false;
     if (at < 0)
         return true;
     landed = true;
     landing.index = at;
-    landing.device = static_cast<std::uint64_t>(st.st_dev);
-    landing.inode = static_cast<std::uint64_t>(st.st_ino);
+    landing.before = earlier;
     return true;
 }
 
@@ -581,20 +561,42 @@ bool appendRecord(const std::string& folder, const std::string& name, std::strin
     struct stat st {};
     if (::fstat(fd.get(), &st) != 0)
         return fail(err, errno);
+    const auto size = static_cast<std::int64_t>(record.size());
+    // A failure once the bytes are in keeps the landing for the next try;
+    // the copies before it are counted then, still under the lock.
+    const auto failed = [&](int code) {
+        if (landing && landing->before < 0) {
+            std::int64_t before = 0;
+            FileError ignored;
+            if (countCopies(fd.get(), record, static_cast<std::size_t>(landing->index), before, ignored))
+                landing->before = before;
+        }
+        return fail(err, code);
+    };
+    const auto synced = [&] {
+        if (const int fault = injectedFault("append-sync"))
+            return failed(fault);
+        if (::fsync(fd.get()) != 0)
+            return failed(errno);
+        if (landing)
+            *landing = {};
+        return true;
+    };
     if (landing && landing->set) {
-        // An earlier try may have put the bytes in and failed after: the
-        // record is in the file when they are still there; only the sync is
-        // left to do.
+        // An earlier try put the bytes in and failed after. Where they still
+        // are, they are written again before the sync: after a failed
+        // writeback the system may hold them as stored without their being
+        // on disk, and a sync alone would not write them.
         bool landed = false;
-        if (!findLanding(fd.get(), st, *landing, record, landed, err))
+        if (!findLanding(fd.get(), *landing, record, landed, err))
             return false;
         if (landed) {
-            if (const int fault = injectedFault("append-sync"))
+            if (const int fault = injectedFault("append-again"))
                 return fail(err, fault);
-            if (::fsync(fd.get()) != 0)
-                return fail(err, errno);
-            *landing = {};
-            return true;
+            if (!writeAllAt(fd.get(), record, static_cast<off_t>(landing->index * size), err))
+                return false;
+            landing->written = true;
+            return synced();
         }
         *landing = {};
     }
@@ -603,37 +605,20 @@ bool appendRecord(const std::string& folder, const std::string& name, std::strin
             removeIfMadeEmpty(fd.get(), path);
         return true;
     }
-    const auto size = static_cast<std::int64_t>(record.size());
     const std::int64_t index = st.st_size / size;
-    // Noted before the write: a write that reports a failure may still have
-    // put the bytes there. The copies before it are counted only when the
-    // try fails, still under the lock.
-    if (landing)
-        *landing = {true, false, index, -1, static_cast<std::uint64_t>(st.st_dev), static_cast<std::uint64_t>(st.st_ino)};
-    const auto failed = [&](int code) {
-        if (landing) {
-            std::int64_t before = 0;
-            FileError ignored;
-            if (countCopies(fd.get(), record, static_cast<std::size_t>(index), before, ignored))
-                landing->before = before;
-        }
-        return fail(err, code);
-    };
     if (const int fault = injectedFault("append-write"))
-        return failed(fault);
+        return fail(err, fault);
+    // A write that failed part-way leaves no landing: the next append
+    // overwrites the part.
     if (!writeAllAt(fd.get(), record, static_cast<off_t>(index * size), err))
-        return failed(err.code);
+        return false;
+    if (landing)
+        *landing = {true, false, index, -1};
     if (const int fault = injectedFault("append-landed"))
         return failed(fault);
     if (landing)
         landing->written = true;
-    if (const int fault = injectedFault("append-sync"))
-        return failed(fault);
-    if (::fsync(fd.get()) != 0)
-        return failed(errno);
-    if (landing)
-        *landing = {};
-    return true;
+    return synced();
 }
 
 HeldFile::HeldFile(std::string folder, std::string name, std::string path, int fd, bool made)
@@ -767,16 +752,25 @@ bool removeStaleCopies(const std::string& folder, const std::string& name, FileE
 
 bool retry(const RetryPolicy& policy, const std::function<bool(FileError&)>& attempt, FileError& err)
 {
+    constexpr double kShortPause = 0.002, kLongestPause = 0.25;
     const double start = monotonicSeconds();
+    double growing = kShortPause;
     for (;;) {
         if (attempt(err))
             return true;
-        if (err.lasting || monotonicSeconds() - start >= policy.limitSeconds)
+        const double left = policy.limitSeconds - (monotonicSeconds() - start);
+        if (err.lasting || left <= 0)
             return false;
+        double seconds = kShortPause;
+        if (!err.locked) {
+            seconds = growing;
+            growing = std::min(growing * 2, kLongestPause);
+        }
+        seconds = std::min(seconds, left);
         if (policy.pause)
-            policy.pause();
+            policy.pause(seconds);
         else
-            std::this_thread::sleep_for(std::chrono::milliseconds(2));
+            std::this_thread::sleep_for(std::chrono::duration<double>(seconds));
     }
 }
 

@@ -88,29 +88,34 @@ bool forEachRecord(const std::string& folder, const std::string& name, std::size
 
 // Where a try of appendRecord put a record's bytes before it failed (the
 // sync failed, say), kept for the next try so that a record is never
-// appended twice. The file may be rewritten meanwhile (a deletion takes other
-// records out, moving the record towards the start) and others may append
-// after it, so the next try looks for the record by its bytes: it is in the
-// file when the file's first `index` + 1 records hold more copies of it than
-// the `before` copies that preceded it when it went in. A second record with
-// the same bytes saved after it is therefore written again, and one that a
-// deletion of its student took out is not found.
+// appended twice. Only a write that handed over all its bytes leaves one: a
+// part of a record is overwritten by the next append. The file may be
+// rewritten meanwhile (a deletion takes other records out, moving the record
+// towards the start; the new file may even get the old one's inode number)
+// and others may append after it, so the next try looks for the record by
+// its bytes alone: it is in the file when the file's first `index` + 1
+// records hold more copies of it than the `before` copies that preceded it
+// when it went in. A second record with the same bytes saved after it is
+// therefore written again, and one that a deletion of its student took out
+// is not found. A record found is written again where it stands and synced:
+// a sync that failed may have left the bytes counted as stored while they
+// never reached the disk, and a later sync alone would not write them.
 struct Landing {
     bool set = false;
     bool written = false;      // every byte was written; only the sync failed
-    std::int64_t index = 0;    // the record number (from 0) it went to
+    std::int64_t index = 0;    // the record number (from 0) it went to, or was last found at
     std::int64_t before = -1;  // copies of it at lower numbers then; -1 when they could not be counted
-    std::uint64_t device = 0, inode = 0;  // the file it went into
 };
 
 // Appends one record under an exclusive lock as record number
 // (length / record size) + 1, so a trailing partial record is overwritten;
 // the file is created when missing and synced before the lock is released.
 // `mayWrite`, when given, is asked under the lock, before the write (a try
-// that finds the record of `landing` already in the file writes nothing and
-// does not ask): when it says no, nothing is written (a file made for the
-// record is removed again) and the call still succeeds. `landing`, when
-// given, notes where the bytes went until the record is synced (see Landing).
+// that finds the record of `landing` already in the file writes it again
+// where it stands and does not ask): when it says no, nothing is written (a
+// file made for the record is removed again) and the call still succeeds.
+// `landing`, when given, notes where the bytes went until the record is
+// synced (see Landing).
 bool appendRecord(const std::string& folder, const std::string& name, std::string_view record,
                   FileError& err, const std::function<bool()>& mayWrite = {}, Landing* landing = nullptr);
 
@@ -171,9 +176,10 @@ bool keepRecords(const std::string& folder, const std::string& name, const std::
 // Tests make a step of a write fail with an error number: "work" (the work
 // file of a rewrite), "replace" (the new data file of a rewrite),
 // "append-write" (the write of an appended record, before its bytes go in),
-// "append-landed" (the same write reported failed after its bytes went in)
-// or "append-sync" (the sync of an appended record, after its bytes were
-// written); returning 0 lets the step run.
+// "append-landed" (the same write reported failed after its bytes went in),
+// "append-again" (the write of a record found in the file again where it
+// stands, before it goes in) or "append-sync" (the sync of an appended or
+// found record, after its bytes were written); returning 0 lets the step run.
 void setWriteFaultForTest(std::function<int(const std::string& step)> fault);
 
 // Removes the hidden copies that a rewrite of `name` killed part-way left
@@ -186,10 +192,13 @@ std::string copyPrefix(const std::string& name);
 
 // Repeats `attempt` until it succeeds or `limitSeconds` have passed on the
 // monotonic clock, pausing between attempts; a lasting failure ends it at
-// once. The last failure is left in err.
+// once. A lock another copy holds is tried again after 2 ms, as it may go
+// any moment; any other failure after a pause that doubles from 2 ms to a
+// quarter of a second, so that a failing disk or an absent share is not
+// hammered. No pause runs past the limit. The last failure is left in err.
 struct RetryPolicy {
     double limitSeconds = 45;
-    std::function<void()> pause;  // empty: sleep 2 ms
+    std::function<void(double seconds)> pause;  // empty: sleep that long
 };
 bool retry(const RetryPolicy& policy, const std::function<bool(FileError&)>& attempt, FileError& err);
 

@@ -12,8 +12,8 @@ namespace corvanta {
 
 recfile::RetryPolicy& recordsRetryPolicy()
 {
-    // 2 ms between attempts, the windows' events served meanwhile.
-    static recfile::RetryPolicy policy{45.0, [] { sleepServingEvents(0.002); }};
+    // The windows' events are served in the pauses between attempts.
+    static recfile::RetryPolicy policy{45.0, [](double seconds) { sleepServingEvents(seconds); }};
     return policy;
 }
 
@@ -26,15 +26,15 @@ bool withRetry(const std::function<bool(recfile::FileError&)>& op, recfile::File
     if (limitSeconds >= 0)
         policy.limitSeconds = limitSeconds;
     std::optional<FileWait> wait;
-    const std::function<void()> pause = policy.pause;
-    policy.pause = [&] {
+    const std::function<void(double)> pause = policy.pause;
+    policy.pause = [&](double seconds) {
         if (!wait) {
             wait.emplace();
             if (waiting)
                 waiting();
         }
         if (pause)
-            pause();
+            pause(seconds);
     };
     return recfile::retry(policy, op, err);
 }

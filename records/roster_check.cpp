@@ -105,7 +105,7 @@ bool hasLeft(const RecordOwner& owner, double end)
     {
         // The pause is the proof that the roster stays so, and is never cut
         // short: near the end of the save's wait the save ends up to a pause
-        // later.
+        // later (a look after the end does not pause again).
         const FileWait wait;
         if (secondLookPause())
             secondLookPause()();
@@ -136,23 +136,25 @@ CheckedWrite WriteForStudent(const RecordOwner& owner, const WriteTry& write, re
     // few times, not forever.
     constexpr int kMostPasses = 3;
     for (int pass = 1;; ++pass) {
-        const bool lastPass = pass == kMostPasses;
         Verdict verdict = Verdict::Write;
         const auto underLock = [&] {
             if (stillWanted && !stillWanted()) {
                 verdict = Verdict::NotWanted;
                 return false;
             }
-            // The last pass waits here for a locked roster: it has no later
-            // pass to look in.
-            const Look look = lookAtRoster(owner, lastPass ? end - monotonicSeconds() : 0);
+            // A look after the save's end decides as the last pass's does:
+            // a pause now would hold the save past its end once more for
+            // every pass and every record. The last pass waits here for a
+            // locked roster: it has no later pass to look in.
+            const bool last = pass == kMostPasses || monotonicSeconds() >= end;
+            const Look look = lookAtRoster(owner, last ? end - monotonicSeconds() : 0);
             if (look.shows == RosterShows::Student)
                 verdict = Verdict::Write;
             else if (look.locked)
-                verdict = lastPass || monotonicSeconds() >= end ? Verdict::Write : Verdict::LookAgain;
+                verdict = last ? Verdict::Write : Verdict::LookAgain;
             else if (!showsGone(look.shows))
                 verdict = Verdict::Write;
-            else if (!lastPass)
+            else if (!last)
                 verdict = Verdict::LookAgain;
             else
                 // A number that a whole roster shows free is never written

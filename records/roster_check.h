@@ -16,19 +16,22 @@
 // damaged, or in a folder that cannot be reached), the record goes in. When
 // it shows the student gone, or finds the roster locked, the data file is
 // let go and two looks 0.3 s apart decide: the record is kept out, and the
-// student told, when both show the number carrying another name, or both
-// show a whole roster without the number that did not change in between
-// (another program may be rewriting it in place, or a shared folder may not
-// show it for a moment); otherwise the next pass begins. The last pass waits
-// under the lock for a locked roster; a roster still locked when the save's
-// wait ends proves nothing, and the record goes in. When the last pass's look
-// shows another name at the number the record is kept out; when it shows a
-// whole roster without the number, the record is kept back, unwritten and
-// untold: a number the roster shows free may be given to the next student
-// added, so a record is never written at it, and a later save tries again.
+// student told, when the first shows the student gone and the second the
+// number carrying another name, or both show a whole roster without the
+// number that did not change in between (another program may be rewriting
+// it in place, or a shared folder may not show it for a moment); otherwise
+// the next pass begins. The last pass, and any pass whose look under the
+// lock comes after the save's end, decides on that one look. It waits under
+// the lock for a locked roster until the end; a roster still locked then
+// proves nothing, and the record goes in. When the look shows another name
+// at the number the record is kept out; when it shows a whole roster
+// without the number, the record is kept back, unwritten and untold: a
+// number the roster shows free may be given to the next student added, so a
+// record is never written at it, and a later save tries again.
 // Every wait of a save (the data file's lock, a share that is away, the
-// roster's lock) ends at the save's end; the pause between the two looks is
-// never cut short, so a save may end up to that pause after its end.
+// roster's lock) ends at the save's end. The pause between the two looks is
+// never cut short, and no look after the end pauses again, so a save ends at
+// most one pause, 0.3 s, past its wait, whatever number of records it writes.
 namespace corvanta {
 
 struct RecordOwner {
@@ -40,7 +43,7 @@ struct RecordOwner {
 enum class CheckedWrite {
     Written,
     KeptOut,    // the student has left the roster; they have been told
-    KeptBack,   // not written: the roster lacked the student on the last pass, unconfirmed; nobody told
+    KeptBack,   // not written: the roster lacked the student on the deciding look, unconfirmed; nobody told
     NotWanted,  // `stillWanted` said no (the record was forgotten meanwhile)
     Failed,     // the file could not be written within the save's wait
 };

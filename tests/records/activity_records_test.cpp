@@ -15,6 +15,7 @@
 #include <QTimer>
 #include <cerrno>
 #include <cstring>
+#include <sys/stat.h>
 
 using namespace corvanta;
 
@@ -293,9 +294,11 @@ TEST_F(SaveTest, ARecordThatCannotBeWrittenIsKeptAndWrittenWithTheNextOne)
 // failure after the bytes landed. Before the next try the file may be
 // rewritten (a deletion of another student, here or in another copy) or
 // appended to: the record is found by its bytes wherever the rewrite moved
-// it, and is in the file once, whether the save's next try, the next save or
-// the end of the program finds it. A record with the same bytes as one saved
-// before it is still written when its own bytes did not go in.
+// it, whatever inode number the rewritten file has, and is in the file once,
+// whether the save's next try, the next save or the end of the program finds
+// it. A record with the same bytes as one saved before it, or as one another
+// copy saved where it would have gone, is still written when its own bytes
+// did not go in.
 TEST_F(SaveTest, ARecordWhoseBytesWentInIsNotWrittenAgainWhateverHappensToTheFileMeanwhile)
 {
     const auto restore = qScopeGuard([] { recfile::setWriteFaultForTest({}); });
@@ -312,6 +315,33 @@ TEST_F(SaveTest, ARecordWhoseBytesWentInIsNotWrittenAgainWhateverHappensToTheFil
         recfile::FileError err;
         ASSERT_TRUE(recfile::appendRecord(dir(), "RECORDS.DAT", eliRecord, err));
     };
+    // Another copy of the program, with Dana signed in too, saves the same work.
+    const auto danaAppendsElsewhere = [&] {
+        ASSERT_EQ(1u, pendingRecords().size());
+        recfile::FileError err;
+        ASSERT_TRUE(recfile::appendRecord(dir(), "RECORDS.DAT", pendingRecords()[0], err));
+    };
+    // ext4 gives a freed inode number to the next new file, so the file the
+    // record went into and one written by rewrites since can share it. The
+    // rewrites stop when it recurs, or after a bounded number where it does not.
+    const auto rewrittenUntilItsInodeRecurs = [&] {
+        struct stat st {};
+        ASSERT_EQ(0, ::stat(path("RECORDS.DAT").c_str(), &st));
+        const ino_t landedIn = st.st_ino;
+        for (int n = 0; n < 50; ++n) {
+            recfile::FileError err;
+            ASSERT_TRUE(recfile::rewriteFile(dir(), "RECORDS.DAT", "RECORDS.TMP", [](std::string& contents) {
+                std::string kept;
+                for (std::size_t at = 0; at + 25 <= contents.size(); at += 25)
+                    if (contents.compare(at + 4, 2, "08") != 0)
+                        kept += contents.substr(at, 25);
+                contents = kept;
+                return true;
+            }, err)) << err.text;
+            if (::stat(path("RECORDS.DAT").c_str(), &st) == 0 && st.st_ino == landedIn)
+                break;
+        }
+    };
     struct Row {
         const char* what;
         const char* step;  // the step that fails
@@ -319,6 +349,7 @@ TEST_F(SaveTest, ARecordWhoseBytesWentInIsNotWrittenAgainWhateverHappensToTheFil
         std::function<void()> between;  // before the next try
         bool atEnd = false;              // the next try is the program's end
         bool twice = false;              // the same record was saved once before, whole
+        bool sameElsewhere = false;      // another copy saved the same bytes in between
     };
     const Row rows[] = {
         {"the sync fails once with EIO, tried again at once", "append-sync", EIO, {}},
@@ -334,6 +365,10 @@ TEST_F(SaveTest, ARecordWhoseBytesWentInIsNotWrittenAgainWhateverHappensToTheFil
          ENOSPC, deleteEli, false, true},
         {"a full disk before the bytes of a record saved before with the same bytes, then a deletion",
          "append-write", ENOSPC, deleteEli, false, true},
+        {"a full disk at the sync, then rewrites until the file has the inode number it went into again",
+         "append-sync", ENOSPC, rewrittenUntilItsInodeRecurs},
+        {"a full disk before the bytes went in, then another copy appends the same record at its place",
+         "append-write", ENOSPC, danaAppendsElsewhere, false, false, true},
     };
     for (const Row& row : rows) {
         SCOPED_TRACE(row.what);
@@ -386,7 +421,7 @@ TEST_F(SaveTest, ARecordWhoseBytesWentInIsNotWrittenAgainWhateverHappensToTheFil
             danas += file.compare(at + 4, 2, "07") == 0 && file.compare(at + 16, 6, "002001") == 0;
             nexts += file.compare(at + 16, 6, "003003") == 0;
         }
-        EXPECT_EQ(row.twice ? 2 : 1, danas) << file;
+        EXPECT_EQ(1 + row.twice + row.sameElsewhere, danas) << file;
         EXPECT_EQ(row.atEnd ? 0 : 1, nexts) << "the next save adds its own record once";
         EXPECT_TRUE(pendingRecords().empty());
         EXPECT_EQ(row.code == ENOSPC ? 1u : 0u, dialogs.shown.size()) << "nothing more told";

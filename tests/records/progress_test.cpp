@@ -141,12 +141,13 @@ TEST_F(RecordsTest, AReaderMeetingAWritersLockWaitsForIt)
     ASSERT_EQ(0, ::fcntl(fd, F_OFD_SETLK, &lock));
     recordsRetryPolicy().limitSeconds = 5;
     int pauses = 0;
-    recordsRetryPolicy().pause = [&] {
+    const auto realPause = recordsRetryPolicy().pause;
+    recordsRetryPolicy().pause = [&](double) {
         if (++pauses == 5)
             ::close(fd);
     };
     LoadLessonProgress(99, 7);
-    recordsRetryPolicy().pause = [] { Delay(0.001); };
+    recordsRetryPolicy().pause = realPause;
     EXPECT_EQ(5, pauses);
     EXPECT_EQ(ProgressMark::Worked, LessonProgressMark(1, 1));
 }

@@ -7,8 +7,10 @@
 #include "records/record_file.h"
 #include "records/roster_file.h"
 #include "file_holds.h"
+#include "platform/clock.h"
 #include "temp_folder.h"
 
+#include <QScopeGuard>
 #include <QTemporaryDir>
 #include <cerrno>
 #include <chrono>
@@ -137,7 +139,7 @@ TEST_F(RecordFileTest, RetryWaitsForTheLockAndGivesUpAfterItsTime)
 {
     HeldLock writer(path("RECORDS.DAT"), F_WRLCK);
     int pauses = 0;
-    RetryPolicy policy{5.0, [&] {
+    RetryPolicy policy{5.0, [&](double) {
                            if (++pauses == 3)
                                writer.release();
                        }};
@@ -331,6 +333,103 @@ TEST_F(RecordFileTest, AReadOnlyOrFullFileSystemIsReportedAtOnce)
         EXPECT_EQ(c.code, r.code) << c.what;
         EXPECT_TRUE(r.lasting) << c.what;
         EXPECT_LT(r.seconds, kShortRetry / 4) << c.what;
+    }
+}
+
+// After a failed writeback the system may count the pages clean: a later
+// sync succeeds with the bytes never on disk. A try that finds the record of
+// an earlier one (here moved to the start by a rewrite) writes its bytes
+// again where they stand before it syncs; when that write fails, the next
+// try starts from where the record was found.
+TEST_F(RecordFileTest, AFoundRecordIsWrittenAgainAtItsPlaceBeforeItsSync)
+{
+    const auto restore = qScopeGuard([] { setWriteFaultForTest({}); });
+    const std::string mine = record(1, 1), other = record(2, 2);
+    write("RECORDS.DAT", other + other);
+    Landing landing;
+    FileError err;
+    setWriteFaultForTest([](const std::string& step) { return step == "append-sync" ? EIO : 0; });
+    ASSERT_FALSE(appendRecord(dir(), "RECORDS.DAT", mine, err, {}, &landing));
+    ASSERT_TRUE(landing.set && landing.written);
+    EXPECT_EQ(2, landing.index);
+    ASSERT_TRUE(keepRecords(dir(), "RECORDS.DAT", "", kActivityRecordLength,
+                            [&](std::string_view r) { return r != other; }, err));
+
+    setWriteFaultForTest([](const std::string& step) { return step == "append-again" ? EIO : 0; });
+    EXPECT_FALSE(appendRecord(dir(), "RECORDS.DAT", mine, err, {}, &landing));
+    EXPECT_EQ(EIO, err.code);
+    ASSERT_TRUE(landing.set);
+    EXPECT_EQ(0, landing.index) << "kept where it was found";
+
+    // A time long past on the file: the write in place gives it a new one.
+    const struct timespec old[2] = {{946684800, 0}, {946684800, 0}};
+    ASSERT_EQ(0, ::utimensat(AT_FDCWD, path("RECORDS.DAT").c_str(), old, 0));
+    std::vector<std::string> steps;
+    bool writtenBeforeSync = false;
+    setWriteFaultForTest([&](const std::string& step) {
+        steps.push_back(step);
+        struct stat st {};
+        if (step == "append-sync" && ::stat(path("RECORDS.DAT").c_str(), &st) == 0)
+            writtenBeforeSync = st.st_mtim.tv_sec != old[1].tv_sec;
+        return 0;
+    });
+    bool asked = false;
+    ASSERT_TRUE(appendRecord(dir(), "RECORDS.DAT", mine, err, [&] { return asked = true; }, &landing)) << err.text;
+    EXPECT_EQ((std::vector<std::string>{"append-again", "append-sync"}), steps);
+    EXPECT_TRUE(writtenBeforeSync);
+    EXPECT_FALSE(asked) << "a record already in the file is not a new write";
+    EXPECT_FALSE(landing.set);
+    EXPECT_EQ(mine, read("RECORDS.DAT"));
+}
+
+// A failing disk is tried again after pauses that double up to a quarter of
+// a second, so a whole wait makes few tries; a lock another copy holds is
+// tried again every 2 ms. Time passes only in the pauses.
+TEST_F(RecordFileTest, AFailingDiskIsTriedAgainAfterGrowingPausesALockAfterShortOnes)
+{
+    const auto restore = qScopeGuard([] {
+        setWriteFaultForTest({});
+        setMonotonicSource({});
+    });
+    double now = 0;
+    setMonotonicSource([&] { return now; });
+    write("RECORDS.DAT", "");
+    struct Case {
+        const char* what;
+        std::function<void()> start, end;
+        int leastTries, mostTries;
+        double leastPause, mostPause;
+    };
+    std::unique_ptr<HeldLock> lock;
+    const Case cases[] = {
+        {"every sync fails", [] { setWriteFaultForTest([](const std::string& s) { return s == "append-sync" ? EIO : 0; }); },
+         [] { setWriteFaultForTest({}); }, 150, 200, 0.002, 0.25},
+        {"another copy holds the lock", [&] { lock = std::make_unique<HeldLock>(path("RECORDS.DAT"), F_WRLCK); },
+         [&] { lock.reset(); }, 20000, 22600, 0.002, 0.002},
+    };
+    for (const Case& c : cases) {
+        c.start();
+        int tries = 0;
+        std::vector<double> pauses;
+        const RetryPolicy policy{45.0, [&](double seconds) {
+                                     pauses.push_back(seconds);
+                                     now += seconds;
+                                 }};
+        FileError err;
+        Landing landing;
+        const double start = now;
+        EXPECT_FALSE(retry(policy, [&](FileError& e) {
+            ++tries;
+            return appendRecord(dir(), "RECORDS.DAT", record(1, 1), e, {}, &landing);
+        }, err)) << c.what;
+        c.end();
+        EXPECT_GE(tries, c.leastTries) << c.what;
+        EXPECT_LE(tries, c.mostTries) << c.what;
+        ASSERT_FALSE(pauses.empty()) << c.what;
+        EXPECT_DOUBLE_EQ(c.leastPause, pauses.front()) << c.what;
+        EXPECT_DOUBLE_EQ(c.mostPause, *std::max_element(pauses.begin(), pauses.end())) << c.what;
+        EXPECT_GE(now - start, 45.0) << c.what;
+        EXPECT_LE(now - start, 45.0 + 1e-9) << c.what << ": the last pause ends with the wait";
     }
 }
 

@@ -73,6 +73,20 @@ protected:
         SavePracticeRecord();
     }
     std::size_t recordsWritten() const { return read(kRecordsFileName).size() / kActivityRecordLength; }
+    static void answerDiagnosticTest()
+    {
+        for (int i = 1; i <= 30; ++i) {
+            engine().gDiagnosticTable(i, 3) = "A";
+            engine().gDiagnosticTable(i, 4) = "B";
+        }
+    }
+    // A roster without Dana that is different at every call, so that no two
+    // looks agree.
+    int rosterChanges = 0;
+    void changeRosterWithoutDana()
+    {
+        write("STUDENTS.DAT", student(false, "Eli", 8) + student(false, "Tmp", 20 + ++rosterChanges % 50));
+    }
     // A fresh run for Dana (7) in the mode, with an empty RECORDS.DAT.
     void startOver(bool network)
     {
@@ -120,7 +134,7 @@ protected:
     void useVirtualTime()
     {
         setMonotonicSource([this] { return now; });
-        recordsRetryPolicy().pause = [this] { advance(kStep); };
+        recordsRetryPolicy().pause = [this](double seconds) { advance(std::max(seconds, kStep)); };
         setRosterSecondLookPause([this] {
             ++pausesBetweenLooks;
             advance(0.3);
@@ -128,7 +142,7 @@ protected:
                 between();
         });
     }
-    const std::function<void()> realRetryPause = recordsRetryPolicy().pause;
+    const std::function<void(double)> realRetryPause = recordsRetryPolicy().pause;
 };
 
 // What the roster is at the moment of a save, and what it becomes between
@@ -248,11 +262,7 @@ TEST_F(RosterCheckTest, OnlyARosterThatShowsTheStudentGoneKeepsTheRecordOut)
 // marks.
 TEST_F(RosterCheckTest, WorkIsNeverFiledUnderAnotherStudentAndEachDepartureIsTold)
 {
-    auto& e = engine();
-    for (int i = 1; i <= 30; ++i) {
-        e.gDiagnosticTable(i, 3) = "A";
-        e.gDiagnosticTable(i, 4) = "B";
-    }
+    answerDiagnosticTest();
     for (const bool network : {false, true}) {
         SCOPED_TRACE(network ? "network" : "single-user");
         resetRecordsState();
@@ -365,11 +375,7 @@ TEST_F(RosterCheckTest, KeptRecordsFollowTheSameRule)
 // student is told once for both kinds of work of one departure.
 TEST_F(RosterCheckTest, ADiagnosticResultOfAStudentWhoLeftIsNotWritten)
 {
-    auto& e = engine();
-    for (int i = 1; i <= 30; ++i) {
-        e.gDiagnosticTable(i, 3) = "A";
-        e.gDiagnosticTable(i, 4) = "B";
-    }
+    answerDiagnosticTest();
     write("STUDENTS.DAT", student(false, "Dave", 7));
     int pos = -1;
     SaveDiagnosticRecord(pos);
@@ -530,7 +536,9 @@ TEST_F(RosterCheckTest, ARosterRewrittenByAnotherProgramCostsNoSave)
         if (pid == 0) {
             // No event loop in a child: its pauses are plain sleeps. The
             // whole retry time, so that no schedule makes a wait run out.
-            recordsRetryPolicy().pause = [] { std::this_thread::sleep_for(std::chrono::milliseconds(2)); };
+            recordsRetryPolicy().pause = [](double seconds) {
+                std::this_thread::sleep_for(std::chrono::duration<double>(seconds));
+            };
             recordsRetryPolicy().limitSeconds = 45;
             setRosterSecondLookPause([] { std::this_thread::sleep_for(std::chrono::milliseconds(20)); });
             signIn(true, names[i], i + 1);
@@ -637,7 +645,9 @@ TEST_F(RosterCheckTest, ADeletionLeavesNoRecordForTheNextStudentGivenTheNumber)
         const pid_t copyA = ::fork();
         if (copyA == 0) {
             roster->release();  // the lock stays with the parent's descriptor
-            recordsRetryPolicy().pause = [] { std::this_thread::sleep_for(std::chrono::milliseconds(2)); };
+            recordsRetryPolicy().pause = [](double seconds) {
+                std::this_thread::sleep_for(std::chrono::duration<double>(seconds));
+            };
             setRosterSecondLookPause([] { std::this_thread::sleep_for(std::chrono::milliseconds(20)); });
             std::this_thread::sleep_for(std::chrono::milliseconds(150));
             save();
@@ -717,6 +727,51 @@ TEST_F(RosterCheckTest, EveryWaitOfASaveEndsAtOneLimit)
     EXPECT_EQ(4u, recordsWritten());
 }
 
+// Only the pause between two looks runs past the save's end: a pass or a
+// record whose look comes after the end decides on that look. A save whose
+// first pass ends just before the end, with the roster changing in every
+// pause, keeps its record back after one more pause; eleven kept records of
+// a student whose number now carries another name are kept out, the later
+// ones without a pause of their own.
+TEST_F(RosterCheckTest, ASaveEndsAtMostOnePausePastItsWait)
+{
+    recordsRetryPolicy().limitSeconds = 2;
+    useVirtualTime();
+    constexpr double kOnePausePast = 2.0 + 0.3 + 2 * kStep;
+
+    write("STUDENTS.DAT", student(false, "Eli", 8));
+    auto records = std::make_unique<HeldLock>(path(kRecordsFileName), F_WRLCK);
+    double start = now;
+    at(start + 1.95, [&] { records.reset(); });
+    between = [this] { changeRosterWithoutDana(); };
+    save();
+    EXPECT_LE(now - start, kOnePausePast);
+    EXPECT_EQ(1, pausesBetweenLooks);
+    EXPECT_EQ(1u, pendingRecords().size()) << "kept back";
+    EXPECT_TRUE(dialogs.shown.empty());
+
+    startOver(false);
+    write("STUDENTS.DAT", student(false, "Dana", 7));
+    ::unlink(path(kRecordsFileName).c_str());
+    ::mkdir(path(kRecordsFileName).c_str(), 0755);
+    dialogs.answers = std::deque<MsgResult>(11, MsgResult::Cancel);
+    for (int n = 0; n < 11; ++n)
+        save();
+    ASSERT_EQ(11u, pendingRecords().size());
+    ::rmdir(path(kRecordsFileName).c_str());
+    write(kRecordsFileName, "");
+    write("STUDENTS.DAT", student(false, "Dave", 7));
+    between = {};
+    dialogs = {};
+    start = now;
+    SaveKeptRecordsBeforeEnd();
+    EXPECT_LE(now - start, kOnePausePast);
+    EXPECT_TRUE(pendingRecords().empty());
+    EXPECT_EQ(0u, recordsWritten());
+    ASSERT_EQ(1u, dialogs.shown.size());
+    EXPECT_TRUE(dialogs.shown[0].text.startsWith(kLeftMessage));
+}
+
 // Another program rewrites the roster in place and stalls 0.2 s before the
 // student's record, just as a save near the end of its wait looks: the
 // program's own pause between the two looks is not cut short by that end,
@@ -746,14 +801,12 @@ TEST_F(RosterCheckTest, TheTwoLooksAreAPauseApartEvenAtTheEndOfTheWait)
 // her, her records are kept out and she is told.
 TEST_F(RosterCheckTest, ADoubtfulAbsenceKeepsTheRecordBackUntilTheRosterSettles)
 {
+    // A wait long enough for all three passes.
+    recordsRetryPolicy().limitSeconds = 5;
     useVirtualTime();
-    int changes = 0;
-    const auto changing = [&] {
-        write("STUDENTS.DAT", student(false, "Eli", 8) + student(false, "Tmp", 20 + ++changes % 50));
-    };
     const auto inDoubt = [&] {
         write("STUDENTS.DAT", student(false, "Eli", 8));
-        between = changing;
+        between = [this] { changeRosterWithoutDana(); };
         pausesBetweenLooks = 0;
         save();
         EXPECT_EQ(2, pausesBetweenLooks) << "two passes looked twice, the last wrote nothing";
@@ -791,6 +844,31 @@ TEST_F(RosterCheckTest, ADoubtfulAbsenceKeepsTheRecordBackUntilTheRosterSettles)
     EXPECT_TRUE(dialogs.shown[0].text.startsWith(kLeftMessage));
 }
 
+// A diagnostic result has no later save to be kept for: while the roster
+// lacks Dana and changes in every pause, it is tried again until the save's
+// wait ends. Then she is told that it was not saved, and why, and the test's
+// closing words do not say that it was.
+TEST_F(RosterCheckTest, ADiagnosticResultInDoubtToTheEndOfTheWaitIsToldNotSaved)
+{
+    recordsRetryPolicy().limitSeconds = 2;
+    useVirtualTime();
+    answerDiagnosticTest();
+    write("STUDENTS.DAT", student(false, "Eli", 8));
+    between = [this] { changeRosterWithoutDana(); };
+    const double start = now;
+    int pos = -1;
+    SaveDiagnosticRecord(pos);
+    EXPECT_GE(now - start, 2.0) << "tried again to the end of the wait";
+    EXPECT_FALSE(QFile::exists(QString::fromStdString(path(kDiagFileName))));
+    EXPECT_TRUE(DiagnosticResultKeptOut());
+    ASSERT_EQ(1u, dialogs.shown.size());
+    EXPECT_EQ(QStringLiteral("Your work was not saved: your diagnostic test result was not written to Diag.dat, "
+                             "because the student list (STUDENTS.DAT) did not show your name at your number while it "
+                             "was being saved."),
+              dialogs.shown[0].text);
+    EXPECT_EQ(MsgButtons::Ok, dialogs.shown[0].buttons);
+}
+
 // Copy B deletes Dana (7), or clears the list; then names are added and
 // removed on the roster a few times, 150 to 300 ms apart, while two copies
 // that still have Dana signed in save for her (pausing 0.3 s between their
@@ -809,7 +887,9 @@ TEST_F(RosterCheckTest, NothingGoesInAtAFreedNumberWhileTheRosterKeepsChanging)
         for (int c = 0; c < 2; ++c) {
             const pid_t pid = ::fork();
             if (pid == 0) {
-                recordsRetryPolicy().pause = [] { std::this_thread::sleep_for(std::chrono::milliseconds(2)); };
+                recordsRetryPolicy().pause = [](double seconds) {
+                    std::this_thread::sleep_for(std::chrono::duration<double>(seconds));
+                };
                 setRosterSecondLookPause([] { std::this_thread::sleep_for(std::chrono::milliseconds(300)); });
                 dialogs.answers = std::deque<MsgResult>(100, MsgResult::Cancel);
                 while (::access(stop.c_str(), F_OK) != 0)
