@@ -408,23 +408,11 @@ void removeIfMadeEmpty(int fd, const std::string& path)
 
 }  // namespace
 
-bool worthWaitingFor(int code)
+bool outOfReach(int code)
 {
     switch (code) {
-    // Another copy holds the lock, or the lock call was cut short.
-    case EAGAIN:
-#if EWOULDBLOCK != EAGAIN
-    case EWOULDBLOCK:
-#endif
-    case EINTR:
-    // The lock service of a shared folder is short of locks, busy, or sees
-    // a deadlock that the other holder's release ends.
-    case ENOLCK:
-    case EDEADLK:
-    case EBUSY:
     // A shared folder while its server restarts or the network comes back:
-    // failed transfers, handles gone stale, lost or refused connections.
-    case EIO:
+    // handles gone stale, lost or refused connections.
     case ESTALE:
     case ETIMEDOUT:
     case EHOSTDOWN:
@@ -437,6 +425,30 @@ bool worthWaitingFor(int code)
     // A folder of the path missing for a moment, as a mount point is before
     // its share is mounted again.
     case ENOENT:
+        return true;
+    default:
+        return false;
+    }
+}
+
+bool worthWaitingFor(int code)
+{
+    if (outOfReach(code))
+        return true;
+    switch (code) {
+    // Another copy holds the lock, or the lock call was cut short.
+    case EAGAIN:
+#if EWOULDBLOCK != EAGAIN
+    case EWOULDBLOCK:
+#endif
+    case EINTR:
+    // The lock service of a shared folder is short of locks, busy, or sees
+    // a deadlock that the other holder's release ends.
+    case ENOLCK:
+    case EDEADLK:
+    case EBUSY:
+    // A failed transfer, as a shared folder's may be while it comes back.
+    case EIO:
         return true;
     // Everything else stays however long we wait: no permission, a
     // read-only file system, a full disk or quota, a path through something

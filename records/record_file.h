@@ -25,6 +25,10 @@ struct FileError {
 // lock another copy holds, or a shared folder that is reconnecting or
 // briefly absent. Every other failure is lasting.
 bool worthWaitingFor(int code);
+// Whether a failure with this error number is a folder out of reach (a
+// shared folder that is away, or a folder of the path missing for a
+// moment), one of those worth waiting for.
+bool outOfReach(int code);
 
 // Which file a read found and its state then: two reads with equal stamps
 // and equal contents saw the same file, unchanged in between.

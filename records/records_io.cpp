@@ -5,7 +5,6 @@
 #include "platform/event_wait.h"
 #include "platform/fatal.h"
 
-#include <cerrno>
 #include <optional>
 
 namespace corvanta {
@@ -96,20 +95,8 @@ QString whyNotWritten(const recfile::FileError& err)
                               "seconds of waiting");
     if (err.lasting)
         return QStringLiteral("it cannot be written");
-    switch (err.code) {
-    // A shared folder that is away: its server, the network or the mount.
-    case ENOENT:
-    case ESTALE:
-    case ETIMEDOUT:
-    case EHOSTDOWN:
-    case EHOSTUNREACH:
-    case ENETDOWN:
-    case ENETUNREACH:
-    case ENOTCONN:
-    case ECONNRESET:
-    case ECONNABORTED: return QStringLiteral("the folder it is in could not be reached");
-    default: return QStringLiteral("writing it failed");
-    }
+    return recfile::outOfReach(err.code) ? QStringLiteral("the folder it is in could not be reached")
+                                         : QStringLiteral("writing it failed");
 }
 
 void tellListChanged(const QString& shownName, int number, const QString& nothingDone)
