@@ -196,7 +196,7 @@ void writePendingRecords()
         recfile::FileError err;
         bool landed = false, keptBack = false;
         // One wait for all the records of this save.
-        const double saveEnd = SaveWaitEnd();
+        const double saveEnd = DataWaitEnd();
         while (!pending().empty()) {
             // A copy: the check and the waits serve events, and anything may
             // change the list meanwhile (records erased, a kept record added).

@@ -96,7 +96,7 @@ bool WriteDiagnosticRecord(const std::string& record, int& position)
     int written = position;
     // A result has no kept list to wait on: while the roster leaves its
     // student in doubt, it is tried again until the save's wait ends.
-    const double saveEnd = SaveWaitEnd();
+    const double saveEnd = DataWaitEnd();
     for (;;) {
         switch (WriteForStudent(owner, [&](recfile::FileError& e, const std::function<bool()>& mayWrite) {
             return WriteDiagnosticFile(folder, record, written, e, mayWrite);

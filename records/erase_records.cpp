@@ -131,7 +131,7 @@ Deletion DeleteStudentAndRecords(int studentNum, int mode, std::string_view name
                       QStringLiteral("nothing was deleted"), err);
         return Deletion::RosterUnread;
     case Stop::ListChanged:
-        tellListChanged(name, studentNum, QStringLiteral("Nothing was deleted."));
+        tellListChanged(name, studentNum, QStringLiteral("nothing was deleted"));
         return Deletion::NotDone;
     case Stop::Records: reportWriteFailure(QStringLiteral("RECORDS.DAT"), err); return Deletion::NotDone;
     case Stop::None: afterErase(studentNum, mode); return Deletion::Done;
@@ -153,8 +153,9 @@ Deletion DeleteStudentAndRecords(int studentNum, int mode, std::string_view name
                   .arg(whyNotWritten(err), mode == 1 ? QStringLiteral("name stays") : QStringLiteral("names stay"))
             : QStringLiteral("the %1 could not be taken off the student list (STUDENTS.DAT): %2. ")
                   .arg(mode == 1 ? QStringLiteral("name") : QStringLiteral("names"), whyNotWritten(err));
-    const QString again = (mode == 1 ? QStringLiteral("Try Delete again") : QStringLiteral("Try clearing the list again")) +
-                          (err.locked ? QStringLiteral(" in a moment.") : QStringLiteral("."));
+    const QString again =
+        (mode == 1 ? QStringLiteral("Try Delete again") : QStringLiteral("Try clearing the list again")) +
+        (err.locked ? QStringLiteral(" in a moment.") : QStringLiteral("."));
     Dialogs::instance().message(erased + what + again + QStringLiteral("\r\n\r\nError message: ") +
                                     fileErrorText(err),
                                 MsgButtons::Ok, MsgIcon::Exclamation);

@@ -10,8 +10,6 @@
 
 namespace corvanta {
 
-double DataWaitEnd() { return monotonicSeconds() + recordsRetryPolicy().limitSeconds; }
-
 std::size_t HoldDataFiles(const std::vector<std::string>& names, double end,
                           const std::function<void(std::vector<recfile::HeldFile*>& files)>& work,
                           recfile::FileError& err)
@@ -75,9 +73,7 @@ ListedAction ChangeForListedStudent(const std::string& fileName, const QString& 
         reportFailure(QStringLiteral("read"), QString::fromLatin1(kRosterFileName), nothingDone, err);
         return ListedAction::Failed;
     case Stop::ListChanged:
-        // "nothing was erased" begins the sentence here.
-        tellListChanged(FromCp1252(who.shownName), who.number,
-                        nothingDone.left(1).toUpper() + nothingDone.mid(1) + QStringLiteral("."));
+        tellListChanged(FromCp1252(who.shownName), who.number, nothingDone);
         return ListedAction::ListChanged;
     case Stop::Change: reportWriteFailure(fileShown, err); return ListedAction::Failed;
     }

@@ -37,8 +37,6 @@ struct ListedStudent {
 std::size_t HoldDataFiles(const std::vector<std::string>& names, double end,
                           const std::function<void(std::vector<recfile::HeldFile*>& files)>& work,
                           recfile::FileError& err);
-// The end of the waits of a piece of work that starts now (the retry time).
-double DataWaitEnd();
 
 // Holds the data file `fileName` and reads the roster (in the form of the
 // mode) while it is held, waiting for either until one end; when the roster

@@ -1,6 +1,7 @@
 #include "records/records_io.h"
 
 #include "lesson_window/engine_state.h"
+#include "platform/clock.h"
 #include "platform/dialogs.h"
 #include "platform/event_wait.h"
 #include "platform/fatal.h"
@@ -15,6 +16,8 @@ recfile::RetryPolicy& recordsRetryPolicy()
     static recfile::RetryPolicy policy{45.0, [](double seconds) { sleepServingEvents(seconds); }};
     return policy;
 }
+
+double DataWaitEnd() { return monotonicSeconds() + recordsRetryPolicy().limitSeconds; }
 
 std::string dataFolder() { return engine().gDataPath; }
 
@@ -106,7 +109,8 @@ void tellListChanged(const QString& shownName, int number, const QString& nothin
                             : QStringLiteral("%1 is no longer on it as it was shown").arg(shownName.trimmed());
     Dialogs::instance().message(QStringLiteral("The student list (STUDENTS.DAT) was changed meanwhile, by another copy "
                                                "of the program or another program: ") +
-                                    who + QStringLiteral(". ") + nothingDone +
+                                    who + QStringLiteral(". ") + nothingDone.left(1).toUpper() + nothingDone.mid(1) +
+                                    QStringLiteral(".") +
                                     QStringLiteral("\r\n\r\nChoose OK to see the list as it is now."),
                                 MsgButtons::Ok, MsgIcon::Exclamation);
 }

@@ -13,6 +13,9 @@ namespace corvanta {
 
 // 45 seconds of attempts, serving events in the pauses between them (tests shorten it).
 recfile::RetryPolicy& recordsRetryPolicy();
+// The end (monotonic seconds) of the waits of a piece of file work that
+// starts now: a save, a deletion, an add; each of its waits ends there.
+double DataWaitEnd();
 // gDataPath of the engine state.
 std::string dataFolder();
 // Runs a file operation until it succeeds or the retry time is over; a
@@ -53,8 +56,9 @@ void reportFailure(const QString& action, const QString& shownName, const QStrin
 // at all (no wait mends it), in a folder out of reach, or the write failed.
 QString whyNotWritten(const recfile::FileError& err);
 // Tells the user that a window's list no longer shows the student it showed
-// (`shownName` at the number; empty: nobody): `nothingDone` says so ("Nothing
-// was deleted."), and OK leads back to the list as it is now.
+// (`shownName` at the number; empty: nobody), and what was left undone, as
+// reportFailure's outcome ("nothing was deleted"); OK leads back to the list
+// as it is now.
 void tellListChanged(const QString& shownName, int number, const QString& nothingDone);
 // Tells the user that a file of the data folder could not be read.
 void reportReadFailure(const QString& shownName, const recfile::FileError& err);

@@ -178,7 +178,8 @@ void RecordsWindow::EraseAll()
 
 void RecordsWindow::EraseRecords()
 {
-    if (!confirmErase(QStringLiteral("Are you sure you want to erase this student's records?\r\n\r\n") + selectedName()))
+    const QString question = QStringLiteral("Are you sure you want to erase this student's records?\r\n\r\n");
+    if (!confirmErase(question + selectedName()))
         return;
     // Only the student the list showed, by name: the number alone may belong
     // to someone else by now. When it does, the list is shown as it is now.

@@ -126,12 +126,10 @@ enum class Verdict { Write, LookAgain, KeptOut, KeptBack, NotWanted };
 
 }  // namespace
 
-double SaveWaitEnd() { return monotonicSeconds() + recordsRetryPolicy().limitSeconds; }
-
 CheckedWrite WriteForStudent(const RecordOwner& owner, const WriteTry& write, recfile::FileError& err,
                              const std::function<bool()>& stillWanted, double saveEnd)
 {
-    const double end = saveEnd >= 0 ? saveEnd : SaveWaitEnd();
+    const double end = saveEnd >= 0 ? saveEnd : DataWaitEnd();
     // A roster that keeps changing between the looks is looked at again a
     // few times, not forever.
     constexpr int kMostPasses = 3;

@@ -65,8 +65,6 @@ using WriteTry = std::function<bool(recfile::FileError& err, const std::function
 // roster again.
 CheckedWrite WriteForStudent(const RecordOwner& owner, const WriteTry& write, recfile::FileError& err,
                              const std::function<bool()>& stillWanted = {}, double saveEnd = -1);
-// The end of every wait of a save that starts now.
-double SaveWaitEnd();
 
 // The pause between the two looks (about 0.3 s, serving events); tests
 // replace it (empty restores it).

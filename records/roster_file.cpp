@@ -164,28 +164,44 @@ bool SoundClassRecord(std::string_view r)
 
 bool SameStudentName(std::string_view a, std::string_view b) { return blanksTrimmedUpper(a) == blanksTrimmedUpper(b); }
 
-RosterShows WhatRosterShows(std::string_view contents, bool network, int classNum, int studentNum,
-                            std::string_view nameField)
+namespace {
+// What the roster's records of a number (in network mode, of the class too)
+// say of a name: one carries it, only others carry the number, or none has
+// the number. `counts` picks the records that count.
+enum class NumberCarries { Name, OtherName, Nothing };
+template <typename Counts>
+NumberCarries numberCarries(std::string_view contents, bool network, int classNum, int number,
+                            std::string_view nameField, Counts counts)
 {
     const std::size_t length = network ? kNetworkRosterRecordLength : kRosterRecordLength;
     const std::size_t count = recfile::recordCount(contents, length);
     bool otherName = false;
     for (std::size_t n = 1; n <= count; ++n) {
         const auto r = recfile::recordAt(contents, length, n);
-        if (!rosterRecordForm(r, network) || recfile::fieldInt(r.substr(21, 2)) != studentNum ||
+        if (!counts(r) || recfile::fieldInt(r.substr(21, 2)) != number ||
             (network && recfile::fieldInt(r.substr(23, 2)) != classNum))
             continue;
         if (SameStudentName(r.substr(0, kNameWidth), nameField))
-            return RosterShows::Student;
+            return NumberCarries::Name;
         otherName = true;
     }
-    if (otherName)
-        return RosterShows::OtherName;
+    return otherName ? NumberCarries::OtherName : NumberCarries::Nothing;
+}
+}  // namespace
+
+RosterShows WhatRosterShows(std::string_view contents, bool network, int classNum, int studentNum,
+                            std::string_view nameField)
+{
+    const auto counts = [network](std::string_view r) { return rosterRecordForm(r, network); };
+    switch (numberCarries(contents, network, classNum, studentNum, nameField, counts)) {
+    case NumberCarries::Name: return RosterShows::Student;
+    case NumberCarries::OtherName: return RosterShows::OtherName;
+    case NumberCarries::Nothing: break;
+    }
     // Absence is shown only by a roster of whole records and file ends: one
     // cut or damaged (half rewritten, say) shows nothing.
-    return wholeRunOf(contents, length, [network](std::string_view r) { return rosterRecordForm(r, network); })
-               ? RosterShows::Absent
-               : RosterShows::Nothing;
+    const std::size_t length = network ? kNetworkRosterRecordLength : kRosterRecordLength;
+    return wholeRunOf(contents, length, counts) ? RosterShows::Absent : RosterShows::Nothing;
 }
 
 bool ReadRoster(const std::string& folder, std::vector<RosterEntry>& out, FileError& err)
@@ -311,18 +327,15 @@ AddResult FileAddStudent(const std::string& folder, std::string_view name, int& 
 bool ListedStudentStands(std::string_view rosterContents, bool network, int classNum, int number,
                          std::string_view shownName)
 {
-    const std::size_t length = network ? kNetworkRosterRecordLength : kRosterRecordLength;
-    const std::size_t count = recfile::recordCount(rosterContents, length);
-    bool numberTaken = false;
-    for (std::size_t n = 1; n <= count; ++n) {
-        const auto r = recfile::recordAt(rosterContents, length, n);
-        if (recfile::fieldInt(r.substr(21, 2)) != number || (network && recfile::fieldInt(r.substr(23, 2)) != classNum))
-            continue;
-        if (SameStudentName(r.substr(0, kNameWidth), shownName))
-            return true;
-        numberTaken = true;
+    // Every record the window could have listed counts, sound or not.
+    const auto every = [](std::string_view) { return true; };
+    const NumberCarries carries = numberCarries(rosterContents, network, classNum, number, shownName, every);
+    switch (carries) {
+    case NumberCarries::Name: return true;
+    case NumberCarries::OtherName: return false;
+    case NumberCarries::Nothing: break;
     }
-    return !numberTaken && SameStudentName(shownName, {});
+    return SameStudentName(shownName, {});
 }
 
 bool KeepOtherStudents(recfile::HeldFile& roster, int number, int mode, FileError& err)

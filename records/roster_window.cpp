@@ -36,7 +36,6 @@ int lineNumber(const std::string& line)
 }
 
 QString lineName(const std::string& line) { return FromCp1252(std::string_view(line).substr(0, kNameWidth)); }
-
 }  // namespace
 
 // ---- frmStudents ----
@@ -164,7 +163,7 @@ void RosterWindow::EditStudent()
         return;
     }
     if (listChanged)
-        tellListChanged(lineName(line), number, QStringLiteral("Nothing was changed."));
+        tellListChanged(lineName(line), number, QStringLiteral("nothing was changed"));
     else
         // A signed-in student whose name is corrected stays signed in under the new name.
         StudentRenamed(number, PadString(name, kNameWidth));
