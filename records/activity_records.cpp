@@ -193,7 +193,7 @@ void writePendingRecords()
         return std::find_if(pending().begin(), pending().end(), [id](const PendingRecord& p) { return p.id == id; });
     };
     for (;;) {
-        recfile::FileError err;
+        recfile::FileError err, unconfirmed;
         bool landed = false, keptBack = false;
         // One wait for all the records of this save.
         const double saveEnd = DataWaitEnd();
@@ -213,6 +213,7 @@ void writePendingRecords()
             if ((outcome == CheckedWrite::Failed || outcome == CheckedWrite::KeptBack) && it != pending().end()) {
                 it->landing = kept.landing;
                 landed = kept.landing.written;
+                unconfirmed = kept.landing.failure;
                 keptBack = outcome == CheckedWrite::KeptBack;
                 break;
             }
@@ -238,11 +239,13 @@ void writePendingRecords()
             break;
         }
         // A record whose bytes went in before the failure is in the file;
-        // only its safe keeping is in doubt, and the words say so.
+        // only its safe keeping is in doubt, and the words say so, with the
+        // failure that left it in doubt (a later try may only have met a lock).
         const QString text =
             landed ? QStringLiteral("The record is in RECORDS.DAT, but the system could not confirm that it is "
-                                    "stored safely.\r\n\r\nError message: ") +
-                         fileErrorText(err) + QStringLiteral("\r\n\r\n") +
+                                    "stored safely.") +
+                         inUseAdvice(err) + QStringLiteral("\r\n\r\nError message: ") + fileErrorText(unconfirmed) +
+                         QStringLiteral("\r\n\r\n") +
                          (ending() ? QStringLiteral("Choose Retry to try again, or Cancel to end the program.")
                                    : QStringLiteral("Choose Retry to try again, or Cancel to go on: it is checked "
                                                     "again with the next save."))

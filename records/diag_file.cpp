@@ -151,12 +151,12 @@ ListedAction EraseDiagnosticRecords(int studentNum, int classNum, std::string_vi
             [&](recfile::HeldFile& results, recfile::FileError& err) {
                 return !results.existed() || KeepOthersResults(results, studentNum, classNum, err);
             },
-            QStringLiteral("nothing was erased"));
+            nothingErased());
     recfile::FileError err;
     const std::string folder = dataFolder();
     if (withRetry([&](recfile::FileError& e) { return EraseDiagnosticFile(folder, studentNum, classNum, e); }, err))
         return ListedAction::Done;
-    reportWriteFailure(fileShown, err);
+    reportFailure(QStringLiteral("write"), fileShown, nothingErased(), err);
     return ListedAction::Failed;
 }
 

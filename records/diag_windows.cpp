@@ -116,9 +116,23 @@ void DiagnosticsWindow::load()
 
 void DiagnosticsWindow::UpdateStudentList()
 {
+    // A file that cannot be read is told, and the list stays as it was:
+    // results without their students' names would only mislead.
+    const QString outcome = lstStudents->count() > 0 ? QStringLiteral("the list stays as it was")
+                                                     : QStringLiteral("no results are listed");
     std::string contents;
-    readDataFileOrReport(kDiagFileName, QStringLiteral("Diag.dat"), contents);
-    const RosterNames names = ReadResultNames();
+    recfile::FileError err;
+    const std::string folder = dataFolder();
+    if (!withRetry([&](recfile::FileError& e) { return recfile::readFile(folder, kDiagFileName, contents, e); },
+                   err)) {
+        reportFailure(QStringLiteral("read"), QStringLiteral("Diag.dat"), outcome, err);
+        return;
+    }
+    RosterNames names;
+    if (!ReadResultNames(names, err)) {
+        reportFailure(QStringLiteral("read"), QString::fromLatin1(kRosterFileName), outcome, err);
+        return;
+    }
     std::vector<std::string> lines;
     const std::size_t count = recfile::recordCount(contents, kDiagRecordLength);
     for (std::size_t n = 1; n <= count; ++n) {
@@ -201,23 +215,61 @@ std::vector<std::string> DiagnosticsWindow::listedRecords() const
 
 void DiagnosticsWindow::showDisplay(DiagnosticsDisplayWindow& display) { runModal(display); }
 
+ListedStudent DiagnosticsWindow::selectedStudent() const
+{
+    // In network mode students of different classes share numbers.
+    const int classNum =
+        networkMode() ? recfile::fieldInt(std::string_view(selectedEntry_).substr(kNamePart + 2, 2)) : 99;
+    return {SelectedStudentNumber(), classNum, selectedEntry_.substr(0, std::min<std::size_t>(21, selectedEntry_.size()))};
+}
+
+bool DiagnosticsWindow::selectedStudentStands(const QString& nothingDone, RosterNames& names)
+{
+    std::string roster;
+    switch (CheckListedStudent(selectedStudent(), roster, nothingDone)) {
+    case ListedAction::Done: names = RosterNamesOf(roster, networkMode()); return true;
+    case ListedAction::ListChanged: UpdateStudentList(); return false;
+    case ListedAction::Failed: return false;
+    }
+    return false;
+}
+
 void DiagnosticsWindow::displayRecords(const QString& caption, const std::vector<std::string>& records)
+{
+    displayRecords(caption, records, ReadResultNames());
+}
+
+void DiagnosticsWindow::displayRecords(const QString& caption, const std::vector<std::string>& records,
+                                       const RosterNames& names)
 {
     DiagnosticsDisplayWindow display;
     display.load();
     display.setWindowTitle(QStringLiteral("STUDENT DIAGNOSTICS: ") + caption);
     display.lblHeading->setText(QStringLiteral("Diagnostic Test Results"));
     display.lstRecords->clear();
-    for (const std::string& line : DiagnosticScreenLines(records, ReadResultNames()))
+    for (const std::string& line : DiagnosticScreenLines(records, names))
         display.lstRecords->addItem(FromCp1252(line));
     showDisplay(display);
 }
 
 void DiagnosticsWindow::DisplayDiagnosticDataAll() { displayRecords(QStringLiteral("All Students"), listedRecords()); }
 
-void DiagnosticsWindow::DisplayDiagnosticData() { displayRecords(SelectedStudentName(), {selection()}); }
+// The selected student's result is shown or printed only while the roster
+// still shows the student the list showed, named as that roster names them:
+// the number alone may belong to someone else by now.
+void DiagnosticsWindow::DisplayDiagnosticData()
+{
+    RosterNames names;
+    if (selectedStudentStands(QStringLiteral("nothing was shown"), names))
+        displayRecords(SelectedStudentName(), {selection()}, names);
+}
 
 void DiagnosticsWindow::printRecords(const std::vector<std::string>& records)
+{
+    printRecords(records, ReadResultNames());
+}
+
+void DiagnosticsWindow::printRecords(const std::vector<std::string>& records, const RosterNames& names)
 {
     std::unique_ptr<Printer> owned = choosePrinter(QStringLiteral("Printing Diagnostic Test Results"));
     if (!owned)
@@ -226,19 +278,27 @@ void DiagnosticsWindow::printRecords(const std::vector<std::string>& records)
     if (!PrinterOp(printer, [&] { return printer.setOrientation(kPortrait); }))
         return;
     PrinterSetup(printer, 11);
-    if (!PrintDiagnosticReport(printer, records, ReadResultNames()))
+    if (!PrintDiagnosticReport(printer, records, names))
         return;
     PrinterOp(printer, [&] { return printer.endDoc(); });
 }
 
 void DiagnosticsWindow::PrintDiagnosticDataAll() { printRecords(listedRecords()); }
 
-void DiagnosticsWindow::PrintDiagnosticData() { printRecords({selection()}); }
+void DiagnosticsWindow::PrintDiagnosticData()
+{
+    RosterNames names;
+    if (selectedStudentStands(QStringLiteral("nothing was printed"), names))
+        printRecords({selection()}, names);
+}
 
+// After an erase that failed the list stays as it is: nothing changed, and
+// reading the files again would only meet what stopped the erase.
 void DiagnosticsWindow::EraseDiagnosticDataAll()
 {
-    if (confirmErase(QStringLiteral("Are you sure you want to erase the Diagnostic Test results for ALL students?")))
-        EraseDiagnosticRecords(-1);
+    if (confirmErase(QStringLiteral("Are you sure you want to erase the Diagnostic Test results for ALL students?")) &&
+        EraseDiagnosticRecords(-1) == ListedAction::Failed)
+        return;
     UpdateStudentList();
 }
 
@@ -255,12 +315,12 @@ void DiagnosticsWindow::EraseDiagnosticData()
     }
     if (confirmErase(QStringLiteral("Are you sure you want to erase this student's Diagnostic Test results?\r\n\r\n") +
                   SelectedStudentName())) {
-        // In network mode students of different classes share numbers. Only
-        // the student the list showed goes, by name: the number alone may
-        // belong to someone else by now.
-        const int classNum =
-            networkMode() ? recfile::fieldInt(std::string_view(selectedEntry_).substr(kNamePart + 2, 2)) : -1;
-        EraseDiagnosticRecords(SelectedStudentNumber(), classNum, std::string_view(selectedEntry_).substr(0, 21));
+        // Only the student the list showed goes, by name (in network mode,
+        // of the class shown too, whose results alone go).
+        const ListedStudent who = selectedStudent();
+        if (EraseDiagnosticRecords(who.number, networkMode() ? who.classNum : -1, who.shownName) ==
+            ListedAction::Failed)
+            return;
     }
     UpdateStudentList();
 }

@@ -4,6 +4,8 @@
 #include <vector>
 
 #include "lesson_window/engine_state.h"
+#include "records/listed_student.h"
+#include "records/records_display.h"
 
 class QLabel;
 class QListWidget;
@@ -59,9 +61,18 @@ public:
     // Runs the display window; tests read it before it closes.
     void showDisplay(DiagnosticsDisplayWindow& display);
 
+    // The selected entry's student as the list showed them.
+    ListedStudent selectedStudent() const;
+
 private:
+    // Whether the roster still shows the selected student; `names` then
+    // holds its names. Otherwise the user was told, ending with
+    // `nothingDone`, and a changed list is read again.
+    bool selectedStudentStands(const QString& nothingDone, RosterNames& names);
     void displayRecords(const QString& caption, const std::vector<std::string>& records);
+    void displayRecords(const QString& caption, const std::vector<std::string>& records, const RosterNames& names);
     void printRecords(const std::vector<std::string>& records);
+    void printRecords(const std::vector<std::string>& records, const RosterNames& names);
     std::string selectedEntry_;  // the entry last clicked
 };
 

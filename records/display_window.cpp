@@ -140,14 +140,11 @@ bool frmDisplayLoaded() { return window() != nullptr; }
 
 void unloadFrmDisplay() { window().reset(); }
 
-void DisplayStudentRecords(int selection)
+namespace {
+// Keys, sorts and lists the entries read for `selection`; "No records found."
+// when there are none.
+void showEntries(std::vector<std::string> entries, int selection)
 {
-    std::vector<std::string> entries;
-    if (!ReadDisplayEntries(DisplaySelection(selection), ReadRosterNames(), entries)) {
-        recordsDisplay().entries.clear();
-        recordsDisplay().keys.clear();
-        return;
-    }
     const std::size_t count = SortRecordsDisplay(std::move(entries), selection);
     RecordsDisplayWindow& w = frmDisplay();
     w.showSortSettings();
@@ -162,6 +159,51 @@ void DisplayStudentRecords(int selection)
         lines.push_back(FromCp1252(FormatRecordLine(entry, passing)));
     w.lstRecords->clear();
     w.lstRecords->addItems(lines);
+}
+
+void dropEntries()
+{
+    recordsDisplay().entries.clear();
+    recordsDisplay().keys.clear();
+}
+}  // namespace
+
+void DisplayStudentRecords(int selection)
+{
+    RecordsDisplay& d = recordsDisplay();
+    const int student = DisplaySelection(selection);
+    if (selection == -99 && student != -1 && d.listedName) {
+        // The records of a student a window listed are read again only
+        // while the roster still shows them; when it no longer does, the
+        // display closes and the list is shown as it is now.
+        if (DisplayListedStudentRecords({student, 99, *d.listedName}) == ListedAction::ListChanged) {
+            d.listChanged = true;
+            if (frmDisplayLoaded())
+                frmDisplay().reject();
+        }
+        return;
+    }
+    if (selection != -99)
+        d.listedName.reset();
+    std::vector<std::string> entries;
+    if (!ReadDisplayEntries(student, ReadRosterNames(), entries)) {
+        dropEntries();
+        return;
+    }
+    showEntries(std::move(entries), selection);
+}
+
+ListedAction DisplayListedStudentRecords(const ListedStudent& who)
+{
+    std::vector<std::string> entries;
+    const ListedAction read = ReadListedStudentEntries(who, entries, QStringLiteral("nothing was shown"));
+    if (read != ListedAction::Done) {
+        dropEntries();
+        return read;
+    }
+    recordsDisplay().listedName = who.shownName;
+    showEntries(std::move(entries), who.number);
+    return read;
 }
 
 void ShowRecordsDisplay(const QString& caption)

@@ -2,6 +2,7 @@
 #include <QDialog>
 
 #include "lesson_window/engine_state.h"
+#include "records/listed_student.h"
 
 class QGroupBox;
 class QLabel;
@@ -53,6 +54,12 @@ void unloadFrmDisplay();
 // student number, of all students (-1), or of the last selection (-99),
 // sorted by the current sort settings. "No records found." when there are none.
 void DisplayStudentRecords(int selection);
+
+// The same for the student a window listed, only while the roster, read
+// with RECORDS.DAT held, still shows them (the number alone may belong to
+// someone else by now); otherwise nothing is shown and the user is told.
+// Re-sorts of the display check again.
+ListedAction DisplayListedStudentRecords(const ListedStudent& who);
 
 // Shows the records window modally with the caption, then unloads it.
 void ShowRecordsDisplay(const QString& caption);

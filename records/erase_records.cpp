@@ -66,11 +66,11 @@ ListedAction EraseStudentRecords(int studentNum, int mode, std::string_view show
             [&](recfile::HeldFile& records, recfile::FileError& err) {
                 return !records.existed() || KeepOthersRecords(records, studentNum, 1, err);
             },
-            QStringLiteral("nothing was erased"));
+            nothingErased());
+        // An erase that changed nothing leaves the marks as they are: reading
+        // the file again would only meet what stopped the erase.
         if (done == ListedAction::Done)
             afterErase(studentNum, mode);
-        else
-            reloadMarks();
         return done;
     }
     recfile::FileError err;
@@ -79,8 +79,7 @@ ListedAction EraseStudentRecords(int studentNum, int mode, std::string_view show
         afterErase(studentNum, mode);
         return ListedAction::Done;
     }
-    reportWriteFailure(QStringLiteral("RECORDS.DAT"), err);
-    reloadMarks();
+    reportFailure(QStringLiteral("write"), QStringLiteral("RECORDS.DAT"), nothingErased(), err);
     return ListedAction::Failed;
 }
 
@@ -93,6 +92,7 @@ Deletion DeleteStudentAndRecords(int studentNum, int mode, std::string_view name
     // they were.
     enum class Stop { None, RosterUnread, ListChanged, Records, Results, Roster } stop = Stop::None;
     int resultsErased = 0;
+    bool numberTaken = false;  // when the list changed: somebody has the number now
     recfile::FileError err;
     const std::vector<std::string> files{kRecordsFileName, kDiagFileName, kRosterFileName};
     const std::size_t held = HoldDataFiles(files, DataWaitEnd(), [&](std::vector<recfile::HeldFile*>& f) {
@@ -106,6 +106,7 @@ Deletion DeleteStudentAndRecords(int studentNum, int mode, std::string_view name
                 return;
             }
             if (!ListedStudentStands(contents, false, 99, studentNum, nameField)) {
+                numberTaken = NumberOnRoster(contents, false, 99, studentNum);
                 stop = Stop::ListChanged;
                 return;
             }
@@ -131,7 +132,7 @@ Deletion DeleteStudentAndRecords(int studentNum, int mode, std::string_view name
                       QStringLiteral("nothing was deleted"), err);
         return Deletion::RosterUnread;
     case Stop::ListChanged:
-        tellListChanged(name, studentNum, QStringLiteral("nothing was deleted"));
+        tellListChanged(name, studentNum, -1, numberTaken, QStringLiteral("nothing was deleted"));
         return Deletion::NotDone;
     case Stop::Records: reportWriteFailure(QStringLiteral("RECORDS.DAT"), err); return Deletion::NotDone;
     case Stop::None: afterErase(studentNum, mode); return Deletion::Done;
@@ -153,9 +154,8 @@ Deletion DeleteStudentAndRecords(int studentNum, int mode, std::string_view name
                   .arg(whyNotWritten(err), mode == 1 ? QStringLiteral("name stays") : QStringLiteral("names stay"))
             : QStringLiteral("the %1 could not be taken off the student list (STUDENTS.DAT): %2. ")
                   .arg(mode == 1 ? QStringLiteral("name") : QStringLiteral("names"), whyNotWritten(err));
-    const QString again =
-        (mode == 1 ? QStringLiteral("Try Delete again") : QStringLiteral("Try clearing the list again")) +
-        (err.locked ? QStringLiteral(" in a moment.") : QStringLiteral("."));
+    // Every file was held, so no other copy's lock stopped the rewrite.
+    const QString again = mode == 1 ? QStringLiteral("Try Delete again.") : QStringLiteral("Try clearing the list again.");
     Dialogs::instance().message(erased + what + again + QStringLiteral("\r\n\r\nError message: ") +
                                     fileErrorText(err),
                                 MsgButtons::Ok, MsgIcon::Exclamation);

@@ -17,12 +17,13 @@ constexpr const char* kRecordsWorkFileName = "RECORDS.TMP";
 bool EraseRecordsFile(const std::string& folder, int studentNum, int mode, recfile::FileError& err);
 
 // The same on the data folder, and the records of those students kept back
-// by a failed save go too; a failure is reported and leaves RECORDS.DAT as
-// it was. Mode 1 erases only while the roster, read with RECORDS.DAT held,
-// still shows `shownName` at the number (ListedStudentStands): another copy
-// may have deleted the student the window listed and given the number to
-// someone else. Afterwards the progress marks are rebuilt when record keeping
-// is on and the menu is told to redraw them.
+// by a failed save go too; a failure is reported ("nothing was erased") and
+// leaves RECORDS.DAT, the kept records and the progress marks as they were.
+// Mode 1 erases only while the roster, read with RECORDS.DAT held, still
+// shows `shownName` at the number (ListedStudentStands): another copy may
+// have deleted the student the window listed and given the number to someone
+// else. After an erase the progress marks are rebuilt when record keeping is
+// on and the menu is told to redraw them.
 ListedAction EraseStudentRecords(int studentNum, int mode, std::string_view shownName);
 
 // Deletes the student shown as `nameField` at the number from the roster,

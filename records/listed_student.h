@@ -40,13 +40,30 @@ std::size_t HoldDataFiles(const std::vector<std::string>& names, double end,
 
 // Holds the data file `fileName` and reads the roster (in the form of the
 // mode) while it is held, waiting for either until one end; when the roster
-// still shows the student, runs `change` on the held file. A data file that
-// cannot be held or changed is reported as nothing changed; a roster that
-// cannot be read, or no longer shows the student (tellListChanged), in words
-// that end with `nothingDone` ("nothing was erased"). `fileShown` names the
-// data file in the words.
+// still shows the student, runs `change` on the held file. Every failure is
+// told in words that end with `nothingDone` ("nothing was erased"): a data
+// file that cannot be held or changed, a roster that cannot be read, and a
+// roster that no longer shows the student (tellListChanged). `fileShown`
+// names the data file in the words.
 ListedAction ChangeForListedStudent(const std::string& fileName, const QString& fileShown, const ListedStudent& who,
                                     const std::function<bool(recfile::HeldFile& file, recfile::FileError& err)>& change,
                                     const QString& nothingDone);
+
+// The same for a read: holds `fileName` for reading (no writer of it can act
+// meanwhile), reads the roster while it is held, and only when the roster
+// still shows the student passes the file's whole records of `length` to
+// `visit`; `restart` runs before every attempt, so that a read that failed
+// part-way counts nothing twice. `roster` receives the roster read.
+ListedAction ReadForListedStudent(const std::string& fileName, const QString& fileShown, const ListedStudent& who,
+                                  std::size_t length, const std::function<void()>& restart,
+                                  const recfile::RecordVisitor& visit, std::string& roster,
+                                  const QString& nothingDone);
+
+// Reads the roster and tells, as the others do, whether it still shows the
+// student; `roster` receives it.
+ListedAction CheckListedStudent(const ListedStudent& who, std::string& roster, const QString& nothingDone);
+
+// What the erases of records and results tell when they change nothing.
+inline QString nothingErased() { return QStringLiteral("nothing was erased"); }
 
 }  // namespace corvanta

@@ -548,16 +548,21 @@ bool readFileStamped(const std::string& folder, const std::string& name, std::st
 }
 
 bool forEachRecord(const std::string& folder, const std::string& name, std::size_t length, const RecordVisitor& visit,
-                   FileError& err, std::size_t maxBytes)
+                   FileError& err, std::size_t maxBytes, const std::function<bool()>& gate)
 {
     err = {};
     Fd fd;
     std::string path;
     switch (openLocked(folder, name, Access::Read, fd, path, err)) {
-    case OpenResult::Missing: return true;
+    case OpenResult::Missing:
+        if (gate)
+            gate();
+        return true;
     case OpenResult::Failed: return false;
     case OpenResult::Opened: break;
     }
+    if (gate && !gate())
+        return true;
     return visitRecords(fd.get(), length, maxBytes, visit, err);
 }
 
@@ -583,7 +588,10 @@ bool appendRecord(const std::string& folder, const std::string& name, std::strin
             if (countCopies(fd.get(), record, static_cast<std::size_t>(landing->index), before, ignored))
                 landing->before = before;
         }
-        return fail(err, code);
+        fail(err, code);
+        if (landing)
+            landing->failure = err;
+        return false;
     };
     const auto synced = [&] {
         if (const int fault = injectedFault("append-sync"))
@@ -603,10 +611,13 @@ bool appendRecord(const std::string& folder, const std::string& name, std::strin
         if (!findLanding(fd.get(), *landing, record, landed, err))
             return false;
         if (landed) {
-            if (const int fault = injectedFault("append-again"))
-                return fail(err, fault);
-            if (!writeAllAt(fd.get(), record, static_cast<off_t>(landing->index * size), err))
+            const int fault = injectedFault("append-again");
+            if (fault || !writeAllAt(fd.get(), record, static_cast<off_t>(landing->index * size), err)) {
+                if (fault)
+                    fail(err, fault);
+                landing->failure = err;
                 return false;
+            }
             landing->written = true;
             return synced();
         }
@@ -618,18 +629,33 @@ bool appendRecord(const std::string& folder, const std::string& name, std::strin
         return true;
     }
     const std::int64_t index = st.st_size / size;
+    const auto at = static_cast<off_t>(index * size);
     if (const int fault = injectedFault("append-write"))
         return fail(err, fault);
-    // A write that failed part-way leaves no landing: the next append
-    // overwrites the part.
-    if (!writeAllAt(fd.get(), record, static_cast<off_t>(index * size), err))
-        return false;
+    bool wrote = false;
+    if (const int fault = injectedFault("append-part")) {
+        writeAllAt(fd.get(), record.substr(0, record.size() / 2), at, err);
+        fail(err, fault);
+    } else {
+        wrote = writeAllAt(fd.get(), record, at, err);
+        if (const int fault = wrote ? injectedFault("append-landed") : 0)
+            wrote = fail(err, fault);
+    }
+    if (!wrote) {
+        // A write that reports a failure may still have put the bytes in (a
+        // shared folder's client that took them and then failed to pass them
+        // on). Still under the lock, the file's length tells: when it reaches
+        // past the record's place, the record is looked for by its bytes at
+        // the next try, as after a failed sync; when it does not, nothing or
+        // only a part went in, which the next append overwrites.
+        struct stat now {};
+        if (!landing || ::fstat(fd.get(), &now) != 0 || now.st_size < (index + 1) * size)
+            return false;
+        *landing = {true, false, index, -1, {}};
+        return failed(err.code);
+    }
     if (landing)
-        *landing = {true, false, index, -1};
-    if (const int fault = injectedFault("append-landed"))
-        return failed(fault);
-    if (landing)
-        landing->written = true;
+        *landing = {true, true, index, -1, {}};
     return synced();
 }
 

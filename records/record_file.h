@@ -85,15 +85,20 @@ bool readFileStamped(const std::string& folder, const std::string& name, std::st
 // under a shared lock, one block at a time, so memory stays small whatever
 // the size of the file. A missing file has no records. When a read fails
 // part-way some records were already visited: a caller that tries again
-// starts its collection anew.
+// starts its collection anew. `gate`, when given, is asked once the file is
+// locked (or found missing), before any record is read: when it says no,
+// none is read and the call succeeds. No writer can change the file while
+// the gate looks elsewhere.
 using RecordVisitor = std::function<void(std::string_view record)>;
 bool forEachRecord(const std::string& folder, const std::string& name, std::size_t length, const RecordVisitor& visit,
-                   FileError& err, std::size_t maxBytes = kStreamReadLimit);
+                   FileError& err, std::size_t maxBytes = kStreamReadLimit, const std::function<bool()>& gate = {});
 
 // Where a try of appendRecord put a record's bytes before it failed (the
-// sync failed, say), kept for the next try so that a record is never
-// appended twice. Only a write that handed over all its bytes leaves one: a
-// part of a record is overwritten by the next append. The file may be
+// sync failed, say, or the write reported a failure after the bytes went
+// in), kept for the next try so that a record is never appended twice. A
+// failed write leaves one only when the file's length, read under the same
+// lock, reaches past the record's place: a part of a record is overwritten
+// by the next append. The file may be
 // rewritten meanwhile (a deletion takes other records out, moving the record
 // towards the start; the new file may even get the old one's inode number)
 // and others may append after it, so the next try looks for the record by
@@ -109,6 +114,7 @@ struct Landing {
     bool written = false;      // every byte was written; only the sync failed
     std::int64_t index = 0;    // the record number (from 0) it went to, or was last found at
     std::int64_t before = -1;  // copies of it at lower numbers then; -1 when they could not be counted
+    FileError failure;         // what failed once the bytes were in: why the record is not yet known stored
 };
 
 // Appends one record under an exclusive lock as record number
@@ -180,7 +186,8 @@ bool keepRecords(const std::string& folder, const std::string& name, const std::
 // Tests make a step of a write fail with an error number: "work" (the work
 // file of a rewrite), "replace" (the new data file of a rewrite),
 // "append-write" (the write of an appended record, before its bytes go in),
-// "append-landed" (the same write reported failed after its bytes went in),
+// "append-part" (the same write failing after half of its bytes went in),
+// "append-landed" (the same write reported failed after all its bytes went in),
 // "append-again" (the write of a record found in the file again where it
 // stands, before it goes in) or "append-sync" (the sync of an appended or
 // found record, after its bytes were written); returning 0 lets the step run.

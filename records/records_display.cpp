@@ -109,14 +109,29 @@ RosterNames ReadRosterNames()
 
 RosterNames ReadResultNames()
 {
-    if (!networkMode())
-        return ReadRosterNames();
-    std::vector<RosterEntry> roster;
+    RosterNames names;
     recfile::FileError err;
+    ReadResultNames(names, err);
+    return names;
+}
+
+bool ReadResultNames(RosterNames& names, recfile::FileError& err)
+{
+    const bool network = networkMode();
+    std::vector<RosterEntry> roster;
     const std::string folder = dataFolder();
-    if (!withRetry([&](recfile::FileError& e) { return ReadNetworkRoster(folder, -1, roster, e); }, err))
+    const bool read = withRetry([&](recfile::FileError& e) {
+        return network ? ReadNetworkRoster(folder, -1, roster, e) : ReadRoster(folder, roster, e);
+    }, err);
+    if (!read)
         roster.clear();
-    return RosterNames(roster, true);
+    names = RosterNames(roster, network);
+    return read;
+}
+
+RosterNames RosterNamesOf(std::string_view rosterContents, bool network)
+{
+    return RosterNames(RosterEntriesOf(rosterContents, network), network);
 }
 
 std::string GetStudentName(int number) { return ReadRosterNames().GetStudentName(number); }
@@ -282,6 +297,24 @@ bool ReadDisplayEntries(int selection, const RosterNames& names, std::vector<std
     entries.clear();
     reportReadFailure(QStringLiteral("RECORDS.DAT"), err);
     return false;
+}
+
+ListedAction ReadListedStudentEntries(const ListedStudent& who, std::vector<std::string>& entries,
+                                      const QString& nothingDone)
+{
+    // The records are named from the roster the check read while they were held.
+    std::string roster, theirs;
+    const ListedAction read = ReadForListedStudent(
+        kRecordsFileName, QStringLiteral("RECORDS.DAT"), who, kActivityRecordLength, [&] { theirs.clear(); },
+        [&](std::string_view record) {
+            if (fieldValue(record.substr(4, 2)) == who.number)
+                theirs += record;
+        },
+        roster, nothingDone);
+    entries.clear();
+    if (read == ListedAction::Done)
+        entries = CollectDisplayEntries(theirs, who.number, RosterNamesOf(roster, false));
+    return read;
 }
 
 int DisplaySelection(int selection) { return selection == -99 ? recordsDisplay().selection : selection; }

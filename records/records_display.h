@@ -1,6 +1,8 @@
 #pragma once
+#include "records/listed_student.h"
 #include "records/roster_file.h"
 
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -21,6 +23,11 @@ struct RecordsDisplay {
     int sortType = 1;                  // gSortType: 1 Name, 2 Percent, 3 Date, 4 Lesson
     int sortDirection = 1;             // gSortDirection: 1 increasing, 2 decreasing
     int selection = -1;                // the remembered student number, -1 for all
+    // The name field a list showed for the remembered student, when the
+    // display is of a student a window listed: a re-sort reads their records
+    // again only while the roster still shows them.
+    std::optional<std::string> listedName;
+    bool listChanged = false;  // a re-sort found the roster no longer showing them
     std::size_t count() const { return entries.size(); }  // gDisplayEntryCount
 };
 RecordsDisplay& recordsDisplay();
@@ -50,6 +57,11 @@ RosterNames ReadRosterNames();
 // The names the diagnostic results windows show: the single-user roster's by
 // number, or in network mode the network roster's by class and number.
 RosterNames ReadResultNames();
+// The same, false when the roster could not be read (the failure in err).
+bool ReadResultNames(RosterNames& names, recfile::FileError& err);
+// The names of a roster read whole, in the form of the mode (by class and
+// number in network mode).
+RosterNames RosterNamesOf(std::string_view rosterContents, bool network);
 // The name of one student from STUDENTS.DAT in the data folder (empty when none).
 std::string GetStudentName(int number);
 
@@ -79,6 +91,12 @@ std::vector<std::string> CollectDisplayEntries(std::string_view recordsContents,
 // that cannot be read is reported ("Failed in attempt to read file
 // RECORDS.DAT") and gives false with no entries.
 bool ReadDisplayEntries(int selection, const RosterNames& names, std::vector<std::string>& entries);
+// The entries of the student a window listed, read from RECORDS.DAT only
+// while the roster, read with the file held, still shows them
+// (ReadForListedStudent), and named from that roster. A failure or a changed
+// list is told in words ending with `nothingDone` and leaves no entries.
+ListedAction ReadListedStudentEntries(const ListedStudent& who, std::vector<std::string>& entries,
+                                      const QString& nothingDone);
 
 // 100 when nothing was attempted, else 100 x correct / attempted with halves raised.
 int EntryPercent(int attempted, int correct);

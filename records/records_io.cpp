@@ -46,7 +46,7 @@ QString saveFailedText(const recfile::FileError& err)
     return QStringLiteral("We have tried to save your data, \r\n") +
            (err.lasting ? QStringLiteral("but it is not possible.")
                         : QStringLiteral("but after 45 seconds it is still not possible.")) +
-           QStringLiteral("\r\n\r\nError message: ") + fileErrorText(err);
+           inUseAdvice(err) + QStringLiteral("\r\n\r\nError message: ") + fileErrorText(err);
 }
 
 QString fileErrorText(const recfile::FileError& err)
@@ -65,16 +65,12 @@ bool visitDataRecords(const std::string& name, std::size_t length, const std::fu
     }, err, waiting);
 }
 
-namespace {
-// What a wait that ended on another holder's lock adds to a failure's words:
-// who holds the file up, and that it will pass.
 QString inUseAdvice(const recfile::FileError& err)
 {
     return err.locked ? QStringLiteral(" The file was still in use by another copy of the program or another program "
                                        "after 45 seconds of waiting; try again in a moment.")
                       : QString();
 }
-}  // namespace
 
 void reportFailure(const QString& action, const QString& shownName, const QString& outcome,
                    const recfile::FileError& err)
@@ -93,20 +89,22 @@ void reportWriteFailure(const QString& shownName, const recfile::FileError& err)
 
 QString whyNotWritten(const recfile::FileError& err)
 {
-    if (err.locked)
-        return QStringLiteral("it was still in use by another copy of the program or another program after 45 "
-                              "seconds of waiting");
     if (err.lasting)
         return QStringLiteral("it cannot be written");
     return recfile::outOfReach(err.code) ? QStringLiteral("the folder it is in could not be reached")
                                          : QStringLiteral("writing it failed");
 }
 
-void tellListChanged(const QString& shownName, int number, const QString& nothingDone)
+void tellListChanged(const QString& shownName, int number, int classNum, bool numberTaken, const QString& nothingDone)
 {
-    const QString who = shownName.trimmed().isEmpty()
-                            ? QStringLiteral("number %1 now belongs to a student").arg(number)
-                            : QStringLiteral("%1 is no longer on it as it was shown").arg(shownName.trimmed());
+    const QString name = shownName.trimmed();
+    const QString inClass = classNum >= 0 ? QStringLiteral(" of class %1").arg(classNum) : QString();
+    const QString who = !name.isEmpty() ? name + inClass + QStringLiteral(" is no longer on it as it was shown")
+                        : numberTaken   ? QStringLiteral("number %1%2 now belongs to a student").arg(number).arg(inClass)
+                                        : QStringLiteral("nobody%2 has number %1 now")
+                                              .arg(number)
+                                              .arg(classNum >= 0 ? QStringLiteral(" in class %1").arg(classNum)
+                                                                 : QString());
     Dialogs::instance().message(QStringLiteral("The student list (STUDENTS.DAT) was changed meanwhile, by another copy "
                                                "of the program or another program: ") +
                                     who + QStringLiteral(". ") + nothingDone.left(1).toUpper() + nothingDone.mid(1) +
@@ -120,17 +118,6 @@ void reportReadFailure(const QString& shownName, const recfile::FileError& err)
     Dialogs::instance().message(QStringLiteral("Failed in attempt to read file ") + shownName +
                                     QStringLiteral("\r\n\r\nError message: ") + fileErrorText(err),
                                 MsgButtons::Ok, MsgIcon::Exclamation);
-}
-
-bool readDataFileOrReport(const std::string& name, const QString& shownName, std::string& contents)
-{
-    recfile::FileError err;
-    const std::string folder = dataFolder();
-    if (withRetry([&](recfile::FileError& e) { return recfile::readFile(folder, name, contents, e); }, err))
-        return true;
-    contents.clear();
-    reportReadFailure(shownName, err);
-    return false;
 }
 
 bool confirmErase(const QString& question)

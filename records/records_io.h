@@ -35,8 +35,13 @@ using FileWait = BusyHold;
 
 // "We have tried to save your data, " and why it is still not possible: after
 // the 45 seconds of trying, or at once for a failure no wait could mend;
+// after a wait that ended on another holder's lock, that the file was in use;
 // then the failure's number and description.
 QString saveFailedText(const recfile::FileError& err);
+// What a wait that ended on another holder's lock adds to a failure's words
+// (" The file was still in use by another copy ... try again in a moment.");
+// nothing after any other failure.
+QString inUseAdvice(const recfile::FileError& err);
 // "<number> - <description>" of a failure.
 QString fileErrorText(const recfile::FileError& err);
 // Passes the whole records of a data file of the data folder to `visit`,
@@ -52,19 +57,18 @@ void reportWriteFailure(const QString& shownName, const recfile::FileError& err)
 // again in a moment, and the failure.
 void reportFailure(const QString& action, const QString& shownName, const QString& outcome,
                    const recfile::FileError& err);
-// Why a file could not be written: in use past the retry time, not writable
-// at all (no wait mends it), in a folder out of reach, or the write failed.
+// Why a file that was held could not be rewritten: not writable at all (no
+// wait mends it), in a folder out of reach, or the write failed.
 QString whyNotWritten(const recfile::FileError& err);
 // Tells the user that a window's list no longer shows the student it showed
-// (`shownName` at the number; empty: nobody), and what was left undone, as
-// reportFailure's outcome ("nothing was deleted"); OK leads back to the list
-// as it is now.
-void tellListChanged(const QString& shownName, int number, const QString& nothingDone);
+// (`shownName` at the number, of the class `classNum` in network mode, -1
+// otherwise; an empty name: nobody, and `numberTaken` tells whether somebody
+// has the number now), and what was left undone, as reportFailure's outcome
+// ("nothing was deleted"); OK leads back to the list as it is now.
+void tellListChanged(const QString& shownName, int number, int classNum, bool numberTaken,
+                     const QString& nothingDone);
 // Tells the user that a file of the data folder could not be read.
 void reportReadFailure(const QString& shownName, const recfile::FileError& err);
-// Reads a data file of the data folder whole with the retry; a file that
-// still cannot be read is reported, leaves `contents` empty and gives false.
-bool readDataFileOrReport(const std::string& name, const QString& shownName, std::string& contents);
 
 // The erase questions of the records windows: Yes and No, a warning icon and
 // an empty title bar; true for Yes.

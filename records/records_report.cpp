@@ -164,15 +164,11 @@ std::vector<std::string> RecordsHeadingBlock(std::string_view subject, int passi
     return lines;
 }
 
-void PrintStudentRecords(int studentNumber)
+namespace {
+// Prints the report of the entries read for `subject` (a name, or "All Students").
+void printEntries(std::vector<std::string> entries, const std::string& subject)
 {
     Dialogs& dialogs = Dialogs::instance();
-    const RosterNames names = ReadRosterNames();
-    const std::string subject = studentNumber == -1 ? std::string("All Students") : names.GetStudentName(studentNumber);
-
-    std::vector<std::string> entries;
-    if (!ReadDisplayEntries(studentNumber, names, entries))
-        return;
     if (entries.empty()) {
         dialogs.message(QStringLiteral("No records found."));
         return;
@@ -218,6 +214,28 @@ void PrintStudentRecords(int studentNumber)
     if (!PrinterOp(printer, [&] { return printer.endDoc(); }))
         return;
     printer.setOrientation(kPortrait);
+}
+}  // namespace
+
+void PrintStudentRecords(int studentNumber)
+{
+    const RosterNames names = ReadRosterNames();
+    const std::string subject = studentNumber == -1 ? std::string("All Students") : names.GetStudentName(studentNumber);
+    std::vector<std::string> entries;
+    if (ReadDisplayEntries(studentNumber, names, entries))
+        printEntries(std::move(entries), subject);
+}
+
+ListedAction PrintListedStudentRecords(const ListedStudent& who)
+{
+    std::vector<std::string> entries;
+    const ListedAction read = ReadListedStudentEntries(who, entries, QStringLiteral("nothing was printed"));
+    if (read == ListedAction::Done) {
+        // Named as the roster names them, as every entry is.
+        const std::string subject = entries.empty() ? who.shownName : entries.front().substr(0, kNameWidth);
+        printEntries(std::move(entries), subject);
+    }
+    return read;
 }
 
 }  // namespace corvanta

@@ -1,5 +1,6 @@
 #pragma once
 #include "platform/printer.h"
+#include "records/listed_student.h"
 
 #include <functional>
 #include <string>
@@ -40,6 +41,10 @@ bool PrintAtLeftMargin(Printer& printer, std::string_view line);
 
 // Prints the records of one student, or of all students for -1.
 void PrintStudentRecords(int studentNumber);
+// Prints the records of the student a window listed, only while the roster,
+// read with RECORDS.DAT held, still shows them; otherwise nothing is printed
+// and the user is told.
+ListedAction PrintListedStudentRecords(const ListedStudent& who);
 
 // The lines of the report before the records: the subject line, an empty
 // line and the three column-heading lines.

@@ -155,20 +155,43 @@ void RecordsWindow::DisplayAll()
     ShowRecordsDisplay(QStringLiteral("STUDENT RECORDS: All Students"));
 }
 
+ListedStudent RecordsWindow::selectedStudent() const
+{
+    const std::string line = SelectedLine(lstStudents);
+    return {selectedNumber(), 99, line.substr(0, std::min<std::size_t>(line.size(), kNameWidth))};
+}
+
+void RecordsWindow::showListAsItIs()
+{
+    UpdateStudentList();
+    EnableButtons(1, 1, 1, 0, 0, 0);
+}
+
+// The actions on the selected student take the student the list showed, by
+// name: the number alone may belong to someone else by now. When it does,
+// nothing is done and the list is shown as it is now.
+
 void RecordsWindow::DisplayRecords()
 {
-    const int number = selectedNumber();
     recordsDisplay().sortType = 1;
-    DisplayStudentRecords(number);
-    if (recordsDisplay().count() > 0)
+    recordsDisplay().listChanged = false;
+    const ListedAction shown = DisplayListedStudentRecords(selectedStudent());
+    if (shown == ListedAction::Done && recordsDisplay().count() > 0)
         ShowRecordsDisplay(QStringLiteral("STUDENT RECORDS: ") + selectedName());
     else
         unloadFrmDisplay();
+    // A re-sort may have found the list changed while the records were shown.
+    if (shown == ListedAction::ListChanged || recordsDisplay().listChanged)
+        showListAsItIs();
 }
 
 void RecordsWindow::PrintAll() { PrintStudentRecords(-1); }
 
-void RecordsWindow::PrintRecords() { PrintStudentRecords(selectedNumber()); }
+void RecordsWindow::PrintRecords()
+{
+    if (PrintListedStudentRecords(selectedStudent()) == ListedAction::ListChanged)
+        showListAsItIs();
+}
 
 void RecordsWindow::EraseAll()
 {
@@ -181,14 +204,9 @@ void RecordsWindow::EraseRecords()
     const QString question = QStringLiteral("Are you sure you want to erase this student's records?\r\n\r\n");
     if (!confirmErase(question + selectedName()))
         return;
-    // Only the student the list showed, by name: the number alone may belong
-    // to someone else by now. When it does, the list is shown as it is now.
-    const std::string line = SelectedLine(lstStudents);
-    if (EraseStudentRecords(selectedNumber(), 1, std::string_view(line).substr(0, kNameWidth)) ==
-        ListedAction::ListChanged) {
-        UpdateStudentList();
-        EnableButtons(1, 1, 1, 0, 0, 0);
-    }
+    const ListedStudent who = selectedStudent();
+    if (EraseStudentRecords(who.number, 1, who.shownName) == ListedAction::ListChanged)
+        showListAsItIs();
 }
 
 void ShowRecords()

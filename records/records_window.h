@@ -3,6 +3,7 @@
 #include <string>
 
 #include "lesson_window/engine_state.h"
+#include "records/listed_student.h"
 
 class QGroupBox;
 class QLabel;
@@ -38,6 +39,8 @@ public:
     // The selected student's number (0 when none) and name without trailing blanks.
     int selectedNumber() const;
     QString selectedName() const;
+    // The selected student as the list showed them.
+    ListedStudent selectedStudent() const;
 
     QLabel* lblStudentList = nullptr;
     QListWidget* lstStudents = nullptr;
@@ -46,6 +49,10 @@ public:
     Table1<QPushButton*, 1, 3> cmdAll;
     Table1<QPushButton*, 1, 3> cmdSelected;
     QPushButton* cmdMenu = nullptr;
+
+private:
+    // After another copy changed the roster: the list as it is now, nothing selected.
+    void showListAsItIs();
 };
 
 // Records > Manage Student Records.

@@ -210,11 +210,7 @@ bool ReadRoster(const std::string& folder, std::vector<RosterEntry>& out, FileEr
     std::string contents;
     if (!recfile::readFile(folder, kRosterFileName, contents, err, kRosterMaxBytes))
         return false;
-    const std::size_t count = recfile::recordCount(contents, kRosterRecordLength);
-    for (std::size_t n = 1; n <= count; ++n) {
-        const auto r = recfile::recordAt(contents, kRosterRecordLength, n);
-        out.push_back({fieldAt(r, 0, 21), fieldAt(r, 21, 2), {}, {}});
-    }
+    out = RosterEntriesOf(contents, false);
     return true;
 }
 
@@ -225,15 +221,11 @@ namespace {
 // own lists nothing, even where a record of it happens to read as one of
 // ours; one cut or damaged in its own form lists its sound records. False
 // when it could not be read.
-bool readList(const std::string& folder, const char* name, std::size_t maxBytes, std::size_t length,
-              std::size_t otherLength, const std::function<bool(std::string_view)>& sound,
-              const std::function<bool(std::string_view)>& otherSound,
-              const std::function<void(std::string_view)>& keep, ListFile* state, FileError& err)
+void parseList(std::string_view contents, bool exists, std::size_t length, std::size_t otherLength,
+               const std::function<bool(std::string_view)>& sound,
+               const std::function<bool(std::string_view)>& otherSound,
+               const std::function<void(std::string_view)>& keep, ListFile* state)
 {
-    std::string contents;
-    recfile::FileStamp stamp;
-    if (!recfile::readFileStamped(folder, name, contents, stamp, err, maxBytes))
-        return false;
     const std::size_t body = withoutFileEnds(contents).size();
     const bool otherForm = otherLength > 0 && body > 0 && !recordsRun(contents, length).whole &&
                            wholeRunOf(contents, otherLength, otherSound);
@@ -247,11 +239,38 @@ bool readList(const std::string& folder, const char* name, std::size_t maxBytes,
         keep(r);
     }
     if (state)
-        *state = !stamp.exists ? ListFile::Missing
-                 : body == 0   ? ListFile::Empty
-                 : anySound    ? ListFile::Records
-                               : ListFile::Unparsed;
+        *state = !exists     ? ListFile::Missing
+                 : body == 0 ? ListFile::Empty
+                 : anySound  ? ListFile::Records
+                             : ListFile::Unparsed;
+}
+
+bool readList(const std::string& folder, const char* name, std::size_t maxBytes, std::size_t length,
+              std::size_t otherLength, const std::function<bool(std::string_view)>& sound,
+              const std::function<bool(std::string_view)>& otherSound,
+              const std::function<void(std::string_view)>& keep, ListFile* state, FileError& err)
+{
+    std::string contents;
+    recfile::FileStamp stamp;
+    if (!recfile::readFileStamped(folder, name, contents, stamp, err, maxBytes))
+        return false;
+    parseList(contents, stamp.exists, length, otherLength, sound, otherSound, keep, state);
     return true;
+}
+
+// The network roster's sound students of one class (every class when
+// classNum is negative), as a list file is read.
+void networkStudents(std::string_view contents, bool exists, int classNum, std::vector<RosterEntry>& out,
+                     ListFile* state)
+{
+    parseList(contents, exists, kNetworkRosterRecordLength, kRosterRecordLength,
+              [](std::string_view r) { return SoundRosterRecord(r, true); },
+              [](std::string_view r) { return SoundRosterRecord(r, false); },
+              [&out, classNum](std::string_view r) {
+                  if (classNum < 0 || recfile::fieldInt(r.substr(23, 2)) == classNum)
+                      out.push_back({fieldAt(r, 0, 21), fieldAt(r, 21, 2), fieldAt(r, 25, 6), fieldAt(r, 23, 2)});
+              },
+              state);
 }
 }  // namespace
 
@@ -276,25 +295,43 @@ bool ReadNetworkRoster(const std::string& folder, int classNum, std::vector<Rost
                        ListFile* state)
 {
     out.clear();
-    return readList(folder, kRosterFileName, kNetworkRosterMaxBytes, kNetworkRosterRecordLength,
-                    kRosterRecordLength, [](std::string_view r) { return SoundRosterRecord(r, true); },
-                    [](std::string_view r) { return SoundRosterRecord(r, false); },
-                    [&out, classNum](std::string_view r) {
-                        if (classNum < 0 || recfile::fieldInt(r.substr(23, 2)) == classNum)
-                            out.push_back({fieldAt(r, 0, 21), fieldAt(r, 21, 2), fieldAt(r, 25, 6), fieldAt(r, 23, 2)});
-                    },
-                    state, err);
+    std::string contents;
+    recfile::FileStamp stamp;
+    if (!recfile::readFileStamped(folder, kRosterFileName, contents, stamp, err, kNetworkRosterMaxBytes))
+        return false;
+    networkStudents(contents, stamp.exists, classNum, out, state);
+    return true;
+}
+
+std::vector<RosterEntry> RosterEntriesOf(std::string_view contents, bool network)
+{
+    std::vector<RosterEntry> out;
+    if (network) {
+        networkStudents(contents, true, -1, out, nullptr);
+        return out;
+    }
+    const std::size_t count = recfile::recordCount(contents, kRosterRecordLength);
+    for (std::size_t n = 1; n <= count; ++n) {
+        const auto r = recfile::recordAt(contents, kRosterRecordLength, n);
+        out.push_back({fieldAt(r, 0, 21), fieldAt(r, 21, 2), {}, {}});
+    }
+    return out;
 }
 
 AddResult FileAddStudent(const std::string& folder, std::string_view name, int& number, FileError& err,
                          const NumbersHoldingWork& holdingWork,
                          const std::function<bool(int number, FileError& err)>& clearFirst)
 {
-    bool full = false, cleared = true;
+    bool full = false, cleared = true, nameTaken = false;
     FileError clearErr;
     number = 0;
     const bool ok = recfile::rewriteFile(folder, kRosterFileName, {}, [&](std::string& contents) {
         contents.resize(recfile::recordCount(contents, kRosterRecordLength) * kRosterRecordLength);
+        // Another copy may have given the name since the window read its list.
+        if (NameOnRoster(contents, name)) {
+            nameTaken = true;
+            return false;
+        }
         int lowestFree = 0, clean = 0;
         for (int n = 1; n <= kMaxStudents && clean == 0; ++n) {
             if (StudentNumberExists(contents, n))
@@ -321,7 +358,19 @@ AddResult FileAddStudent(const std::string& folder, std::string_view name, int& 
         err = clearErr;
     if (!ok || !cleared)
         return AddResult::Failed;
-    return full ? AddResult::Full : AddResult::Added;
+    return nameTaken ? AddResult::NameTaken : full ? AddResult::Full : AddResult::Added;
+}
+
+bool NameOnRoster(std::string_view rosterContents, std::string_view name, int exceptNumber)
+{
+    const std::size_t count = recfile::recordCount(rosterContents, kRosterRecordLength);
+    for (std::size_t n = 1; n <= count; ++n) {
+        const auto r = recfile::recordAt(rosterContents, kRosterRecordLength, n);
+        if ((exceptNumber < 1 || recfile::fieldInt(r.substr(21, 2)) != exceptNumber) &&
+            SameStudentName(r.substr(0, kNameWidth), name))
+            return true;
+    }
+    return false;
 }
 
 bool ListedStudentStands(std::string_view rosterContents, bool network, int classNum, int number,
@@ -336,6 +385,12 @@ bool ListedStudentStands(std::string_view rosterContents, bool network, int clas
     case NumberCarries::Nothing: break;
     }
     return SameStudentName(shownName, {});
+}
+
+bool NumberOnRoster(std::string_view rosterContents, bool network, int classNum, int number)
+{
+    const auto every = [](std::string_view) { return true; };
+    return numberCarries(rosterContents, network, classNum, number, {}, every) != NumberCarries::Nothing;
 }
 
 bool KeepOtherStudents(recfile::HeldFile& roster, int number, int mode, FileError& err)
@@ -357,11 +412,15 @@ bool FileDeleteStudent(const std::string& folder, int number, int mode, FileErro
 }
 
 bool FileEditStudent(const std::string& folder, int number, std::string_view shownName, std::string_view name,
-                     bool& listChanged, FileError& err)
+                     RosterEdit& outcome, FileError& err)
 {
     const std::string field = PadString(name, kNameWidth);
-    listChanged = false;
+    outcome = RosterEdit::Renamed;
     return recfile::rewriteFile(folder, kRosterFileName, {}, [&](std::string& contents) {
+        if (NameOnRoster(contents, name, number)) {
+            outcome = RosterEdit::NameTaken;
+            return false;
+        }
         bool changed = false;
         const std::size_t count = recfile::recordCount(contents, kRosterRecordLength);
         for (std::size_t n = 1; n <= count; ++n) {
@@ -372,7 +431,8 @@ bool FileEditStudent(const std::string& folder, int number, std::string_view sho
                 changed = true;
             }
         }
-        listChanged = !changed;
+        if (!changed)
+            outcome = NumberOnRoster(contents, false, 99, number) ? RosterEdit::NumberTaken : RosterEdit::NumberFree;
         return changed;
     }, err);
 }

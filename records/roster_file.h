@@ -97,13 +97,14 @@ enum class RosterShows {
 RosterShows WhatRosterShows(std::string_view contents, bool network, int classNum, int studentNum,
                             std::string_view nameField);
 
-enum class AddResult { Added, Full, Failed };
+// NameTaken: another student already has the name; nothing was written.
+enum class AddResult { Added, Full, NameTaken, Failed };
 // The numbers 1-99 that still hold work of a student who had them (activity
 // records, a diagnostic result).
 using NumbersHoldingWork = std::bitset<kMaxStudents + 1>;
 // Appends a student with the lowest free number 1-99 that holds no work,
 // finding the number and appending under one lock so two copies never give
-// out the same number. When every free number holds work, the lowest free
+// out the same number, nor the same name (NameOnRoster). When every free number holds work, the lowest free
 // one is taken once `clearFirst` has erased its work (still under the lock);
 // without it, the lowest free number is taken as it is.
 AddResult FileAddStudent(const std::string& folder, std::string_view name, int& number, recfile::FileError& err,
@@ -116,18 +117,36 @@ AddResult FileAddStudent(const std::string& folder, std::string_view name, int& 
 // not on the list) still stands when no record has the number.
 bool ListedStudentStands(std::string_view rosterContents, bool network, int classNum, int number,
                          std::string_view shownName);
+// Whether any record of the roster has the number (in network mode, in the class).
+bool NumberOnRoster(std::string_view rosterContents, bool network, int classNum, int number);
+// Whether a student of the single-user roster has the name, as the name
+// dialog compares (capitals and blanks at the ends aside), leaving out the
+// records of `exceptNumber` (the student whose name is corrected).
+bool NameOnRoster(std::string_view rosterContents, std::string_view name, int exceptNumber = 0);
+// The roster's students as a list shows them: every record of the
+// single-user roster, the sound records of the network roster.
+std::vector<RosterEntry> RosterEntriesOf(std::string_view rosterContents, bool network);
 // Mode 1 takes every record of the number out of the held single-user roster
 // (the survivors are written to STUDENTS.TMP first), mode 2 empties it,
 // other modes do nothing.
 bool KeepOtherStudents(recfile::HeldFile& roster, int number, int mode, recfile::FileError& err);
 // The same on the roster of the folder, held for it.
 bool FileDeleteStudent(const std::string& folder, int number, int mode, recfile::FileError& err);
+// What an edit of the roster found under its lock.
+enum class RosterEdit {
+    Renamed,
+    NameTaken,    // another student has the new name
+    NumberTaken,  // the number carries another name now
+    NumberFree,   // nobody has the number now
+};
 // Gives the student shown as `shownName` at the number the new name, under
 // the roster's lock, in every record of the number that carries the shown
-// name. When none does (another copy deleted or renamed the student
-// meanwhile), nothing is written, `listChanged` is set and the call succeeds.
+// name. When another student already has the new name, or none of the
+// number carries the shown name (another copy deleted or renamed the
+// student meanwhile), nothing is written, `outcome` says which, and the call
+// succeeds.
 bool FileEditStudent(const std::string& folder, int number, std::string_view shownName, std::string_view name,
-                     bool& listChanged, recfile::FileError& err);
+                     RosterEdit& outcome, recfile::FileError& err);
 
 // The password of a network roster record's field: blanks at both ends
 // removed, each character's code lowered by the offset.

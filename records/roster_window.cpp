@@ -36,6 +36,15 @@ int lineNumber(const std::string& line)
 }
 
 QString lineName(const std::string& line) { return FromCp1252(std::string_view(line).substr(0, kNameWidth)); }
+
+// The name dialog's words for a name another student has, quoting the name
+// as typed without blanks at its ends.
+void tellNameTaken(const QString& entered)
+{
+    Dialogs::instance().message(QStringLiteral("Another student already has the name \"") + entered +
+                                    QStringLiteral("\".\r\n\r\nPlease try another name."),
+                                MsgButtons::Ok, MsgIcon::Exclamation);
+}
 }  // namespace
 
 // ---- frmStudents ----
@@ -126,6 +135,9 @@ void RosterWindow::AddStudent()
         Dialogs::instance().message(QStringLiteral("The student list is full: it holds 99 students, the most it can "
                                                    "keep.\r\n\r\nDelete a student before adding another."),
                                     MsgButtons::Ok, MsgIcon::Exclamation);
+    // Another copy gave the name since this list was read: the list shows it next.
+    else if (added == AddResult::NameTaken)
+        tellNameTaken(FromCp1252(e.gEnteredName));
     // A failure changed no name, and a roster another copy holds would only
     // be reported again by a read.
     if (added != AddResult::Failed)
@@ -152,21 +164,29 @@ void RosterWindow::EditStudent()
     // Only the student the list showed: another copy may have deleted or
     // renamed them and given the number to someone else.
     const std::string_view shown = std::string_view(line).substr(0, kNameWidth);
-    bool listChanged = false;
+    RosterEdit outcome = RosterEdit::Renamed;
     recfile::FileError err;
     const std::string folder = dataFolder();
-    if (!withRetry([&](recfile::FileError& e) { return FileEditStudent(folder, number, shown, name, listChanged, e); },
+    if (!withRetry([&](recfile::FileError& e) { return FileEditStudent(folder, number, shown, name, outcome, e); },
                    err)) {
         // Nothing changed, and a roster another copy holds would only be
         // reported again by a read.
         reportWriteFailure(kRosterShown, err);
         return;
     }
-    if (listChanged)
-        tellListChanged(lineName(line), number, QStringLiteral("nothing was changed"));
-    else
+    switch (outcome) {
+    case RosterEdit::Renamed:
         // A signed-in student whose name is corrected stays signed in under the new name.
         StudentRenamed(number, PadString(name, kNameWidth));
+        break;
+    // Another copy gave the name since this list was read.
+    case RosterEdit::NameTaken: tellNameTaken(FromCp1252(name)); break;
+    case RosterEdit::NumberTaken:
+    case RosterEdit::NumberFree:
+        tellListChanged(lineName(line), number, -1, outcome == RosterEdit::NumberTaken,
+                        QStringLiteral("nothing was changed"));
+        break;
+    }
     UpdateStudentList();
 }
 
@@ -255,9 +275,7 @@ void AddStudentDialog::cmdOK_Click()
         if (ownNumber_ > 0 && lineNumber(line) == ownNumber_)
             continue;
         if (SameStudentName(*bytes, std::string_view(line).substr(0, kNameWidth))) {
-            Dialogs::instance().message(QStringLiteral("Another student already has the name \"") + entered +
-                                            QStringLiteral("\".\r\n\r\nPlease try another name."),
-                                        MsgButtons::Ok, MsgIcon::Exclamation);
+            tellNameTaken(entered);
             return;
         }
     }

@@ -291,7 +291,8 @@ TEST_F(SaveTest, ARecordThatCannotBeWrittenIsKeptAndWrittenWithTheNextOne)
 // A try of an append fails after the record's bytes went in: its sync fails
 // (an I/O error or a share's handle gone stale, which the save's wait tries
 // again at once; a full disk, told at once), or the write itself reports a
-// failure after the bytes landed. Before the next try the file may be
+// failure after the bytes landed (as a shared folder's client may report a
+// failed flush of bytes it took), which the file's length shows. Before the next try the file may be
 // rewritten (a deletion of another student, here or in another copy) or
 // appended to: the record is found by its bytes wherever the rewrite moved
 // it, whatever inode number the rewritten file has, and is in the file once,
@@ -359,8 +360,13 @@ TEST_F(SaveTest, ARecordWhoseBytesWentInIsNotWrittenAgainWhateverHappensToTheFil
         {"a full disk at the sync, then another copy appends", "append-sync", ENOSPC, eliAppends},
         {"a full disk at the sync, then Eli's records are erased here and the program ends", "append-sync", ENOSPC,
          [] { ASSERT_EQ(ListedAction::Done, EraseStudentRecords(8, 1, "Eli")); }, true},
+        {"the write reports an I/O error after its bytes went in, tried again at once", "append-landed", EIO, {}},
+        {"half the bytes went in before an I/O error, tried again at once", "append-part", EIO, {}},
+        {"the write reports a full disk after its bytes went in, nothing between", "append-landed", ENOSPC, {}},
         {"the write reports a full disk after its bytes went in, then another copy deletes Eli", "append-landed",
          ENOSPC, deleteEli},
+        {"half the bytes went in before a full disk, then another copy appends the same record at its place",
+         "append-part", ENOSPC, danaAppendsElsewhere, false, false, true},
         {"a full disk at the sync of a record saved before with the same bytes, then a deletion", "append-sync",
          ENOSPC, deleteEli, false, true},
         {"a full disk before the bytes of a record saved before with the same bytes, then a deletion",
@@ -416,6 +422,7 @@ TEST_F(SaveTest, ARecordWhoseBytesWentInIsNotWrittenAgainWhateverHappensToTheFil
             SavePracticeRecord();
         }
         const std::string file = read("RECORDS.DAT");
+        EXPECT_EQ(0u, file.size() % 25) << "no part of a record is left";
         int danas = 0, nexts = 0;
         for (std::size_t at = 0; at + 25 <= file.size(); at += 25) {
             danas += file.compare(at + 4, 2, "07") == 0 && file.compare(at + 16, 6, "002001") == 0;
@@ -462,6 +469,72 @@ TEST_F(SaveTest, ARecordWhoseSyncKeepsFailingWhileTheFileIsRewrittenGoesInOnce)
     EXPECT_EQ("07", file.substr(4, 2));
     EXPECT_TRUE(dialogs.shown.empty());
     EXPECT_TRUE(pendingRecords().empty());
+}
+
+// A save that another copy's lock kept out to the end of the wait says so
+// after its own words; a record whose bytes went in before an I/O error, and
+// whose next tries met that lock, names the I/O error that left it
+// unconfirmed. Either way the record goes in once with the next save.
+TEST_F(SaveTest, ASaveKeptOutByAnotherCopysLockSaysTheFileWasInUse)
+{
+    const auto restore = qScopeGuard([] { recfile::setWriteFaultForTest({}); });
+    setMonotonicSource({});  // the retry waits on the real clock
+    engine().gActivityStartMono = -1;
+    const QString inUse = QStringLiteral(" The file was still in use by another copy of the program or another program "
+                                         "after 45 seconds of waiting; try again in a moment.");
+    const auto error = [](int code) {
+        return QStringLiteral("\r\n\r\nError message: %1 - %2").arg(code).arg(QString::fromLocal8Bit(std::strerror(code)));
+    };
+    struct Row {
+        const char* what;
+        bool syncFailsFirst;  // else the file is held from the start
+        QString text;
+    };
+    const Row rows[] = {
+        {"another copy holds RECORDS.DAT to the end of the wait", false,
+         "We have tried to save your data, \r\nbut after 45 seconds it is still not possible." + inUse +
+             error(EAGAIN) +
+             "\r\n\r\nChoose Retry to try again, or Cancel to go on: the record is kept and saved with the next one."},
+        {"the sync fails with an I/O error, then another copy holds the file to the end of the wait", true,
+         "The record is in RECORDS.DAT, but the system could not confirm that it is stored safely." + inUse +
+             error(EIO) + "\r\n\r\nChoose Retry to try again, or Cancel to go on: it is checked again with the next "
+                          "save."},
+    };
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.what);
+        resetRecordsState();
+        dialogs = {};
+        write("RECORDS.DAT", "");
+        std::unique_ptr<HeldLock> lock;
+        if (row.syncFailsFirst) {
+            bool failed = false;
+            recfile::setWriteFaultForTest([&](const std::string& step) {
+                if (step != "append-sync" || failed)
+                    return 0;
+                failed = true;
+                // Another copy takes the file in the pause before the next try.
+                QTimer::singleShot(0, [&] { lock = std::make_unique<HeldLock>(path("RECORDS.DAT"), F_WRLCK); });
+                return EIO;
+            });
+        } else {
+            lock = std::make_unique<HeldLock>(path("RECORDS.DAT"), F_WRLCK);
+        }
+        dialogs.answers = {MsgResult::Cancel};
+        attempt(2, 1);
+        SavePracticeRecord();
+        recfile::setWriteFaultForTest({});
+        ASSERT_EQ(1u, dialogs.shown.size());
+        EXPECT_EQ(row.text, dialogs.shown[0].text);
+        ASSERT_NE(nullptr, lock) << "the file was held";
+        lock.reset();
+        attempt(3, 3);
+        SavePracticeRecord();
+        const std::string file = read("RECORDS.DAT");
+        ASSERT_EQ(50u, file.size()) << file;
+        EXPECT_EQ("002001", file.substr(16, 6));
+        EXPECT_EQ("003003", file.substr(25 + 16, 6));
+        EXPECT_EQ(1u, dialogs.shown.size()) << "nothing more told";
+    }
 }
 
 TEST_F(SaveTest, AtTheEndCancelSaysPlainlyThatTheRecordsWereNotSaved)

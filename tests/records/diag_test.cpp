@@ -5,6 +5,7 @@
 #include "records/diag_file.h"
 #include "records/diag_report.h"
 #include "records/diag_windows.h"
+#include "file_holds.h"
 
 #include <QListWidget>
 #include <QPushButton>
@@ -234,6 +235,48 @@ TEST_F(DiagTest, ResultsWindowListsDisplaysPrintsAndErases)
 // names each result's student by class and number, and erases a selected
 // student's results only while the roster still shows that name at that
 // number in that class; the same number in another class is left alone.
+// A roster or a results file that cannot be read is told, and the results
+// window's list stays as it was rather than showing results without names.
+TEST_F(DiagTest, AResultsListWhoseFilesCannotBeReadStaysAsItWas)
+{
+    const std::string ann = diag("K1", 99, 1, kAllA, kAllA), bob = diag("K1", 99, 2, kAllB, kAllA);
+    write("Diag.dat", ann + bob);
+    const auto told = [](const char* file, const char* outcome) {
+        return QStringLiteral("Failed in attempt to read file %1; %2. The file was still in use by another copy of the "
+                              "program or another program after 45 seconds of waiting; try again in a moment.\r\n\r\n"
+                              "Error message: %3 - %4")
+            .arg(QLatin1String(file), QLatin1String(outcome))
+            .arg(EAGAIN)
+            .arg(QString::fromLocal8Bit(std::strerror(EAGAIN)));
+    };
+    DiagnosticsWindow window;
+    {
+        HeldLock held(path("STUDENTS.DAT"), F_WRLCK);
+        window.load();
+    }
+    EXPECT_EQ(std::vector<QString>{told("STUDENTS.DAT", "no results are listed")}, texts());
+    EXPECT_EQ(0, window.lstStudents->count());
+
+    window.UpdateStudentList();
+    window.lstStudents->setCurrentRow(1);
+    window.lstStudents_Click();
+    for (const char* file : {"STUDENTS.DAT", "Diag.dat"}) {
+        SCOPED_TRACE(file);
+        dialogs = {};
+        HeldLock held(path(file), F_WRLCK);
+        dialogs.answers = {MsgResult::No};
+        window.cmdSelected_Click(2);  // the erase question, answered No
+        EXPECT_EQ((std::vector<QString>{
+                      QStringLiteral("Are you sure you want to erase this student's Diagnostic Test results?\r\n\r\n"
+                                     "Bob Baker"),
+                      told(file, "the list stays as it was")}),
+                  texts());
+        EXPECT_EQ((std::vector<std::string>{ann, bob}), window.listedRecords());
+        EXPECT_EQ(QStringLiteral("Bob Baker"), window.lstStudents->item(1)->text());
+        EXPECT_TRUE(window.cmdSelected[0]->isEnabled()) << "the selection stays";
+    }
+}
+
 TEST_F(DiagTest, NetworkResultsAreNamedAndErasedByClassAndNumber)
 {
     setRecordKeepingMode(RecordKeepingMode::Network);

@@ -572,9 +572,9 @@ TEST_F(RecordFileTest, StaleCopiesGoOnlyWhenTheirFileIsFree)
     EXPECT_FALSE(QFile::exists(QString::fromStdString(path(copyPrefix("RECORDS.DAT") + "a1b2c3"))));
     EXPECT_EQ(2, copiesIn(tmp)) << "the roster's copy and the foreign file stay";
     // A rewrite of the roster clears its own.
-    bool listChanged = true;
-    EXPECT_TRUE(FileEditStudent(dir(), 1, "Ann", "Anne", listChanged, err));
-    EXPECT_FALSE(listChanged);
+    RosterEdit edit = RosterEdit::NumberFree;
+    EXPECT_TRUE(FileEditStudent(dir(), 1, "Ann", "Anne", edit, err));
+    EXPECT_EQ(RosterEdit::Renamed, edit);
     EXPECT_EQ(1, copiesIn(tmp));
     EXPECT_EQ(record(1, 1), read("RECORDS.DAT"));
     EXPECT_EQ(MakeStudentRecord("Anne", 1), read("STUDENTS.DAT"));
