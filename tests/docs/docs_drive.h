@@ -94,20 +94,39 @@ protected:
             docsDialogs.inputs.push_back(std::move(a));
         const int baseLevel = QThread::currentThread()->loopLevel();
         int lastVisit = 0;
-        QElapsedTimer sinceProgress;
+        // Stuck: waiting 10 s where the developer cannot act (a modal window,
+        // a wait that is no pause), counted from the start of that wait; or,
+        // what only a hang reaches, a minute without a pause or a question.
+        QElapsedTimer sinceProgress, waiting;
         sinceProgress.start();
+        std::size_t askedBefore = 0;
         QTimer pilot;
         pilot.setInterval(1);
         QObject::connect(&pilot, &QTimer::timeout, [&] {
-            if (sinceProgress.elapsed() > 10000) {
-                ADD_FAILURE() << "the documentation made no progress for 10 s";
+            if (docsDialogs.asked.size() != askedBefore) {
+                askedBefore = docsDialogs.asked.size();
                 sinceProgress.restart();
-                if (frmQMLoaded())
+            }
+            const bool stuck = waiting.isValid() && waiting.elapsed() > 10000;
+            if (stuck || sinceProgress.elapsed() > 60000) {
+                ADD_FAILURE() << "the documentation " << (stuck ? "waited 10 s" : "made no progress for 60 s")
+                              << " where the developer cannot act";
+                sinceProgress.restart();
+                waiting.invalidate();
+                if (QWidget* modal = QApplication::activeModalWidget())
+                    modal->close();
+                else if (frmQMLoaded())
                     engine().gLeaveLesson = 1;
                 return;
             }
-            if (!AtAPause(baseLevel))
+            if (!AtAPause(baseLevel)) {
+                if (!InAWait(baseLevel))
+                    waiting.invalidate();
+                else if (!waiting.isValid())
+                    waiting.start();
                 return;
+            }
+            waiting.invalidate();
             const int visit = static_cast<int>(docsDialogs.asked.size());
             if (visit != lastVisit) {
                 lastVisit = visit;
@@ -127,6 +146,14 @@ protected:
         serveEvents();
         pilot.stop();
         EXPECT_FALSE(docsDialogs.ranOut) << "the menu asked more often than the script answered";
+    }
+
+    // Inside a loop of the documentation's (a wait or a modal window's),
+    // with nothing busy: it does not go on by itself from here.
+    static bool InAWait(int baseLevel)
+    {
+        const auto& e = engine();
+        return QThread::currentThread()->loopLevel() > baseLevel && e.gDelaying == 0 && e.gAnimating == 0;
     }
 
     // A pause the developer can act in: inside the documentation's wait,

@@ -5,8 +5,9 @@
 // lesson's waits and the modal windows' loops, and does the next scripted
 // step once its situation has really come: the lesson inside an answer wait
 // or a pause with nothing on top of it and nothing pending, or the named
-// window open with the control enabled. A step that cannot act in time stops
-// the script and the lesson is left, so a broken flow fails, never hangs.
+// window open with the control enabled. A step that cannot act while the
+// lesson waits for it stops the script and the lesson is left, so a broken
+// flow fails, never hangs.
 #include "demo_lesson.h"
 #include "../support/lesson_harness.h"
 #include "lesson_flow/lesson_test_windows.h"
@@ -51,14 +52,22 @@ bool inPause() { return lessons::drive::AtPause() && nothingPending(); }
 
 bool inAnswerWait() { return lessons::drive::AtAnswerWait() && nothingPending(); }
 
+// The lesson waits for the student: in an answer wait or a pause with nothing
+// pending, or with a modal window open. It cannot go on by itself from here.
+bool waitsForTheStudent()
+{
+    return (QApplication::activeModalWidget() && engine().gDelaying == 0) || inPause() || inAnswerWait();
+}
+
 class Autopilot {
 public:
-    // A step that has not acted `stepLimitMs` after the one before it stops the script.
+    // A step that has not acted `stepLimitMs` after the lesson came to wait
+    // for it stops the script. The lesson's own work before that wait counts
+    // for nothing, however slowly a busy machine does it.
     explicit Autopilot(std::deque<Step> steps, int stepLimitMs = 10000)
         : steps_(std::move(steps)), count_(static_cast<int>(steps_.size())), limitMs_(stepLimitMs)
     {
         lessons::drive::ScriptLoopLevel() = QThread::currentThread()->loopLevel();
-        sinceAction_.start();
         timer_.setInterval(1);
         QObject::connect(&timer_, &QTimer::timeout, [this] { tick(); });
         timer_.start();
@@ -68,21 +77,30 @@ public:
     bool ranOut() const { return ranOut_; }
     // The step (from 1) that could not act in time; 0 when none.
     int stuckAt() const { return stuckAt_; }
+    // How long the lesson had waited for that step when the script stopped.
+    qint64 stuckAfterMs() const { return stuckAfterMs_; }
 
 private:
     void tick()
     {
         if (!steps_.empty()) {
-            if (sinceAction_.elapsed() > limitMs_) {
-                stuckAt_ = count_ - static_cast<int>(steps_.size()) + 1;
-                steps_.clear();
-            } else {
-                if (engine().gDelaying == 0 && steps_.front()()) {
-                    steps_.pop_front();
-                    sinceAction_.restart();
-                }
+            if (engine().gDelaying == 0 && steps_.front()()) {
+                steps_.pop_front();
+                waiting_.invalidate();
                 return;
             }
+            // Still on its way to the step's situation: not stuck yet.
+            if (!waitsForTheStudent()) {
+                waiting_.invalidate();
+                return;
+            }
+            if (!waiting_.isValid())
+                waiting_.start();
+            if (waiting_.elapsed() <= limitMs_)
+                return;
+            stuckAt_ = count_ - static_cast<int>(steps_.size()) + 1;
+            stuckAfterMs_ = waiting_.elapsed();
+            steps_.clear();
         }
         unwind();
     }
@@ -113,9 +131,11 @@ private:
     const int count_;
     const int limitMs_;
     QTimer timer_;
-    QElapsedTimer sinceAction_, unwinding_;
+    QElapsedTimer waiting_;  // since the lesson came to wait for the front step
+    QElapsedTimer unwinding_;
     bool ranOut_ = false;
     int stuckAt_ = 0;
+    qint64 stuckAfterMs_ = 0;
 };
 
 // The named window when it is the open modal one.
@@ -473,15 +493,16 @@ TEST_F(LessonFlowDriveTest, ClosingTheTestWindowsByTheirTitleBar)
 TEST_F(LessonFlowDriveTest, AScriptThatCannotGoOnStopsAndLeavesTheLesson)
 {
     engine().gSection = 3;
-    QElapsedTimer clock;
-    clock.start();
     // The feedback dialog opens, but the script waits for a window that never comes.
     Autopilot pilot({answer(true), click("frmNoSuchWindow", "cmdContinue")}, 300);
     demo::RunActivity();
     EXPECT_FALSE(pilot.finished());
     EXPECT_EQ(pilot.stuckAt(), 2);
     EXPECT_TRUE(pilot.ranOut());
-    EXPECT_LT(clock.elapsed(), 5000);
+    // Stopped by its own limit, once the dialog had waited that long: not by
+    // the default one.
+    EXPECT_GE(pilot.stuckAfterMs(), 300);
+    EXPECT_LT(pilot.stuckAfterMs(), 10000);
     EXPECT_FALSE(inPause() || inAnswerWait());
 }
 

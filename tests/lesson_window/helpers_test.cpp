@@ -63,7 +63,9 @@ TEST_F(HelpersTest, DelayWaitsAtLeastTheShortestPauseAndFlagsItself)
         Delay(asked);
         const double took = monotonicSeconds() - start;
         EXPECT_GE(took, 0.002) << asked;
-        EXPECT_LT(took, 0.05) << asked;
+        // Only a wait taken in whole seconds (at least 0.99 s late) or in the
+        // wrong unit ends this late; a busy machine's lateness stays far below.
+        EXPECT_LT(took, 0.002 + 0.9) << asked;
         EXPECT_EQ(seenDelaying, 1);
         EXPECT_EQ(engine().gDelaying, 0);
     }

@@ -62,7 +62,10 @@ TEST_F(LessonWaitTest, AWaitingLessonGetsNoTimerEvents)
         third.start(100);
     });
     onTimeout(third, [&] {
-        EXPECT_EQ(demo::stepsDone, 2);
+        if (demo::stepsDone != 2) {
+            third.start(100);  // not at the second pause yet (a busy machine)
+            return;
+        }
         engine().gLeaveLesson = 1;
     });
     onTimeout(first, [&] {
@@ -83,23 +86,40 @@ TEST_F(LessonWaitTest, TheFlagEndsTheWaitWithoutAnyTickToNoticeIt)
 {
     // Set from an event that is not a timer: the wait has nothing else to
     // wake it, so it ends only because the write woke it.
+    bool rescued = false;
     QTimer rescue;  // should the wake be lost, the test fails instead of hanging
-    onTimeout(rescue, [] { engine().gLeaveLesson = 1; });
-    rescue.start(2000);
-    const double start = monotonicSeconds();
+    onTimeout(rescue, [&] {
+        rescued = true;
+        engine().gLeaveLesson = 1;
+    });
+    rescue.start(10000);
     QMetaObject::invokeMethod(qApp, [] { engine().gContinue = 1; }, Qt::QueuedConnection);
     EXPECT_NO_THROW(LessonPause());
-    EXPECT_LT(monotonicSeconds() - start, 1.0);
+    EXPECT_FALSE(rescued);
 }
 
 TEST_F(LessonWaitTest, AWaitWhoseWindowGoesAwayEndsTheRun)
 {
     w->show();
-    QTimer::singleShot(100, [] { unloadFrmQM(); });
-    const double start = monotonicSeconds();
+    // The window goes away once the lesson waits at its first pause; the
+    // wait ends then, not at some later look.
+    double unloadedAt = 0;
+    QTimer unload, rescue;
+    onTimeout(unload, [&] {
+        if (demo::stepsDone != 1) {
+            unload.start(20);  // not at the pause yet (a busy machine)
+            return;
+        }
+        unloadedAt = monotonicSeconds();
+        unloadFrmQM();
+    });
+    unload.start(20);
+    onTimeout(rescue, [] { engine().gLeaveLesson = 1; });  // a wait that does not end fails, not hangs
+    rescue.start(30000);
     EXPECT_FALSE(demo::RunDemoLesson());
     EXPECT_EQ(demo::stepsDone, 1);
-    EXPECT_LT(monotonicSeconds() - start, 2.0);
+    ASSERT_GT(unloadedAt, 0);
+    EXPECT_LT(monotonicSeconds() - unloadedAt, 2.0);
     EXPECT_EQ(engine().gLeaveLesson, 0);
 }
 

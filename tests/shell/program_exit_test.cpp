@@ -8,14 +8,63 @@
 #include "shell/dispatcher.h"
 
 #include <QFile>
-#include <QThread>
-#include <chrono>
+#include <cerrno>
+#include <poll.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
 using namespace corvanta;
 
 namespace {
+// Every process started while this lives inherits the writing end of its
+// pipe, as a launcher does (it is started without a shell and closes only
+// what is marked to close). Once the test lets go of its own end, the pipe
+// reads to its end only when all of them have ended: what a launcher writes
+// is written by then, and a launcher that was not started writes nothing
+// later. No waiting on the clock: a busy machine only makes it come later.
+class StartedProcessesEnd {
+public:
+    StartedProcessesEnd()
+    {
+        if (::pipe(fds_) != 0)
+            fds_[0] = fds_[1] = -1;
+    }
+    StartedProcessesEnd(const StartedProcessesEnd&) = delete;
+    StartedProcessesEnd& operator=(const StartedProcessesEnd&) = delete;
+    ~StartedProcessesEnd()
+    {
+        for (const int fd : fds_)
+            if (fd >= 0)
+                ::close(fd);
+    }
+    // Waits for that end; false when a process still runs after a minute
+    // (a launcher that hangs) or the pipe could not be made.
+    bool wait()
+    {
+        if (fds_[0] < 0)
+            return false;
+        ::close(fds_[1]);
+        fds_[1] = -1;
+        pollfd in{fds_[0], POLLIN, 0};
+        for (;;) {
+            const int ready = ::poll(&in, 1, 60000);
+            if (ready < 0 && errno == EINTR)
+                continue;
+            if (ready <= 0)
+                return false;
+            char byte = 0;
+            const ssize_t n = ::read(fds_[0], &byte, 1);
+            if (n == 0)
+                return true;
+            if (n < 0 && errno != EINTR)
+                return false;
+        }
+    }
+
+private:
+    int fds_[2] = {-1, -1};
+};
+
 class ProgramExitTest : public ShellTest {
 protected:
     // An exit marks the records' run as ending; the next test starts afresh.
@@ -39,13 +88,9 @@ protected:
     QString launcherPath() const { return QDir(root.path()).filePath(QStringLiteral("PendrelMenu")); }
     QString markerPath() const { return QDir(root.path()).filePath(QStringLiteral("started.txt")); }
 
-    // The lines a started launcher wrote; waits for the first one (the start
-    // runs on its own) but never past a few seconds.
-    static QStringList linesOf(const QString& marker, bool waitForOne)
+    // The lines the started launchers wrote (read once they have ended).
+    static QStringList linesOf(const QString& marker)
     {
-        const auto until = std::chrono::steady_clock::now() + std::chrono::seconds(10);
-        while (waitForOne && !QFile::exists(marker) && std::chrono::steady_clock::now() < until)
-            QThread::msleep(5);
         QFile f(marker);
         if (!f.open(QIODevice::ReadOnly))
             return {};
@@ -116,9 +161,10 @@ TEST_F(ProgramExitTest, ALauncherOfAnotherOwnerIsNotSafeEvenInAStickyFolder)
     chmodPath(root.path(), 0700);
     int ended = 0;
     setProgramEndForTest([&] { ++ended; });
+    StartedProcessesEnd started;
     RequestProgramExit();
     EXPECT_EQ(1, ended);
-    QThread::msleep(200);
+    ASSERT_TRUE(started.wait());
     EXPECT_FALSE(QFile::exists(markerPath())) << "nothing was started";
 }
 
@@ -132,9 +178,11 @@ TEST_F(ProgramExitTest, ExitStartsAGoodLauncherOnceWithoutShellOrArguments)
     setProgramFolder(odd + QStringLiteral("/program"));
     writeLauncher(odd + QStringLiteral("/PendrelMenu"), markerPath());
 
+    StartedProcessesEnd started;
     RequestProgramExit();
     EXPECT_EQ(1, ended);
-    const QStringList lines = linesOf(markerPath(), true);
+    ASSERT_TRUE(started.wait());
+    const QStringList lines = linesOf(markerPath());
     ASSERT_EQ(1, lines.size());
     // No arguments; the script was read from the opened file itself.
     EXPECT_TRUE(lines[0].startsWith(QStringLiteral("0 /dev/fd/"))) << lines[0].toStdString();
@@ -149,6 +197,7 @@ TEST_F(ProgramExitTest, AnUnsafeLauncherIsNotStartedAndTheProgramStillEnds)
     const QString elsewhere = QDir(programDir).filePath(QStringLiteral("elsewhere"));
     writeLauncher(elsewhere, markerPath());
     QFile::link(elsewhere, launcherPath());  // a link to a good program
+    StartedProcessesEnd started;
     RequestProgramExit();
     QFile::remove(launcherPath());
     writeLauncher(launcherPath(), markerPath());
@@ -156,7 +205,7 @@ TEST_F(ProgramExitTest, AnUnsafeLauncherIsNotStartedAndTheProgramStillEnds)
     RequestProgramExit();
     chmodPath(root.path(), 0700);
     EXPECT_EQ(2, ended);
-    QThread::msleep(200);
+    ASSERT_TRUE(started.wait());
     EXPECT_FALSE(QFile::exists(markerPath())) << "nothing was started";
 }
 
@@ -173,8 +222,10 @@ TEST_F(ProgramExitTest, TheFileStartedIsTheFileChecked)
     f.close();
     chmodPath(swapped, 0755);
     ASSERT_EQ(0, ::rename(QFile::encodeName(swapped).constData(), QFile::encodeName(launcherPath()).constData()));
+    StartedProcessesEnd started;
     ASSERT_TRUE(checked.start()) << checked.reason().toStdString();
-    const QStringList lines = linesOf(markerPath(), true);
+    ASSERT_TRUE(started.wait());
+    const QStringList lines = linesOf(markerPath());
     ASSERT_EQ(1, lines.size());
     EXPECT_TRUE(lines[0].startsWith(QStringLiteral("0 "))) << lines[0].toStdString();
 }

@@ -106,13 +106,27 @@ inline void DumpPausePicture()
         QStringLiteral("%1_%2.png").arg(QString::fromStdString(test)).arg(++count, 4, 10, QLatin1Char('0'))));
 }
 
+// The lesson waits for the student: at a pause, in an answer wait or under a
+// modal window, with nothing busy. It does not go on by itself from here.
+inline bool LessonWaitsForTheStudent()
+{
+    const auto& e = engine();
+    return AtPause() || AtAnswerWait() ||
+           (QApplication::activeModalWidget() && e.gDelaying == 0 && e.gAnimating == 0);
+}
+
 class Autopilot {
 public:
-    // Without progress for this long (real time) the script is stuck: the
-    // test fails and the lesson is led out; a lesson that still does not
-    // return ends the test program rather than hang it.
+    // A step that cannot act while the lesson waits for the student this
+    // long (real time, from the start of that wait) is stuck: the test fails
+    // and the lesson is led out; a lesson that still does not return within
+    // kAbortMs ends the test program rather than hang it. The lesson's own
+    // work between two waits is not counted, however slowly a busy machine
+    // does it; only a lesson that hangs without ever waiting reaches
+    // kNoProgressMs.
     static constexpr qint64 kStuckMs = 5000;
-    static constexpr qint64 kAbortMs = 15000;
+    static constexpr qint64 kNoProgressMs = 60000;
+    static constexpr qint64 kAbortMs = 10000;
 
     explicit Autopilot(std::deque<Step> steps) : steps_(std::move(steps)), total_(steps_.size())
     {
@@ -128,8 +142,12 @@ public:
 private:
     void tick()
     {
-        if (stuck_ || sinceProgress_.elapsed() > kStuckMs) {
+        if (stuck_) {
             giveUp();
+            return;
+        }
+        if (sinceProgress_.elapsed() > kNoProgressMs) {
+            stuckBecause("the lesson made no progress for " + std::to_string(kNoProgressMs / 1000) + " s");
             return;
         }
         if (engine().gDelaying == 1 || engine().gAnimating == 1)
@@ -140,9 +158,12 @@ private:
         }
         while (!steps_.empty()) {
             const StepResult r = steps_.front()();
-            if (r == StepResult::NotYet)
+            if (r == StepResult::NotYet) {
+                notYet();
                 return;
+            }
             sinceProgress_.restart();
+            waiting_.invalidate();
             dumped_ = false;
             if (r == StepResult::Stays)
                 return;
@@ -154,6 +175,20 @@ private:
         // broken flow fails the test instead of hanging it.
         if (leadOut(AtPause() || AtAnswerWait()))
             ranOut_ = true;
+    }
+
+    // The front step cannot act yet: stuck once the lesson has waited for it
+    // for kStuckMs.
+    void notYet()
+    {
+        if (!LessonWaitsForTheStudent()) {
+            waiting_.invalidate();  // still on its way
+            return;
+        }
+        if (!waiting_.isValid())
+            waiting_.start();
+        else if (waiting_.elapsed() > kStuckMs)
+            stuckBecause("the lesson waited " + std::to_string(kStuckMs / 1000) + " s");
     }
 
     // Closes a modal window, or asks the lesson to leave when `leave`; false
@@ -171,15 +206,19 @@ private:
         return false;
     }
 
+    void stuckBecause(const std::string& what)
+    {
+        stuck_ = ranOut_ = true;
+        ADD_FAILURE() << what << " at step " << total_ - steps_.size() + 1 << " of " << total_
+                      << ", which could not act";
+        givingUp_.start();
+        giveUp();
+    }
+
     void giveUp()
     {
-        if (!stuck_) {
-            stuck_ = ranOut_ = true;
-            ADD_FAILURE() << "the lesson script made no progress for " << kStuckMs / 1000 << " s at step "
-                          << total_ - steps_.size() + 1 << " of " << total_;
-        }
         leadOut(true);
-        if (sinceProgress_.elapsed() > kAbortMs) {
+        if (givingUp_.elapsed() > kAbortMs) {
             std::fprintf(stderr, "the lesson did not return after its script got stuck\n");
             std::abort();
         }
@@ -189,6 +228,8 @@ private:
     std::size_t total_;
     QTimer timer_;
     QElapsedTimer sinceProgress_;
+    QElapsedTimer waiting_;   // since the lesson came to wait for the front step
+    QElapsedTimer givingUp_;  // since the script got stuck
     bool ranOut_ = false;
     bool stuck_ = false;
     bool dumped_ = false;  // this wait's picture is taken

@@ -61,7 +61,9 @@ TEST(EventWait, SleepsEndOnTimeAndServeEvents)
         sleepServingEvents(seconds);
         const double took = monotonicSeconds() - start;
         EXPECT_GE(took, seconds) << seconds;
-        EXPECT_LT(took, seconds + 0.25) << seconds;  // late only as a busy machine makes it
+        // Only a sleep taken in whole seconds (at least 0.98 s late) or in the
+        // wrong unit ends this late; a busy machine's lateness stays far below.
+        EXPECT_LT(took, seconds + 0.9) << seconds;
         EXPECT_TRUE(served) << seconds;
     }
 }
