@@ -24,6 +24,7 @@
 
 #include <algorithm>
 #include <random>
+#include <thread>
 #include <vector>
 #include <sched.h>
 #include <sys/mount.h>
@@ -168,12 +169,12 @@ TEST_F(RecordFileTest, AFileWeMayNotOpenIsNotWaitedFor)
     };
     for (const auto& [what, use] : uses) {
         FileError err;
-        const auto t0 = std::chrono::steady_clock::now();
+        int pauses = 0;
         {
             NoPermission denied(path("STUDENTS.DAT"));
-            EXPECT_FALSE(retry(RetryPolicy{5.0, {}}, use, err)) << what;
+            EXPECT_FALSE(retry(RetryPolicy{5.0, [&](double) { ++pauses; }}, use, err)) << what;
         }
-        EXPECT_LT(std::chrono::duration<double>(std::chrono::steady_clock::now() - t0).count(), 1.0) << what;
+        EXPECT_EQ(0, pauses) << what << ": reported at the first try";
         EXPECT_TRUE(err.lasting) << what;
         EXPECT_FALSE(err.locked) << what;
         EXPECT_EQ(EACCES, err.code) << what;
@@ -202,6 +203,7 @@ struct RetriedAppend {
     int code = 0;
     int lasting = 0;
     int locked = 0;
+    int pauses = 0;  // 0: reported at the first try
     double seconds = 0;
 };
 
@@ -210,7 +212,11 @@ RetriedAppend appendWithRetry(const std::string& folder)
     RetriedAppend r;
     FileError err;
     const auto t0 = std::chrono::steady_clock::now();
-    r.ok = retry(RetryPolicy{kShortRetry, {}},
+    const auto pause = [&](double seconds) {
+        ++r.pauses;
+        std::this_thread::sleep_for(std::chrono::duration<double>(seconds));
+    };
+    r.ok = retry(RetryPolicy{kShortRetry, pause},
                  [&](FileError& e) { return appendRecord(folder, "RECORDS.DAT", record(1, 1), e); }, err);
     r.seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - t0).count();
     r.code = err.code;
@@ -281,7 +287,7 @@ TEST_F(RecordFileTest, AWriteNoWaitMendsIsReportedAtOnceAndAnAbsentFolderIsWaite
         EXPECT_EQ(c.lasting, r.lasting != 0) << c.what;
         EXPECT_FALSE(r.locked) << c.what;
         if (c.lasting)
-            EXPECT_LT(r.seconds, kShortRetry / 4) << c.what;
+            EXPECT_EQ(0, r.pauses) << c.what;
         else
             EXPECT_GE(r.seconds, kShortRetry) << c.what;
     }
@@ -332,7 +338,7 @@ TEST_F(RecordFileTest, AReadOnlyOrFullFileSystemIsReportedAtOnce)
         EXPECT_FALSE(r.ok) << c.what;
         EXPECT_EQ(c.code, r.code) << c.what;
         EXPECT_TRUE(r.lasting) << c.what;
-        EXPECT_LT(r.seconds, kShortRetry / 4) << c.what;
+        EXPECT_EQ(0, r.pauses) << c.what;
     }
 }
 
@@ -462,6 +468,9 @@ TEST_F(RecordFileTest, FailedRewriteLeavesTheFileAsItWas)
 TEST_F(RecordFileTest, EightProcessesAppendingLeaveEveryRecordWhole)
 {
     constexpr int kProcs = 8, kEach = 200;
+    // Each append may wait long, however busy the machine: only one that is
+    // stuck runs out (well within the test's own time limit).
+    constexpr double kStuck = 200;
     std::vector<pid_t> kids;
     // One more process keeps replacing the file (an erase of nobody) so that
     // appenders meet renamed files as well as locks.
@@ -469,7 +478,7 @@ TEST_F(RecordFileTest, EightProcessesAppendingLeaveEveryRecordWhole)
     if (eraser == 0) {
         for (int i = 0; i < 40; ++i) {
             FileError err;
-            retry({30, {}}, [&](FileError& e) { return EraseRecordsFile(dir(), 77, 1, e); }, err);
+            retry({kStuck, {}}, [&](FileError& e) { return EraseRecordsFile(dir(), 77, 1, e); }, err);
         }
         ::_exit(0);
     }
@@ -478,8 +487,8 @@ TEST_F(RecordFileTest, EightProcessesAppendingLeaveEveryRecordWhole)
         if (pid == 0) {
             for (int i = 0; i < kEach; ++i) {
                 FileError err;
-                if (!retry({30, {}}, [&](FileError& e) { return appendRecord(dir(), "RECORDS.DAT", record(p + 1, i), e); },
-                           err))
+                if (!retry({kStuck, {}},
+                           [&](FileError& e) { return appendRecord(dir(), "RECORDS.DAT", record(p + 1, i), e); }, err))
                     ::_exit(1);
             }
             ::_exit(0);

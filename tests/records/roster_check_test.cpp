@@ -892,8 +892,10 @@ TEST_F(RosterCheckTest, NothingGoesInAtAFreedNumberWhileTheRosterKeepsChanging)
                 };
                 setRosterSecondLookPause([] { std::this_thread::sleep_for(std::chrono::milliseconds(300)); });
                 dialogs.answers = std::deque<MsgResult>(100, MsgResult::Cancel);
-                while (::access(stop.c_str(), F_OK) != 0)
+                // At least one save, however late this copy starts.
+                do
                     save();
+                while (::access(stop.c_str(), F_OK) != 0);
                 const bool told = !dialogs.shown.empty() && dialogs.shown.back().text.startsWith(kLeftMessage);
                 const bool failed = std::any_of(dialogs.shown.begin(), dialogs.shown.end(), [](const auto& m) {
                     return !m.text.startsWith(kLeftMessage);

@@ -436,7 +436,12 @@ TEST_F(NetworkSignInTest, AListThatCannotBeOpenedIsReportedAtOnce)
                 ::mkdir(path(file).c_str(), 0755);
             }
             QString ended;
-            const auto t0 = std::chrono::steady_clock::now();
+            int pauses = 0;
+            const auto pause = recordsRetryPolicy().pause;
+            recordsRetryPolicy().pause = [&](double seconds) {
+                ++pauses;
+                pause(seconds);
+            };
             {
                 std::optional<NoPermission> denied;
                 if (!folder)
@@ -447,7 +452,8 @@ TEST_F(NetworkSignInTest, AListThatCannotBeOpenedIsReportedAtOnce)
                     ended = e.message;
                 }
             }
-            EXPECT_LT(std::chrono::duration<double>(std::chrono::steady_clock::now() - t0).count(), 1.0) << what;
+            recordsRetryPolicy().pause = pause;
+            EXPECT_EQ(0, pauses) << what << ": reported at the first try";
             EXPECT_EQ(QString::fromStdString("Failed in attempt to read file " + file), ended) << what;
             ::rmdir(path(file).c_str());
             write("CLASSES.DAT", classRecord("Period 3", "75 ", 12));
