@@ -234,11 +234,6 @@ bool DiagnosticsWindow::selectedStudentStands(const QString& nothingDone, Roster
     return false;
 }
 
-void DiagnosticsWindow::displayRecords(const QString& caption, const std::vector<std::string>& records)
-{
-    displayRecords(caption, records, ReadResultNames());
-}
-
 void DiagnosticsWindow::displayRecords(const QString& caption, const std::vector<std::string>& records,
                                        const RosterNames& names)
 {
@@ -252,7 +247,10 @@ void DiagnosticsWindow::displayRecords(const QString& caption, const std::vector
     showDisplay(display);
 }
 
-void DiagnosticsWindow::DisplayDiagnosticDataAll() { displayRecords(QStringLiteral("All Students"), listedRecords()); }
+void DiagnosticsWindow::DisplayDiagnosticDataAll()
+{
+    displayRecords(QStringLiteral("All Students"), listedRecords(), ReadResultNames());
+}
 
 // The selected student's result is shown or printed only while the roster
 // still shows the student the list showed, named as that roster names them:
@@ -262,11 +260,6 @@ void DiagnosticsWindow::DisplayDiagnosticData()
     RosterNames names;
     if (selectedStudentStands(QStringLiteral("nothing was shown"), names))
         displayRecords(SelectedStudentName(), {selection()}, names);
-}
-
-void DiagnosticsWindow::printRecords(const std::vector<std::string>& records)
-{
-    printRecords(records, ReadResultNames());
 }
 
 void DiagnosticsWindow::printRecords(const std::vector<std::string>& records, const RosterNames& names)
@@ -283,7 +276,7 @@ void DiagnosticsWindow::printRecords(const std::vector<std::string>& records, co
     PrinterOp(printer, [&] { return printer.endDoc(); });
 }
 
-void DiagnosticsWindow::PrintDiagnosticDataAll() { printRecords(listedRecords()); }
+void DiagnosticsWindow::PrintDiagnosticDataAll() { printRecords(listedRecords(), ReadResultNames()); }
 
 void DiagnosticsWindow::PrintDiagnosticData()
 {

@@ -69,9 +69,7 @@ private:
     // holds its names. Otherwise the user was told, ending with
     // `nothingDone`, and a changed list is read again.
     bool selectedStudentStands(const QString& nothingDone, RosterNames& names);
-    void displayRecords(const QString& caption, const std::vector<std::string>& records);
     void displayRecords(const QString& caption, const std::vector<std::string>& records, const RosterNames& names);
-    void printRecords(const std::vector<std::string>& records);
     void printRecords(const std::vector<std::string>& records, const RosterNames& names);
     std::string selectedEntry_;  // the entry last clicked
 };
